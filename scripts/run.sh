@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures and builds the `release` preset, then runs the client.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+if [ ! -x build/release/client ]; then
+  echo "run: the client program is not built yet; only the engine library and its benchmarks exist." >&2
+  exit 2
+fi
+exec build/release/client "$@"

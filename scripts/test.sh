@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures and builds the `ci` preset (AddressSanitizer and
+# UndefinedBehaviorSanitizer), and runs every test in parallel.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci -j"$(nproc)" "$@"
