@@ -1,0 +1,72 @@
+#include "engine/CCObject.h"
+
+#include "engine/CCAutoreleasePool.h"
+#include "engine/CCDataVisitor.h"
+#include "engine/script_support/CCScriptSupport.h"
+
+namespace engine {
+
+namespace {
+// Process-wide, main thread only; wraps silently after 2^32 objects.
+unsigned int s_uObjectCount = 0;
+}
+
+CCObject* CCCopying::copyWithZone(CCZone* pZone)
+{
+    (void)pZone;
+    return nullptr;
+}
+
+CCObject::CCObject()
+    : m_uID(++s_uObjectCount)
+    , m_nScriptID(0)
+    , m_uReference(1)
+    , m_uAutoReleaseCount(0)
+{
+}
+
+CCObject::~CCObject()
+{
+    // Destroyed while still registered: take every pending entry out of the current pool,
+    // without releasing.
+    if (m_uAutoReleaseCount > 0) {
+        CCPoolManager::sharedPoolManager()->removeObject(this);
+    }
+
+    CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+    if (pEngine != nullptr) {
+        if (m_nScriptID != 0 || pEngine->getScriptType() == kScriptTypeJavascript) {
+            pEngine->removeScriptObjectByCCObject(this);
+        }
+    }
+}
+
+void CCObject::release()
+{
+    if (--m_uReference == 0) {
+        delete this;
+    }
+}
+
+CCObject* CCObject::autorelease()
+{
+    CCPoolManager::sharedPoolManager()->addObject(this);
+    return this;
+}
+
+CCObject* CCObject::copy()
+{
+    return copyWithZone(nullptr);
+}
+
+bool CCObject::isEqual(const CCObject* pObject)
+{
+    return this == pObject;
+}
+
+void CCObject::acceptVisitor(CCDataVisitor& visitor)
+{
+    visitor.visitObject(this);
+}
+
+} // namespace engine

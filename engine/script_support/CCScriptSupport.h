@@ -1,0 +1,41 @@
+#ifndef ENGINE_SCRIPT_SUPPORT_CCSCRIPTSUPPORT_H
+#define ENGINE_SCRIPT_SUPPORT_CCSCRIPTSUPPORT_H
+
+namespace engine {
+
+class CCObject;
+
+enum ccScriptType {
+    kScriptTypeNone = 0,
+    kScriptTypeLua,
+    kScriptTypeJavascript,
+};
+
+// What the engine asks of an installed script engine. Nothing in the engine installs one.
+class CCScriptEngineProtocol {
+public:
+    virtual ~CCScriptEngineProtocol() = default;
+    virtual ccScriptType getScriptType() { return kScriptTypeNone; }
+    // Drops the script object that stands for the given engine object.
+    virtual void removeScriptObjectByCCObject(CCObject* pObj) = 0;
+};
+
+// Process-wide holder of the optional script engine; null until one is installed.
+class CCScriptEngineManager {
+public:
+    static CCScriptEngineManager* sharedManager();
+    static void purgeSharedManager();
+
+    CCScriptEngineProtocol* getScriptEngine() const { return m_pScriptEngine; }
+    // Installs an engine (not owned); null uninstalls.
+    void setScriptEngine(CCScriptEngineProtocol* pScriptEngine) { m_pScriptEngine = pScriptEngine; }
+    void removeScriptEngine() { m_pScriptEngine = nullptr; }
+
+private:
+    CCScriptEngineManager() = default;
+    CCScriptEngineProtocol* m_pScriptEngine = nullptr;
+};
+
+} // namespace engine
+
+#endif
