@@ -1,0 +1,52 @@
+#include "engine/platform/WritableDataRoot.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace engine::platform {
+
+namespace {
+
+std::mutex g_mutex;
+std::string g_root;  // empty: default
+
+std::string withSlash(std::string s)
+{
+    if (s.empty() || s.back() != '/') s.push_back('/');
+    return s;
+}
+
+std::string defaultRoot()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return withSlash(xdg) + "client/";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return withSlash(home) + ".local/share/client/";
+    return "./";
+}
+
+}  // namespace
+
+void setWritableDataRoot(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_root = folder.empty() ? std::string() : withSlash(folder);
+}
+
+std::string writableDataRoot()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_root.empty() ? defaultRoot() : g_root;
+}
+
+bool ensureWritableDataRoot()
+{
+    std::error_code ec;
+    const std::filesystem::path root(writableDataRoot());
+    std::filesystem::create_directories(root, ec);
+    return std::filesystem::is_directory(root, ec);
+}
+
+}  // namespace engine::platform
