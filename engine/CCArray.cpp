@@ -75,13 +75,6 @@ bool CCArray::initWithArray(CCArray* otherArray)
     return true;
 }
 
-void CCArray::removeLastObject(bool bReleaseObj)
-{
-    if (data->num > 0) {
-        ccArrayRemoveAt(data, data->num - 1, bReleaseObj);
-    }
-}
-
 void CCArray::replaceObjectAtIndex(unsigned int index, CCObject* object, bool bReleaseObject)
 {
     (void)bReleaseObject;

@@ -58,7 +58,16 @@ public:
     void addObjectsFromArray(CCArray* otherArray) { ccArrayAppendAllGrowing(data, otherArray->data); }
     void insertObject(CCObject* object, unsigned int index) { ccArrayInsertAt(data, object, index); }
 
-    void removeLastObject(bool bReleaseObj = true);
+    // ccArrayRemoveAt on the last position (nothing to shift); nothing when empty.
+    void removeLastObject(bool bReleaseObj = true)
+    {
+        if (data->num > 0) {
+            if (bReleaseObj) {
+                data->arr[data->num - 1]->release();
+            }
+            data->num--;
+        }
+    }
     void removeObject(CCObject* object, bool bReleaseObj = true) { ccArrayRemove(data, object, bReleaseObj); }
     void removeObjectAtIndex(unsigned int index, bool bReleaseObj = true) { ccArrayRemoveAt(data, index, bReleaseObj); }
     void removeObjectsInArray(CCArray* otherArray) { ccArrayRemoveEach(data, otherArray->data); }

@@ -20,9 +20,14 @@ CCAutoreleasePool::~CCAutoreleasePool()
 
 void CCAutoreleasePool::addObject(CCObject* pObject)
 {
-    m_pManagedObjectArray->addObject(pObject);
+    // The list's retain and the pool's release cancel out: the entry takes over the caller's
+    // reference as it stands.
+    _ccArray* list = m_pManagedObjectArray->data;
+    if (list->num == list->max) {
+        ccArrayReserveExtra(list, 1);
+    }
+    list->arr[list->num++] = pObject;
     ++pObject->m_uAutoReleaseCount;
-    pObject->release();
 }
 
 void CCAutoreleasePool::removeObject(CCObject* pObject)

@@ -33,18 +33,11 @@ CCObject::~CCObject()
         CCPoolManager::sharedPoolManager()->removeObject(this);
     }
 
-    CCScriptEngineProtocol* pEngine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+    CCScriptEngineProtocol* pEngine = CCScriptEngineManager::installedScriptEngine();
     if (pEngine != nullptr) {
         if (m_nScriptID != 0 || pEngine->getScriptType() == kScriptTypeJavascript) {
             pEngine->removeScriptObjectByCCObject(this);
         }
-    }
-}
-
-void CCObject::release()
-{
-    if (--m_uReference == 0) {
-        delete this;
     }
 }
 

@@ -51,7 +51,12 @@ public:
 
     void retain() { ++m_uReference; }
     // Destroys the object when the count reaches 0.
-    void release();
+    void release()
+    {
+        if (--m_uReference == 0) {
+            delete this;
+        }
+    }
     // Hands the caller's reference to the current autorelease pool; answers this object.
     CCObject* autorelease();
     // copyWithZone(null): a new object owned by the caller, or null.

@@ -14,6 +14,11 @@ CCScriptEngineManager* CCScriptEngineManager::sharedManager()
     return s_pSharedScriptEngineManager;
 }
 
+CCScriptEngineProtocol* CCScriptEngineManager::installedScriptEngine()
+{
+    return s_pSharedScriptEngineManager != nullptr ? s_pSharedScriptEngineManager->m_pScriptEngine : nullptr;
+}
+
 void CCScriptEngineManager::purgeSharedManager()
 {
     delete s_pSharedScriptEngineManager;

@@ -27,6 +27,8 @@ public:
     static void purgeSharedManager();
 
     CCScriptEngineProtocol* getScriptEngine() const { return m_pScriptEngine; }
+    // The installed engine, or null; does not create the manager.
+    static CCScriptEngineProtocol* installedScriptEngine();
     // Installs an engine (not owned); null uninstalls.
     void setScriptEngine(CCScriptEngineProtocol* pScriptEngine) { m_pScriptEngine = pScriptEngine; }
     void removeScriptEngine() { m_pScriptEngine = nullptr; }

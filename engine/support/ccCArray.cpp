@@ -93,19 +93,6 @@ bool ccArrayContains(const _ccArray* arr, const CCObject* object)
     return ccArrayIndexOf(arr, object) != CC_INVALID_INDEX;
 }
 
-void ccArrayAppend(_ccArray* arr, CCObject* object)
-{
-    object->retain();
-    arr->arr[arr->num] = object;
-    arr->num++;
-}
-
-void ccArrayAppendGrowing(_ccArray* arr, CCObject* object)
-{
-    ccArrayReserveExtra(arr, 1);
-    ccArrayAppend(arr, object);
-}
-
 void ccArrayAppendAll(_ccArray* arr, const _ccArray* plusArr)
 {
     // Read the source count first: plusArr may be arr itself.

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-namespace engine {
-class CCObject;
-}
+#include "engine/CCObject.h"
 
 // Answered by the index searches when the element is absent.
 constexpr unsigned int CC_INVALID_INDEX = 0xffffffffu;
@@ -31,8 +29,21 @@ void ccArrayGrow(_ccArray* arr);
 unsigned int ccArrayIndexOf(const _ccArray* arr, const engine::CCObject* object);
 bool ccArrayContains(const _ccArray* arr, const engine::CCObject* object);
 // Retains and appends; the caller guarantees a free slot.
-void ccArrayAppend(_ccArray* arr, engine::CCObject* object);
-void ccArrayAppendGrowing(_ccArray* arr, engine::CCObject* object);
+inline void ccArrayAppend(_ccArray* arr, engine::CCObject* object)
+{
+    object->retain();
+    arr->arr[arr->num] = object;
+    arr->num++;
+}
+
+inline void ccArrayAppendGrowing(_ccArray* arr, engine::CCObject* object)
+{
+    if (arr->num == arr->max) {
+        ccArrayReserveExtra(arr, 1);
+    }
+    ccArrayAppend(arr, object);
+}
+
 // Appends (retaining) every element of plusArr; the caller guarantees room.
 void ccArrayAppendAll(_ccArray* arr, const _ccArray* plusArr);
 void ccArrayAppendAllGrowing(_ccArray* arr, const _ccArray* plusArr);

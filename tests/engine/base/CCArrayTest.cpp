@@ -307,22 +307,10 @@ TEST_F(CCArrayTest, WalkingVisitsEveryElementInOrder)
 }
 
 namespace {
-class ArrayVisitor : public engine::CCDataVisitor {
+class ArrayVisitor : public testobjects::LoggingVisitor {
 public:
-    std::string log;
-    void visitObject(const CCObject*) override { log += "object;"; }
-    void visit(const engine::CCBool*) override {}
-    void visit(const engine::CCInteger*) override {}
-    void visit(const engine::CCFloat*) override {}
-    void visit(const engine::CCDouble*) override {}
-    void visit(const engine::CCString*) override {}
-    void visit(const engine::CCDictionary*) override {}
+    using testobjects::LoggingVisitor::visit;
     void visit(const CCArray* p) override { log += "array" + std::to_string(p->count()) + ";"; }
-};
-class ObjectOnlyVisitor : public ArrayVisitor {
-public:
-    using ArrayVisitor::visit;
-    void visit(const CCArray* p) override { engine::CCDataVisitor::visit(p); }
 };
 } // namespace
 
@@ -335,7 +323,7 @@ TEST_F(CCArrayTest, AcceptVisitorCallsTheArrayVisit)
     ArrayVisitor v;
     a->acceptVisitor(v);
     EXPECT_EQ("array1;", v.log);
-    ObjectOnlyVisitor fallback;
+    testobjects::LoggingVisitor fallback; // the array visit falls back to visitObject
     a->acceptVisitor(fallback);
     EXPECT_EQ("object;", fallback.log);
     a->release();

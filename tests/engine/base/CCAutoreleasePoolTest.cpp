@@ -6,6 +6,7 @@
 
 using engine::CCAutoreleasePool;
 using engine::CCObject;
+using testobjects::Ordered;
 using engine::CCPoolManager;
 using testobjects::PoolTest;
 using testobjects::Tracked;
@@ -69,13 +70,6 @@ TEST_F(CCAutoreleasePoolTest, TwoRegistrationsAreReleasedTwice)
 TEST_F(CCAutoreleasePoolTest, ClearReleasesLastRegistrationFirst)
 {
     std::vector<int> order;
-    class Ordered : public CCObject {
-    public:
-        Ordered(std::vector<int>* log, int n) : m_log(log), m_n(n) {}
-        ~Ordered() override { m_log->push_back(m_n); }
-        std::vector<int>* m_log;
-        int m_n;
-    };
     manager()->push();
     (new Ordered(&order, 1))->autorelease();
     (new Ordered(&order, 2))->autorelease();

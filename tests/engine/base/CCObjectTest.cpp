@@ -106,26 +106,10 @@ TEST(CCObject, UpdateDoesNothingInTheBase)
     o->release();
 }
 
-namespace {
-
-class RecordingVisitor : public engine::CCDataVisitor {
-public:
-    std::string log;
-    void visitObject(const CCObject*) override { log += "object;"; }
-    void visit(const engine::CCBool*) override { log += "bool;"; }
-    void visit(const engine::CCInteger*) override { log += "integer;"; }
-    void visit(const engine::CCFloat*) override { log += "float;"; }
-    void visit(const engine::CCDouble*) override { log += "double;"; }
-    void visit(const engine::CCString*) override { log += "string;"; }
-    void visit(const engine::CCDictionary*) override { log += "dictionary;"; }
-};
-
-} // namespace
-
 TEST(CCObject, AcceptVisitorCallsVisitObject)
 {
     CCObject* o = new CCObject();
-    RecordingVisitor v;
+    testobjects::LoggingVisitor v;
     o->acceptVisitor(v);
     EXPECT_EQ("object;", v.log);
     o->release();

@@ -145,16 +145,9 @@ TEST(CCSet, RemoveAllObjectsReleasesEveryMember)
 }
 
 namespace {
-class SetVisitor : public engine::CCDataVisitor {
+class SetVisitor : public testobjects::LoggingVisitor {
 public:
-    std::string log;
-    void visitObject(const CCObject*) override { log += "object;"; }
-    void visit(const engine::CCBool*) override {}
-    void visit(const engine::CCInteger*) override {}
-    void visit(const engine::CCFloat*) override {}
-    void visit(const engine::CCDouble*) override {}
-    void visit(const engine::CCString*) override {}
-    void visit(const engine::CCDictionary*) override {}
+    using testobjects::LoggingVisitor::visit;
     void visit(const CCSet* p) override { log += "set" + std::to_string(const_cast<CCSet*>(p)->count()) + ";"; }
 };
 } // namespace
@@ -165,5 +158,8 @@ TEST(CCSet, AcceptVisitorCallsTheSetVisit)
     SetVisitor v;
     s->acceptVisitor(v);
     EXPECT_EQ("set0;", v.log);
+    testobjects::LoggingVisitor fallback; // the set visit falls back to visitObject
+    s->acceptVisitor(fallback);
+    EXPECT_EQ("object;", fallback.log);
     s->release();
 }

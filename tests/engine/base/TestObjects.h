@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCDataVisitor.h"
 #include "engine/CCObject.h"
 
 namespace testobjects {
@@ -24,6 +27,31 @@ public:
 
 private:
     bool* m_destroyed;
+};
+
+// An object that appends its number to a log when it is destroyed.
+class Ordered : public engine::CCObject {
+public:
+    Ordered(std::vector<int>* log, int n) : m_log(log), m_n(n) {}
+    ~Ordered() override { m_log->push_back(m_n); }
+
+private:
+    std::vector<int>* m_log;
+    int m_n;
+};
+
+// A visitor that logs each visit it gets as "kind;".
+class LoggingVisitor : public engine::CCDataVisitor {
+public:
+    using engine::CCDataVisitor::visit;
+    std::string log;
+    void visitObject(const engine::CCObject*) override { log += "object;"; }
+    void visit(const engine::CCBool*) override { log += "bool;"; }
+    void visit(const engine::CCInteger*) override { log += "integer;"; }
+    void visit(const engine::CCFloat*) override { log += "float;"; }
+    void visit(const engine::CCDouble*) override { log += "double;"; }
+    void visit(const engine::CCString*) override { log += "string;"; }
+    void visit(const engine::CCDictionary*) override { log += "dictionary;"; }
 };
 
 // A copyable text object, equal by content.

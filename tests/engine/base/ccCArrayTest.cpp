@@ -4,6 +4,7 @@
 #include "TestObjects.h"
 
 using engine::CCObject;
+using testobjects::Ordered;
 
 namespace {
 
@@ -135,13 +136,6 @@ TEST(ccArray, AppendAllAndRemoveEach)
 TEST(ccArray, RemoveAllReleasesLastFirst)
 {
     std::vector<int> order;
-    class Ordered : public CCObject {
-    public:
-        Ordered(std::vector<int>* log, int n) : m_log(log), m_n(n) {}
-        ~Ordered() override { m_log->push_back(m_n); }
-        std::vector<int>* m_log;
-        int m_n;
-    };
     _ccArray* a = ccArrayCreate(2);
     for (int i = 0; i < 3; ++i) {
         CCObject* o = new Ordered(&order, i);

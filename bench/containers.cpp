@@ -1,0 +1,295 @@
+// CCArray and the autorelease pool beside the same work on std::vector, at 100k elements.
+// The std::vector side keeps the same ownership: it retains what it stores and releases what
+// it drops, so both sides do the same reference counting.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
+#include "engine/CCObject.h"
+
+using engine::CCArray;
+using engine::CCObject;
+using engine::CCPoolManager;
+
+namespace {
+
+constexpr unsigned int kCount = 100000;
+
+// kCount objects that live for the whole program run.
+const std::vector<CCObject*>& objects()
+{
+    static const std::vector<CCObject*> all = [] {
+        std::vector<CCObject*> v;
+        v.reserve(kCount);
+        for (unsigned int i = 0; i < kCount; ++i) {
+            v.push_back(new CCObject());
+        }
+        return v;
+    }();
+    return all;
+}
+
+CCArray* filledArray()
+{
+    CCArray* a = new CCArray();
+    for (CCObject* o : objects()) {
+        a->addObject(o);
+    }
+    return a;
+}
+
+std::vector<CCObject*> filledVector()
+{
+    std::vector<CCObject*> v;
+    for (CCObject* o : objects()) {
+        o->retain();
+        v.push_back(o);
+    }
+    return v;
+}
+
+void releaseAll(std::vector<CCObject*>& v)
+{
+    for (auto it = v.rbegin(); it != v.rend(); ++it) {
+        (*it)->release();
+    }
+    v.clear();
+}
+
+// --- append -------------------------------------------------------------------------------
+
+void BM_Append_CCArray(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CCArray* a = new CCArray();
+        for (CCObject* o : objects()) {
+            a->addObject(o);
+        }
+        benchmark::DoNotOptimize(a->data->arr);
+        state.PauseTiming();
+        a->release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Append_CCArray)->Unit(benchmark::kMicrosecond);
+
+void BM_Append_StdVector(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<CCObject*> v;
+        for (CCObject* o : objects()) {
+            o->retain();
+            v.push_back(o);
+        }
+        benchmark::DoNotOptimize(v.data());
+        state.PauseTiming();
+        releaseAll(v);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Append_StdVector)->Unit(benchmark::kMicrosecond);
+
+// Reference only (not the same work): the vector sized in advance, so no growth at all. It
+// shows how much of the std::vector append time is growth (fresh blocks and copies), which
+// the array avoids by growing its block in place with realloc.
+void BM_Append_StdVectorReserved(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<CCObject*> v;
+        v.reserve(kCount);
+        for (CCObject* o : objects()) {
+            o->retain();
+            v.push_back(o);
+        }
+        benchmark::DoNotOptimize(v.data());
+        state.PauseTiming();
+        releaseAll(v);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Append_StdVectorReserved)->Unit(benchmark::kMicrosecond);
+
+// --- index --------------------------------------------------------------------------------
+
+void BM_Index_CCArray(benchmark::State& state)
+{
+    CCArray* a = filledArray();
+    for (auto _ : state) {
+        for (unsigned int i = 0; i < a->count(); ++i) {
+            CCObject* o = a->objectAtIndex(i);
+            benchmark::DoNotOptimize(o);
+        }
+    }
+    a->release();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Index_CCArray)->Unit(benchmark::kMicrosecond);
+
+void BM_Index_StdVector(benchmark::State& state)
+{
+    std::vector<CCObject*> v = filledVector();
+    for (auto _ : state) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            CCObject* o = v[i];
+            benchmark::DoNotOptimize(o);
+        }
+    }
+    releaseAll(v);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Index_StdVector)->Unit(benchmark::kMicrosecond);
+
+// --- remove from the end ------------------------------------------------------------------
+
+void BM_RemoveLast_CCArray(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCArray* a = filledArray();
+        state.ResumeTiming();
+        while (a->count() > 0) {
+            a->removeLastObject();
+        }
+        state.PauseTiming();
+        a->release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_RemoveLast_CCArray)->Unit(benchmark::kMicrosecond);
+
+void BM_RemoveLast_StdVector(benchmark::State& state)
+{
+    // Declared outside the loop so that freeing its block is not timed (the array's is not).
+    std::vector<CCObject*> v;
+    for (auto _ : state) {
+        state.PauseTiming();
+        v = filledVector();
+        state.ResumeTiming();
+        while (!v.empty()) {
+            v.back()->release();
+            v.pop_back();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_RemoveLast_StdVector)->Unit(benchmark::kMicrosecond);
+
+// --- remove from the front (every removal shifts the whole tail) -----------------------------
+
+void BM_RemoveFirst_CCArray(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CCArray* a = filledArray();
+        state.ResumeTiming();
+        while (a->count() > 0) {
+            a->removeObjectAtIndex(0);
+        }
+        state.PauseTiming();
+        a->release();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_RemoveFirst_CCArray)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveFirst_StdVector(benchmark::State& state)
+{
+    std::vector<CCObject*> v;
+    for (auto _ : state) {
+        state.PauseTiming();
+        v = filledVector();
+        state.ResumeTiming();
+        while (!v.empty()) {
+            v.front()->release();
+            v.erase(v.begin());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_RemoveFirst_StdVector)->Unit(benchmark::kMillisecond);
+
+// --- fast enumeration ---------------------------------------------------------------------
+
+void BM_Enumerate_CCArray(benchmark::State& state)
+{
+    CCArray* a = filledArray();
+    for (auto _ : state) {
+        CCObject* o = nullptr;
+        CCARRAY_FOREACH(a, o)
+        {
+            benchmark::DoNotOptimize(o);
+        }
+    }
+    a->release();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Enumerate_CCArray)->Unit(benchmark::kMicrosecond);
+
+void BM_Enumerate_StdVector(benchmark::State& state)
+{
+    std::vector<CCObject*> v = filledVector();
+    for (auto _ : state) {
+        for (CCObject* o : v) {
+            benchmark::DoNotOptimize(o);
+        }
+    }
+    releaseAll(v);
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Enumerate_StdVector)->Unit(benchmark::kMicrosecond);
+
+// --- 100k autoreleases drained by one pop -----------------------------------------------------
+// Each side takes over the creator's reference of kCount new objects and gives it up at the
+// end, destroying them; making the objects is not timed.
+
+void BM_AutoreleasePop_Pool(benchmark::State& state)
+{
+    CCPoolManager* manager = CCPoolManager::sharedPoolManager();
+    manager->push();
+    std::vector<CCObject*> fresh(kCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& o : fresh) {
+            o = new CCObject();
+        }
+        state.ResumeTiming();
+        for (CCObject* o : fresh) {
+            o->autorelease();
+        }
+        manager->pop();
+    }
+    CCPoolManager::purgePoolManager();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_AutoreleasePop_Pool)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoreleasePop_StdVector(benchmark::State& state)
+{
+    std::vector<CCObject*> fresh(kCount);
+    // Kept across iterations, as the pool's list keeps its capacity across pops.
+    std::vector<CCObject*> pool;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& o : fresh) {
+            o = new CCObject();
+        }
+        state.ResumeTiming();
+        // The same registration and drain on a plain vector: append, then release last first.
+        for (CCObject* o : fresh) {
+            pool.push_back(o);
+        }
+        releaseAll(pool);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_AutoreleasePop_StdVector)->Unit(benchmark::kMicrosecond);
+
+} // namespace
