@@ -1,0 +1,407 @@
+#include "engine/CCDirector.h"
+
+#include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
+#include "engine/CCRetireMarkerHook.h"
+#include "engine/CCScene.h"
+#include "engine/CCScheduler.h"
+#include "engine/math/GL/matrix.h"
+#include "engine/support/CCUserDefault.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+
+CCDisplayLinkDirector* s_sharedDirector = nullptr;
+
+// Defaults of the settings the configuration will supply.
+constexpr double kDefaultFramesPerSecond = 60.0;
+constexpr bool kDefaultDisplayStats = false;
+constexpr ccDirectorProjection kDefaultProjection = kCCDirectorProjection2D;
+
+// Paused, the director keeps drawing at four frames a second.
+constexpr double kPausedAnimationInterval = 0.25;
+
+float secondsBetween(const cc_timeval& earlier, const cc_timeval& later)
+{
+    return static_cast<float>(later.tv_sec - earlier.tv_sec) +
+           static_cast<float>(later.tv_usec - earlier.tv_usec) / 1000000.0f;
+}
+
+} // namespace
+
+CCDirector* CCDirector::sharedDirector()
+{
+    if (!s_sharedDirector) {
+        s_sharedDirector = new CCDisplayLinkDirector();
+        s_sharedDirector->setInvalid(false);
+        s_sharedDirector->init();
+    }
+    return s_sharedDirector;
+}
+
+CCDirector::CCDirector() = default;
+
+bool CCDirector::init()
+{
+    // The configuration's "engine.fps", "engine.display_fps" and "engine.gl.projection"
+    // are read here once the configuration is part of the engine; until then its defaults.
+    m_animationInterval = m_oldAnimationInterval = 1.0 / kDefaultFramesPerSecond;
+    m_displayStats = kDefaultDisplayStats;
+    m_projection = kDefaultProjection;
+
+    m_notificationNode = nullptr;
+    m_runningScene = nullptr;
+    m_nextScene = nullptr;
+
+    m_scenesStack = new CCArray();
+    m_scenesToClean = new CCArray();
+
+    m_accumDt = 0.0f;
+    m_frameRate = 0.0f;
+    m_totalFrames = m_frames = 0;
+    m_lastUpdate = new cc_timeval();
+    m_secondsPerFrame = 0.0f;
+    m_paused = false;
+    m_purgeDirectorInNextLoop = false;
+    m_winSizeInPoints = CCSize(0.0f, 0.0f);
+    m_contentScaleFactor = 1.0f;
+
+    m_scheduler = new CCScheduler();
+    // The action manager joins here, scheduled at kCCPrioritySystem, and the touch and
+    // keypad dispatchers and the accelerometer after it.
+
+    CCPoolManager::sharedPoolManager()->push();
+    return true;
+}
+
+CCDirector::~CCDirector()
+{
+    if (m_runningScene)
+        m_runningScene->release();
+    if (m_notificationNode)
+        m_notificationNode->release();
+    if (m_scenesStack)
+        m_scenesStack->release();
+    if (m_scenesToClean)
+        m_scenesToClean->release();
+    if (m_scheduler)
+        m_scheduler->release();
+
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::purgePoolManager();
+
+    delete m_lastUpdate;
+    if (s_sharedDirector == this)
+        s_sharedDirector = nullptr;
+}
+
+uint32_t CCDirector::getClassTypeInfo()
+{
+    static const uint32_t id = getHashCodeByString(typeid(*this).name());
+    return id;
+}
+
+CCScheduler* CCDirector::getScheduler() { return m_scheduler; }
+
+void CCDirector::setScheduler(CCScheduler* scheduler)
+{
+    if (scheduler == m_scheduler)
+        return;
+    if (scheduler)
+        scheduler->retain();
+    if (m_scheduler)
+        m_scheduler->release();
+    m_scheduler = scheduler;
+}
+
+float CCDirector::getDeltaTime() { return m_deltaTime; }
+bool CCDirector::isConnectionErrorShown() { return m_connectionErrorShown; }
+void CCDirector::setConnectionErrorShown(bool shown) { m_connectionErrorShown = shown; }
+bool CCDirector::getTeamInfoFlag() { return m_teamInfoFlag; }
+void CCDirector::setTeamInfoFlag(bool flag) { m_teamInfoFlag = flag; }
+
+void CCDirector::setColosseumBattle(bool colosseumBattle)
+{
+    m_colosseumBattle = colosseumBattle;
+    if (m_retireMarkerHook)
+        m_retireMarkerHook->saveColosseumRetire(false);
+}
+
+void CCDirector::setNotificationNode(CCNode* node)
+{
+    if (node)
+        node->retain();
+    if (m_notificationNode)
+        m_notificationNode->release();
+    m_notificationNode = node;
+}
+
+CCSize CCDirector::getWinSizeInPixels() const
+{
+    return CCSize(m_winSizeInPoints.width * m_contentScaleFactor, m_winSizeInPoints.height * m_contentScaleFactor);
+}
+
+void CCDirector::setContentScaleFactor(float scaleFactor)
+{
+    // The statistics labels are rebuilt here once the overlay is part of the engine.
+    m_contentScaleFactor = scaleFactor;
+}
+
+unsigned int CCDirector::getSceneCount() const
+{
+    return m_scenesStack->count();
+}
+
+// ---------------------------------------------------------------------------------------
+// Time
+
+void CCDirector::resetLastUpdate()
+{
+    cc_timeval now;
+    if (m_clock->getTimeOfDay(now))
+        *m_lastUpdate = now;
+}
+
+void CCDirector::calculateDeltaTime()
+{
+    cc_timeval now;
+    if (!m_clock->getTimeOfDay(now)) {
+        m_deltaTime = 0.0f;
+        return;
+    }
+    m_deltaTime = secondsBetween(*m_lastUpdate, now);
+    // A clock that steps backwards must not run time backwards.
+    if (m_deltaTime < 0.0f)
+        m_deltaTime = 0.0f;
+    *m_lastUpdate = now;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scenes
+
+void CCDirector::runWithScene(CCScene* scene)
+{
+    pushScene(scene);
+    startAnimation();
+}
+
+void CCDirector::pushScene(CCScene* scene)
+{
+    m_sendCleanupToScene = false;
+    m_scenesStack->addObject(scene);
+    m_nextScene = scene;
+}
+
+void CCDirector::replaceScene(CCScene* scene)
+{
+    const unsigned int count = m_scenesStack->count();
+    if (count == 0) {
+        // Nothing to replace yet: the scene simply becomes the first one.
+        pushScene(scene);
+        return;
+    }
+    m_sendCleanupToScene = true;
+    m_scenesStack->replaceObjectAtIndex(count - 1, scene);
+    for (unsigned int i = 0; i + 1 < count; ++i)
+        m_scenesToClean->addObject(m_scenesStack->objectAtIndex(i));
+    m_nextScene = scene;
+}
+
+void CCDirector::popScene()
+{
+    m_scenesStack->removeLastObject();
+    if (m_scenesStack->count() == 0) {
+        m_purgeDirectorInNextLoop = true;
+    } else {
+        m_sendCleanupToScene = true;
+        m_nextScene = static_cast<CCScene*>(m_scenesStack->lastObject());
+    }
+}
+
+void CCDirector::setNextScene()
+{
+    // This engine has no transition scenes, so both of these are always false; they keep
+    // the places where a transition would take over the exit and enter calls.
+    const bool runningIsTransition = false;
+    const bool newIsTransition = false;
+
+    if (!newIsTransition && m_runningScene) {
+        m_runningScene->onExitTransitionStarted();
+        m_runningScene->onExit();
+        if (m_sendCleanupToScene)
+            m_runningScene->cleanup();
+    }
+
+    if (m_runningScene) {
+        m_runningScene->release();
+        const unsigned int n = m_scenesToClean->count();
+        for (unsigned int i = n; i-- > 0;) {
+            CCScene* scene = static_cast<CCScene*>(m_scenesToClean->objectAtIndex(i));
+            m_scenesStack->removeObject(scene);
+            scene->cleanup();
+        }
+        m_scenesToClean->removeAllObjects();
+    }
+
+    m_runningScene = m_nextScene;
+    if (m_runningScene)
+        m_runningScene->retain();
+    m_nextScene = nullptr;
+
+    if (!runningIsTransition && m_runningScene) {
+        m_runningScene->onEnter();
+        m_runningScene->onEnterTransitionFinished();
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame
+
+void CCDirector::drawScene()
+{
+    calculateDeltaTime();
+
+    if (!m_paused)
+        m_scheduler->update(m_deltaTime);
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    if (m_nextScene)
+        setNextScene();
+
+    kmGLPushMatrix();
+    if (m_runningScene)
+        m_runningScene->visit();
+    if (m_notificationNode)
+        m_notificationNode->visit();
+    // The statistics overlay draws here while m_displayStats is set.
+    kmGLPopMatrix();
+
+    m_totalFrames++;
+
+    // The GL view presents the frame here once it is part of the engine.
+
+    if (m_displayStats) {
+        cc_timeval now;
+        if (m_clock->getTimeOfDay(now))
+            m_secondsPerFrame = secondsBetween(*m_lastUpdate, now);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Pause and resume
+
+void CCDirector::pause()
+{
+    if (m_paused)
+        return;
+
+    if (m_retireMarkerHook) {
+        if (!m_connectionErrorShown) {
+            if (m_colosseumBattle)
+                m_retireMarkerHook->saveColosseumRetire(true);
+            if (m_rankingBattle)
+                m_retireMarkerHook->saveRankingRetire(true);
+        }
+        m_retireMarkerHook->clearSuspendRestartFlag();
+    }
+
+    m_oldAnimationInterval = m_animationInterval;
+    setAnimationInterval(kPausedAnimationInterval);
+    m_paused = true;
+
+    if (m_runningScene)
+        m_runningScene->onDirectorPause();
+}
+
+void CCDirector::resume()
+{
+    if (!m_paused)
+        return;
+
+    if (m_retireMarkerHook && !m_connectionErrorShown) {
+        if (m_colosseumBattle)
+            m_retireMarkerHook->saveColosseumRetire(false);
+        if (m_rankingBattle)
+            m_retireMarkerHook->saveRankingRetire(false);
+    }
+
+    setAnimationInterval(m_oldAnimationInterval);
+    resetLastUpdate();
+    m_paused = false;
+    m_deltaTime = 0.0f;
+
+    if (m_runningScene)
+        m_runningScene->onDirectorResume();
+}
+
+// ---------------------------------------------------------------------------------------
+// End
+
+void CCDirector::purgeDirector()
+{
+    m_scheduler->unscheduleAll();
+    // The touch dispatcher drops its delegates here once it is part of the engine.
+
+    if (m_runningScene) {
+        m_runningScene->onExitTransitionStarted();
+        m_runningScene->onExit();
+        m_runningScene->cleanup();
+        m_runningScene->release();
+    }
+    m_runningScene = nullptr;
+    m_nextScene = nullptr;
+    m_scenesStack->removeAllObjects();
+
+    stopAnimation();
+
+    // The caches (fonts, drawing state, animations, sprite frames, textures, shaders,
+    // files, configuration) are purged and the GL view ended here as each becomes part
+    // of the engine.
+    CCUserDefault::purgeSharedUserDefault();
+
+    release();
+}
+
+// ---------------------------------------------------------------------------------------
+// CCDisplayLinkDirector
+
+void CCDisplayLinkDirector::setAnimationInterval(double interval)
+{
+    m_animationInterval = interval;
+    if (!m_invalid) {
+        stopAnimation();
+        startAnimation();
+    }
+}
+
+void CCDisplayLinkDirector::stopAnimation()
+{
+    m_invalid = true;
+}
+
+void CCDisplayLinkDirector::startAnimation()
+{
+    resetLastUpdate();
+    m_invalid = false;
+    // The application rebuilds its display link at m_animationInterval here once the
+    // application object is part of the engine.
+}
+
+void CCDisplayLinkDirector::mainLoop()
+{
+    if (m_purgeDirectorInNextLoop) {
+        m_purgeDirectorInNextLoop = false;
+        purgeDirector();
+        return;
+    }
+    if (!m_invalid) {
+        drawScene();
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+}
+
+} // namespace engine

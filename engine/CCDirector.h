@@ -1,0 +1,165 @@
+#pragma once
+// The process-wide owner of the per-frame machinery: the scheduler, the scene stack and
+// the running scene. The display-link director is driven once per display refresh on the
+// main thread; each turn computes the delta time, ticks the scheduler, switches to a
+// pending scene and visits the running scene.
+//
+// Collaborators that join the engine later hook in at the marked places: the GL view
+// (swap, viewport, projection), the configuration (initial settings), the action manager,
+// the touch and keypad dispatchers, the accelerometer, the statistics overlay and the
+// application's display link.
+
+#include "engine/CCGeometry.h"
+#include "engine/CCObject.h"
+#include "engine/TypeInfo.h"
+#include "engine/platform/CCClock.h"
+
+namespace engine {
+
+class CCArray;
+class CCNode;
+class CCScene;
+class CCScheduler;
+class CCRetireMarkerHook;
+
+enum ccDirectorProjection {
+    kCCDirectorProjection2D = 0,
+    kCCDirectorProjection3D = 1,
+    kCCDirectorProjectionCustom = 2,
+    kCCDirectorProjectionDefault = kCCDirectorProjection2D,
+};
+
+class CCDirector : public CCObject, public TypeInfo {
+public:
+    // The single director; made and initialised on first use.
+    static CCDirector* sharedDirector();
+
+    CCDirector();
+    ~CCDirector() override;
+
+    virtual bool init();
+    uint32_t getClassTypeInfo() override;
+    virtual void setAnimationInterval(double interval) = 0;
+    virtual void stopAnimation() = 0;
+    virtual void startAnimation() = 0;
+    virtual void mainLoop() = 0;
+    virtual CCScheduler* getScheduler();
+    virtual void setScheduler(CCScheduler* scheduler);
+    virtual float getDeltaTime();
+    virtual bool isConnectionErrorShown();
+    virtual void setConnectionErrorShown(bool shown);
+    virtual bool getTeamInfoFlag();
+    virtual void setTeamInfoFlag(bool flag);
+
+    // Scene stack. Changes take effect at the next frame, after the scheduler tick and
+    // before drawing.
+    void runWithScene(CCScene* scene);
+    void pushScene(CCScene* scene);
+    void replaceScene(CCScene* scene);
+    // Popping the last scene ends the director at the next main-loop turn.
+    void popScene();
+
+    // The application going to the background and coming back.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+
+    // Draws one frame; the main loop calls it.
+    void drawScene();
+    // Ends the director: everything unscheduled, the running scene exited and cleaned
+    // up, the director released. The next sharedDirector makes a new one.
+    void purgeDirector();
+
+    CCScene* getRunningScene() const { return m_runningScene; }
+    CCScene* getNextScene() const { return m_nextScene; }
+    unsigned int getSceneCount() const;
+    bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
+    CCNode* getNotificationNode() const { return m_notificationNode; }
+    void setNotificationNode(CCNode* node);
+
+    double getAnimationInterval() const { return m_animationInterval; }
+    unsigned int getTotalFrames() const { return m_totalFrames; }
+    bool isDisplayStats() const { return m_displayStats; }
+    void setDisplayStats(bool displayStats) { m_displayStats = displayStats; }
+    float getSecondsPerFrame() const { return m_secondsPerFrame; }
+    ccDirectorProjection getProjection() const { return m_projection; }
+
+    const CCSize& getWinSize() const { return m_winSizeInPoints; }
+    CCSize getWinSizeInPixels() const;
+    float getContentScaleFactor() const { return m_contentScaleFactor; }
+    void setContentScaleFactor(float scaleFactor);
+    // Game code divides frame counts by this.
+    int getFramesPerSecond() const { return 60; }
+
+    // Game flags.
+    void setInBattle(bool inBattle) { m_inBattle = inBattle; }
+    bool isInBattle() const { return m_inBattle; }
+    // Also marks the colosseum battle as not retired, whatever the value.
+    void setColosseumBattle(bool colosseumBattle);
+    bool isColosseumBattle() const { return m_colosseumBattle; }
+    void setRankingBattle(bool rankingBattle) { m_rankingBattle = rankingBattle; }
+    bool isRankingBattle() const { return m_rankingBattle; }
+
+    // The game's save data, registered at start-up; not owned.
+    void setRetireMarkerHook(CCRetireMarkerHook* hook) { m_retireMarkerHook = hook; }
+    CCRetireMarkerHook* getRetireMarkerHook() const { return m_retireMarkerHook; }
+
+    // Where time comes from; not owned. Null restores the system clock.
+    void setClock(CCClock* clock) { m_clock = clock ? clock : CCClock::systemClock(); }
+    CCClock* getClock() const { return m_clock; }
+
+protected:
+    void calculateDeltaTime();
+    void setNextScene();
+    // The time of day into the last-update record (unchanged when the clock fails).
+    void resetLastUpdate();
+
+    CCScheduler* m_scheduler = nullptr;  // retained
+    float m_deltaTime = 0.0f;
+    bool m_connectionErrorShown = false;
+    bool m_teamInfoFlag = false;
+    bool m_purgeDirectorInNextLoop = false;
+    double m_animationInterval = 0.0;
+    double m_oldAnimationInterval = 0.0;
+    bool m_displayStats = false;
+    float m_accumDt = 0.0f;
+    float m_frameRate = 0.0f;
+    bool m_paused = false;
+    unsigned int m_totalFrames = 0;
+    unsigned int m_frames = 0;
+    float m_secondsPerFrame = 0.0f;
+    CCScene* m_runningScene = nullptr;  // retained
+    CCScene* m_nextScene = nullptr;     // not retained: the stack holds it
+    bool m_sendCleanupToScene = false;
+    CCArray* m_scenesStack = nullptr;
+    CCArray* m_scenesToClean = nullptr;
+    cc_timeval* m_lastUpdate = nullptr;
+    ccDirectorProjection m_projection = kCCDirectorProjection2D;
+    CCSize m_winSizeInPoints;
+    float m_contentScaleFactor = 1.0f;
+    CCNode* m_notificationNode = nullptr;  // retained
+    bool m_inBattle = false;
+    bool m_colosseumBattle = false;
+    bool m_rankingBattle = false;
+
+    CCRetireMarkerHook* m_retireMarkerHook = nullptr;
+    CCClock* m_clock = CCClock::systemClock();
+};
+
+class CCDisplayLinkDirector : public CCDirector {
+public:
+    CCDisplayLinkDirector() = default;
+
+    void setAnimationInterval(double interval) override;
+    void stopAnimation() override;
+    void startAnimation() override;
+    void mainLoop() override;
+
+    bool isInvalid() const { return m_invalid; }
+    void setInvalid(bool invalid) { m_invalid = invalid; }
+
+private:
+    bool m_invalid = false;
+};
+
+} // namespace engine

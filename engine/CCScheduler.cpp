@@ -1,0 +1,479 @@
+#include "engine/CCScheduler.h"
+
+#include "engine/support/ccCArray.h"
+
+#include <uthash.h>
+#include <utlist.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+// Plain records from the C allocator: the per-frame walk touches only these, never
+// reference counts, and lookups by target are hash lookups.
+struct _listEntry {
+    _listEntry* prev;
+    _listEntry* next;
+    CCObject* target;
+    int priority;
+    bool paused;
+    bool markedForDeletion;
+};
+
+struct _hashUpdateEntry {
+    _listEntry** list;
+    _listEntry* entry;
+    CCObject* target;  // retained
+    UT_hash_handle hh;
+};
+
+struct _hashSelectorEntry {
+    _ccArray* timers;
+    CCObject* target;  // retained
+    unsigned int timerIndex;
+    CCTimer* currentTimer;
+    bool currentTimerSalvaged;
+    bool paused;
+    UT_hash_handle hh;
+};
+
+namespace {
+
+[[noreturn]] void schedulerAssertFailed(const char* expr, const char* function, int line)
+{
+    std::fprintf(stderr, "Engine: Assertion failed: (%s), function %s, file engine/CCScheduler, line %d.\n",
+                 expr, function, line);
+    std::abort();
+}
+
+inline unsigned int timerCount(const _ccArray* timers)
+{
+    return timers->num;
+}
+
+inline CCTimer* timerAt(const _ccArray* timers, unsigned int i)
+{
+    return static_cast<CCTimer*>(timers->arr[i]);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// CCTimer
+
+CCTimer::CCTimer() = default;
+
+bool CCTimer::initWithTarget(CCScheduler* scheduler, CCObject* target, SEL_SCHEDULE selector,
+                             float interval, unsigned int repeat, float delay)
+{
+    m_scheduler = scheduler;
+    m_target = target;
+    m_selector = selector;
+    m_elapsed = -1.0f;
+    m_interval = interval;
+    m_delay = delay;
+    m_useDelay = delay > 0.0f;
+    m_repeat = repeat;
+    m_runForever = repeat == kCCRepeatForever;
+    m_timesExecuted = 0;
+    return true;
+}
+
+void CCTimer::fire()
+{
+    if (m_target && m_selector)
+        (m_target->*m_selector)(m_elapsed);
+    // A script handler would be called here with m_elapsed; no script engine exists.
+}
+
+void CCTimer::update(float dt)
+{
+    if (m_elapsed == -1.0f) {
+        // The tick right after scheduling only starts the clock.
+        m_elapsed = 0.0f;
+        m_timesExecuted = 0;
+        return;
+    }
+    m_elapsed += dt;
+
+    if (m_runForever && !m_useDelay) {
+        if (m_elapsed >= m_interval) {
+            fire();
+            m_elapsed = 0.0f;  // the excess over the interval is dropped
+        }
+        return;
+    }
+
+    if (m_useDelay) {
+        if (m_elapsed >= m_delay) {
+            fire();
+            m_elapsed -= m_delay;
+            m_timesExecuted += 1;
+            m_useDelay = false;
+        }
+    } else if (m_elapsed >= m_interval) {
+        fire();
+        m_elapsed = 0.0f;
+        m_timesExecuted += 1;
+    }
+
+    // The scheduler that holds this timer removes it; a timer always lives in one.
+    if (!m_runForever && m_timesExecuted > m_repeat && m_scheduler)
+        m_scheduler->unscheduleSelector(m_selector, m_target);
+}
+
+// ---------------------------------------------------------------------------------------
+// CCScheduler
+
+CCScheduler::CCScheduler() = default;
+
+CCScheduler::~CCScheduler()
+{
+    unscheduleAll();
+}
+
+void CCScheduler::removeHashElement(_hashSelectorEntry* element)
+{
+    CCObject* target = element->target;
+    ccArrayDestroy(&element->timers);
+    HASH_DEL(m_hashForTimers, element);
+    std::free(element);
+    // Last: the release may destroy the target, whose destructor may unschedule again.
+    target->release();
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, bool paused)
+{
+    scheduleSelector(selector, target, interval, kCCRepeatForever, 0.0f, paused);
+}
+
+void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval,
+                                   unsigned int repeat, float delay, bool paused)
+{
+    assert(selector && target);
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (!element) {
+        element = static_cast<_hashSelectorEntry*>(std::calloc(1, sizeof(_hashSelectorEntry)));
+        element->target = target;
+        target->retain();
+        HASH_ADD_PTR(m_hashForTimers, target, element);
+        // Only a new entry takes the paused flag; an existing one keeps its own.
+        element->paused = paused;
+    }
+
+    if (!element->timers) {
+        element->timers = ccArrayCreate(10);
+    } else {
+        for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
+            CCTimer* timer = timerAt(element->timers, i);
+            if (timer->getSelector() == selector) {
+                timer->setInterval(interval);
+                return;
+            }
+        }
+        ccArrayReserveExtra(element->timers, 1);
+    }
+
+    CCTimer* timer = new CCTimer();
+    timer->initWithTarget(this, target, selector, interval, repeat, delay);
+    ccArrayAppend(element->timers, timer);
+    timer->release();
+}
+
+void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
+{
+    if (!target || !selector)
+        return;
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (!element)
+        return;
+
+    for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
+        CCTimer* timer = timerAt(element->timers, i);
+        if (timer->getSelector() != selector)
+            continue;
+        if (timer == element->currentTimer && !element->currentTimerSalvaged) {
+            // It is running right now: keep it alive until its update returns.
+            element->currentTimer->retain();
+            element->currentTimerSalvaged = true;
+        }
+        ccArrayRemoveAt(element->timers, i, true);
+        if (element->timerIndex >= i)
+            element->timerIndex--;
+        if (timerCount(element->timers) == 0) {
+            if (m_currentTarget == element)
+                m_currentTargetSalvaged = true;
+            else
+                removeHashElement(element);
+        }
+        return;
+    }
+}
+
+void CCScheduler::appendIn(_listEntry** list, CCObject* target, bool paused)
+{
+    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
+    entry->target = target;
+    entry->priority = 0;
+    entry->paused = paused;
+    entry->markedForDeletion = false;
+    DL_APPEND(*list, entry);
+
+    _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
+    hashElement->target = target;
+    target->retain();
+    hashElement->list = list;
+    hashElement->entry = entry;
+    HASH_ADD_PTR(m_hashForUpdates, target, hashElement);
+}
+
+void CCScheduler::priorityIn(_listEntry** list, CCObject* target, int priority, bool paused)
+{
+    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
+    entry->target = target;
+    entry->priority = priority;
+    entry->paused = paused;
+    entry->markedForDeletion = false;
+
+    // Before the first entry of strictly greater priority: equal priorities keep the
+    // order in which they were scheduled.
+    _listEntry* before = nullptr;
+    for (_listEntry* e = *list; e; e = e->next) {
+        if (priority < e->priority) {
+            before = e;
+            break;
+        }
+    }
+    if (before) {
+        DL_PREPEND_ELEM(*list, before, entry);
+    } else {
+        DL_APPEND(*list, entry);
+    }
+
+    _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
+    hashElement->target = target;
+    target->retain();
+    hashElement->list = list;
+    hashElement->entry = entry;
+    HASH_ADD_PTR(m_hashForUpdates, target, hashElement);
+}
+
+void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool paused)
+{
+    assert(target);
+    _hashUpdateEntry* hashElement = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &target, hashElement);
+    if (hashElement) {
+        // Scheduling again revives an entry marked during this tick; the priority stays.
+        hashElement->entry->paused = paused;
+        hashElement->entry->markedForDeletion = false;
+        return;
+    }
+
+    if (priority == 0)
+        appendIn(&m_updates0List, target, paused);
+    else if (priority < 0)
+        priorityIn(&m_updatesNegList, target, priority, paused);
+    else
+        priorityIn(&m_updatesPosList, target, priority, paused);
+}
+
+void CCScheduler::removeUpdateFromHash(_listEntry* entry)
+{
+    _hashUpdateEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &entry->target, element);
+    if (!element)
+        return;
+
+    if (element->entry->prev == nullptr)
+        schedulerAssertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", __LINE__);
+    DL_DELETE(*element->list, element->entry);
+    std::free(element->entry);
+
+    CCObject* target = element->target;
+    HASH_DEL(m_hashForUpdates, element);
+    std::free(element);
+    target->release();
+}
+
+void CCScheduler::unscheduleUpdateForTarget(const CCObject* target)
+{
+    if (!target)
+        return;
+    _hashUpdateEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &target, element);
+    if (!element)
+        return;
+    if (m_updateHashLocked)
+        element->entry->markedForDeletion = true;
+    else
+        removeUpdateFromHash(element->entry);
+}
+
+void CCScheduler::unscheduleAllForTarget(CCObject* target)
+{
+    if (!target)
+        return;
+
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (element) {
+        if (element->currentTimer && ccArrayContains(element->timers, element->currentTimer) &&
+            !element->currentTimerSalvaged) {
+            element->currentTimer->retain();
+            element->currentTimerSalvaged = true;
+        }
+        ccArrayRemoveAll(element->timers);
+        if (m_currentTarget == element)
+            m_currentTargetSalvaged = true;
+        else
+            removeHashElement(element);
+    }
+
+    unscheduleUpdateForTarget(target);
+}
+
+void CCScheduler::unscheduleAll()
+{
+    unscheduleAllWithMinPriority(kCCPrioritySystem);
+}
+
+void CCScheduler::unscheduleAllWithMinPriority(int minPriority)
+{
+    // Timers go whatever the priority; the next entry is taken first since the call may
+    // remove the current one.
+    for (_hashSelectorEntry* element = m_hashForTimers; element;) {
+        _hashSelectorEntry* next = static_cast<_hashSelectorEntry*>(element->hh.next);
+        unscheduleAllForTarget(element->target);
+        element = next;
+    }
+
+    _listEntry* entry;
+    _listEntry* tmp;
+    if (minPriority < 0) {
+        DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
+        {
+            if (entry->priority >= minPriority)
+                unscheduleUpdateForTarget(entry->target);
+        }
+    }
+    if (minPriority <= 0) {
+        DL_FOREACH_SAFE(m_updates0List, entry, tmp) { unscheduleUpdateForTarget(entry->target); }
+    }
+    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
+    {
+        if (entry->priority >= minPriority)
+            unscheduleUpdateForTarget(entry->target);
+    }
+}
+
+void CCScheduler::pauseTarget(CCObject* target)
+{
+    assert(target);
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (element)
+        element->paused = true;
+    _hashUpdateEntry* update = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &target, update);
+    if (update)
+        update->entry->paused = true;
+}
+
+void CCScheduler::resumeTarget(CCObject* target)
+{
+    assert(target);
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (element)
+        element->paused = false;
+    _hashUpdateEntry* update = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &target, update);
+    if (update)
+        update->entry->paused = false;
+}
+
+bool CCScheduler::isTargetPaused(CCObject* target)
+{
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    if (element)
+        return element->paused;
+    _hashUpdateEntry* update = nullptr;
+    HASH_FIND_PTR(m_hashForUpdates, &target, update);
+    return update ? update->entry->paused : false;
+}
+
+void CCScheduler::update(float dt)
+{
+    m_updateHashLocked = true;
+    if (m_timeScale != 1.0f)
+        dt *= m_timeScale;
+
+    _listEntry* entry;
+    _listEntry* tmp;
+    // Updates by priority. Entries unscheduled meanwhile are only marked, so the saved
+    // successor stays valid.
+    DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
+    {
+        if (!entry->paused && !entry->markedForDeletion)
+            entry->target->update(dt);
+    }
+    DL_FOREACH_SAFE(m_updates0List, entry, tmp)
+    {
+        if (!entry->paused && !entry->markedForDeletion)
+            entry->target->update(dt);
+    }
+    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
+    {
+        if (!entry->paused && !entry->markedForDeletion)
+            entry->target->update(dt);
+    }
+
+    // Selector timers.
+    for (_hashSelectorEntry* element = m_hashForTimers; element;) {
+        m_currentTarget = element;
+        m_currentTargetSalvaged = false;
+        if (!element->paused) {
+            // The count is read again every turn: the timers may change the array.
+            for (element->timerIndex = 0; element->timerIndex < timerCount(element->timers); ++element->timerIndex) {
+                element->currentTimer = timerAt(element->timers, element->timerIndex);
+                element->currentTimerSalvaged = false;
+                element->currentTimer->update(dt);
+                if (element->currentTimerSalvaged)
+                    element->currentTimer->release();
+                element->currentTimer = nullptr;
+            }
+        }
+        _hashSelectorEntry* next = static_cast<_hashSelectorEntry*>(element->hh.next);
+        if (m_currentTargetSalvaged && timerCount(element->timers) == 0)
+            removeHashElement(element);
+        element = next;
+    }
+
+    // Deferred removals.
+    DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
+    {
+        if (entry->markedForDeletion)
+            removeUpdateFromHash(entry);
+    }
+    DL_FOREACH_SAFE(m_updates0List, entry, tmp)
+    {
+        if (entry->markedForDeletion)
+            removeUpdateFromHash(entry);
+    }
+    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
+    {
+        if (entry->markedForDeletion)
+            removeUpdateFromHash(entry);
+    }
+
+    m_updateHashLocked = false;
+    m_currentTarget = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/CCScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A target that records every call it gets; each callback may run a hook, so a test can
+// schedule or unschedule from inside the tick.
+class Probe : public CCObject {
+public:
+    Probe(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+
+    void update(float dt) override
+    {
+        log->push_back(name + ":update");
+        lastDt = dt;
+        if (onUpdate)
+            onUpdate();
+    }
+    void tickA(float elapsed)
+    {
+        log->push_back(name + ":A");
+        firedA.push_back(elapsed);
+        if (onA)
+            onA();
+    }
+    void tickB(float)
+    {
+        log->push_back(name + ":B");
+        if (onB)
+            onB();
+    }
+
+    std::string name;
+    std::vector<std::string>* log;
+    std::vector<float> firedA;
+    float lastDt = -1.0f;
+    std::function<void()> onUpdate, onA, onB;
+};
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override { scheduler = new CCScheduler(); }
+    void TearDown() override
+    {
+        scheduler->release();
+        for (Probe* p : probes)
+            p->release();
+    }
+
+    Probe* probe(const std::string& name)
+    {
+        Probe* p = new Probe(name, &log);
+        probes.push_back(p);
+        return p;
+    }
+
+    CCScheduler* scheduler = nullptr;
+    std::vector<Probe*> probes;
+    std::vector<std::string> log;
+};
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityWithEqualPrioritiesInSchedulingOrder)
+{
+    scheduler->scheduleUpdateForTarget(probe("p5"), 5, false);
+    scheduler->scheduleUpdateForTarget(probe("n3a"), -3, false);
+    scheduler->scheduleUpdateForTarget(probe("z1"), 0, false);
+    scheduler->scheduleUpdateForTarget(probe("sys"), kCCPrioritySystem, false);
+    scheduler->scheduleUpdateForTarget(probe("z2"), 0, false);
+    scheduler->scheduleUpdateForTarget(probe("n3b"), -3, false);
+    scheduler->scheduleUpdateForTarget(probe("p1"), 1, false);
+    scheduler->scheduleUpdateForTarget(probe("paused"), 0, true);
+
+    scheduler->update(0.5f);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"sys:update", "n3a:update", "n3b:update", "z1:update", "z2:update",
+                                             "p1:update", "p5:update"}));
+    EXPECT_FLOAT_EQ(probes[0]->lastDt, 0.5f);
+}
+
+TEST_F(SchedulerTest, UpdatesRunBeforeTimers)
+{
+    Probe* p = probe("p");
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->scheduleUpdateForTarget(p, 0, false);
+    scheduler->update(0.1f);  // the timer's first tick only starts its clock
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:update", "p:A"}));
+}
+
+struct TimerCase {
+    const char* name;
+    float interval;
+    unsigned int repeat;
+    float delay;
+    float dt;
+    int ticks;
+    std::vector<int> firingTicks;
+    std::vector<float> elapsedAtFiring;
+};
+
+void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+
+class TimerFiringTest : public SchedulerTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(TimerFiringTest, FiresOnTheTicksItsScheduleGives)
+{
+    const TimerCase& c = GetParam();
+    Probe* p = probe("p");
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, c.interval, c.repeat, c.delay, false);
+
+    std::vector<int> fired;
+    for (int tick = 0; tick < c.ticks; ++tick) {
+        size_t before = p->firedA.size();
+        scheduler->update(c.dt);
+        if (p->firedA.size() != before)
+            fired.push_back(tick);
+    }
+    EXPECT_EQ(fired, c.firingTicks);
+    EXPECT_EQ(p->firedA, c.elapsedAtFiring);
+    if (c.repeat != kCCRepeatForever) {
+        // A finished timer removed itself, and with it the entry that held the target.
+        EXPECT_EQ(p->retainCount(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, TimerFiringTest,
+    ::testing::Values(
+        // Interval 0: every tick but the first, which only starts the clock.
+        TimerCase{"EveryFrame", 0.0f, kCCRepeatForever, 0.0f, 0.25f, 4, {1, 2, 3}, {0.25f, 0.25f, 0.25f}},
+        // The excess over the interval is dropped, not carried.
+        TimerCase{"ExcessDropped", 0.5f, kCCRepeatForever, 0.0f, 0.375f, 5, {2, 4}, {0.75f, 0.75f}},
+        // Repeat 0: one firing, on the first tick whose accumulated time reaches the interval.
+        TimerCase{"Once", 0.5f, 0, 0.0f, 0.25f, 8, {2}, {0.5f}},
+        // Delay 1, interval 0.5, repeat 2: three firings; the excess over the delay is
+        // carried once.
+        TimerCase{"DelayThenRepeat", 0.5f, 2, 1.0f, 0.375f, 10, {3, 4, 6}, {1.125f, 0.5f, 0.75f}},
+        // A delayed timer that repeats forever switches to the interval after the delay.
+        TimerCase{"DelayThenForever", 0.5f, kCCRepeatForever, 0.5f, 0.25f, 6, {2, 4}, {0.5f, 0.5f}}),
+    [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SchedulerTest, SchedulingTheSameSelectorTwiceKeepsOneTimerWithTheLastInterval)
+{
+    Probe* p = probe("p");
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 10.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.5f, false);
+    EXPECT_EQ(p->retainCount(), 2u);
+    for (int i = 0; i < 3; ++i)
+        scheduler->update(0.25f);
+    EXPECT_EQ(p->firedA.size(), 1u);
+}
+
+TEST_F(SchedulerTest, TimerThatUnschedulesItselfFinishesAndLetsItsSiblingRun)
+{
+    Probe* p = probe("p");
+    p->onA = [&] { scheduler->unscheduleSelector(schedule_selector(Probe::tickA), p); };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:B", "p:B"}));
+}
+
+TEST_F(SchedulerTest, TargetLosingAllTimersFromInsideOneIsReleasedAtTheEndOfItsTurn)
+{
+    Probe* p = probe("p");
+    Probe* q = probe("q");
+    p->onA = [&] { scheduler->unscheduleAllForTarget(p); };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), q, 0.0f, false);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "q:A"}));
+    EXPECT_EQ(p->retainCount(), 1u);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log.back(), "q:A");
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(SchedulerTest, UpdateThatUnschedulesALaterTargetSkipsItAndRemovesItAfterTheTick)
+{
+    Probe* first = probe("first");
+    Probe* later = probe("later");
+    first->onUpdate = [&] { scheduler->unscheduleUpdateForTarget(later); };
+    scheduler->scheduleUpdateForTarget(first, 0, false);
+    scheduler->scheduleUpdateForTarget(later, 1, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update"}));
+    EXPECT_EQ(later->retainCount(), 1u);
+}
+
+TEST_F(SchedulerTest, UpdateThatUnschedulesItselfAndSchedulesAgainIsRevivedInPlace)
+{
+    Probe* p = probe("p");
+    p->onUpdate = [&] {
+        scheduler->unscheduleUpdateForTarget(p);
+        scheduler->scheduleUpdateForTarget(p, 7, false);
+    };
+    scheduler->scheduleUpdateForTarget(p, 0, false);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(p->retainCount(), 2u);
+}
+
+TEST_F(SchedulerTest, SchedulingAnUpdateAgainKeepsThePriorityAndTakesThePausedFlag)
+{
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    scheduler->scheduleUpdateForTarget(a, -1, false);
+    scheduler->scheduleUpdateForTarget(b, 0, false);
+    scheduler->scheduleUpdateForTarget(a, 10, true);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:update"}));
+    log.clear();
+    scheduler->scheduleUpdateForTarget(a, 10, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update"}));
+}
+
+TEST_F(SchedulerTest, PausedTargetsRunNeitherUpdatesNorTimersUntilResumed)
+{
+    Probe* p = probe("p");
+    scheduler->scheduleUpdateForTarget(p, 0, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->update(0.1f);
+    scheduler->pauseTarget(p);
+    EXPECT_TRUE(scheduler->isTargetPaused(p));
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_TRUE(log.empty());
+    scheduler->resumeTarget(p);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:update", "p:A"}));
+    scheduler->pauseTarget(probe("unknown"));  // no entry: ignored
+}
+
+TEST_F(SchedulerTest, NewTimerEntryTakesThePausedFlagButAnExistingEntryKeepsItsOwn)
+{
+    Probe* p = probe("p");
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, true);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SchedulerTest, UnscheduleAllWithMinPriorityZeroKeepsNegativeUpdatesAndDropsEveryTimer)
+{
+    Probe* sys = probe("sys");
+    Probe* neg = probe("neg");
+    Probe* zero = probe("zero");
+    Probe* pos = probe("pos");
+    scheduler->scheduleUpdateForTarget(sys, kCCPrioritySystem, false);
+    scheduler->scheduleUpdateForTarget(neg, -1, false);
+    scheduler->scheduleUpdateForTarget(zero, 0, false);
+    scheduler->scheduleUpdateForTarget(pos, 3, false);
+    Probe* timed = probe("timed");
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), timed, 0.0f, false);
+
+    scheduler->unscheduleAllWithMinPriority(0);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"sys:update", "neg:update", "sys:update", "neg:update"}));
+    EXPECT_EQ(zero->retainCount(), 1u);
+    EXPECT_EQ(pos->retainCount(), 1u);
+    EXPECT_EQ(timed->retainCount(), 1u);
+    EXPECT_EQ(sys->retainCount(), 2u);
+
+    scheduler->unscheduleAll();
+    EXPECT_EQ(sys->retainCount(), 1u);
+    EXPECT_EQ(neg->retainCount(), 1u);
+}
+
+TEST_F(SchedulerTest, UnscheduleAllFromInsideATickIsSafe)
+{
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    a->onA = [&] { scheduler->unscheduleAll(); };
+    scheduler->scheduleUpdateForTarget(b, 0, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), a, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickB), b, 0.0f, false);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:update", "b:update", "a:A"}));
+    EXPECT_EQ(a->retainCount(), 1u);
+    EXPECT_EQ(b->retainCount(), 1u);
+}
+
+TEST_F(SchedulerTest, MissingTargetsAndSelectorsAreIgnored)
+{
+    Probe* p = probe("p");
+    scheduler->unscheduleSelector(nullptr, p);
+    scheduler->unscheduleSelector(schedule_selector(Probe::tickA), nullptr);
+    scheduler->unscheduleSelector(schedule_selector(Probe::tickA), p);
+    scheduler->unscheduleAllForTarget(nullptr);
+    scheduler->unscheduleUpdateForTarget(nullptr);
+    scheduler->unscheduleUpdateForTarget(p);
+    EXPECT_EQ(p->retainCount(), 1u);
+}
+
+} // namespace
