@@ -2,6 +2,8 @@
 # Installs what is missing, configures and builds the `release` preset, then runs the client.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Lets clones in other folders share compiled objects through ccache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
