@@ -5,12 +5,17 @@
 #include "engine/CCRetireMarkerHook.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
+#include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/math/GL/matrix.h"
+#include "engine/shaders/CCShaderCache.h"
+#include "engine/shaders/ccGLStateCache.h"
 #include "engine/support/CCUserDefault.h"
 
 #include <GLES2/gl2.h>
 
 namespace engine {
+
+unsigned int g_uNumberOfDraws = 0;
 
 namespace {
 
@@ -358,10 +363,12 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
-    // The caches (fonts, drawing state, animations, sprite frames, textures, shaders,
-    // files, configuration) are purged and the GL view ended here as each becomes part
-    // of the engine.
+    // The caches of fonts, animations, sprite frames, textures, files and configuration
+    // are purged, and the GL view ended, here as each becomes part of the engine.
+    ccDrawFree();
+    CCShaderCache::purgeSharedShaderCache();
     CCUserDefault::purgeSharedUserDefault();
+    ccGLInvalidateStateCache();
 
     release();
 }

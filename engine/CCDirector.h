@@ -22,6 +22,10 @@ class CCScene;
 class CCScheduler;
 class CCRetireMarkerHook;
 
+// Draw calls issued since the statistics overlay last read it: every draw call of the
+// engine adds one.
+extern unsigned int g_uNumberOfDraws;
+
 enum ccDirectorProjection {
     kCCDirectorProjection2D = 0,
     kCCDirectorProjection3D = 1,

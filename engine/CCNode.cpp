@@ -5,6 +5,7 @@
 #include "engine/CCComponentContainer.h"
 #include "engine/CCDirector.h"
 #include "engine/math/GL/matrix.h"
+#include "engine/shaders/CCGLProgram.h"
 
 #include <cmath>
 
@@ -55,6 +56,8 @@ CCNode::~CCNode()
     delete m_camera;
     if (m_userObject)
         m_userObject->release();
+    if (m_shaderProgram)
+        m_shaderProgram->release();
 
     if (m_children) {
         // Children outlive their parent only as orphans: no exit or cleanup is sent.
@@ -251,6 +254,17 @@ void CCNode::setUserObject(CCObject* userObject)
     if (m_userObject)
         m_userObject->release();
     m_userObject = userObject;
+}
+
+CCGLProgram* CCNode::getShaderProgram() const { return m_shaderProgram; }
+
+void CCNode::setShaderProgram(CCGLProgram* shaderProgram)
+{
+    if (shaderProgram)
+        shaderProgram->retain();
+    if (m_shaderProgram)
+        m_shaderProgram->release();
+    m_shaderProgram = shaderProgram;
 }
 
 CCCamera* CCNode::getCamera()

@@ -14,6 +14,7 @@ class CCArray;
 class CCCamera;
 class CCComponent;
 class CCComponentContainer;
+class CCGLProgram;
 
 class CCNode : public CCObject {
 public:
@@ -94,6 +95,9 @@ public:
     virtual void setUserData(void* userData);
     virtual CCObject* getUserObject() const;
     virtual void setUserObject(CCObject* userObject);
+    // The program drawing subclasses draw with; retained.
+    virtual CCGLProgram* getShaderProgram() const;
+    virtual void setShaderProgram(CCGLProgram* shaderProgram);
     virtual CCCamera* getCamera();
     virtual bool isRunning() const;
     virtual void registerScriptHandler(int handler);
@@ -169,6 +173,7 @@ protected:
     int m_tag = -1;
     void* m_userData = nullptr;
     CCObject* m_userObject = nullptr;  // retained
+    CCGLProgram* m_shaderProgram = nullptr;  // retained
     int m_glServerState = 0;
     unsigned int m_orderOfArrival = 0;
     CCScheduler* m_scheduler = nullptr;  // retained

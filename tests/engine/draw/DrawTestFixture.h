@@ -1,0 +1,48 @@
+#pragma once
+// A 64x64 headless context with a pixel-for-point projection (origin bottom-left), a
+// transparent clear, and every process-wide drawing state reset around each test.
+// The director exists throughout: drawing reads its content scale factor.
+
+#include "engine/CCDirector.h"
+#include "engine/draw_nodes/CCDrawingPrimitives.h"
+#include "engine/math/GL/matrix.h"
+#include "engine/shaders/CCShaderCache.h"
+#include "engine/shaders/ccGLStateCache.h"
+
+#include "tests/support/GLTestSupport.h"
+
+class DrawTest : public testsupport::GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        engine::CCDirector::sharedDirector();
+        engine::ccGLInvalidateStateCache();
+        engine::g_uNumberOfDraws = 0;
+        kmMat4 projection;
+        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadMatrix(&projection);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    void TearDown() override
+    {
+        engine::ccDrawColor4F(1, 1, 1, 1);
+        // Ending the director frees the drawing state and the programs and resets the
+        // GL state cache, ready for the next test's context.
+        engine::CCDirector::sharedDirector()->purgeDirector();
+        GLTest::TearDown();
+    }
+
+    // Pixels of row y whose alpha is not 0.
+    static int coveredInRow(int y)
+    {
+        int n = 0;
+        for (int x = 0; x < kWidth; ++x)
+            n += testsupport::readPixel(x, y).a != 0;
+        return n;
+    }
+};
