@@ -1,16 +1,24 @@
-// CCArray and the autorelease pool beside the same work on std::vector, at 100k elements.
+// CCArray and the autorelease pool beside the same work on std::vector, and CCDictionary
+// beside std::unordered_map, at 100k elements.
 // The std::vector side keeps the same ownership: it retains what it stores and releases what
 // it drops, so both sides do the same reference counting.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCObject.h"
 
 using engine::CCArray;
+using engine::CCDictionary;
 using engine::CCObject;
 using engine::CCPoolManager;
 
@@ -291,5 +299,197 @@ void BM_AutoreleasePop_StdVector(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_AutoreleasePop_StdVector)->Unit(benchmark::kMicrosecond);
+
+// CCDictionary beside std::unordered_map doing the same work: 100k insertions into a fresh
+// map and 100k look-ups in a full one, by text key and by integer key. Both sides hold one
+// reference to each value. Look-ups visit the keys in a shuffled order: in insertion order
+// the nodes of either map sit in allocation order, and the walk would measure the prefetcher
+// rather than the table.
+
+const std::vector<std::string>& textKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        k.reserve(kCount);
+        for (unsigned int i = 0; i < kCount; ++i) {
+            k.push_back("frame_" + std::to_string(i * 7919u) + ".png");
+        }
+        return k;
+    }();
+    return keys;
+}
+
+const std::vector<intptr_t>& intKeys()
+{
+    static const std::vector<intptr_t> keys = [] {
+        std::vector<intptr_t> k;
+        k.reserve(kCount);
+        for (unsigned int i = 0; i < kCount; ++i) {
+            k.push_back(static_cast<intptr_t>(i) * 2654435761u % 1000003u);
+        }
+        return k;
+    }();
+    return keys;
+}
+
+template <class Key>
+std::vector<Key> shuffled(const std::vector<Key>& keys)
+{
+    std::vector<Key> out = keys;
+    std::shuffle(out.begin(), out.end(), std::mt19937(12345));
+    return out;
+}
+
+CCObject* value()
+{
+    return objects()[0];
+}
+
+// The std twin of the dictionary: owns one reference per value.
+template <class Key>
+struct StdMap {
+    std::unordered_map<Key, CCObject*> map;
+    void set(CCObject* o, const Key& k)
+    {
+        auto it = map.find(k);
+        if (it == map.end()) {
+            o->retain();
+            map.emplace(k, o);
+        } else if (it->second != o) {
+            o->retain();
+            it->second->release();
+            it->second = o;
+        }
+    }
+    ~StdMap()
+    {
+        for (auto& kv : map) {
+            kv.second->release();
+        }
+    }
+};
+
+void BM_DictInsertText_CCDictionary(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CCDictionary* d = new CCDictionary();
+        for (const std::string& k : textKeys()) {
+            d->setObjectForKey(value(), k);
+        }
+        benchmark::DoNotOptimize(d->count());
+        d->release();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictInsertText_CCDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_DictInsertText_StdUnorderedMap(benchmark::State& state)
+{
+    for (auto _ : state) {
+        StdMap<std::string> m;
+        for (const std::string& k : textKeys()) {
+            m.set(value(), k);
+        }
+        benchmark::DoNotOptimize(m.map.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictInsertText_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+
+void BM_DictLookupText_CCDictionary(benchmark::State& state)
+{
+    CCDictionary* d = new CCDictionary();
+    for (const std::string& k : textKeys()) {
+        d->setObjectForKey(value(), k);
+    }
+    const std::vector<std::string> order = shuffled(textKeys());
+    for (auto _ : state) {
+        for (const std::string& k : order) {
+            benchmark::DoNotOptimize(d->objectForKey(k));
+        }
+    }
+    d->release();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictLookupText_CCDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_DictLookupText_StdUnorderedMap(benchmark::State& state)
+{
+    StdMap<std::string> m;
+    for (const std::string& k : textKeys()) {
+        m.set(value(), k);
+    }
+    const std::vector<std::string> order = shuffled(textKeys());
+    for (auto _ : state) {
+        for (const std::string& k : order) {
+            auto it = m.map.find(k);
+            benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictLookupText_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+
+void BM_DictInsertInt_CCDictionary(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CCDictionary* d = new CCDictionary();
+        for (intptr_t k : intKeys()) {
+            d->setObjectForIntKey(value(), k);
+        }
+        benchmark::DoNotOptimize(d->count());
+        d->release();
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictInsertInt_CCDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_DictInsertInt_StdUnorderedMap(benchmark::State& state)
+{
+    for (auto _ : state) {
+        StdMap<intptr_t> m;
+        for (intptr_t k : intKeys()) {
+            m.set(value(), k);
+        }
+        benchmark::DoNotOptimize(m.map.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictInsertInt_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+
+void BM_DictLookupInt_CCDictionary(benchmark::State& state)
+{
+    CCDictionary* d = new CCDictionary();
+    for (intptr_t k : intKeys()) {
+        d->setObjectForIntKey(value(), k);
+    }
+    const std::vector<intptr_t> order = shuffled(intKeys());
+    for (auto _ : state) {
+        for (intptr_t k : order) {
+            benchmark::DoNotOptimize(d->objectForIntKey(k));
+        }
+    }
+    d->release();
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictLookupInt_CCDictionary)->Unit(benchmark::kMillisecond);
+
+void BM_DictLookupInt_StdUnorderedMap(benchmark::State& state)
+{
+    StdMap<intptr_t> m;
+    for (intptr_t k : intKeys()) {
+        m.set(value(), k);
+    }
+    const std::vector<intptr_t> order = shuffled(intKeys());
+    for (auto _ : state) {
+        for (intptr_t k : order) {
+            auto it = m.map.find(k);
+            benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DictLookupInt_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/CCObject.h"
 
+#include <atomic>
+
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDataVisitor.h"
 #include "engine/script_support/CCScriptSupport.h"
@@ -7,8 +9,9 @@
 namespace engine {
 
 namespace {
-// Process-wide, main thread only; wraps silently after 2^32 objects.
-unsigned int s_uObjectCount = 0;
+// Process-wide; wraps silently after 2^32 objects. Atomic because property lists are read
+// into new objects on loader threads, so ids stay unique whichever thread makes an object.
+std::atomic<unsigned int> s_uObjectCount{0};
 }
 
 CCObject* CCCopying::copyWithZone(CCZone* pZone)
@@ -18,7 +21,7 @@ CCObject* CCCopying::copyWithZone(CCZone* pZone)
 }
 
 CCObject::CCObject()
-    : m_uID(++s_uObjectCount)
+    : m_uID(s_uObjectCount.fetch_add(1, std::memory_order_relaxed) + 1)
     , m_nScriptID(0)
     , m_uReference(1)
     , m_uAutoReleaseCount(0)

@@ -1,0 +1,249 @@
+#include "engine/platform/PlatformPlist.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "engine/CCArray.h"
+#include "engine/CCBool.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCDouble.h"
+#include "engine/CCFloat.h"
+#include "engine/CCInteger.h"
+#include "engine/CCString.h"
+#include "engine/platform/FileBytes.h"
+
+namespace engine::platform {
+
+namespace {
+
+void markIncomplete(bool* pComplete)
+{
+    if (pComplete != nullptr) {
+        *pComplete = false;
+    }
+}
+
+plist_t newInteger(int64_t value)
+{
+    // The library stores integers as 64-bit patterns and writes them back signed.
+    return plist_new_uint(static_cast<uint64_t>(value));
+}
+
+std::string shortestRealText(double value)
+{
+    char buf[64];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, value);
+        if (std::strtod(buf, nullptr) == value) {
+            break;
+        }
+    }
+    return buf;
+}
+
+} // namespace
+
+plist_t plistFromObject(CCObject* pObject, bool* pComplete)
+{
+    if (pObject == nullptr) {
+        return nullptr;
+    }
+    if (CCString* pStr = dynamic_cast<CCString*>(pObject)) {
+        return plist_new_string(pStr->getCString());
+    }
+    if (CCDictionary* pDict = dynamic_cast<CCDictionary*>(pObject)) {
+        return plistFromDictionary(pDict, pComplete);
+    }
+    if (CCArray* pArray = dynamic_cast<CCArray*>(pObject)) {
+        return plistFromArray(pArray, pComplete);
+    }
+    if (CCInteger* pInt = dynamic_cast<CCInteger*>(pObject)) {
+        return newInteger(pInt->getValue());
+    }
+    if (CCBool* pBool = dynamic_cast<CCBool*>(pObject)) {
+        return plist_new_bool(pBool->getValue() ? 1 : 0);
+    }
+    if (CCFloat* pFloat = dynamic_cast<CCFloat*>(pObject)) {
+        return plist_new_real(static_cast<double>(pFloat->getValue()));
+    }
+    if (CCDouble* pDouble = dynamic_cast<CCDouble*>(pObject)) {
+        return plist_new_real(pDouble->getValue());
+    }
+    markIncomplete(pComplete);
+    return nullptr;
+}
+
+plist_t plistFromDictionary(CCDictionary* pDict, bool* pComplete)
+{
+    if (pDict == nullptr) {
+        return nullptr;
+    }
+    plist_t dict = plist_new_dict();
+    bool intKeys = pDict->m_eDictType == CCDictionary::kCCDictInt;
+    CCDictElement* pElement = nullptr;
+    CCDICT_FOREACH(pDict, pElement) {
+        plist_t value = plistFromObject(pElement->getObject(), pComplete);
+        if (value == nullptr) {
+            continue;
+        }
+        // Integer keys are distinct numbers; their decimal texts keep them distinct.
+        std::string key = intKeys ? std::to_string(pElement->getIntKey()) : pElement->getStrKey();
+        plist_dict_set_item(dict, key.c_str(), value);
+    }
+    return dict;
+}
+
+plist_t plistFromArray(CCArray* pArray, bool* pComplete)
+{
+    if (pArray == nullptr) {
+        return nullptr;
+    }
+    plist_t array = plist_new_array();
+    for (CCObject* pItem : *pArray) {
+        if (pItem == nullptr) {
+            break;
+        }
+        plist_t value = plistFromObject(pItem, pComplete);
+        if (value != nullptr) {
+            plist_array_append_item(array, value);
+        }
+    }
+    return array;
+}
+
+std::string numberTextFromPlist(plist_t node)
+{
+    switch (node != nullptr ? plist_get_node_type(node) : PLIST_NONE) {
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return b ? "1" : "0";
+    }
+    case PLIST_UINT: {
+        uint64_t u = 0;
+        plist_get_uint_val(node, &u);
+        return std::to_string(static_cast<int64_t>(u));
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return shortestRealText(d);
+    }
+    default:
+        return std::string();
+    }
+}
+
+CCObject* objectFromPlist(plist_t node)
+{
+    switch (node != nullptr ? plist_get_node_type(node) : PLIST_NONE) {
+    case PLIST_DICT:
+        return dictionaryFromPlist(node);
+    case PLIST_ARRAY:
+        return arrayFromPlist(node);
+    case PLIST_STRING: {
+        char* pText = nullptr;
+        plist_get_string_val(node, &pText);
+        CCString* pStr = new CCString(pText != nullptr ? pText : "");
+        std::free(pText);
+        return pStr;
+    }
+    case PLIST_BOOLEAN:
+    case PLIST_UINT:
+    case PLIST_REAL:
+        return new CCString(numberTextFromPlist(node));
+    default:
+        return nullptr;
+    }
+}
+
+CCDictionary* dictionaryFromPlist(plist_t node)
+{
+    if (node == nullptr || plist_get_node_type(node) != PLIST_DICT) {
+        return nullptr;
+    }
+    CCDictionary* pDict = new CCDictionary();
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(node, &it);
+    for (;;) {
+        char* pKey = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(node, it, &pKey, &value);
+        if (value == nullptr) {
+            std::free(pKey);
+            break;
+        }
+        CCObject* pObject = objectFromPlist(value);
+        if (pObject != nullptr) {
+            pDict->setObjectForKey(pObject, pKey != nullptr ? pKey : "");
+            pObject->release();
+        }
+        std::free(pKey);
+    }
+    std::free(it);
+    return pDict;
+}
+
+CCArray* arrayFromPlist(plist_t node)
+{
+    if (node == nullptr || plist_get_node_type(node) != PLIST_ARRAY) {
+        return nullptr;
+    }
+    CCArray* pArray = new CCArray(1);
+    uint32_t n = plist_array_get_size(node);
+    for (uint32_t i = 0; i < n; ++i) {
+        CCObject* pObject = objectFromPlist(plist_array_get_item(node, i));
+        if (pObject != nullptr) {
+            pArray->addObject(pObject);
+            pObject->release();
+        }
+    }
+    return pArray;
+}
+
+plist_t readPlistFile(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    if (readFileBytes(path, bytes) != ReadStatus::Ok || bytes.empty() ||
+        bytes.size() > std::numeric_limits<uint32_t>::max()) {
+        return nullptr;
+    }
+    plist_t root = nullptr;
+    plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
+                      &root);
+    return root;
+}
+
+bool writePlistFileAtomically(plist_t node, const std::string& path)
+{
+    if (node == nullptr || path.empty()) {
+        return false;
+    }
+    char* pXml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &pXml, &length);
+    if (pXml == nullptr) {
+        return false;
+    }
+
+    bool ok = writeFileAtomically(path, pXml, length);
+    plist_to_xml_free(pXml);
+    return ok;
+}
+
+bool writeDictionaryToFile(CCDictionary* pDict, const std::string& path)
+{
+    bool complete = true;
+    plist_t root = plistFromDictionary(pDict, &complete);
+    bool ok = root != nullptr && complete && writePlistFileAtomically(root, path);
+    if (root != nullptr) {
+        plist_free(root);
+    }
+    return ok;
+}
+
+} // namespace engine::platform
