@@ -3,11 +3,16 @@
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/ImageEncoder.h"
+#include "engine/platform/TextRenderer.h"
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -155,6 +160,116 @@ bool CCImage::initWithRawData(const unsigned char* data, int length, int width, 
     m_nHeight = static_cast<uint16_t>(height);
     m_nWidth = static_cast<uint16_t>(width);
     m_bHasAlpha = true;
+    replaceData(pixels);
+    return true;
+}
+
+namespace {
+
+// "fonts/Title Font.ttf" names the font "Title Font".
+std::string fontNameFromPath(const char* path)
+{
+    std::string name = path ? path : "";
+    const size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+// An offset as whole pixels, towards zero; out-of-range values (and NaN) are kept finite.
+int wholePixels(float v)
+{
+    if (!(v == v)) return 0;
+    return int(std::clamp(v, -4096.0f, 4096.0f));
+}
+
+} // namespace
+
+bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHeight, ETextAlign eAlignMask,
+                                         const char* pFontName, int nSize, float textTintR, float textTintG,
+                                         float textTintB, bool shadow, float shadowOffsetX, float shadowOffsetY,
+                                         float shadowOpacity, float shadowBlur, bool stroke, float strokeR,
+                                         float strokeG, float strokeB, float strokeSize)
+{
+    (void)shadowOpacity; // the shadow's colour is fixed
+    if (!pText) return false;
+
+    platform::TextLayout layout;
+    if (!platform::layoutText(pText, fontNameFromPath(pFontName), nSize, nWidth, nHeight, layout)) {
+        imageLog("cannot render text: no usable font for \"%s\" at size %d", pFontName ? pFontName : "", nSize);
+        return false;
+    }
+    const int textWidth = layout.width, textHeight = layout.height;
+    const unsigned align = unsigned(eAlignMask);
+
+    int startH = 0;
+    if (nHeight > textHeight) {
+        const unsigned vertical = (align >> 4) & 0x0F;
+        if (vertical == 3)
+            startH = (nHeight - textHeight) / 2;
+        else if (vertical != 1)
+            startH = nHeight - textHeight;
+    }
+    const int boxWidth = (nWidth != 0 && nWidth > textWidth) ? nWidth : textWidth;
+    const int boxHeight = (nHeight != 0 && nHeight > textHeight) ? nHeight : textHeight;
+
+    // Room for the stroke and the shadow offset. A stroke of no width (or less) needs none:
+    // a negative pad would shrink the bitmap under the text.
+    const bool stroking = stroke && strokeSize > 0.0f;
+    const int strokePad = stroking ? int(std::min(std::ceil(strokeSize), 4096.0f)) : 0;
+    const int offsetX = wholePixels(shadowOffsetX);
+    const int offsetY = wholePixels(shadowOffsetY);
+    int padX = strokePad, padY = strokePad;
+    if (shadow) {
+        padX = std::max(strokePad, std::abs(offsetX));
+        padY = std::max(strokePad, std::abs(offsetY));
+    }
+
+    const long long bitmapWidth = (long long)boxWidth + padX;
+    const long long bitmapHeight = (long long)boxHeight + padY;
+    if (bitmapWidth <= 0 || bitmapHeight <= 0) {
+        imageLog("cannot render text: empty bitmap of %lld x %lld pixels", bitmapWidth, bitmapHeight);
+        return false;
+    }
+    if (!imageSizeWithinLimits(uint32_t(std::min<long long>(bitmapWidth, UINT32_MAX)),
+                               uint32_t(std::min<long long>(bitmapHeight, UINT32_MAX)), "text"))
+        return false;
+    const int W = int(bitmapWidth), H = int(bitmapHeight);
+    unsigned char* pixels = new (std::nothrow) unsigned char[size_t(W) * size_t(H) * 4]();
+    if (!pixels) {
+        imageLog("cannot render text: out of memory for %d x %d pixels", W, H);
+        return false;
+    }
+
+    // The text rectangle, measured from the top of the bitmap: it starts below the room
+    // kept for a shadow that goes up, and right of the room for a shadow that goes left.
+    const int rectX = shadowOffsetX < 0 ? padX : 0;
+    const int rectY = padY + (shadowOffsetY > 0 ? startH : startH - padY);
+    const unsigned horizontal = align & 0x0F;
+    const platform::TextAlignment alignment = horizontal == 2   ? platform::TextAlignment::Right
+                                              : horizontal == 3 ? platform::TextAlignment::Center
+                                                                : platform::TextAlignment::Left;
+    platform::TextPaint paint;
+    paint.fillR = textTintR;
+    paint.fillG = textTintG;
+    paint.fillB = textTintB;
+    paint.stroke = stroking;
+    paint.strokeR = strokeR;
+    paint.strokeG = strokeG;
+    paint.strokeB = strokeB;
+    paint.strokeSize = strokeSize;
+    paint.shadow = shadow;
+    paint.shadowOffsetX = offsetX;
+    paint.shadowOffsetY = offsetY;
+    paint.shadowBlur = std::max(0.0f, shadowBlur);
+    platform::drawTextLayout(layout, pixels, W, H, rectX, rectY, W - padX, alignment, paint);
+
+    m_nWidth = static_cast<uint16_t>(W);
+    m_nHeight = static_cast<uint16_t>(H);
+    m_nBitsPerComponent = 8;
+    m_bHasAlpha = true;
+    m_bPreMulti = true;
     replaceData(pixels);
     return true;
 }

@@ -21,6 +21,20 @@ public:
         kFormatUnknown = 5,
     };
 
+    // Text-alignment code: the high nibble is the vertical alignment (1 top, 2 bottom,
+    // 3 centre), the low nibble the horizontal one (1 left, 2 right, 3 centre).
+    enum ETextAlign {
+        kAlignCenter = 0x33,
+        kAlignTop = 0x13,
+        kAlignTopRight = 0x12,
+        kAlignRight = 0x32,
+        kAlignBottomRight = 0x22,
+        kAlignBottom = 0x23,
+        kAlignBottomLeft = 0x21,
+        kAlignLeft = 0x31,
+        kAlignTopLeft = 0x11,
+    };
+
     CCImage();
     ~CCImage() override;
 
@@ -36,6 +50,21 @@ public:
     // RGBA data, which must hold at least width x height x 4 bytes.
     bool initWithImageData(const void* data, int length, EImageFormat format = kFormatUnknown, int width = 0,
                            int height = 0, int bitsPerComponent = 8);
+
+    // Renders `pText` into a new premultiplied RGBA bitmap. The text is measured in the
+    // font (`pFontName`'s last path component without its extension; the default font when
+    // that is not installed) at `nSize` pixels, wrapped at `nWidth` and kept within `nHeight`
+    // (0: no limit). The bitmap is the larger of the requested and the measured size, plus
+    // room for the stroke and the shadow offset; the text sits in it by `eAlignMask`.
+    // Shadow offsets are pixels, +x right and +y up; the shadow opacity is not used (the
+    // shadow has one fixed colour). Colours are 0 to 1. False for a null text, when no font
+    // can be used, or for an empty or oversized bitmap.
+    bool initWithStringShadowStroke(const char* pText, int nWidth = 0, int nHeight = 0,
+                                    ETextAlign eAlignMask = kAlignCenter, const char* pFontName = nullptr,
+                                    int nSize = 0, float textTintR = 1, float textTintG = 1, float textTintB = 1,
+                                    bool shadow = false, float shadowOffsetX = 0, float shadowOffsetY = 0,
+                                    float shadowOpacity = 0, float shadowBlur = 0, bool stroke = false,
+                                    float strokeR = 1, float strokeG = 1, float strokeB = 1, float strokeSize = 1);
 
     // Writes a PNG when the path contains ".png" (case sensitive), otherwise a JPEG.
     // `isToRGB` drops the alpha channel. False when nothing could be written; the

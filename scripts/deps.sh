@@ -13,7 +13,7 @@ PACKAGES=(
   # engine libraries
   uthash-dev zlib1g-dev libminizip-dev libtinyxml2-dev libplist-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libwebp-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback
   libopenal-dev libsndfile1-dev
 )
 
