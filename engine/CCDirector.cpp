@@ -5,6 +5,7 @@
 #include "engine/CCRetireMarkerHook.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
+#include "engine/actions/CCActionManager.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCShaderCache.h"
@@ -75,8 +76,10 @@ bool CCDirector::init()
     m_contentScaleFactor = 1.0f;
 
     m_scheduler = new CCScheduler();
-    // The action manager joins here, scheduled at kCCPrioritySystem, and the touch and
-    // keypad dispatchers and the accelerometer after it.
+    // Actions advance before every other update.
+    m_actionManager = new CCActionManager();
+    m_scheduler->scheduleUpdateForTarget(m_actionManager, kCCPrioritySystem, false);
+    // The touch and keypad dispatchers and the accelerometer join here.
 
     CCPoolManager::sharedPoolManager()->push();
     return true;
@@ -94,6 +97,8 @@ CCDirector::~CCDirector()
         m_scenesToClean->release();
     if (m_scheduler)
         m_scheduler->release();
+    if (m_actionManager)
+        m_actionManager->release();
 
     CCPoolManager::sharedPoolManager()->pop();
     CCPoolManager::purgePoolManager();
@@ -110,6 +115,19 @@ uint32_t CCDirector::getClassTypeInfo()
 }
 
 CCScheduler* CCDirector::getScheduler() { return m_scheduler; }
+
+CCActionManager* CCDirector::getActionManager() { return m_actionManager; }
+
+void CCDirector::setActionManager(CCActionManager* actionManager)
+{
+    if (actionManager == m_actionManager)
+        return;
+    if (actionManager)
+        actionManager->retain();
+    if (m_actionManager)
+        m_actionManager->release();
+    m_actionManager = actionManager;
+}
 
 void CCDirector::setScheduler(CCScheduler* scheduler)
 {

@@ -1,12 +1,11 @@
 #pragma once
-// The process-wide owner of the per-frame machinery: the scheduler, the scene stack and
-// the running scene. The display-link director is driven once per display refresh on the
+// The process-wide owner of the per-frame machinery: the scheduler, the action manager, the
+// scene stack and the running scene. The display-link director is driven once per display refresh on the
 // main thread; each turn computes the delta time, ticks the scheduler, switches to a
 // pending scene and visits the running scene.
 //
 // Collaborators that join the engine later hook in at the marked places: the GL view
-// (swap, viewport, projection), the configuration (initial settings), the action manager,
-// the touch and keypad dispatchers, the accelerometer, the statistics overlay and the
+// (swap, viewport, projection), the configuration (initial settings), the touch and keypad dispatchers, the accelerometer, the statistics overlay and the
 // application's display link.
 
 #include "engine/CCGeometry.h"
@@ -16,6 +15,7 @@
 
 namespace engine {
 
+class CCActionManager;
 class CCArray;
 class CCNode;
 class CCScene;
@@ -49,6 +49,8 @@ public:
     virtual void mainLoop() = 0;
     virtual CCScheduler* getScheduler();
     virtual void setScheduler(CCScheduler* scheduler);
+    virtual CCActionManager* getActionManager();
+    virtual void setActionManager(CCActionManager* actionManager);
     virtual float getDeltaTime();
     virtual bool isConnectionErrorShown();
     virtual void setConnectionErrorShown(bool shown);
@@ -119,6 +121,7 @@ protected:
     void resetLastUpdate();
 
     CCScheduler* m_scheduler = nullptr;  // retained
+    CCActionManager* m_actionManager = nullptr;  // retained
     float m_deltaTime = 0.0f;
     bool m_connectionErrorShown = false;
     bool m_teamInfoFlag = false;

@@ -4,6 +4,8 @@
 #include "engine/CCCamera.h"
 #include "engine/CCComponentContainer.h"
 #include "engine/CCDirector.h"
+#include "engine/actions/CCAction.h"
+#include "engine/actions/CCActionManager.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
 
@@ -36,6 +38,9 @@ CCNode::CCNode()
     m_scheduler = CCDirector::sharedDirector()->getScheduler();
     if (m_scheduler)
         m_scheduler->retain();
+    m_actionManager = CCDirector::sharedDirector()->getActionManager();
+    if (m_actionManager)
+        m_actionManager->retain();
     // No script engine is installed, so the script type stays 0.
     m_componentContainer = new CCComponentContainer(this);
 }
@@ -51,6 +56,8 @@ CCNode::~CCNode()
     delete m_componentContainer;
     m_componentContainer = nullptr;
 
+    if (m_actionManager)
+        m_actionManager->release();
     if (m_scheduler)
         m_scheduler->release();
     delete m_camera;
@@ -508,7 +515,7 @@ void CCNode::onExit()
 
 void CCNode::cleanup()
 {
-    // Actions are stopped here once the action manager is part of the engine.
+    stopAllActions();
     unscheduleAllSelectors();
     if (!m_children)
         return;
@@ -748,13 +755,58 @@ void CCNode::unscheduleAllSelectors()
 
 void CCNode::pauseSchedulerAndActions()
 {
-    // The action half joins here once the action manager is part of the engine.
     m_scheduler->pauseTarget(this);
+    m_actionManager->pauseTarget(this);
 }
 
 void CCNode::resumeSchedulerAndActions()
 {
     m_scheduler->resumeTarget(this);
+    m_actionManager->resumeTarget(this);
+}
+
+// ---------------------------------------------------------------------------------------
+// Actions
+
+void CCNode::setActionManager(CCActionManager* actionManager)
+{
+    if (actionManager == m_actionManager)
+        return;
+    if (m_actionManager)
+        m_actionManager->removeAllActionsFromTarget(this);
+    if (actionManager)
+        actionManager->retain();
+    if (m_actionManager)
+        m_actionManager->release();
+    m_actionManager = actionManager;
+}
+
+CCActionManager* CCNode::getActionManager() const { return m_actionManager; }
+
+CCAction* CCNode::runAction(CCAction* action)
+{
+    m_actionManager->addAction(action, this, !m_running);
+    return action;
+}
+
+void CCNode::stopAllActions()
+{
+    m_actionManager->removeAllActionsFromTarget(this);
+}
+
+void CCNode::stopAction(CCAction* action)
+{
+    m_actionManager->removeAction(action);
+}
+
+CCAction* CCNode::getActionByTag(int tag)
+{
+    return m_actionManager->getActionByTag(tag, this);
+}
+
+unsigned int CCNode::getRunningActionCount()
+{
+    return m_actionManager->numberOfRunningActionsInTarget(this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The element of the scene graph: a 2D transform, z-ordered retained children, a weak
-// parent, and the scheduler through which it runs its timers. The director draws a frame
+// parent, and the scheduler and action manager through which it runs its timers and
+// actions. The director draws a frame
 // by visiting the running scene depth first in z order.
 
 #include "engine/CCAffineTransform.h"
@@ -10,6 +11,8 @@
 
 namespace engine {
 
+class CCAction;
+class CCActionManager;
 class CCArray;
 class CCCamera;
 class CCComponent;
@@ -112,6 +115,9 @@ public:
     virtual void visit();
     virtual CCRect getBoundingBox();
 
+    // A different manager first takes every action of this node out of the current one.
+    virtual void setActionManager(CCActionManager* actionManager);
+    virtual CCActionManager* getActionManager() const;
     virtual void setScheduler(CCScheduler* scheduler);
     virtual CCScheduler* getScheduler() const;
     virtual void updateTransform();
@@ -147,6 +153,14 @@ public:
     void pauseSchedulerAndActions();
     void resumeSchedulerAndActions();
 
+    // Actions run through the node's action manager; like timers they are added paused
+    // while the node is not running. Answers the action.
+    CCAction* runAction(CCAction* action);
+    void stopAllActions();
+    void stopAction(CCAction* action);
+    CCAction* getActionByTag(int tag);
+    unsigned int getRunningActionCount();
+
     // The process-wide arrival counter that stamps children as they are added or
     // re-ordered (the tie-break of equal z orders).
     static unsigned int currentOrderOfArrival();
@@ -177,6 +191,7 @@ protected:
     int m_glServerState = 0;
     unsigned int m_orderOfArrival = 0;
     CCScheduler* m_scheduler = nullptr;  // retained
+    CCActionManager* m_actionManager = nullptr;  // retained
     bool m_running = false;
     bool m_transformDirty = true;
     bool m_inverseDirty = true;

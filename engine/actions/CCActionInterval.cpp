@@ -1,0 +1,574 @@
+#include "engine/actions/CCActionInterval.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "engine/CCArray.h"
+#include "engine/actions/CCActionInstant.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* copyObject(CCZone* pZone)
+{
+    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
+        return static_cast<T*>(pZone->m_pCopyObject);
+    }
+    return new T();
+}
+
+// An autoreleased copy.
+template <class T>
+T* autoreleasedCopy(T* pAction)
+{
+    T* pCopy = static_cast<T*>(pAction->copy());
+    pCopy->autorelease();
+    return pCopy;
+}
+
+bool isInstant(CCFiniteTimeAction* pAction)
+{
+    return dynamic_cast<CCActionInstant*>(pAction) != nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// CCActionInterval
+
+bool CCActionInterval::initWithDuration(float d)
+{
+    m_fDuration = (d == 0.0f) ? FLT_EPSILON : d;
+    m_elapsed = 0.0f;
+    m_bFirstTick = true;
+    return true;
+}
+
+CCObject* CCActionInterval::copyWithZone(CCZone* pZone)
+{
+    CCActionInterval* pCopy = copyObject<CCActionInterval>(pZone);
+    CCZone zone(pCopy);
+    CCFiniteTimeAction::copyWithZone(&zone);
+    pCopy->initWithDuration(m_fDuration);
+    return pCopy;
+}
+
+bool CCActionInterval::isDone()
+{
+    return m_elapsed >= m_fDuration;
+}
+
+void CCActionInterval::startWithTarget(CCNode* pTarget)
+{
+    CCFiniteTimeAction::startWithTarget(pTarget);
+    m_elapsed = 0.0f;
+    m_bFirstTick = true;
+}
+
+void CCActionInterval::step(float dt)
+{
+    if (m_bFirstTick) {
+        m_bFirstTick = false;
+        m_elapsed = 0.0f;
+    } else {
+        m_elapsed += dt;
+    }
+    float progress = m_elapsed / std::max(m_fDuration, FLT_EPSILON);
+    update(std::max(0.0f, std::min(1.0f, progress)));
+}
+
+CCFiniteTimeAction* CCActionInterval::reverse()
+{
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// CCSequence
+
+CCSequence::~CCSequence()
+{
+    CC_SAFE_RELEASE(m_pActions[0]);
+    CC_SAFE_RELEASE(m_pActions[1]);
+}
+
+CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
+{
+    CCSequence* pSequence = new CCSequence();
+    pSequence->initWithTwoActions(pActionOne, pActionTwo);
+    pSequence->autorelease();
+    return pSequence;
+}
+
+CCSequence* CCSequence::createWithList(CCFiniteTimeAction* const* actions, size_t n)
+{
+    if (n == 0 || actions[0] == nullptr) {
+        return nullptr;
+    }
+    size_t count = 1;
+    while (count < n && actions[count] != nullptr) {
+        ++count;
+    }
+    if (count == 1) {
+        return createWithTwoActions(actions[0], ExtraAction::create());
+    }
+    CCFiniteTimeAction* pPrev = actions[0];
+    for (size_t i = 1; i < count; ++i) {
+        pPrev = createWithTwoActions(pPrev, actions[i]);
+    }
+    return static_cast<CCSequence*>(pPrev);
+}
+
+CCSequence* CCSequence::create(CCArray* arrayOfActions)
+{
+    unsigned int count = arrayOfActions->count();
+    if (count == 0) {
+        return nullptr;
+    }
+    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
+    if (count == 1) {
+        return createWithTwoActions(pPrev, ExtraAction::create());
+    }
+    for (unsigned int i = 1; i < count; ++i) {
+        pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
+    }
+    return static_cast<CCSequence*>(pPrev);
+}
+
+bool CCSequence::initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
+{
+    initWithDuration(pActionOne->getDuration() + pActionTwo->getDuration());
+    pActionOne->retain();
+    pActionTwo->retain();
+    CC_SAFE_RELEASE(m_pActions[0]);
+    CC_SAFE_RELEASE(m_pActions[1]);
+    m_pActions[0] = pActionOne;
+    m_pActions[1] = pActionTwo;
+    return true;
+}
+
+CCObject* CCSequence::copyWithZone(CCZone* pZone)
+{
+    CCSequence* pCopy = copyObject<CCSequence>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    pCopy->initWithTwoActions(autoreleasedCopy(m_pActions[0]), autoreleasedCopy(m_pActions[1]));
+    return pCopy;
+}
+
+void CCSequence::startWithTarget(CCNode* pTarget)
+{
+    CCActionInterval::startWithTarget(pTarget);
+    m_split = m_pActions[0]->getDuration() / m_fDuration;
+    m_last = -1;
+}
+
+void CCSequence::stop()
+{
+    if (m_last != -1) {
+        m_pActions[m_last]->stop();
+    }
+    CCActionInterval::stop();
+}
+
+void CCSequence::update(float t)
+{
+    int found = 0;
+    float localT = 0.0f;
+
+    if (t < m_split) {
+        found = 0;
+        localT = (m_split != 0.0f) ? t / m_split : 1.0f;
+        if (m_last == 1) {
+            // Swung back below the split (an overshooting ease): undo the second action and
+            // run the first one again.
+            m_pActions[1]->update(0.0f);
+            m_pActions[1]->stop();
+        }
+    } else {
+        found = 1;
+        localT = (m_split == 1.0f) ? 1.0f : (t - m_split) / (1.0f - m_split);
+        // The first action always ends with progress 1 and a stop before the second starts,
+        // even when a long frame jumps over it.
+        if (m_last == -1) {
+            m_pActions[0]->startWithTarget(m_pTarget);
+            m_pActions[0]->update(1.0f);
+            m_pActions[0]->stop();
+        } else if (m_last == 0) {
+            m_pActions[0]->update(1.0f);
+            m_pActions[0]->stop();
+        }
+    }
+
+    if (found == m_last && m_pActions[found]->isDone()) {
+        return;
+    }
+    if (found != m_last) {
+        m_pActions[found]->startWithTarget(m_pTarget);
+    }
+    m_pActions[found]->update(localT);
+    m_last = found;
+}
+
+CCFiniteTimeAction* CCSequence::reverse()
+{
+    CCFiniteTimeAction* pSecond = m_pActions[1]->reverse();
+    CCFiniteTimeAction* pFirst = m_pActions[0]->reverse();
+    if (pSecond == nullptr || pFirst == nullptr) {
+        return nullptr;
+    }
+    return createWithTwoActions(pSecond, pFirst);
+}
+
+// ---------------------------------------------------------------------------------------
+// CCRepeat
+
+CCRepeat::~CCRepeat()
+{
+    CC_SAFE_RELEASE(m_pInnerAction);
+}
+
+CCRepeat* CCRepeat::create(CCFiniteTimeAction* pAction, unsigned int times)
+{
+    CCRepeat* pRepeat = new CCRepeat();
+    pRepeat->initWithAction(pAction, times);
+    pRepeat->autorelease();
+    return pRepeat;
+}
+
+bool CCRepeat::initWithAction(CCFiniteTimeAction* pAction, unsigned int times)
+{
+    initWithDuration(pAction->getDuration() * static_cast<float>(times));
+    m_uTimes = times;
+    pAction->retain();
+    CC_SAFE_RELEASE(m_pInnerAction);
+    m_pInnerAction = pAction;
+    // An instant inner action runs `times` times in the step that reports progress 1.
+    m_bActionInstant = isInstant(pAction);
+    m_uTotal = 0;
+    return true;
+}
+
+CCObject* CCRepeat::copyWithZone(CCZone* pZone)
+{
+    CCRepeat* pCopy = copyObject<CCRepeat>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    pCopy->initWithAction(autoreleasedCopy(m_pInnerAction), m_uTimes);
+    return pCopy;
+}
+
+void CCRepeat::startWithTarget(CCNode* pTarget)
+{
+    m_uTotal = 0;
+    m_fNextDt = m_pInnerAction->getDuration() / m_fDuration;
+    CCActionInterval::startWithTarget(pTarget);
+    m_pInnerAction->startWithTarget(pTarget);
+}
+
+void CCRepeat::stop()
+{
+    m_pInnerAction->stop();
+    CCActionInterval::stop();
+}
+
+bool CCRepeat::isDone()
+{
+    return m_uTotal == m_uTimes;
+}
+
+void CCRepeat::update(float t)
+{
+    const float times = static_cast<float>(m_uTimes);
+    if (t < m_fNextDt) {
+        m_pInnerAction->update(std::fmod(times * t, 1.0f));
+        return;
+    }
+
+    const float share = m_pInnerAction->getDuration() / m_fDuration;
+    while (t > m_fNextDt && m_uTotal < m_uTimes) {
+        m_pInnerAction->update(1.0f);
+        ++m_uTotal;
+        m_pInnerAction->stop();
+        m_pInnerAction->startWithTarget(m_pTarget);
+        m_fNextDt += share;
+    }
+    if (t >= 1.0f && m_uTotal < m_uTimes) {
+        ++m_uTotal;
+    }
+    if (m_bActionInstant) {
+        return;
+    }
+    if (m_uTotal == m_uTimes) {
+        m_pInnerAction->update(1.0f);
+        m_pInnerAction->stop();
+    } else if (share > 0.0f) {
+        // The progress within the current run: the time past the run's start, as a share
+        // of the run (at the exact end of a run, 1).
+        m_pInnerAction->update((t - (m_fNextDt - share)) / share);
+    } else {
+        m_pInnerAction->update(0.0f);
+    }
+}
+
+CCFiniteTimeAction* CCRepeat::reverse()
+{
+    CCFiniteTimeAction* pInner = m_pInnerAction->reverse();
+    if (pInner == nullptr) {
+        return nullptr;
+    }
+    return create(pInner, m_uTimes);
+}
+
+// ---------------------------------------------------------------------------------------
+// CCRepeatForever
+
+CCRepeatForever::~CCRepeatForever()
+{
+    CC_SAFE_RELEASE(m_pInnerAction);
+}
+
+CCRepeatForever* CCRepeatForever::create(CCActionInterval* pAction)
+{
+    CCRepeatForever* pRet = new CCRepeatForever();
+    pRet->initWithAction(pAction);
+    pRet->autorelease();
+    return pRet;
+}
+
+bool CCRepeatForever::initWithAction(CCActionInterval* pAction)
+{
+    pAction->retain();
+    CC_SAFE_RELEASE(m_pInnerAction);
+    m_pInnerAction = pAction;
+    return true;
+}
+
+CCObject* CCRepeatForever::copyWithZone(CCZone* pZone)
+{
+    CCRepeatForever* pCopy = copyObject<CCRepeatForever>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    pCopy->initWithAction(autoreleasedCopy(m_pInnerAction));
+    return pCopy;
+}
+
+void CCRepeatForever::startWithTarget(CCNode* pTarget)
+{
+    CCActionInterval::startWithTarget(pTarget);
+    m_pInnerAction->startWithTarget(pTarget);
+}
+
+void CCRepeatForever::step(float dt)
+{
+    m_pInnerAction->step(dt);
+    if (m_pInnerAction->isDone()) {
+        float diff = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
+        m_pInnerAction->startWithTarget(m_pTarget);
+        // The zero step consumes the new run's first tick.
+        m_pInnerAction->step(0.0f);
+        m_pInnerAction->step(diff);
+    }
+}
+
+bool CCRepeatForever::isDone()
+{
+    return false;
+}
+
+CCFiniteTimeAction* CCRepeatForever::reverse()
+{
+    CCActionInterval* pInner = dynamic_cast<CCActionInterval*>(m_pInnerAction->reverse());
+    if (pInner == nullptr) {
+        return nullptr;
+    }
+    return create(pInner);
+}
+
+// ---------------------------------------------------------------------------------------
+// CCSpawn
+
+CCSpawn::~CCSpawn()
+{
+    CC_SAFE_RELEASE(m_pOne);
+    CC_SAFE_RELEASE(m_pTwo);
+}
+
+CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)
+{
+    CCSpawn* pSpawn = new CCSpawn();
+    pSpawn->initWithTwoActions(pAction1, pAction2);
+    pSpawn->autorelease();
+    return pSpawn;
+}
+
+CCSpawn* CCSpawn::createWithList(CCFiniteTimeAction* const* actions, size_t n)
+{
+    if (n == 0 || actions[0] == nullptr) {
+        return nullptr;
+    }
+    size_t count = 1;
+    while (count < n && actions[count] != nullptr) {
+        ++count;
+    }
+    if (count == 1) {
+        return createWithTwoActions(actions[0], ExtraAction::create());
+    }
+    CCFiniteTimeAction* pPrev = actions[0];
+    for (size_t i = 1; i < count; ++i) {
+        pPrev = createWithTwoActions(pPrev, actions[i]);
+    }
+    return static_cast<CCSpawn*>(pPrev);
+}
+
+CCSpawn* CCSpawn::create(CCArray* arrayOfActions)
+{
+    unsigned int count = arrayOfActions->count();
+    if (count == 0) {
+        return nullptr;
+    }
+    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
+    if (count == 1) {
+        return createWithTwoActions(pPrev, ExtraAction::create());
+    }
+    for (unsigned int i = 1; i < count; ++i) {
+        pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
+    }
+    return static_cast<CCSpawn*>(pPrev);
+}
+
+bool CCSpawn::initWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)
+{
+    const float d1 = pAction1->getDuration();
+    const float d2 = pAction2->getDuration();
+    initWithDuration(std::max(d1, d2));
+
+    CCFiniteTimeAction* pOne = pAction1;
+    CCFiniteTimeAction* pTwo = pAction2;
+    if (d1 > d2) {
+        pTwo = CCSequence::createWithTwoActions(pAction2, CCDelayTime::create(d1 - d2));
+    } else if (d1 < d2) {
+        pOne = CCSequence::createWithTwoActions(pAction1, CCDelayTime::create(d2 - d1));
+    }
+    pOne->retain();
+    pTwo->retain();
+    CC_SAFE_RELEASE(m_pOne);
+    CC_SAFE_RELEASE(m_pTwo);
+    m_pOne = pOne;
+    m_pTwo = pTwo;
+    m_bOneInstant = isInstant(m_pOne);
+    m_bTwoInstant = isInstant(m_pTwo);
+    return true;
+}
+
+CCObject* CCSpawn::copyWithZone(CCZone* pZone)
+{
+    CCSpawn* pCopy = copyObject<CCSpawn>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    pCopy->initWithTwoActions(autoreleasedCopy(m_pOne), autoreleasedCopy(m_pTwo));
+    return pCopy;
+}
+
+void CCSpawn::startWithTarget(CCNode* pTarget)
+{
+    CCActionInterval::startWithTarget(pTarget);
+    m_bOneFired = m_bTwoFired = false;
+    m_pOne->startWithTarget(pTarget);
+    m_pTwo->startWithTarget(pTarget);
+}
+
+void CCSpawn::stop()
+{
+    m_pOne->stop();
+    m_pTwo->stop();
+    CCActionInterval::stop();
+}
+
+void CCSpawn::update(float t)
+{
+    // An instant member (only possible when both members last 0 seconds) would otherwise
+    // have its effect at both updates of the spawn, progress 0 and progress 1.
+    if (m_pOne != nullptr && !(m_bOneInstant && m_bOneFired)) {
+        m_pOne->update(t);
+        m_bOneFired = true;
+    }
+    if (m_pTwo != nullptr && !(m_bTwoInstant && m_bTwoFired)) {
+        m_pTwo->update(t);
+        m_bTwoFired = true;
+    }
+}
+
+CCFiniteTimeAction* CCSpawn::reverse()
+{
+    CCFiniteTimeAction* pOne = m_pOne->reverse();
+    CCFiniteTimeAction* pTwo = m_pTwo->reverse();
+    if (pOne == nullptr || pTwo == nullptr) {
+        return nullptr;
+    }
+    return createWithTwoActions(pOne, pTwo);
+}
+
+// ---------------------------------------------------------------------------------------
+// CCDelayTime
+
+CCDelayTime* CCDelayTime::create(float d)
+{
+    CCDelayTime* pAction = new CCDelayTime();
+    pAction->initWithDuration(d);
+    pAction->autorelease();
+    return pAction;
+}
+
+CCObject* CCDelayTime::copyWithZone(CCZone* pZone)
+{
+    CCDelayTime* pCopy = copyObject<CCDelayTime>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    return pCopy;
+}
+
+void CCDelayTime::update(float t)
+{
+    (void)t;
+}
+
+CCFiniteTimeAction* CCDelayTime::reverse()
+{
+    return create(m_fDuration);
+}
+
+// ---------------------------------------------------------------------------------------
+// ExtraAction
+
+ExtraAction* ExtraAction::create()
+{
+    ExtraAction* pRet = new ExtraAction();
+    pRet->autorelease();
+    return pRet;
+}
+
+CCObject* ExtraAction::copyWithZone(CCZone* pZone)
+{
+    (void)pZone;
+    return new ExtraAction();
+}
+
+void ExtraAction::update(float t)
+{
+    (void)t;
+}
+
+void ExtraAction::step(float dt)
+{
+    (void)dt;
+}
+
+CCFiniteTimeAction* ExtraAction::reverse()
+{
+    return create();
+}
+
+} // namespace engine

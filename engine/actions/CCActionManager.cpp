@@ -1,0 +1,269 @@
+#include "engine/actions/CCActionManager.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <uthash.h>
+
+#include "engine/CCNode.h"
+#include "engine/actions/CCAction.h"
+#include "engine/support/ccCArray.h"
+
+namespace engine {
+
+namespace {
+
+// Slots of the action list kept inside the entry itself; most nodes never need more. The
+// stepping loop then reads one allocation per node instead of three.
+constexpr unsigned int kInlineActions = 4;
+
+} // namespace
+
+struct ActionTargetEntry {
+    _ccArray* actions;        // in the order they were added; retains them; null until the
+                              // first add, then &list
+    CCObject* target;         // retained
+    unsigned int actionIndex; // the action being stepped during update
+    CCAction* currentAction;  // the action being stepped; null otherwise
+    // The current action was removed during its own step and is held by one extra
+    // reference until the step returns.
+    bool currentActionSalvaged;
+    bool paused;
+    _ccArray list;                          // storage: inlineSlots until it outgrows them
+    CCObject* inlineSlots[kInlineActions];
+    UT_hash_handle hh;
+};
+
+namespace {
+
+ActionTargetEntry* findEntry(ActionTargetEntry* table, const CCObject* pTarget)
+{
+    ActionTargetEntry* pElement = nullptr;
+    HASH_FIND_PTR(table, &pTarget, pElement);
+    return pElement;
+}
+
+} // namespace
+
+CCActionManager::CCActionManager() = default;
+
+CCActionManager::~CCActionManager()
+{
+    for (ActionTargetEntry* pElement = m_pTargets; pElement != nullptr;) {
+        ActionTargetEntry* pNext = static_cast<ActionTargetEntry*>(pElement->hh.next);
+        removeAllActionsFromTarget(pElement->target);
+        pElement = pNext;
+    }
+}
+
+void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
+{
+    if (pElement->actions != nullptr) {
+        ccArrayRemoveAll(pElement->actions);
+        if (pElement->list.arr != pElement->inlineSlots) {
+            std::free(pElement->list.arr);
+        }
+        pElement->actions = nullptr;
+    }
+    HASH_DEL(m_pTargets, pElement);
+    CCObject* pTarget = pElement->target;
+    std::free(pElement);
+    // Last: releasing the node may destroy it.
+    pTarget->release();
+}
+
+void CCActionManager::allocActionListForEntry(ActionTargetEntry* pElement)
+{
+    if (pElement->actions == nullptr) {
+        pElement->list.num = 0;
+        pElement->list.max = kInlineActions;
+        pElement->list.arr = pElement->inlineSlots;
+        pElement->actions = &pElement->list;
+    } else if (pElement->list.num == pElement->list.max) {
+        if (pElement->list.arr == pElement->inlineSlots) {
+            // Out of the entry into a block of its own, which then grows by doubling.
+            CCObject** block = static_cast<CCObject**>(std::malloc(sizeof(CCObject*) * kInlineActions * 2));
+            if (block == nullptr) {
+                uthash_fatal("out of memory");
+            }
+            std::memcpy(block, pElement->inlineSlots, sizeof(pElement->inlineSlots));
+            pElement->list.arr = block;
+            pElement->list.max = kInlineActions * 2;
+        } else {
+            ccArrayGrow(&pElement->list);
+        }
+    }
+}
+
+void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
+{
+    CCObject* pKey = pTarget;
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pKey);
+    if (pElement == nullptr) {
+        pElement = static_cast<ActionTargetEntry*>(std::calloc(1, sizeof(ActionTargetEntry)));
+        if (pElement == nullptr) {
+            uthash_fatal("out of memory");
+        }
+        pElement->paused = paused;
+        pKey->retain();
+        pElement->target = pKey;
+        HASH_ADD_PTR(m_pTargets, target, pElement);
+    }
+    allocActionListForEntry(pElement);
+    ccArrayAppend(pElement->actions, pAction);
+    pAction->startWithTarget(pTarget);
+}
+
+void CCActionManager::removeActionAtIndex(unsigned int uIndex, ActionTargetEntry* pElement)
+{
+    CCAction* pAction = static_cast<CCAction*>(pElement->actions->arr[uIndex]);
+    if (pAction == pElement->currentAction && !pElement->currentActionSalvaged) {
+        pElement->currentAction->retain();
+        pElement->currentActionSalvaged = true;
+    }
+    ccArrayRemoveAt(pElement->actions, uIndex, true);
+
+    // The stepping loop goes on with the action that moved into the freed place. The index
+    // may wrap from 0 to the largest value; the loop's increment brings it back to 0.
+    if (pElement->actionIndex >= uIndex) {
+        pElement->actionIndex--;
+    }
+
+    if (pElement->actions->num == 0) {
+        if (m_pCurrentTarget == pElement) {
+            m_bCurrentTargetSalvaged = true;
+        } else {
+            deleteActionTargetEntry(pElement);
+        }
+    }
+}
+
+void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
+{
+    if (pTarget == nullptr) {
+        return;
+    }
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pTarget);
+    if (pElement == nullptr) {
+        return;
+    }
+    if (ccArrayContains(pElement->actions, pElement->currentAction) && !pElement->currentActionSalvaged) {
+        pElement->currentAction->retain();
+        pElement->currentActionSalvaged = true;
+    }
+    ccArrayRemoveAll(pElement->actions);
+    if (m_pCurrentTarget == pElement) {
+        m_bCurrentTargetSalvaged = true;
+    } else {
+        deleteActionTargetEntry(pElement);
+    }
+}
+
+void CCActionManager::removeAction(CCAction* pAction)
+{
+    if (pAction == nullptr) {
+        return;
+    }
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pAction->getOriginalTarget());
+    if (pElement == nullptr) {
+        return;
+    }
+    unsigned int uIndex = ccArrayIndexOf(pElement->actions, pAction);
+    if (uIndex != CC_INVALID_INDEX) {
+        removeActionAtIndex(uIndex, pElement);
+    }
+}
+
+CCAction* CCActionManager::getActionByTag(int tag, CCObject* pTarget)
+{
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pTarget);
+    if (pElement == nullptr || pElement->actions == nullptr) {
+        return nullptr;
+    }
+    for (unsigned int i = 0; i < pElement->actions->num; ++i) {
+        CCAction* pAction = static_cast<CCAction*>(pElement->actions->arr[i]);
+        if (pAction->getTag() == tag) {
+            return pAction;
+        }
+    }
+    return nullptr;
+}
+
+unsigned int CCActionManager::numberOfRunningActionsInTarget(CCObject* pTarget)
+{
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pTarget);
+    if (pElement == nullptr || pElement->actions == nullptr) {
+        return 0;
+    }
+    return pElement->actions->num;
+}
+
+void CCActionManager::pauseTarget(CCObject* pTarget)
+{
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pTarget);
+    if (pElement != nullptr) {
+        pElement->paused = true;
+    }
+}
+
+void CCActionManager::resumeTarget(CCObject* pTarget)
+{
+    ActionTargetEntry* pElement = findEntry(m_pTargets, pTarget);
+    if (pElement != nullptr) {
+        pElement->paused = false;
+    }
+}
+
+void CCActionManager::update(float dt)
+{
+    for (ActionTargetEntry* pElement = m_pTargets; pElement != nullptr;) {
+        // The walk jumps from node to node through memory: ask early for what the next
+        // turns will read (the entry after next, the next entry's first action and node).
+        if (ActionTargetEntry* pAhead = static_cast<ActionTargetEntry*>(pElement->hh.next)) {
+            __builtin_prefetch(pAhead->hh.next);
+            __builtin_prefetch(pAhead->target);
+            if (pAhead->actions->num > 0) {
+                __builtin_prefetch(pAhead->actions->arr[0]);
+            }
+        }
+        m_pCurrentTarget = pElement;
+        m_bCurrentTargetSalvaged = false;
+
+        if (!pElement->paused) {
+            // The count is read again at every turn: actions added during a step are stepped
+            // in the same update.
+            for (pElement->actionIndex = 0; pElement->actionIndex < pElement->actions->num;
+                 pElement->actionIndex++) {
+                CCAction* pAction = static_cast<CCAction*>(pElement->actions->arr[pElement->actionIndex]);
+                pElement->currentAction = pAction;
+                if (pAction == nullptr) {
+                    continue;
+                }
+                pElement->currentActionSalvaged = false;
+                pAction->step(dt);
+
+                if (pElement->currentActionSalvaged) {
+                    // Removed during its own step: give up the reference that kept it alive.
+                    pAction->release();
+                } else if (pAction->isDone()) {
+                    pAction->stop();
+                    // Cleared first, so that the removal does not salvage it.
+                    pElement->currentAction = nullptr;
+                    removeAction(pAction);
+                }
+                pElement->currentAction = nullptr;
+            }
+        }
+
+        // Taken after the turn, so that removals made during it are already reflected.
+        ActionTargetEntry* pNext = static_cast<ActionTargetEntry*>(pElement->hh.next);
+        // An entry that lost all its actions but received a new one in the same turn survives.
+        if (m_bCurrentTargetSalvaged && pElement->actions->num == 0) {
+            deleteActionTargetEntry(pElement);
+        }
+        pElement = pNext;
+    }
+    m_pCurrentTarget = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#ifndef ENGINE_ACTIONS_CCACTIONMANAGER_H
+#define ENGINE_ACTIONS_CCACTIONMANAGER_H
+
+// Owns the running actions of all nodes and steps them once per frame (the scheduler calls
+// update before every other update). Actions may add or remove actions, their own or other
+// nodes', from inside their step: the salvage flags, the index adjustment and the deferred
+// deletion of an emptied entry keep the stepping loop valid.
+
+#include "engine/CCObject.h"
+
+struct _ccArray;
+
+namespace engine {
+
+class CCAction;
+class CCNode;
+
+// The actions of one node. Plain record, zero-filled with the C allocator.
+struct ActionTargetEntry;
+
+class CCActionManager : public CCObject {
+public:
+    CCActionManager();
+    // Removes every action of every node (without stopping them) and releases the nodes.
+    ~CCActionManager() override;
+
+    // Adds the action to the node's actions (creating the entry with the given paused flag;
+    // an existing entry keeps its own) and starts it on the node. Both must be non-null.
+    // The same action added twice is stepped twice per frame.
+    void addAction(CCAction* pAction, CCNode* pTarget, bool paused);
+    // Removes every action of the node and its entry; the actions are not stopped.
+    void removeAllActionsFromTarget(CCObject* pTarget);
+    // Removes the action from the actions of the node it was last started on; the action is
+    // not stopped. Null, or an action that is not there, is ignored.
+    void removeAction(CCAction* pAction);
+    // The first action of the node with the tag, or null.
+    CCAction* getActionByTag(int tag, CCObject* pTarget);
+    // 0 for a node without actions.
+    unsigned int numberOfRunningActionsInTarget(CCObject* pTarget);
+    // Pausing a node without actions keeps no state: actions added later take the paused
+    // flag given to addAction.
+    void pauseTarget(CCObject* pTarget);
+    void resumeTarget(CCObject* pTarget);
+
+    // Steps every action of every unpaused node once, nodes in the order they got their
+    // first action, each node's actions in the order they were added.
+    void update(float dt) override;
+
+protected:
+    void removeActionAtIndex(unsigned int uIndex, ActionTargetEntry* pElement);
+    void deleteActionTargetEntry(ActionTargetEntry* pElement);
+    void allocActionListForEntry(ActionTargetEntry* pElement);
+
+    ActionTargetEntry* m_pTargets = nullptr;        // the hash table head
+    ActionTargetEntry* m_pCurrentTarget = nullptr;  // the entry being stepped by update
+    bool m_bCurrentTargetSalvaged = false;          // it lost its last action during its turn
+};
+
+} // namespace engine
+
+#endif
