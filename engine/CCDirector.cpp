@@ -7,9 +7,15 @@
 #include "engine/CCScheduler.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
+#include "engine/keypad_dispatcher/CCKeypadDispatcher.h"
 #include "engine/math/GL/matrix.h"
+#include "engine/math/mat4.h"
+#include "engine/math/vec3.h"
+#include "engine/platform/CCAccelerometer.h"
+#include "engine/platform/MainRunLoop.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
+#include "engine/touch_dispatcher/CCTouchDispatcher.h"
 #include "engine/support/CCUserDefault.h"
 
 #include <GLES2/gl2.h>
@@ -79,7 +85,11 @@ bool CCDirector::init()
     // Actions advance before every other update.
     m_actionManager = new CCActionManager();
     m_scheduler->scheduleUpdateForTarget(m_actionManager, kCCPrioritySystem, false);
-    // The touch and keypad dispatchers and the accelerometer join here.
+
+    m_touchDispatcher = new CCTouchDispatcher();
+    m_touchDispatcher->init();
+    m_keypadDispatcher = new CCKeypadDispatcher();
+    m_accelerometer = new CCAccelerometer();
 
     CCPoolManager::sharedPoolManager()->push();
     return true;
@@ -99,6 +109,11 @@ CCDirector::~CCDirector()
         m_scheduler->release();
     if (m_actionManager)
         m_actionManager->release();
+    if (m_touchDispatcher)
+        m_touchDispatcher->release();
+    if (m_keypadDispatcher)
+        m_keypadDispatcher->release();
+    delete m_accelerometer;
 
     CCPoolManager::sharedPoolManager()->pop();
     CCPoolManager::purgePoolManager();
@@ -140,6 +155,40 @@ void CCDirector::setScheduler(CCScheduler* scheduler)
     m_scheduler = scheduler;
 }
 
+CCTouchDispatcher* CCDirector::getTouchDispatcher() { return m_touchDispatcher; }
+
+void CCDirector::setTouchDispatcher(CCTouchDispatcher* touchDispatcher)
+{
+    if (touchDispatcher == m_touchDispatcher)
+        return;
+    if (touchDispatcher)
+        touchDispatcher->retain();
+    if (m_touchDispatcher)
+        m_touchDispatcher->release();
+    m_touchDispatcher = touchDispatcher;
+}
+
+CCKeypadDispatcher* CCDirector::getKeypadDispatcher() { return m_keypadDispatcher; }
+
+void CCDirector::setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher)
+{
+    if (keypadDispatcher)
+        keypadDispatcher->retain();
+    if (m_keypadDispatcher)
+        m_keypadDispatcher->release();
+    m_keypadDispatcher = keypadDispatcher;
+}
+
+CCAccelerometer* CCDirector::getAccelerometer() { return m_accelerometer; }
+
+void CCDirector::setAccelerometer(CCAccelerometer* accelerometer)
+{
+    if (accelerometer == m_accelerometer)
+        return;
+    delete m_accelerometer;
+    m_accelerometer = accelerometer;
+}
+
 float CCDirector::getDeltaTime() { return m_deltaTime; }
 bool CCDirector::isConnectionErrorShown() { return m_connectionErrorShown; }
 void CCDirector::setConnectionErrorShown(bool shown) { m_connectionErrorShown = shown; }
@@ -171,6 +220,41 @@ void CCDirector::setContentScaleFactor(float scaleFactor)
 {
     // The statistics labels are rebuilt here once the overlay is part of the engine.
     m_contentScaleFactor = scaleFactor;
+}
+
+CCPoint CCDirector::convertToGL(const CCPoint& uiPoint)
+{
+    const CCSize& size = m_winSizeInPoints;
+    // Without a window there is nothing to map onto.
+    if (size.width == 0.0f || size.height == 0.0f)
+        return uiPoint;
+
+    kmMat4 projection, modelview, transform, inverse;
+    kmMat4Identity(&inverse);
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
+    kmMat4Multiply(&transform, &projection, &modelview);
+    kmMat4Inverse(&inverse, &transform);
+
+    const float zClip = transform.mat[14] / transform.mat[15];
+    kmVec3 clip = {2.0f * uiPoint.x / size.width - 1.0f, 1.0f - 2.0f * uiPoint.y / size.height, zClip};
+    kmVec3 glPoint;
+    kmVec3TransformCoord(&glPoint, &clip, &inverse);
+    return CCPoint(glPoint.x, glPoint.y);
+}
+
+CCPoint CCDirector::convertToUI(const CCPoint& glPoint)
+{
+    kmMat4 projection, modelview, transform;
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelview);
+    kmMat4Multiply(&transform, &projection, &modelview);
+
+    kmVec3 point = {glPoint.x, glPoint.y, 0.0f};
+    kmVec3 clip;
+    kmVec3TransformCoord(&clip, &point, &transform);
+    const CCSize& size = m_winSizeInPoints;
+    return CCPoint(size.width * (clip.x * 0.5f + 0.5f), size.height * (0.5f - clip.y * 0.5f));
 }
 
 unsigned int CCDirector::getSceneCount() const
@@ -367,7 +451,7 @@ void CCDirector::resume()
 void CCDirector::purgeDirector()
 {
     m_scheduler->unscheduleAll();
-    // The touch dispatcher drops its delegates here once it is part of the engine.
+    m_touchDispatcher->removeAllDelegates();
 
     if (m_runningScene) {
         m_runningScene->onExitTransitionStarted();
@@ -418,6 +502,8 @@ void CCDisplayLinkDirector::startAnimation()
 
 void CCDisplayLinkDirector::mainLoop()
 {
+    // Work handed over by other threads runs first, as the platform run loop would.
+    MainRunLoop::drain();
     if (m_purgeDirectorInNextLoop) {
         m_purgeDirectorInNextLoop = false;
         purgeDirector();

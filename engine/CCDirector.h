@@ -16,11 +16,14 @@
 namespace engine {
 
 class CCActionManager;
+class CCAccelerometer;
 class CCArray;
+class CCKeypadDispatcher;
 class CCNode;
 class CCScene;
 class CCScheduler;
 class CCRetireMarkerHook;
+class CCTouchDispatcher;
 
 // Draw calls issued since the statistics overlay last read it: every draw call of the
 // engine adds one.
@@ -51,6 +54,13 @@ public:
     virtual void setScheduler(CCScheduler* scheduler);
     virtual CCActionManager* getActionManager();
     virtual void setActionManager(CCActionManager* actionManager);
+    virtual CCTouchDispatcher* getTouchDispatcher();
+    virtual void setTouchDispatcher(CCTouchDispatcher* touchDispatcher);
+    virtual CCKeypadDispatcher* getKeypadDispatcher();
+    virtual void setKeypadDispatcher(CCKeypadDispatcher* keypadDispatcher);
+    virtual CCAccelerometer* getAccelerometer();
+    // Takes ownership; the previous facade is deleted.
+    virtual void setAccelerometer(CCAccelerometer* accelerometer);
     virtual float getDeltaTime();
     virtual bool isConnectionErrorShown();
     virtual void setConnectionErrorShown(bool shown);
@@ -91,6 +101,13 @@ public:
     ccDirectorProjection getProjection() const { return m_projection; }
 
     const CCSize& getWinSize() const { return m_winSizeInPoints; }
+    // The window in design points. The GL view sets it from its design resolution when it
+    // is attached; until then the application (or a test) sets it here.
+    void setWinSizeInPoints(const CCSize& size) { m_winSizeInPoints = size; }
+    // View coordinates (origin top left, from touches) to GL coordinates (origin bottom
+    // left) through the current projection and model-view matrices, and back.
+    CCPoint convertToGL(const CCPoint& uiPoint);
+    CCPoint convertToUI(const CCPoint& glPoint);
     CCSize getWinSizeInPixels() const;
     float getContentScaleFactor() const { return m_contentScaleFactor; }
     void setContentScaleFactor(float scaleFactor);
@@ -122,6 +139,9 @@ protected:
 
     CCScheduler* m_scheduler = nullptr;  // retained
     CCActionManager* m_actionManager = nullptr;  // retained
+    CCTouchDispatcher* m_touchDispatcher = nullptr;    // retained
+    CCKeypadDispatcher* m_keypadDispatcher = nullptr;  // retained
+    CCAccelerometer* m_accelerometer = nullptr;        // owned
     float m_deltaTime = 0.0f;
     bool m_connectionErrorShown = false;
     bool m_teamInfoFlag = false;

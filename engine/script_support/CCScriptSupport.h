@@ -18,6 +18,8 @@ public:
     virtual ccScriptType getScriptType() { return kScriptTypeNone; }
     // Drops the script object that stands for the given engine object.
     virtual void removeScriptObjectByCCObject(CCObject* pObj) = 0;
+    // Frees a callback handle that a node, layer, menu item or handler entry held.
+    virtual void removeScriptHandler(int handler) { (void)handler; }
 };
 
 // Process-wide holder of the optional script engine; null until one is installed.

@@ -1,0 +1,17 @@
+#include "engine/platform/CCAccelerometer.h"
+
+#include "engine/platform/AccelerometerDispatcher.h"
+
+namespace engine {
+
+void CCAccelerometer::setDelegate(CCAccelerometerDelegate* delegate)
+{
+    AccelerometerDispatcher::sharedAccelerometerDispather()->addDelegate(delegate);
+}
+
+void CCAccelerometer::setAccelerometerInterval(float interval)
+{
+    AccelerometerDispatcher::sharedAccelerometerDispather()->setAccelerometerInterval(interval);
+}
+
+} // namespace engine
