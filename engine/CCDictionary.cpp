@@ -34,6 +34,7 @@ inline unsigned dictIntegerKeyHash(const void* pKey)
 
 #include "engine/CCArray.h"
 #include "engine/CCDataVisitor.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
 
@@ -79,6 +80,23 @@ CCDictionary* CCDictionary::createWithDictionary(CCDictionary* srcDict)
     CCObject* pCopy = srcDict->copy();
     pCopy->autorelease();
     return static_cast<CCDictionary*>(pCopy);
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFileThreadSafe(const char* pFileName)
+{
+    if (pFileName == nullptr) {
+        return nullptr;
+    }
+    return CCFileUtils::sharedFileUtils()->createCCDictionaryWithContentsOfFile(pFileName);
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName)
+{
+    CCDictionary* pRet = createWithContentsOfFileThreadSafe(pFileName);
+    if (pRet != nullptr) {
+        pRet->autorelease();
+    }
+    return pRet;
 }
 
 unsigned int CCDictionary::count() const

@@ -71,6 +71,11 @@ public:
     static CCDictionary* create();
     // A deep copy of the other dictionary, autoreleased.
     static CCDictionary* createWithDictionary(CCDictionary* srcDict);
+    // The property list at the name's full path (the file utilities), owned by the caller;
+    // null when the file cannot be read as a dictionary.
+    static CCDictionary* createWithContentsOfFileThreadSafe(const char* pFileName);
+    // The same, autoreleased.
+    static CCDictionary* createWithContentsOfFile(const char* pFileName);
 
     unsigned int count() const;
 

@@ -2,6 +2,8 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCConfiguration.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCRetireMarkerHook.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
@@ -20,6 +22,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstring>
+
 namespace engine {
 
 unsigned int g_uNumberOfDraws = 0;
@@ -28,7 +32,7 @@ namespace {
 
 CCDisplayLinkDirector* s_sharedDirector = nullptr;
 
-// Defaults of the settings the configuration will supply.
+// Defaults of the settings read from the configuration, for absent keys.
 constexpr double kDefaultFramesPerSecond = 60.0;
 constexpr bool kDefaultDisplayStats = false;
 constexpr ccDirectorProjection kDefaultProjection = kCCDirectorProjection2D;
@@ -58,11 +62,17 @@ CCDirector::CCDirector() = default;
 
 bool CCDirector::init()
 {
-    // The configuration's "engine.fps", "engine.display_fps" and "engine.gl.projection"
-    // are read here once the configuration is part of the engine; until then its defaults.
-    m_animationInterval = m_oldAnimationInterval = 1.0 / kDefaultFramesPerSecond;
-    m_displayStats = kDefaultDisplayStats;
-    m_projection = kDefaultProjection;
+    CCConfiguration* conf = CCConfiguration::sharedConfiguration();
+    m_animationInterval = m_oldAnimationInterval = 1.0 / conf->getNumber("engine.fps", kDefaultFramesPerSecond);
+    m_displayStats = conf->getBool("engine.display_fps", kDefaultDisplayStats);
+    const char* projection = conf->getCString("engine.gl.projection", "2d");
+    if (std::strcmp(projection, "3d") == 0) {
+        m_projection = kCCDirectorProjection3D;
+    } else if (std::strcmp(projection, "custom") == 0) {
+        m_projection = kCCDirectorProjectionCustom;
+    } else {
+        m_projection = kDefaultProjection;
+    }
 
     m_notificationNode = nullptr;
     m_runningScene = nullptr;
@@ -465,11 +475,13 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
-    // The caches of fonts, animations, sprite frames, textures, files and configuration
-    // are purged, and the GL view ended, here as each becomes part of the engine.
+    // The caches of fonts, animations, sprite frames and textures are purged, and the GL
+    // view ended, here as each becomes part of the engine.
     ccDrawFree();
     CCShaderCache::purgeSharedShaderCache();
     CCUserDefault::purgeSharedUserDefault();
+    CCConfiguration::purgeConfiguration();
+    CCFileUtils::purgeFileUtils();
     ccGLInvalidateStateCache();
 
     release();

@@ -1,5 +1,6 @@
 #include "engine/CCImage.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/ImageEncoder.h"
@@ -22,10 +23,12 @@ namespace engine {
 
 namespace {
 
-// Reads a whole image file, with the read's own reason in the log when it fails.
+// Reads a whole image file, resolved through the file utilities (an absolute path stays as it
+// is), with the read's own reason in the log when it fails.
 bool readImageFileBytes(const char* path, std::vector<unsigned char>& out)
 {
-    const platform::ReadStatus status = platform::readFileBytes(path, out, size_t(INT_MAX));
+    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
+    const platform::ReadStatus status = platform::readFileBytes(fullPath, out, size_t(INT_MAX));
     if (status != platform::ReadStatus::Ok) {
         imageLog("cannot read image file %s: %s", path, platform::toString(status));
         return false;
@@ -51,7 +54,6 @@ void CCImage::replaceData(unsigned char* data)
 bool CCImage::initWithImageFile(const char* path, EImageFormat format)
 {
     if (!path) return false;
-    // Names are taken as full paths until the file utilities resolve them.
     std::vector<unsigned char> bytes;
     if (!readImageFileBytes(path, bytes)) return false;
     if (bytes.empty()) {

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/CCDataVisitor.h"
+#include "engine/CCFileUtils.h"
 
 namespace engine {
 
@@ -82,6 +83,15 @@ CCString* CCString::createWithData(const unsigned char* pData, unsigned long nLe
     CCString* pRet = new CCString(static_cast<const char*>(pStr));
     delete[] pStr;
     pRet->autorelease();
+    return pRet;
+}
+
+CCString* CCString::createWithContentsOfFile(const char* pszFileName)
+{
+    unsigned long nSize = 0;
+    unsigned char* pData = CCFileUtils::sharedFileUtils()->getFileData(pszFileName, "rb", &nSize);
+    CCString* pRet = createWithData(pData, nSize);
+    delete[] pData;
     return pRet;
 }
 

@@ -33,6 +33,9 @@ public:
     static CCString* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // The bytes up to the first zero byte (or length of them); null for null bytes.
     static CCString* createWithData(const unsigned char* pData, unsigned long nLen);
+    // The whole file, read through the file utilities, as createWithData; null when the file
+    // cannot be read (an empty file gives the empty text).
+    static CCString* createWithContentsOfFile(const char* pszFileName);
 
     const char* getCString() const { return m_sString.c_str(); }
     unsigned int length() const { return static_cast<unsigned int>(m_sString.length()); }

@@ -1,5 +1,6 @@
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 
 #include <climits>
@@ -16,11 +17,11 @@ namespace {
 // one reference.
 std::map<std::string, CCBMFontConfiguration*>* s_configurations = nullptr;
 
-// Reads the descriptor. Names are taken as paths until the file utilities resolve them.
+// Reads the descriptor, its name resolved by the file utilities (a full path stays as it is).
 bool readDescriptor(const char* fntFile, std::string& out)
 {
     std::vector<unsigned char> bytes;
-    if (platform::readFileBytes(fntFile, bytes) != platform::ReadStatus::Ok) return false;
+    if (CCFileUtils::sharedFileUtils()->readFileData(fntFile, bytes) != platform::ReadStatus::Ok) return false;
     out.assign(bytes.begin(), bytes.end());
     return true;
 }

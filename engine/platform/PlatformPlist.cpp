@@ -16,6 +16,8 @@
 #include "engine/CCString.h"
 #include "engine/platform/FileBytes.h"
 
+#include <tinyxml2.h>
+
 namespace engine::platform {
 
 namespace {
@@ -205,6 +207,118 @@ CCArray* arrayFromPlist(plist_t node)
     return pArray;
 }
 
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string trimmedText(const tinyxml2::XMLElement* element)
+{
+    const char* raw = element->GetText();
+    std::string text = raw != nullptr ? raw : "";
+    std::string::size_type begin = 0;
+    std::string::size_type end = text.size();
+    while (begin < end && isBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+bool isIntegerText(const std::string& text)
+{
+    std::string::size_type i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    if (text.compare(i, 2, "0x") == 0 || text.compare(i, 2, "0X") == 0) {
+        i += 2;
+        if (i == text.size()) {
+            return false;
+        }
+        return text.find_first_not_of("0123456789abcdefABCDEF", i) == std::string::npos;
+    }
+    return i < text.size() && text.find_first_not_of("0123456789", i) == std::string::npos;
+}
+
+bool isRealText(const std::string& text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+// The XML reader of the library is lenient: a dictionary key without a value, an integer
+// with trailing junk or an unknown element still give a result, often an empty or partial
+// container. A file like that is malformed, and its reader must be told so; this checks the
+// structure the format defines before the library converts it.
+bool isValidXmlValue(const tinyxml2::XMLElement* element)
+{
+    const std::string name = element->Name();
+    if (name == "dict") {
+        bool expectKey = true;
+        for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            if (expectKey) {
+                if (std::strcmp(child->Name(), "key") != 0 || child->FirstChildElement() != nullptr) {
+                    return false;
+                }
+            } else if (!isValidXmlValue(child)) {
+                return false;
+            }
+            expectKey = !expectKey;
+        }
+        return expectKey;
+    }
+    if (name == "array") {
+        for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            if (!isValidXmlValue(child)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (element->FirstChildElement() != nullptr) {
+        return false;
+    }
+    if (name == "string" || name == "date") {
+        return true;
+    }
+    if (name == "true" || name == "false") {
+        return trimmedText(element).empty();
+    }
+    if (name == "integer") {
+        return isIntegerText(trimmedText(element));
+    }
+    if (name == "real") {
+        return isRealText(trimmedText(element));
+    }
+    if (name == "data") {
+        const std::string text = element->GetText() != nullptr ? element->GetText() : "";
+        return text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/= \t\r\n") ==
+               std::string::npos;
+    }
+    return false;
+}
+
+bool isValidXmlPlist(const char* bytes, size_t length)
+{
+    tinyxml2::XMLDocument document;
+    if (document.Parse(bytes, length) != tinyxml2::XML_SUCCESS) {
+        return false;
+    }
+    const tinyxml2::XMLElement* root = document.RootElement();
+    if (root == nullptr || std::strcmp(root->Name(), "plist") != 0) {
+        return false;
+    }
+    const tinyxml2::XMLElement* value = root->FirstChildElement();
+    return value != nullptr && value->NextSiblingElement() == nullptr && isValidXmlValue(value);
+}
+
+} // namespace
+
 plist_t readPlistFile(const std::string& path)
 {
     std::vector<unsigned char> bytes;
@@ -212,9 +326,13 @@ plist_t readPlistFile(const std::string& path)
         bytes.size() > std::numeric_limits<uint32_t>::max()) {
         return nullptr;
     }
+    const char* data = reinterpret_cast<const char*>(bytes.data());
+    const auto length = static_cast<uint32_t>(bytes.size());
+    if (!plist_is_binary(data, length) && !isValidXmlPlist(data, length)) {
+        return nullptr;
+    }
     plist_t root = nullptr;
-    plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()),
-                      &root);
+    plist_from_memory(data, length, &root);
     return root;
 }
 

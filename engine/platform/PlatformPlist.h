@@ -41,7 +41,9 @@ std::string numberTextFromPlist(plist_t node);
 
 // ---- Files ----------------------------------------------------------------------------------
 // The property list in the file (XML or binary), owned by the caller; null when the file
-// cannot be read or is not a whole property list.
+// cannot be read or is not a whole property list. An XML file must also keep the format's
+// structure (one value in <plist>, keys and values in turn in <dict>, numbers that read whole,
+// known elements only): the library's own reader accepts such damage silently.
 plist_t readPlistFile(const std::string& path);
 // Writes the node as an XML property list through writeFileAtomically, so the path holds
 // either the old file whole or the new one whole. False on any failure, the old file then

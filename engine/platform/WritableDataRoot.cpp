@@ -41,12 +41,18 @@ std::string writableDataRoot()
     return g_root.empty() ? defaultRoot() : g_root;
 }
 
-bool ensureWritableDataRoot()
+std::string documentsFolder() { return writableDataRoot() + "Documents/"; }
+
+std::string cachesFolder() { return writableDataRoot() + "Library/Caches/"; }
+
+bool ensureFolder(const std::string& folder)
 {
     std::error_code ec;
-    const std::filesystem::path root(writableDataRoot());
-    std::filesystem::create_directories(root, ec);
-    return std::filesystem::is_directory(root, ec);
+    const std::filesystem::path path(folder);
+    std::filesystem::create_directories(path, ec);
+    return std::filesystem::is_directory(path, ec);
 }
+
+bool ensureWritableDataRoot() { return ensureFolder(writableDataRoot()); }
 
 }  // namespace engine::platform

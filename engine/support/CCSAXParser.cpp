@@ -1,5 +1,6 @@
 #include "engine/support/CCSAXParser.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 
 #include <cstring>
@@ -16,7 +17,8 @@ bool CCSAXParser::parse(const char* fileName)
     m_lastError = "";
     if (fileName == nullptr) return false;
     std::vector<unsigned char> bytes;
-    if (platform::readFileBytes(fileName, bytes) != platform::ReadStatus::Ok || bytes.empty()) return false;
+    if (CCFileUtils::sharedFileUtils()->readFileData(fileName, bytes) != platform::ReadStatus::Ok || bytes.empty())
+        return false;
     return parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 

@@ -1,8 +1,8 @@
 #include "engine/support/CCUserDefault.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/PlatformUserDefaults.h"
-#include "engine/platform/WritableDataRoot.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,7 +39,7 @@ tinyxml2::XMLElement* findLegacyElement(const char* key, tinyxml2::XMLDocument& 
     }
 
     std::vector<unsigned char> bytes;
-    if (platform::readFileBytes(path, bytes) != platform::ReadStatus::Ok) {
+    if (CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes) != platform::ReadStatus::Ok) {
         g_legacyStatus = CCUserDefault::LegacyFileStatus::Unreadable;
         platformLog("can not read xml file");
         return nullptr;
@@ -90,7 +90,7 @@ void dropLegacyKey(const char* key)
 CCUserDefault* CCUserDefault::sharedUserDefault()
 {
     if (!g_xmlFilePathComputed) {
-        g_xmlFilePath = platform::writableDataRoot() + kLegacyFileName;
+        g_xmlFilePath = CCFileUtils::sharedFileUtils()->getWritablePath() + kLegacyFileName;
         g_xmlFilePathComputed = true;
     }
     if (!g_instance) g_instance.reset(new CCUserDefault());

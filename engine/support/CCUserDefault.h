@@ -3,7 +3,7 @@
 // The engine's user defaults, a small persistent key-value store for
 // flags and texts. The values live in the platform's standard store
 // (engine::platform::PlatformUserDefaults::standard()); an older XML file, "UserDefault.xml" in
-// the writable data root, is drained into that store key by key as keys are touched.
+// the file utilities' writable path (the caches folder), is drained into that store key by key as keys are touched.
 //
 // Safety over convenience: the legacy file is rewritten atomically; an unreadable or
 // malformed legacy file is left in place, logged, and reported by `legacyFileStatus()` (it is
@@ -28,7 +28,7 @@ public:
     static constexpr const char* kLegacyFileName = "UserDefault.xml";
 
     /// The process-wide instance, made on first use. Also computes the legacy file's path
-    /// (writable data root + "UserDefault.xml") when not yet done.
+    /// (the file utilities' writable path + "UserDefault.xml") when not yet done.
     static CCUserDefault* sharedUserDefault();
     /// Forgets the instance and the computed legacy file path; the next `sharedUserDefault`
     /// makes a new one (and takes the data root in force then).

@@ -1,5 +1,6 @@
 #include "engine/support/ZipUtils.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 
 #include <atomic>
@@ -254,7 +255,7 @@ int ZipUtils::inflateCCZFile(const char* path, unsigned char** out)
     *out = nullptr;
     if (path == nullptr || path[0] == '\0') return fail(ZipStatus::InvalidArgument, out, -1);
     std::vector<unsigned char> data;
-    const platform::ReadStatus rs = platform::readFileBytes(path, data);
+    const platform::ReadStatus rs = CCFileUtils::sharedFileUtils()->readFileData(path, data);
     if (rs != platform::ReadStatus::Ok) return fail(fromReadStatus(rs), out, -1);
     if (data.empty()) return fail(ZipStatus::FileEmpty, out, -1);
     return inflateCCZBuffer(data.data(), data.size(), out);

@@ -31,8 +31,9 @@ protected:
         PlatformUserDefaults::resetStandard();
         engine::platform::setWritableDataRoot("");
     }
-    std::string xmlPath() const { return dir.file("UserDefault.xml"); }
-    void writeXml(const std::string& text) const { dir.write("UserDefault.xml", text); }
+    // The legacy file lies in the caches folder under the data root.
+    std::string xmlPath() const { return dir.file("Library/Caches/UserDefault.xml"); }
+    void writeXml(const std::string& text) const { dir.write("Library/Caches/UserDefault.xml", text); }
     bool xmlExists() const { return std::filesystem::exists(xmlPath()); }
     std::string storePath() const { return dir.file(PlatformUserDefaults::kStandardFileName); }
 
