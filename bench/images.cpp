@@ -2,8 +2,16 @@
 // through CCImage, beside libpng and libjpeg decoding the same bytes alone into their
 // natural layout. The gap between a pair is the cost of our layer: format sniffing,
 // expansion to RGBA and premultiplication.
+//
+// The texture cases go one step further: decode into RGBA8 and upload as a GL texture (on
+// the headless context, Mesa's llvmpipe), so their pair with the bare decoder shows what a
+// loaded texture costs beyond the decoder itself; the upload-only case splits that cost
+// between our layer and the GL driver. On a virtual machine whose first touch of fresh
+// memory is slow, the driver's new texture storage dominates the upload.
 
 #include "engine/CCImage.h"
+#include "engine/platform/HeadlessGLContext.h"
+#include "engine/textures/CCTexture2D.h"
 
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -175,8 +183,63 @@ void BM_JpegBareLibjpeg(benchmark::State& state)
     }
 }
 
+// One context for the whole run, made on first use.
+bool haveGLContext()
+{
+    static std::unique_ptr<engine::HeadlessGLContext> context = engine::HeadlessGLContext::create(16, 16);
+    return context != nullptr;
+}
+
+void decodeAndUpload(benchmark::State& state, const Bytes& file, engine::CCImage::EImageFormat format)
+{
+    if (!haveGLContext()) {
+        state.SkipWithError(("no GL context: " + engine::HeadlessGLContext::lastError()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        engine::CCImage image;
+        if (!image.initWithImageData(file.data(), int(file.size()), format)) abort();
+        engine::CCTexture2D texture;
+        if (!texture.initWithImage(&image)) abort();
+        glFinish();
+        benchmark::DoNotOptimize(texture.getName());
+    }
+    state.SetLabel(std::to_string(file.size()) + " bytes");
+}
+
+void BM_PngToTexture(benchmark::State& state)
+{
+    decodeAndUpload(state, pngFile(), engine::CCImage::kFormatPNG);
+}
+
+void BM_JpegToTexture(benchmark::State& state)
+{
+    decodeAndUpload(state, jpegFile(), engine::CCImage::kFormatJPEG);
+}
+
+// The upload alone, from an image decoded once: the GL driver's share of the two cases above.
+void BM_UploadDecodedPng(benchmark::State& state)
+{
+    if (!haveGLContext()) {
+        state.SkipWithError(("no GL context: " + engine::HeadlessGLContext::lastError()).c_str());
+        return;
+    }
+    const Bytes& file = pngFile();
+    engine::CCImage image;
+    if (!image.initWithImageData(file.data(), int(file.size()), engine::CCImage::kFormatPNG)) abort();
+    for (auto _ : state) {
+        engine::CCTexture2D texture;
+        if (!texture.initWithImage(&image)) abort();
+        glFinish();
+        benchmark::DoNotOptimize(texture.getName());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_UploadDecodedPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngToTexture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JpegToTexture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngThroughCCImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngBareLibpng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegThroughCCImage)->Unit(benchmark::kMillisecond);
