@@ -15,7 +15,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 #include "engine/platform/CCFileUtilsIOS.h"
-#include "engine/platform/ResourceRoot.h"
+#include "platform/ResourceRoot.h"
 #include "engine/platform/WritableDataRoot.h"
 
 namespace engine {

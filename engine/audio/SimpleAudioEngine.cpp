@@ -1,5 +1,6 @@
 #include "engine/audio/SimpleAudioEngine.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/audio/platform/SimpleAudioEngine.h"
 
 #include <cmath>
@@ -11,12 +12,12 @@ namespace {
 
 SimpleAudioEngine* s_pEngine = nullptr;
 
-// Full path of an audio file name. Until the engine's file utilities (search paths and
-// resolution directories) are available, the name is passed on as it is: absolute paths stay
-// absolute and relative names are resolved against the resource root by the platform side.
+// Full path of an audio file name, through the search paths and resolution directories.
 std::string fullPathForAudioFile(const char* fileName)
 {
-    return fileName ? std::string(fileName) : std::string();
+    if (!fileName)
+        return std::string();
+    return engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(fileName);
 }
 
 engine::SimpleAudioEngine* platformEngine()

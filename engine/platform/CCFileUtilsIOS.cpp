@@ -7,7 +7,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/platform/PlatformPlist.h"
-#include "engine/platform/ResourceRoot.h"
+#include "platform/ResourceRoot.h"
 #include "engine/platform/WritableDataRoot.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #define ENGINE_PLATFORM_CCFILEUTILSIOS_H
 
 // The platform side of the file utilities. The application package is the resource root
-// folder (engine/platform/ResourceRoot.h); the writable folder is the caches folder under the
+// folder (platform/ResourceRoot.h); the writable folder is the caches folder under the
 // writable data root (engine/platform/WritableDataRoot.h); a path is absolute when it starts
 // with "/"; property lists, XML or binary, are read and written through libplist.
 

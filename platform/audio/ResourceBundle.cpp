@@ -1,14 +1,12 @@
 #include "platform/audio/ResourceBundle.h"
 
-#include <mutex>
+#include "platform/ResourceRoot.h"
+
 #include <sys/stat.h>
 
 namespace platform {
 
 namespace {
-std::mutex g_rootMutex;
-std::string g_root = ".";
-
 std::string joinPath(const std::string& a, const std::string& b)
 {
     if (a.empty())
@@ -23,14 +21,12 @@ std::string joinPath(const std::string& a, const std::string& b)
 
 void ResourceBundle::setResourceRoot(const std::string& root)
 {
-    std::lock_guard<std::mutex> lock(g_rootMutex);
-    g_root = root.empty() ? std::string(".") : root;
+    engine::platform::setResourceRoot(root);
 }
 
 std::string ResourceBundle::resourceRoot()
 {
-    std::lock_guard<std::mutex> lock(g_rootMutex);
-    return g_root;
+    return engine::platform::resourceRoot();
 }
 
 std::string ResourceBundle::pathForResource(const std::string& name, const std::string& type,

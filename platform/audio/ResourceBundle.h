@@ -1,7 +1,6 @@
 #pragma once
-// The application's resources: a folder on disk (the resource root) that stands for the
-// application bundle. Until the engine's file utilities provide the shared setting, the audio
-// layer keeps its own root here.
+// The application's resources: a folder on disk (the resource root, the one setting shared with
+// the file utilities) that stands for the application bundle.
 
 #include <string>
 
@@ -9,7 +8,7 @@ namespace platform {
 
 class ResourceBundle {
 public:
-    // The folder that relative resource names are looked up in ("." until set).
+    // The folder that relative resource names are looked up in.
     static void setResourceRoot(const std::string& root);
     static std::string resourceRoot();
 

@@ -11,7 +11,7 @@
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCFileUtils.h"
-#include "engine/platform/ResourceRoot.h"
+#include "platform/ResourceRoot.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/ResourceRoot.h"
+#include "platform/ResourceRoot.h"
 
 #include <cstdlib>
 #include <filesystem>
