@@ -10,10 +10,13 @@
 #include "engine/actions/CCActionManager.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/keypad_dispatcher/CCKeypadDispatcher.h"
+#include "engine/label_nodes/CCBMFontConfiguration.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
 #include "engine/math/vec3.h"
 #include "engine/platform/CCAccelerometer.h"
+#include "engine/platform/CCApplication.h"
+#include "engine/platform/CCEGLView.h"
 #include "engine/platform/MainRunLoop.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -21,6 +24,7 @@
 #include "engine/support/CCUserDefault.h"
 
 #include <GLES2/gl2.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -228,8 +232,117 @@ CCSize CCDirector::getWinSizeInPixels() const
 
 void CCDirector::setContentScaleFactor(float scaleFactor)
 {
-    // The statistics labels are rebuilt here once the overlay is part of the engine.
+    if (scaleFactor == m_contentScaleFactor)
+        return;
     m_contentScaleFactor = scaleFactor;
+    createStatsLabel();
+}
+
+// ---------------------------------------------------------------------------------------
+// GL view, projection and statistics
+
+void CCDirector::setOpenGLView(CCEGLView* view)
+{
+    if (view == m_pobOpenGLView)
+        return;
+    // The start-up log shows what the GPU offers.
+    CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+    CCConfiguration::sharedConfiguration()->dumpInfo();
+
+    delete m_pobOpenGLView;
+    m_pobOpenGLView = view;
+
+    m_winSizeInPoints = view ? view->getDesignResolutionSize() : CCSize(0.0f, 0.0f);
+    createStatsLabel();
+    if (m_pobOpenGLView) {
+        setGLDefaultValues();
+        m_pobOpenGLView->setTouchDelegate(m_touchDispatcher);
+        m_touchDispatcher->setDispatchEvents(true);
+    }
+}
+
+void CCDirector::setGLDefaultValues()
+{
+    // Colours are premultiplied. Going through the cache and then re-applying it makes
+    // sure a fresh context gets the state even when the cache already remembers it.
+    ccGLBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ccGLBlendResetToCache();
+    glDisable(GL_DEPTH_TEST);
+    setProjection(m_projection);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void CCDirector::setViewport()
+{
+    if (m_pobOpenGLView)
+        m_pobOpenGLView->setViewPortInPoints(0, 0, m_winSizeInPoints.width, m_winSizeInPoints.height);
+}
+
+void CCDirector::setProjection(ccDirectorProjection projection)
+{
+    const CCSize size = m_winSizeInPoints;
+    setViewport();
+
+    switch (projection) {
+    case kCCDirectorProjection2D: {
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmMat4 ortho;
+        kmMat4OrthographicProjection(&ortho, 0, size.width, 0, size.height, -10000, 10000);
+        kmGLMultMatrix(&ortho);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        break;
+    }
+    case kCCDirectorProjection3D: {
+        const float zeye = size.height / 1.1566f;
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadIdentity();
+        kmMat4 perspective;
+        kmMat4PerspectiveProjection(&perspective, 60, size.width / size.height, 0.1f, zeye * 2);
+        kmGLMultMatrix(&perspective);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+        kmVec3 eye = {size.width / 2, size.height / 2, zeye};
+        kmVec3 center = {size.width / 2, size.height / 2, 0.0f};
+        kmVec3 up = {0.0f, 1.0f, 0.0f};
+        kmMat4 lookAt;
+        kmMat4LookAt(&lookAt, &eye, &center, &up);
+        kmGLMultMatrix(&lookAt);
+        break;
+    }
+    case kCCDirectorProjectionCustom:
+        // Nothing in this system installs a projection delegate.
+        break;
+    default:
+        break;
+    }
+
+    m_projection = projection;
+    ccSetProjectionMatrixDirty();
+}
+
+double CCDirector::getAvailableMemory()
+{
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages < 0 || pageSize < 0)
+        return 0.0;
+    return static_cast<double>(pages) * static_cast<double>(pageSize);
+}
+
+void CCDirector::purgeCachedData()
+{
+    FNTConfigRemoveCache();
+    // Unused textures leave the texture cache here (while a GL view is set) once the cache
+    // is part of the engine.
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+}
+
+void CCDirector::createStatsLabel()
+{
+    // The overlay's three labels are built here once labels are part of the engine; until
+    // then the overlay draws nothing.
 }
 
 CCPoint CCDirector::convertToGL(const CCPoint& uiPoint)
@@ -399,7 +512,8 @@ void CCDirector::drawScene()
 
     m_totalFrames++;
 
-    // The GL view presents the frame here once it is part of the engine.
+    if (m_pobOpenGLView)
+        m_pobOpenGLView->swapBuffers();
 
     if (m_displayStats) {
         cc_timeval now;
@@ -475,14 +589,20 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
-    // The caches of fonts, animations, sprite frames and textures are purged, and the GL
-    // view ended, here as each becomes part of the engine.
+    // Then the caches, in an order where no cache outlives what it points into. The
+    // animation, sprite-frame and texture caches join here as each becomes part of the
+    // engine.
+    FNTConfigRemoveCache();
     ccDrawFree();
     CCShaderCache::purgeSharedShaderCache();
-    CCUserDefault::purgeSharedUserDefault();
-    CCConfiguration::purgeConfiguration();
     CCFileUtils::purgeFileUtils();
+    CCConfiguration::purgeConfiguration();
+    CCUserDefault::purgeSharedUserDefault();
     ccGLInvalidateStateCache();
+
+    if (m_pobOpenGLView)
+        m_pobOpenGLView->end();
+    m_pobOpenGLView = nullptr;
 
     release();
 }
@@ -508,8 +628,10 @@ void CCDisplayLinkDirector::startAnimation()
 {
     resetLastUpdate();
     m_invalid = false;
-    // The application rebuilds its display link at m_animationInterval here once the
-    // application object is part of the engine.
+    // The application's display link follows the new pace. Without an application (a
+    // director driven by hand) there is no link to pace.
+    if (CCApplication* application = CCApplication::currentApplication())
+        application->setAnimationInterval(m_animationInterval);
 }
 
 void CCDisplayLinkDirector::mainLoop()

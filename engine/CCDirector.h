@@ -4,9 +4,8 @@
 // main thread; each turn computes the delta time, ticks the scheduler, switches to a
 // pending scene and visits the running scene.
 //
-// Collaborators that join the engine later hook in at the marked places: the GL view
-// (swap, viewport, projection), the configuration (initial settings), the touch and keypad dispatchers, the accelerometer, the statistics overlay and the
-// application's display link.
+// Collaborators that join the engine later hook in at the marked places: the configuration
+// (initial settings) and the statistics overlay.
 
 #include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
@@ -18,6 +17,7 @@ namespace engine {
 class CCActionManager;
 class CCAccelerometer;
 class CCArray;
+class CCEGLView;
 class CCKeypadDispatcher;
 class CCNode;
 class CCScene;
@@ -100,6 +100,24 @@ public:
     float getSecondsPerFrame() const { return m_secondsPerFrame; }
     ccDirectorProjection getProjection() const { return m_projection; }
 
+    // The GL view the director draws through: set up, projected and presented here. Not
+    // reference counted; a replaced view is deleted.
+    CCEGLView* getOpenGLView() const { return m_pobOpenGLView; }
+    void setOpenGLView(CCEGLView* view);
+    // Blending for premultiplied colours, no depth test, the projection and a black clear.
+    void setGLDefaultValues();
+    void setProjection(ccDirectorProjection projection);
+    // The viewport over the whole window.
+    void setViewport();
+
+    // Free physical memory in bytes; 0 when it cannot be read.
+    double getAvailableMemory();
+    // Lets go of cached data that can be loaded again (memory warnings).
+    void purgeCachedData();
+
+    // Rebuilds the statistics overlay's labels for the current window.
+    void createStatsLabel();
+
     const CCSize& getWinSize() const { return m_winSizeInPoints; }
     // The window in design points. The GL view sets it from its design resolution when it
     // is attached; until then the application (or a test) sets it here.
@@ -139,6 +157,7 @@ protected:
 
     CCScheduler* m_scheduler = nullptr;  // retained
     CCActionManager* m_actionManager = nullptr;  // retained
+    CCEGLView* m_pobOpenGLView = nullptr;  // deleted when replaced
     CCTouchDispatcher* m_touchDispatcher = nullptr;    // retained
     CCKeypadDispatcher* m_keypadDispatcher = nullptr;  // retained
     CCAccelerometer* m_accelerometer = nullptr;        // owned

@@ -8,7 +8,7 @@ bash scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 if [ ! -x build/release/client ]; then
-  echo "run: the client program is not built yet; only the engine library and its benchmarks exist." >&2
+  echo "run: build/release/client was not built." >&2
   exit 2
 fi
 exec build/release/client "$@"

@@ -1,0 +1,43 @@
+#include "Classes/app/AppController.h"
+
+#include "engine/CCDirector.h"
+#include "engine/platform/CCApplication.h"
+#include "engine/platform/EAGLView.h"
+#include "engine/platform/PlatformSettings.h"
+
+#include <GLES2/gl2ext.h>
+
+using namespace engine;
+
+bool AppController::applicationDidFinishLaunching()
+{
+    const CCSize screen = PlatformSettings::screenSize();
+    EAGLView* view = EAGLView::viewWithFrame(CCRect(0.0f, 0.0f, screen.width, screen.height), kEAGLColorFormatRGBA8,
+                                             GL_DEPTH24_STENCIL8_OES, false, false, 0);
+    if (!view)
+        return false;
+    // The window holds the view from here on.
+    view->moveToWindow();
+    CCApplication::sharedApplication()->run();
+    return true;
+}
+
+void AppController::applicationWillResignActive()
+{
+    CCDirector::sharedDirector()->pause();
+}
+
+void AppController::applicationDidBecomeActive()
+{
+    CCDirector::sharedDirector()->resume();
+}
+
+void AppController::applicationDidEnterBackground()
+{
+    CCApplication::sharedApplication()->applicationDidEnterBackground();
+}
+
+void AppController::applicationWillEnterForeground()
+{
+    CCApplication::sharedApplication()->applicationWillEnterForeground();
+}

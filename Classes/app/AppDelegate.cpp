@@ -1,0 +1,76 @@
+#include "Classes/app/AppDelegate.h"
+
+#include "Classes/app/StartupScene.h"
+#include "engine/CCDirector.h"
+#include "engine/platform/CCEGLView.h"
+
+using namespace engine;
+
+namespace {
+
+// The game is laid out for a 640-point-wide portrait screen: 960 points tall, or 1136 on
+// the taller phones.
+constexpr float kDesignWidth = 640.0f;
+constexpr float kDesignHeight = 960.0f;
+constexpr float kTallDesignHeight = 1136.0f;
+
+struct DesignChoice {
+    CCSize size;
+    ResolutionPolicy policy;
+};
+
+DesignChoice chooseDesign(TargetPlatform platform, const CCSize& frame)
+{
+    // A tablet shows the whole phone layout with borders.
+    if (platform == kTargetIpad || frame.width <= 0.0f)
+        return {CCSize(kDesignWidth, kDesignHeight), kResolutionShowAll};
+    const float aspect = frame.height / frame.width;
+    // A 2:3 phone matches the layout exactly (up to rounding of its pixel size).
+    if (aspect > 1.49f && aspect < 1.51f)
+        return {CCSize(kDesignWidth, kDesignHeight), kResolutionExactFit};
+    // Tall phones get the tall layout, filling the screen.
+    if (aspect >= kTallDesignHeight / kDesignWidth - 0.01f)
+        return {CCSize(kDesignWidth, kTallDesignHeight), kResolutionNoBorder};
+    return {CCSize(kDesignWidth, kDesignHeight), kResolutionShowAll};
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() = default;
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    CCEGLView* glView = CCEGLView::sharedEGLView();
+    director->setOpenGLView(glView);
+
+    DesignChoice design = chooseDesign(getTargetPlatform(), glView->getFrameSize());
+    if (m_designOverride.width > 0.0f && m_designOverride.height > 0.0f)
+        design = {m_designOverride, kResolutionShowAll};
+    glView->setDesignResolutionSize(design.size.width, design.size.height, design.policy);
+    // The game's images are made for design points, one pixel each.
+    director->setContentScaleFactor(1.0f);
+
+    director->setDisplayStats(false);
+    director->setProjection(kCCDirectorProjection2D);
+    director->setAnimationInterval(1.0 / 60);
+    director->setContentScaleFactor(1.0f);
+
+    director->runWithScene(StartupScene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    CCDirector::sharedDirector()->pause();
+    CCDirector::sharedDirector()->stopAnimation();
+    // The game's own services (sound, network) pause here once they exist.
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    CCDirector::sharedDirector()->resume();
+    CCDirector::sharedDirector()->startAnimation();
+    // The game's own services resume here once they exist.
+}

@@ -1,0 +1,162 @@
+#include "Classes/app/AppController.h"
+#include "Classes/app/AppDelegate.h"
+#include "Classes/app/StartupScene.h"
+#include "engine/CCDirector.h"
+#include "engine/CCImage.h"
+#include "engine/platform/CCDirectorCaller.h"
+#include "engine/platform/CCEGLView.h"
+#include "engine/platform/EAGLView.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/platform/UIApplication.h"
+#include "tests/support/GLTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+class AppLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PlatformSettings::reset();
+        UIApplication::shared()->reset();
+    }
+    void TearDown() override
+    {
+        // The game ends as the engine does: the last scene popped, the next turn purges.
+        if (launched) {
+            CCDirector::sharedDirector()->popScene();
+            FramePacer::shared()->step(1);
+            EXPECT_EQ(EAGLView::sharedEGLView(), nullptr);
+            EXPECT_EQ(FramePacer::shared()->linkCount(), 0);
+        }
+        delete CCEGLView::sharedEGLView();
+    }
+
+    void launch(float widthPoints, float heightPoints)
+    {
+        PlatformSettings::setScreenSize(CCSize(widthPoints, heightPoints));
+        ASSERT_TRUE(UIApplication::shared()->launch(&controller));
+        launched = true;
+    }
+
+    unsigned framesAfterSteps(int refreshes)
+    {
+        const unsigned before = CCDirector::sharedDirector()->getTotalFrames();
+        FramePacer::shared()->step(refreshes);
+        return CCDirector::sharedDirector()->getTotalFrames() - before;
+    }
+
+    AppDelegate app;
+    AppController controller;
+    bool launched = false;
+};
+
+} // namespace
+
+TEST_F(AppLaunchTest, AHeadlessLaunchRunsPacedFramesAndSavesTheLastOne)
+{
+    launch(320, 480);
+    CCDirector* director = CCDirector::sharedDirector();
+    EXPECT_EQ(UIApplication::shared()->state(), UIApplication::kActive);
+    EXPECT_EQ(director->getOpenGLView(), CCEGLView::sharedEGLView());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_EQ(FramePacer::shared()->linkCount(), 1);
+
+    EXPECT_EQ(framesAfterSteps(10), 10u);
+    EXPECT_NE(dynamic_cast<StartupScene*>(director->getRunningScene()), nullptr);
+
+    testsupport::TempDir dir;
+    const std::string path = dir.path() + "/frame.png";
+    ASSERT_TRUE(EAGLView::sharedEGLView()->saveFrameToFile(path.c_str()));
+    CCImage* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageFile(path.c_str()));
+    ASSERT_EQ(image->getWidth(), 640);
+    ASSERT_EQ(image->getHeight(), 960);
+    // The image is top row first; one design point is one pixel here. The gradient covers
+    // x 160..480 and, from the top, y 240..720.
+    auto at = [&](int x, int y) {
+        const unsigned char* p = image->getData() + (y * 640 + x) * 4;
+        return testsupport::RGBA{p[0], p[1], p[2], p[3]};
+    };
+    auto rgba = [](const ccColor4B& c) { return testsupport::RGBA{c.r, c.g, c.b, 255}; };
+    const testsupport::RGBA background = rgba(StartupScene::kBackgroundColor);
+    const testsupport::RGBA start = rgba(StartupScene::kGradientStartColor);
+    const testsupport::RGBA end = rgba(StartupScene::kGradientEndColor);
+    for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 959}, {639, 959}, {158, 480}})
+        EXPECT_TRUE(testsupport::pixelNear(at(x, y), background, 1)) << x << "," << y;
+    EXPECT_TRUE(testsupport::pixelNear(at(161, 241), start, 2));
+    EXPECT_TRUE(testsupport::pixelNear(at(478, 241), start, 2));
+    EXPECT_TRUE(testsupport::pixelNear(at(161, 718), end, 2));
+    EXPECT_TRUE(testsupport::pixelNear(at(478, 718), end, 2));
+    image->release();
+}
+
+TEST_F(AppLaunchTest, TheDesignResolutionFollowsTheDevice)
+{
+    struct Case {
+        const char* name;
+        PlatformSettings::Idiom idiom;
+        CCSize screenPoints;
+        CCSize design;
+        ResolutionPolicy policy;
+    } cases[] = {
+        {"3:2 phone", PlatformSettings::kIdiomPhone, {320, 480}, {640, 960}, kResolutionExactFit},
+        {"tall phone", PlatformSettings::kIdiomPhone, {375, 667}, {640, 1136}, kResolutionNoBorder},
+        {"wide phone", PlatformSettings::kIdiomPhone, {400, 500}, {640, 960}, kResolutionShowAll},
+        {"tablet", PlatformSettings::kIdiomPad, {768, 1024}, {640, 960}, kResolutionShowAll},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformSettings::setDeviceIdiom(c.idiom);
+        launch(c.screenPoints.width, c.screenPoints.height);
+        CCEGLView* glView = CCEGLView::sharedEGLView();
+        EXPECT_TRUE(glView->getDesignResolutionSize().equals(c.design));
+        EXPECT_EQ(glView->getResolutionPolicy(), c.policy);
+        EXPECT_TRUE(CCDirector::sharedDirector()->getWinSize().equals(c.design));
+        TearDown();
+        UIApplication::shared()->reset();
+        launched = false;
+    }
+}
+
+TEST_F(AppLaunchTest, ADesignSizeFromOutsideIsShownWhole)
+{
+    app.setDesignResolutionOverride(CCSize(480, 320));
+    launch(320, 480);
+    EXPECT_TRUE(CCEGLView::sharedEGLView()->getDesignResolutionSize().equals(CCSize(480, 320)));
+    EXPECT_EQ(CCEGLView::sharedEGLView()->getResolutionPolicy(), kResolutionShowAll);
+}
+
+TEST_F(AppLaunchTest, TheBackgroundStopsTheFramesAndTheForegroundBringsThemBack)
+{
+    launch(320, 480);
+    ASSERT_EQ(framesAfterSteps(3), 3u);
+
+    // An interruption: paused, drawing four frames a second.
+    UIApplication::shared()->resignActive();
+    EXPECT_TRUE(CCDirector::sharedDirector()->isPaused());
+    EXPECT_EQ(framesAfterSteps(30), 2u);
+    UIApplication::shared()->becomeActive();
+    EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
+    EXPECT_EQ(framesAfterSteps(3), 3u);
+
+    UIApplication::shared()->enterBackground();
+    EXPECT_EQ(UIApplication::shared()->state(), UIApplication::kBackground);
+    EXPECT_TRUE(CCDirector::sharedDirector()->isPaused());
+    EXPECT_EQ(framesAfterSteps(60), 0u);
+
+    UIApplication::shared()->enterForeground();
+    EXPECT_EQ(UIApplication::shared()->state(), UIApplication::kActive);
+    EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
+    EXPECT_EQ(framesAfterSteps(4), 4u);
+    EXPECT_EQ(FramePacer::shared()->linkCount(), 1);
+}
