@@ -9,6 +9,7 @@
 // between our layer and the GL driver. On a virtual machine whose first touch of fresh
 // memory is slow, the driver's new texture storage dominates the upload.
 
+#include "engine/CCConfiguration.h"
 #include "engine/CCImage.h"
 #include "engine/platform/HeadlessGLContext.h"
 #include "engine/textures/CCTexture2D.h"
@@ -186,7 +187,12 @@ void BM_JpegBareLibjpeg(benchmark::State& state)
 // One context for the whole run, made on first use.
 bool haveGLContext()
 {
-    static std::unique_ptr<engine::HeadlessGLContext> context = engine::HeadlessGLContext::create(16, 16);
+    static std::unique_ptr<engine::HeadlessGLContext> context = [] {
+        auto made = engine::HeadlessGLContext::create(16, 16);
+        // Uploads read the texture size limit from the configuration.
+        if (made) engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+        return made;
+    }();
     return context != nullptr;
 }
 

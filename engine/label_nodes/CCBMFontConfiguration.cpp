@@ -1,21 +1,21 @@
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 
+#include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <new>
 
 namespace engine {
 
 namespace {
 
-// The process-wide cache, by descriptor name exactly as callers pass it. Each entry holds
-// one reference.
-std::map<std::string, CCBMFontConfiguration*>* s_configurations = nullptr;
+// The process-wide cache, by descriptor name exactly as callers pass it. The dictionary
+// holds one reference to each configuration.
+CCDictionary* s_configurations = nullptr;
 
 // Reads the descriptor, its name resolved by the file utilities (a full path stays as it is).
 bool readDescriptor(const char* fntFile, std::string& out)
@@ -24,16 +24,6 @@ bool readDescriptor(const char* fntFile, std::string& out)
     if (CCFileUtils::sharedFileUtils()->readFileData(fntFile, bytes) != platform::ReadStatus::Ok) return false;
     out.assign(bytes.begin(), bytes.end());
     return true;
-}
-
-// The page image sits beside its descriptor: "fonts/title.fnt" with "title.png" gives
-// "fonts/title.png". Stands in for the file utilities' resolution next to another file.
-std::string pageImagePathBesideDescriptor(const std::string& imageName, const char* fntFile)
-{
-    const std::string descriptor = fntFile ? fntFile : "";
-    const size_t slash = descriptor.find_last_of('/');
-    if (slash == std::string::npos) return imageName;
-    return descriptor.substr(0, slash + 1) + imageName;
 }
 
 bool startsWith(const std::string& line, const char* prefix)
@@ -230,7 +220,12 @@ void CCBMFontConfiguration::parseImageFileName(const std::string& line, const ch
     if (open == std::string::npos) return;
     const size_t close = line.find('"', open + 1);
     if (close == std::string::npos || close == open + 1) return; // no name, or an empty one
-    atlasName = pageImagePathBesideDescriptor(line.substr(open + 1, close - open - 1), fntFile);
+    // The page sits beside its descriptor. A descriptor is data, so its page name may not
+    // lead outside the resource and data folders: such a name leaves the font without a page.
+    CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
+    const std::string imageName = line.substr(open + 1, close - open - 1);
+    atlasName = fileUtils->fullPathFromRelativeFileConfined(imageName.c_str(),
+                                                            fileUtils->fullPathForFilename(fntFile).c_str());
 }
 
 bool CCBMFontConfiguration::parseCharacterDefinition(const std::string& line, ccBMFontDef* characterDefinition)
@@ -279,23 +274,16 @@ void CCBMFontConfiguration::parseKerningEntry(const std::string& line)
 CCBMFontConfiguration* FNTConfigLoadFile(const char* file)
 {
     if (!file) return nullptr;
-    if (!s_configurations) s_configurations = new std::map<std::string, CCBMFontConfiguration*>();
-    auto it = s_configurations->find(file);
-    if (it != s_configurations->end()) return it->second;
+    if (!s_configurations) s_configurations = new CCDictionary();
+    if (auto* cached = static_cast<CCBMFontConfiguration*>(s_configurations->objectForKey(file))) return cached;
     CCBMFontConfiguration* config = CCBMFontConfiguration::create(file);
-    if (config) {
-        config->retain();
-        (*s_configurations)[file] = config;
-    }
+    if (config) s_configurations->setObjectForKey(config, file);
     return config;
 }
 
 void FNTConfigRemoveCache()
 {
-    if (!s_configurations) return;
-    for (auto& entry : *s_configurations) entry.second->release();
-    delete s_configurations;
-    s_configurations = nullptr;
+    CC_SAFE_RELEASE_NULL(s_configurations);
 }
 
 } // namespace engine

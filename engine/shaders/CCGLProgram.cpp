@@ -1,6 +1,8 @@
 #include "engine/shaders/CCGLProgram.h"
 
 #include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -48,6 +50,24 @@ CCGLProgram::~CCGLProgram()
         glDeleteShader(m_uFragShader);
     if (m_uProgram)
         ccGLDeleteProgram(m_uProgram);
+}
+
+bool CCGLProgram::initWithVertexShaderFilename(const char* vShaderFilename, const char* fShaderFilename)
+{
+    if (!vShaderFilename || !fShaderFilename)
+        return false;
+    CCFileUtils* fileUtils = CCFileUtils::sharedFileUtils();
+    const std::string vertexPath = fileUtils->fullPathForFilename(vShaderFilename);
+    const std::string fragmentPath = fileUtils->fullPathForFilename(fShaderFilename);
+    const CCString* vertexSource = CCString::createWithContentsOfFile(vertexPath.c_str());
+    const CCString* fragmentSource = CCString::createWithContentsOfFile(fragmentPath.c_str());
+    // Without a source there is nothing to compile; say which file is missing rather than
+    // letting the compiler complain about an empty shader.
+    if (!vertexSource || !fragmentSource) {
+        log("engine: ERROR: Failed to read shader file %s", vertexSource ? fragmentPath.c_str() : vertexPath.c_str());
+        return false;
+    }
+    return initWithVertexShaderByteArray(vertexSource->getCString(), fragmentSource->getCString());
 }
 
 bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray)

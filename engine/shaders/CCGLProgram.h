@@ -63,6 +63,9 @@ public:
     // Creates the program and compiles and attaches each source that is not null.
     // False when a shader does not compile (the reason is logged).
     bool initWithVertexShaderByteArray(const GLchar* vShaderByteArray, const GLchar* fShaderByteArray);
+    // The same from two shader files, each name resolved by the file utilities. False, with
+    // a log line, when a file cannot be read.
+    bool initWithVertexShaderFilename(const char* vShaderFilename, const char* fShaderFilename);
 
     // Binds an attribute name to an index; only effective before link.
     void addAttribute(const char* attributeName, GLuint index);

@@ -1,5 +1,6 @@
 #include "engine/shaders/CCShaderCache.h"
 
+#include "engine/CCDictionary.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/shaders/ccShaders.h"
 
@@ -83,26 +84,23 @@ void CCShaderCache::purgeSharedShaderCache()
     CC_SAFE_RELEASE_NULL(s_sharedShaderCache);
 }
 
+CCShaderCache::CCShaderCache() : m_pPrograms(new CCDictionary()) {}
+
 CCShaderCache::~CCShaderCache()
 {
-    for (auto& entry : m_pPrograms)
-        entry.second->release();
+    m_pPrograms->release();
 }
 
 CCGLProgram* CCShaderCache::programForKey(const char* key)
 {
     if (!key)
         return nullptr;
-    auto it = m_pPrograms.find(key);
-    return it == m_pPrograms.end() ? nullptr : it->second;
+    return static_cast<CCGLProgram*>(m_pPrograms->objectForKey(key));
 }
 
 void CCShaderCache::store(const char* key, CCGLProgram* program)
 {
-    program->retain();
-    CCGLProgram*& slot = m_pPrograms[key];
-    CC_SAFE_RELEASE(slot);
-    slot = program;
+    m_pPrograms->setObjectForKey(program, key);
 }
 
 void CCShaderCache::loadDefaultShaders()

@@ -4,10 +4,10 @@
 #include "engine/CCObject.h"
 #include "engine/shaders/CCGLProgram.h"
 
-#include <map>
-#include <string>
 
 namespace engine {
+
+class CCDictionary;
 
 class CCShaderCache : public CCObject {
 public:
@@ -24,14 +24,14 @@ public:
     ~CCShaderCache() override;
 
 private:
-    CCShaderCache() = default;
+    CCShaderCache();
 
     void loadDefaultShaders();
     void loadSS5PlayerShader();
     void store(const char* key, CCGLProgram* program);
 
-    // Retained programs by key.
-    std::map<std::string, CCGLProgram*> m_pPrograms;
+    // Retained programs by key; owned.
+    CCDictionary* m_pPrograms;
 };
 
 } // namespace engine

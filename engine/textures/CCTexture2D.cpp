@@ -1,5 +1,6 @@
 #include "engine/textures/CCTexture2D.h"
 
+#include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
 #include "engine/platform/ImageDecoder.h"
@@ -19,12 +20,11 @@ namespace {
 CCTexture2DPixelFormat g_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
 bool g_PVRHaveAlphaPremultiplied = false;
 
-// TODO(configuration): read CCConfiguration::getMaxTextureSize.
+// The limit gathered when the GL view came up; 0 before that, so no image is uploaded
+// into a context whose limits are unknown.
 int maxTextureSize()
 {
-    GLint size = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    return size;
+    return CCConfiguration::sharedConfiguration()->getMaxTextureSize();
 }
 
 // Luminance with the Rec. 601 weights in 8.8 fixed point (77 + 150 + 29 = 256), rounded

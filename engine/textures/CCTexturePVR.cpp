@@ -1,5 +1,7 @@
 #include "engine/textures/CCTexturePVR.h"
 
+#include "engine/CCConfiguration.h"
+#include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -121,9 +123,8 @@ bool readPVRFile(const char* path, unsigned char** out, size_t* length)
     } else if (lower.find(".gz") != std::string::npos) {
         inflated = ZipUtils::inflateGZipFile(path, out);
     } else {
-        // TODO(fileutils): read through CCFileUtils::getFileData (path, "rb").
         std::vector<unsigned char> bytes;
-        const platform::ReadStatus status = platform::readFileBytes(path, bytes);
+        const platform::ReadStatus status = CCFileUtils::sharedFileUtils()->readFileData(path, bytes);
         if (status != platform::ReadStatus::Ok) {
             imageLog("PVR file %s cannot be read: %s", path, platform::toString(status));
             return false;
@@ -168,10 +169,11 @@ void CCTexturePVR::reset()
 
 ccPVRDeviceSupport CCTexturePVR::currentDeviceSupport()
 {
-    // TODO(configuration): take supportsNPOT, supportsPVRTC and supportsBGRA8888 from
-    // CCConfiguration. Until then: what OpenGL ES 2.0 itself guarantees.
+    const CCConfiguration* conf = CCConfiguration::sharedConfiguration();
     ccPVRDeviceSupport support;
-    support.npot = true;
+    support.npot = conf->supportsNPOT();
+    support.pvrtc = conf->supportsPVRTC();
+    support.bgra8888 = conf->supportsBGRA8888();
     return support;
 }
 

@@ -2,6 +2,7 @@
 // Headless GL for rendering tests: a fixture that owns a current context, and
 // helpers to read pixels back and compare them with a stated tolerance.
 
+#include "engine/CCConfiguration.h"
 #include "engine/platform/HeadlessGLContext.h"
 
 #include <GLES2/gl2.h>
@@ -39,6 +40,9 @@ protected:
     {
         m_gl = engine::HeadlessGLContext::create(kWidth, kHeight);
         ASSERT_NE(m_gl, nullptr) << engine::HeadlessGLContext::lastError();
+        // As the director does when its GL view comes up: textures read their limits and
+        // the formats the driver takes from the configuration.
+        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
     }
     void TearDown() override { m_gl.reset(); }
 

@@ -1,6 +1,9 @@
 #include "engine/shaders/CCGLProgram.h"
 
+#include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "platform/ResourceRoot.h"
 #include "engine/math/GL/matrix.h"
 
 #include "engine/shaders/ccGLStateCache.h"
@@ -8,6 +11,7 @@
 
 #include "tests/support/GLCallCounter.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <cmath>
 #include <memory>
@@ -208,4 +212,35 @@ TEST_F(GLProgramTest, BuiltinMatricesComeFromTheStacksAndAreUploadedOnlyWhenChan
     kmGLTranslatef(1, 0, 0);
     p->setUniformsForBuiltins();
     EXPECT_EQ(GLCallCounter::count("glUniformMatrix4fv"), 2);
+}
+
+TEST_F(GLProgramTest, ShaderFilesResolveThroughTheResourceRoot)
+{
+    testsupport::TempDir res;
+    platform::setResourceRoot(res.path());
+    CCFileUtils::purgeFileUtils();
+    CCPoolManager::sharedPoolManager()->push();
+    res.write("tint.vsh", std::string(ccPositionColor_vert));
+    res.write("tint.fsh", std::string("precision lowp float;\nuniform vec4 u_tint;\n"
+                                      "void main() { gl_FragColor = u_tint; }\n"));
+
+    CCGLProgram fromFiles;
+    ASSERT_TRUE(fromFiles.initWithVertexShaderFilename("tint.vsh", "tint.fsh"));
+    fromFiles.addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    fromFiles.addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+    ASSERT_TRUE(fromFiles.link());
+    // The uniform exists only in the file's source.
+    EXPECT_NE(glGetUniformLocation(fromFiles.getProgram(), "u_tint"), -1);
+
+    for (auto names : {std::pair{"missing.vsh", "tint.fsh"}, std::pair{"tint.vsh", "missing.fsh"}}) {
+        CCGLProgram broken;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(broken.initWithVertexShaderFilename(names.first, names.second));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("missing."), std::string::npos) << log;
+    }
+
+    CCPoolManager::sharedPoolManager()->pop();
+    CCFileUtils::purgeFileUtils();
+    platform::setResourceRoot("");
 }

@@ -4,11 +4,14 @@
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCFileUtils.h"
+#include "platform/ResourceRoot.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -42,12 +45,20 @@ std::string descriptor(const std::string& eol)
 
 class BMFontConfigurationTest : public ::testing::Test {
 protected:
-    void SetUp() override { CCPoolManager::sharedPoolManager()->push(); }
+    // The descriptors live in a temporary resource root: page names resolve inside it.
+    void SetUp() override
+    {
+        platform::setResourceRoot(dir.path());
+        CCFileUtils::purgeFileUtils();
+        CCPoolManager::sharedPoolManager()->push();
+    }
     void TearDown() override
     {
         FNTConfigRemoveCache();
         CCPoolManager::sharedPoolManager()->pop();
         CCPoolManager::purgePoolManager();
+        CCFileUtils::purgeFileUtils();
+        platform::setResourceRoot("");
     }
 
     // Parses `contents` written to `name`; null when it could not be loaded.
@@ -168,6 +179,33 @@ TEST_F(BMFontConfigurationTest, LinesMissingKeysAreSkippedAndOthersKeepTheirDefa
         EXPECT_EQ(config->padding.top, c.paddingTop) << c.what;
         EXPECT_EQ(!config->atlasName.empty(), c.hasAtlas) << c.what;
         EXPECT_EQ(HASH_COUNT(config->kerningDictionary), c.kernings) << c.what;
+    }
+}
+
+TEST_F(BMFontConfigurationTest, PageNamesStayInsideTheResourceRoot)
+{
+    const std::string folder = std::filesystem::path(dir.path()).filename().string();
+    std::filesystem::create_directories(dir.file("fonts"));
+    struct Case {
+        const char* what;
+        std::string page;
+        std::string atlas; // empty: refused
+    };
+    const Case cases[] = {
+        {"beside the descriptor", "page.png", dir.path() + "/fonts/page.png"},
+        {"up into the root", "../shared/page.png", dir.path() + "/shared/page.png"},
+        {"out of the root", "../../page.png", ""},
+        {"out and back in by name", "../../" + folder + "/page.png", dir.path() + "/page.png"},
+        {"far out", "../../../../../../etc/passwd", ""},
+        {"absolute", "/etc/passwd", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string path =
+            dir.write("fonts/page.fnt", "common lineHeight=9\npage id=0 file=\"" + c.page + "\"\n");
+        CCBMFontConfiguration* config = CCBMFontConfiguration::create(path.c_str());
+        ASSERT_NE(config, nullptr) << c.what;
+        EXPECT_EQ(config->atlasName, c.atlas) << c.what;
+        EXPECT_EQ(config->commonHeight, 9) << c.what; // the rest of the font still loads
     }
 }
 
