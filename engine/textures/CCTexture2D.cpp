@@ -3,6 +3,7 @@
 #include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
+#include "engine/label_nodes/ccFontDefinition.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
@@ -316,6 +317,36 @@ void CCTexture2D::setAliasTexParameters()
     ccGLBindTexture2D(m_uName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_bHasMipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+bool CCTexture2D::initWithString(const char* text, const ccFontDefinition& definition)
+{
+    // Alignment code of the text rendering: vertical in the high nibble (1 top, 3 centre,
+    // 2 bottom), horizontal in the low one (1 left, 3 centre, 2 right).
+    unsigned int vertical = 0;
+    switch (definition.vertAlignment) {
+    case 0: vertical = 0x10; break;
+    case 1: vertical = 0x30; break;
+    case 2: vertical = 0x20; break;
+    default: return false;
+    }
+    const unsigned int horizontal = definition.alignment == 0 ? 0x1 : definition.alignment == 1 ? 0x3 : 0x2;
+
+    const bool shadow = definition.shadowEnabled;
+    const bool stroke = definition.strokeEnabled;
+    CCImage* image = new (std::nothrow) CCImage();
+    if (!image) return false;
+    const bool rendered = image->initWithStringShadowStroke(
+        text, int(definition.dimensions.width), int(definition.dimensions.height),
+        CCImage::ETextAlign(vertical | horizontal), definition.fontName.c_str(), definition.fontSize,
+        definition.fontFillColor.r / 255.0f, definition.fontFillColor.g / 255.0f, definition.fontFillColor.b / 255.0f,
+        shadow, shadow ? definition.shadowOffset.width : 0.f, shadow ? definition.shadowOffset.height : 0.f,
+        shadow ? definition.shadowOpacity : 0.f, shadow ? definition.shadowBlur : 0.f, stroke,
+        stroke ? definition.strokeColor.r / 255.0f : 0.f, stroke ? definition.strokeColor.g / 255.0f : 0.f,
+        stroke ? definition.strokeColor.b / 255.0f : 0.f, stroke ? definition.strokeSize : 0.f);
+    const bool ok = rendered && initWithImage(image);
+    image->release();
+    return ok;
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@ namespace engine {
 
 class CCGLProgram;
 class CCImage;
+struct ccFontDefinition;
 
 enum CCTexture2DPixelFormat : uint32_t {
     kCCTexture2DPixelFormat_RGBA8888 = 0,
@@ -78,6 +79,11 @@ public:
     // with no GL texture made, for a null image, an image without pixels and an image
     // wider or higher than the GL maximum texture size.
     bool initWithImage(CCImage* image);
+
+    // Renders the text as the definition asks (font, pixel size and box, alignment, fill,
+    // shadow, stroke) into a premultiplied image and uploads it. False for a vertical
+    // alignment outside 0 to 2 and when the text cannot be rendered.
+    bool initWithString(const char* text, const ccFontDefinition& definition);
 
     // Reads a PVR texture file (versions 2 and 3, plain, gzip or CCZ) at a full path.
     bool initWithPVRFile(const char* path);
