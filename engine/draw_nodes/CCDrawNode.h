@@ -5,28 +5,11 @@
 
 #include "engine/CCNode.h"
 #include "engine/ccTypes.h"
+#include "engine/ccVertexTypes.h"
 
 #include <GLES2/gl2.h>
 
 namespace engine {
-
-struct ccVertex2F {
-    GLfloat x;
-    GLfloat y;
-};
-
-struct ccTex2F {
-    GLfloat u;
-    GLfloat v;
-};
-
-// The draw node's vertex: position, byte colour and edge coordinates, 20 bytes.
-struct ccV2F_C4B_T2F {
-    ccVertex2F vertices;
-    ccColor4B colors;
-    ccTex2F texCoords;
-};
-static_assert(sizeof(ccV2F_C4B_T2F) == 20, "ccV2F_C4B_T2F is 20 bytes");
 
 class CCDrawNode : public CCNode {
 public:

@@ -32,6 +32,8 @@ Fn real(const char* name)
 }
 
 PFNGLBINDVERTEXARRAYOESPROC g_realBindVertexArray = nullptr;
+PFNGLMAPBUFFEROESPROC g_realMapBuffer = nullptr;
+bool g_mapBufferFails = false;
 
 void GL_APIENTRY countingBindVertexArrayOES(GLuint array)
 {
@@ -39,7 +41,18 @@ void GL_APIENTRY countingBindVertexArrayOES(GLuint array)
     g_realBindVertexArray(array);
 }
 
+void* GL_APIENTRY countingMapBufferOES(GLenum target, GLenum access)
+{
+    ++counts()["glMapBufferOES"];
+    return g_mapBufferFails ? nullptr : g_realMapBuffer(target, access);
+}
+
 } // namespace
+
+void GLCallCounter::setMapBufferFails(bool fails)
+{
+    g_mapBufferFails = fails;
+}
 
 void GLCallCounter::reset()
 {
@@ -78,6 +91,7 @@ COUNTED(void, glUniform4f, (GLint loc, GLfloat x, GLfloat y, GLfloat z, GLfloat 
 COUNTED(void, glUniform4fv, (GLint loc, GLsizei n, const GLfloat* v), (loc, n, v))
 COUNTED(void, glUniformMatrix4fv, (GLint loc, GLsizei n, GLboolean t, const GLfloat* v), (loc, n, t, v))
 COUNTED(void, glDrawArrays, (GLenum mode, GLint first, GLsizei n), (mode, first, n))
+COUNTED(void, glDrawElements, (GLenum mode, GLsizei n, GLenum type, const void* indices), (mode, n, type, indices))
 COUNTED(void, glBufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),
         (target, size, data, usage))
 
@@ -89,6 +103,10 @@ extern "C" __eglMustCastToProperFunctionPointerType EGLAPIENTRY eglGetProcAddres
     if (p && std::strcmp(procname, "glBindVertexArrayOES") == 0) {
         testsupport::g_realBindVertexArray = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(p);
         return reinterpret_cast<__eglMustCastToProperFunctionPointerType>(&testsupport::countingBindVertexArrayOES);
+    }
+    if (p && std::strcmp(procname, "glMapBufferOES") == 0) {
+        testsupport::g_realMapBuffer = reinterpret_cast<PFNGLMAPBUFFEROESPROC>(p);
+        return reinterpret_cast<__eglMustCastToProperFunctionPointerType>(&testsupport::countingMapBufferOES);
     }
     return p;
 }

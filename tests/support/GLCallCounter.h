@@ -6,8 +6,11 @@
 //
 // Counted: glUseProgram, glBlendFunc, glBlendEquation, glEnable, glDisable, glActiveTexture,
 // glBindTexture, glEnableVertexAttribArray, glDisableVertexAttribArray, glUniform1i,
-// glUniform1f, glUniform4f, glUniform4fv, glUniformMatrix4fv, glDrawArrays, glBufferData,
-// glBindVertexArrayOES.
+// glUniform1f, glUniform4f, glUniform4fv, glUniformMatrix4fv, glDrawArrays, glDrawElements,
+// glBufferData, glBindVertexArrayOES, glMapBufferOES.
+//
+// The buffer mapping can also be made to fail, as a driver out of address space would:
+// glMapBufferOES then answers null without mapping anything.
 
 #include <string>
 
@@ -17,6 +20,8 @@ class GLCallCounter {
 public:
     static void reset();
     static int count(const std::string& glFunction);
+    // While set, glMapBufferOES answers null.
+    static void setMapBufferFails(bool fails);
 };
 
 } // namespace testsupport
