@@ -20,6 +20,8 @@
 #include "engine/platform/MainRunLoop.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
+#include "engine/sprite_nodes/CCAnimationCache.h"
+#include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 #include "engine/support/CCUserDefault.h"
 
@@ -594,6 +596,9 @@ void CCDirector::purgeDirector()
     // engine.
     FNTConfigRemoveCache();
     ccDrawFree();
+    // Animations hold sprite frames, which hold textures.
+    CCAnimationCache::purgeSharedAnimationCache();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();

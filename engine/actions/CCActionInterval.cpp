@@ -6,6 +6,10 @@
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCActionInstant.h"
+#include "engine/sprite_nodes/CCAnimation.h"
+#include "engine/sprite_nodes/CCAnimationFrame.h"
+#include "engine/sprite_nodes/CCSprite.h"
+#include "engine/sprite_nodes/CCSpriteFrame.h"
 
 namespace engine {
 
@@ -569,6 +573,126 @@ void ExtraAction::step(float dt)
 CCFiniteTimeAction* ExtraAction::reverse()
 {
     return create();
+}
+
+// ---------------------------------------------------------------------------------------
+// CCAnimate
+
+CCAnimate::~CCAnimate()
+{
+    CC_SAFE_RELEASE(m_pAnimation);
+    CC_SAFE_RELEASE(m_pOrigFrame);
+}
+
+CCAnimate* CCAnimate::create(CCAnimation* pAnimation)
+{
+    CCAnimate* pAction = new CCAnimate();
+    pAction->initWithAnimation(pAnimation);
+    pAction->autorelease();
+    return pAction;
+}
+
+bool CCAnimate::initWithAnimation(CCAnimation* pAnimation)
+{
+    const float singleDuration = pAnimation->getDuration();
+    initWithDuration(singleDuration * static_cast<float>(pAnimation->getLoops()));
+    m_nNextFrame = 0;
+    setAnimation(pAnimation);
+    CC_SAFE_RELEASE(m_pOrigFrame);
+    m_pOrigFrame = nullptr;
+    m_uExecutedLoops = 0;
+
+    CCArray* frames = pAnimation->getFrames();
+    m_splitTimes.clear();
+    m_splitTimes.reserve(frames ? frames->count() : 0);
+    const float newUnitOfTimeValue = singleDuration / pAnimation->getTotalDelayUnits();
+    float accumUnitsOfTime = 0.0f;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(frames, pObject)
+    {
+        auto* frame = static_cast<CCAnimationFrame*>(pObject);
+        m_splitTimes.push_back((accumUnitsOfTime * newUnitOfTimeValue) / singleDuration);
+        accumUnitsOfTime += frame->getDelayUnits();
+    }
+    return true;
+}
+
+void CCAnimate::setAnimation(CCAnimation* pAnimation)
+{
+    if (pAnimation == m_pAnimation)
+        return;
+    CC_SAFE_RETAIN(pAnimation);
+    CC_SAFE_RELEASE(m_pAnimation);
+    m_pAnimation = pAnimation;
+}
+
+CCObject* CCAnimate::copyWithZone(CCZone* pZone)
+{
+    CCAnimate* pCopy = copyObject<CCAnimate>(pZone);
+    CCZone zone(pCopy);
+    CCActionInterval::copyWithZone(&zone);
+    pCopy->initWithAnimation(autoreleasedCopy(m_pAnimation));
+    return pCopy;
+}
+
+void CCAnimate::startWithTarget(CCNode* pTarget)
+{
+    CCActionInterval::startWithTarget(pTarget);
+    auto* sprite = static_cast<CCSprite*>(pTarget);
+    CC_SAFE_RELEASE(m_pOrigFrame);
+    m_pOrigFrame = nullptr;
+    if (m_pAnimation->getRestoreOriginalFrame()) {
+        m_pOrigFrame = sprite->getDisplayFrame();
+        m_pOrigFrame->retain();
+    }
+    m_nNextFrame = 0;
+    m_uExecutedLoops = 0;
+}
+
+void CCAnimate::stop()
+{
+    if (m_pAnimation->getRestoreOriginalFrame() && m_pTarget)
+        static_cast<CCSprite*>(m_pTarget)->setDisplayFrame(m_pOrigFrame);
+    CCActionInterval::stop();
+}
+
+void CCAnimate::update(float t)
+{
+    // At t == 1 the loop arithmetic is skipped, so the last update shows every frame left.
+    if (t < 1.0f) {
+        t *= static_cast<float>(m_pAnimation->getLoops());
+        const auto loopNumber = static_cast<unsigned int>(t);
+        if (loopNumber > m_uExecutedLoops) {
+            m_nNextFrame = 0;
+            ++m_uExecutedLoops;
+        }
+        t = fmodf(t, 1.0f);
+    }
+
+    CCArray* frames = m_pAnimation->getFrames();
+    const unsigned int numberOfFrames = frames ? frames->count() : 0;
+    for (unsigned int i = m_nNextFrame; i < numberOfFrames && i < m_splitTimes.size(); ++i) {
+        if (m_splitTimes[i] > t)
+            break;
+        auto* frame = static_cast<CCAnimationFrame*>(frames->objectAtIndex(i));
+        static_cast<CCSprite*>(m_pTarget)->setDisplayFrame(frame->getSpriteFrame());
+        m_nNextFrame = i + 1;
+    }
+}
+
+CCFiniteTimeAction* CCAnimate::reverse()
+{
+    CCArray* oldFrames = m_pAnimation->getFrames();
+    CCArray* newFrames = CCArray::createWithCapacity(oldFrames ? oldFrames->count() : 0);
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH_REVERSE(oldFrames, pObject)
+    {
+        newFrames->addObject(autoreleasedCopy(pObject));
+    }
+    CCAnimation* newAnimation =
+        CCAnimation::create(newFrames, m_pAnimation->getDelayPerUnit(), m_pAnimation->getLoops());
+    newAnimation->setRestoreOriginalFrame(m_pAnimation->getRestoreOriginalFrame());
+    return create(newAnimation);
 }
 
 } // namespace engine

@@ -6,12 +6,15 @@
 // repeats, endless repeats and delays.
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/actions/CCAction.h"
 
 namespace engine {
 
+class CCAnimation;
 class CCArray;
+class CCSpriteFrame;
 
 class CCActionInterval : public CCFiniteTimeAction {
 public:
@@ -156,6 +159,34 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
     CCFiniteTimeAction* reverse() override;
+};
+
+// Plays a sprite-frame animation on a sprite (the target must be a sprite): each frame is
+// shown when the progress reaches the share of delay units before it, loop after loop.
+class CCAnimate : public CCActionInterval {
+public:
+    ~CCAnimate() override;
+
+    static CCAnimate* create(CCAnimation* pAnimation);
+    bool initWithAnimation(CCAnimation* pAnimation);
+
+    CCObject* copyWithZone(CCZone* pZone) override;
+    void update(float t) override;
+    void startWithTarget(CCNode* pTarget) override;
+    void stop() override;
+    CCFiniteTimeAction* reverse() override;
+
+    // Added after the interval operations. The setter retains the new animation and
+    // releases the old one.
+    virtual CCAnimation* getAnimation() { return m_pAnimation; }
+    virtual void setAnimation(CCAnimation* pAnimation);
+
+protected:
+    CCAnimation* m_pAnimation = nullptr;  // retained
+    std::vector<float> m_splitTimes;      // per frame, the progress at which it shows
+    unsigned int m_nNextFrame = 0;
+    CCSpriteFrame* m_pOrigFrame = nullptr;  // retained
+    unsigned int m_uExecutedLoops = 0;
 };
 
 // An empty action of duration 0 that pads one-element lists.

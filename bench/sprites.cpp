@@ -1,0 +1,247 @@
+// 10,000 moving sprites of one texture in a batch node, frame by frame (update, visit,
+// draw into the headless context), beside a bare GLES2 loop that moves, uploads and draws
+// the same 10,000 quads with one call: the machine's limit for that picture. Both wait for
+// GL to finish each frame, so the time includes the rasteriser.
+//
+// Report: BM_BatchNodeFrame's time over BM_BareGLES2Frame's.
+
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "engine/math/GL/matrix.h"
+#include "engine/platform/HeadlessGLContext.h"
+#include "engine/shaders/CCGLProgram.h"
+#include "engine/shaders/CCShaderCache.h"
+#include "engine/shaders/ccGLStateCache.h"
+#include "engine/sprite_nodes/CCSprite.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
+#include "engine/textures/CCTexture2D.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 10000;
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kSpriteSize = 16;
+constexpr float kDt = 1.0f / 60.0f;
+
+// Where each sprite starts and how fast it moves; the same for both loops.
+struct Mover {
+    float x, y, vx, vy;
+
+    void step()
+    {
+        x += vx * kDt;
+        y += vy * kDt;
+        if (x < 0 || x > kWidth)
+            vx = -vx;
+        if (y < 0 || y > kHeight)
+            vy = -vy;
+    }
+};
+
+std::vector<Mover> movers()
+{
+    std::mt19937 rng(12345);
+    std::uniform_real_distribution<float> px(0, kWidth), py(0, kHeight), v(-120, 120);
+    std::vector<Mover> out(kSprites);
+    for (Mover& m : out)
+        m = Mover{px(rng), py(rng), v(rng), v(rng)};
+    return out;
+}
+
+// A context, the director and a pixel projection, shared by both benchmarks.
+struct Stage {
+    std::unique_ptr<HeadlessGLContext> gl = HeadlessGLContext::create(kWidth, kHeight);
+    CCTexture2D* texture = nullptr;
+
+    Stage()
+    {
+        CCDirector::sharedDirector();
+        ccGLInvalidateStateCache();
+        glViewport(0, 0, kWidth, kHeight);
+        kmMat4 projection;
+        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
+        kmGLMatrixMode(KM_GL_PROJECTION);
+        kmGLLoadMatrix(&projection);
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        kmGLLoadIdentity();
+
+        std::vector<unsigned char> pixels(kSpriteSize * kSpriteSize * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = static_cast<unsigned char>(i);
+            pixels[i + 1] = 200, pixels[i + 2] = 90, pixels[i + 3] = 180;
+        }
+        texture = new CCTexture2D();
+        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, kSpriteSize, kSpriteSize,
+                              CCSize(kSpriteSize, kSpriteSize));
+    }
+};
+
+Stage& stage()
+{
+    static Stage s;
+    return s;
+}
+
+void BM_BatchNodeFrame(benchmark::State& state)
+{
+    Stage& s = stage();
+    if (!s.gl) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    std::vector<Mover> m = movers();
+    CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(s.texture, kSprites);
+    batch->retain();
+    std::vector<CCSprite*> sprites;
+    for (const Mover& mover : m) {
+        CCSprite* sprite = CCSprite::createWithTexture(s.texture);
+        sprite->setPosition(CCPoint(mover.x, mover.y));
+        batch->addChild(sprite);
+        sprites.push_back(sprite);
+    }
+
+    for (auto _ : state) {
+        for (int i = 0; i < kSprites; ++i) {
+            m[size_t(i)].step();
+            sprites[size_t(i)]->setPosition(CCPoint(m[size_t(i)].x, m[size_t(i)].y));
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        batch->visit();
+        glFinish();
+    }
+    state.counters["sprites"] = kSprites;
+    state.counters["draws_per_frame"] = benchmark::Counter(double(g_uNumberOfDraws), benchmark::Counter::kAvgIterations);
+    g_uNumberOfDraws = 0;
+    batch->release();
+}
+BENCHMARK(BM_BatchNodeFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+const char* const kBareVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_mvp;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main()
+{
+    gl_Position = u_mvp * a_position;
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* const kBareFragment = R"(
+precision lowp float;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main()
+{
+    gl_FragColor = v_color * texture2D(u_texture, v_texCoord);
+}
+)";
+
+GLuint compile(GLenum type, const char* source)
+{
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+struct BareVertex {
+    float x, y, z;
+    unsigned char r, g, b, a;
+    float u, v;
+};
+
+void BM_BareGLES2Frame(benchmark::State& state)
+{
+    Stage& s = stage();
+    if (!s.gl) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    std::vector<Mover> m = movers();
+
+    GLuint program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER, kBareVertex));
+    glAttachShader(program, compile(GL_FRAGMENT_SHADER, kBareFragment));
+    glBindAttribLocation(program, 0, "a_position");
+    glBindAttribLocation(program, 1, "a_color");
+    glBindAttribLocation(program, 2, "a_texCoord");
+    glLinkProgram(program);
+    glUseProgram(program);
+    kmMat4 mvp;
+    kmMat4OrthographicProjection(&mvp, 0, kWidth, 0, kHeight, -1, 1);
+    glUniformMatrix4fv(glGetUniformLocation(program, "u_mvp"), 1, GL_FALSE, mvp.mat);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.texture->getName());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    std::vector<GLushort> indices(size_t(kSprites) * 6);
+    for (int i = 0; i < kSprites; ++i) {
+        const auto b = static_cast<GLushort>(i * 4);
+        GLushort* q = &indices[size_t(i) * 6];
+        q[0] = b, q[1] = GLushort(b + 1), q[2] = GLushort(b + 2), q[3] = GLushort(b + 3), q[4] = GLushort(b + 2),
+        q[5] = GLushort(b + 1);
+    }
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    for (GLuint a = 0; a < 3; ++a)
+        glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(BareVertex), reinterpret_cast<void*>(offsetof(BareVertex, x)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BareVertex),
+                          reinterpret_cast<void*>(offsetof(BareVertex, r)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(BareVertex), reinterpret_cast<void*>(offsetof(BareVertex, u)));
+
+    // Top-left, bottom-left, top-right, bottom-right, as the atlas keeps them.
+    std::vector<BareVertex> vertices(size_t(kSprites) * 4);
+    const float h = kSpriteSize / 2.0f;
+    for (auto _ : state) {
+        for (int i = 0; i < kSprites; ++i) {
+            Mover& mover = m[size_t(i)];
+            mover.step();
+            BareVertex* v = &vertices[size_t(i) * 4];
+            v[0] = {mover.x - h, mover.y + h, 0, 255, 255, 255, 255, 0, 0};
+            v[1] = {mover.x - h, mover.y - h, 0, 255, 255, 255, 255, 0, 1};
+            v[2] = {mover.x + h, mover.y + h, 0, 255, 255, 255, 255, 1, 0};
+            v[3] = {mover.x + h, mover.y - h, 0, 255, 255, 255, 255, 1, 1};
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(BareVertex)), vertices.data(),
+                     GL_DYNAMIC_DRAW);
+        glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT, nullptr);
+        glFinish();
+    }
+    state.counters["sprites"] = kSprites;
+
+    for (GLuint a = 0; a < 3; ++a)
+        glDisableVertexAttribArray(a);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDeleteBuffers(2, buffers);
+    glDeleteProgram(program);
+    // The engine's remembered bindings no longer match GL's.
+    ccGLInvalidateStateCache();
+}
+BENCHMARK(BM_BareGLES2Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
