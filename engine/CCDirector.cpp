@@ -22,6 +22,7 @@
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/sprite_nodes/CCAnimationCache.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
+#include "engine/textures/CCTextureCache.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 #include "engine/support/CCUserDefault.h"
 
@@ -336,8 +337,8 @@ double CCDirector::getAvailableMemory()
 void CCDirector::purgeCachedData()
 {
     FNTConfigRemoveCache();
-    // Unused textures leave the texture cache here (while a GL view is set) once the cache
-    // is part of the engine.
+    if (m_pobOpenGLView)
+        CCTextureCache::sharedTextureCache()->removeUnusedTextures();
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
@@ -591,14 +592,13 @@ void CCDirector::purgeDirector()
 
     stopAnimation();
 
-    // Then the caches, in an order where no cache outlives what it points into. The
-    // animation, sprite-frame and texture caches join here as each becomes part of the
-    // engine.
+    // Then the caches, in an order where no cache outlives what it points into.
     FNTConfigRemoveCache();
     ccDrawFree();
     // Animations hold sprite frames, which hold textures.
     CCAnimationCache::purgeSharedAnimationCache();
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    CCTextureCache::purgeSharedTextureCache();
     CCShaderCache::purgeSharedShaderCache();
     CCFileUtils::purgeFileUtils();
     CCConfiguration::purgeConfiguration();

@@ -1,6 +1,7 @@
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"
+#include "engine/CCImage.h"
 #include "engine/CCScene.h"
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 #include "engine/math/GL/matrix.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/textures/CCTextureCache.h"
 #include "tests/support/TempDir.h"
 
 #include <GLES2/gl2ext.h>
@@ -119,6 +121,11 @@ TEST_F(DirectorSetupTest, PoppingTheLastSceneEndsTheViewTheDisplayLinkAndTheCach
     director->runWithScene(CCScene::create());
     FramePacer::shared()->step(2);
     ASSERT_EQ(director->getRunningScene() != nullptr, true);
+    const unsigned char pixel[4] = {255, 0, 0, 255};
+    CCImage* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageData(pixel, 4, CCImage::kFormatRawData, 1, 1, 8));
+    ASSERT_NE(CCTextureCache::sharedTextureCache()->addUIImage(image, "red"), nullptr);
+    image->release();
 
     director->popScene();
     EXPECT_NE(EAGLView::sharedEGLView(), nullptr);  // not before the next turn
@@ -135,4 +142,6 @@ TEST_F(DirectorSetupTest, PoppingTheLastSceneEndsTheViewTheDisplayLinkAndTheCach
     EXPECT_EQ(cached->retainCount(), 1u);
     EXPECT_NE(FNTConfigLoadFile(font.c_str()), cached);
     cached->release();
+    // The texture cache started over too.
+    EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey("red"), nullptr);
 }
