@@ -4,6 +4,7 @@
 #include "engine/platform/CCApplication.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/text_input_node/CCIMEDispatcher.h"
 
 #include <GLES2/gl2ext.h>
 
@@ -16,6 +17,8 @@ bool AppController::applicationDidFinishLaunching()
                                              GL_DEPTH24_STENCIL8_OES, false, false, 0);
     if (!view)
         return false;
+    // Typed text and keyboard changes go to whichever text field is attached.
+    view->setTextInputReceiver(CCIMEDispatcher::sharedDispatcher()->textInputReceiver());
     // The window holds the view from here on.
     view->moveToWindow();
     CCApplication::sharedApplication()->run();

@@ -9,6 +9,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/UIApplication.h"
+#include "engine/text_input_node/CCTextFieldTTF.h"
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -159,4 +160,22 @@ TEST_F(AppLaunchTest, TheBackgroundStopsTheFramesAndTheForegroundBringsThemBack)
     EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
     EXPECT_EQ(framesAfterSteps(4), 4u);
     EXPECT_EQ(FramePacer::shared()->linkCount(), 1);
+}
+
+TEST_F(AppLaunchTest, KeyboardTypingReachesTheAttachedTextField)
+{
+    launch(320, 480);
+    CCTextFieldTTF* field = CCTextFieldTTF::textFieldWithPlaceHolder("name", "Helvetica", 20);
+    ASSERT_NE(field, nullptr);
+    field->retain();
+    ASSERT_TRUE(field->attachWithIME());
+    EAGLView* surface = EAGLView::sharedEGLView();
+    EXPECT_TRUE(surface->isFirstResponder());
+    surface->typeText("héllo");
+    surface->typeBackspace();
+    EXPECT_STREQ(field->getString(), "héll");
+    EXPECT_TRUE(field->detachWithIME());
+    surface->typeText("x");
+    EXPECT_STREQ(field->getString(), "héll");
+    field->release();
 }
