@@ -92,6 +92,19 @@ Stage& stage()
     return s;
 }
 
+// Pixels of the last frame that something was drawn on: both loops must draw the same
+// picture for the comparison to mean anything.
+double coveredPixels()
+{
+    std::vector<unsigned char> frame(size_t(kWidth) * kHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    double covered = 0;
+    for (size_t i = 0; i < frame.size(); i += 4)
+        covered += (frame[i] | frame[i + 1] | frame[i + 2]) != 0;
+    return covered;
+}
+
 void BM_BatchNodeFrame(benchmark::State& state)
 {
     Stage& s = stage();
@@ -120,6 +133,7 @@ void BM_BatchNodeFrame(benchmark::State& state)
         glFinish();
     }
     state.counters["sprites"] = kSprites;
+    state.counters["covered_px"] = coveredPixels();
     state.counters["draws_per_frame"] = benchmark::Counter(double(g_uNumberOfDraws), benchmark::Counter::kAvgIterations);
     g_uNumberOfDraws = 0;
     batch->release();
@@ -232,6 +246,7 @@ void BM_BareGLES2Frame(benchmark::State& state)
         glFinish();
     }
     state.counters["sprites"] = kSprites;
+    state.counters["covered_px"] = coveredPixels();
 
     for (GLuint a = 0; a < 3; ++a)
         glDisableVertexAttribArray(a);
