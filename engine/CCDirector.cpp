@@ -4,6 +4,7 @@
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCConfiguration.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCImage.h"
 #include "engine/CCRetireMarkerHook.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
@@ -11,6 +12,7 @@
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/keypad_dispatcher/CCKeypadDispatcher.h"
 #include "engine/label_nodes/CCBMFontConfiguration.h"
+#include "engine/label_nodes/CCLabelAtlas.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
 #include "engine/math/vec3.h"
@@ -22,6 +24,7 @@
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/sprite_nodes/CCAnimationCache.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 #include "engine/support/CCUserDefault.h"
@@ -29,7 +32,10 @@
 #include <GLES2/gl2.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -114,6 +120,7 @@ bool CCDirector::init()
 
 CCDirector::~CCDirector()
 {
+    releaseStatsLabels();
     if (m_runningScene)
         m_runningScene->release();
     if (m_notificationNode)
@@ -342,10 +349,131 @@ void CCDirector::purgeCachedData()
     CCFileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
+namespace {
+
+constexpr const char* kStatsTextureKey = "cc_fps_images";
+constexpr int kStatsCellWidth = 12;
+constexpr int kStatsCellHeight = 32;
+// The cells run from '.' over '/' to '9'.
+constexpr char kStatsFirstChar = '.';
+constexpr int kStatsCells = '9' - kStatsFirstChar + 1;
+
+// The overlay's character map, drawn here so the program carries no image file: white
+// seven-segment digits, a dot and a slash on transparent cells, RGBA rows from the top.
+std::vector<unsigned char> statsDigitImage()
+{
+    const int width = kStatsCellWidth * kStatsCells;
+    std::vector<unsigned char> rgba(size_t(width) * kStatsCellHeight * 4, 0);
+    auto fill = [&](int cell, int x0, int x1, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                std::fill_n(&rgba[(size_t(y) * width + cell * kStatsCellWidth + x) * 4], 4, 255);
+    };
+    // Segments a (top) to g (middle), clockwise from the top, as x and y ranges in a cell.
+    const int segments[7][4] = {{2, 9, 6, 7},   {8, 9, 6, 16},  {8, 9, 15, 25}, {2, 9, 24, 25},
+                                {2, 3, 15, 25}, {2, 3, 6, 16},  {2, 9, 15, 16}};
+    const unsigned char digitSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    for (int digit = 0; digit < 10; ++digit) {
+        const int cell = '0' + digit - kStatsFirstChar;
+        for (int seg = 0; seg < 7; ++seg)
+            if (digitSegments[digit] & (1 << seg))
+                fill(cell, segments[seg][0], segments[seg][1], segments[seg][2], segments[seg][3]);
+    }
+    fill('.' - kStatsFirstChar, 5, 6, 24, 25);
+    for (int y = 6; y <= 25; ++y) {
+        const int x = 9 - (y - 6) * 7 / 19;
+        fill('/' - kStatsFirstChar, x - 1, x, y, y);
+    }
+    return rgba;
+}
+
+} // namespace
+
+void CCDirector::releaseStatsLabels()
+{
+    for (CCLabelAtlas** label : {&m_FPSLabel, &m_memoryLabel, &m_drawsLabel}) {
+        if (*label)
+            (*label)->release();
+        *label = nullptr;
+    }
+}
+
 void CCDirector::createStatsLabel()
 {
-    // The overlay's three labels are built here once labels are part of the engine; until
-    // then the overlay draws nothing.
+    if (m_FPSLabel && m_memoryLabel) {
+        releaseStatsLabels();
+        CCTextureCache::sharedTextureCache()->removeTextureForKey(kStatsTextureKey);
+        CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    }
+    // The labels are sized from the view's design height; without a view there is
+    // nothing to draw them on.
+    if (!m_pobOpenGLView)
+        return;
+
+    const CCTexture2DPixelFormat savedFormat = CCTexture2D::defaultAlphaPixelFormat();
+    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+
+    const std::vector<unsigned char> pixels = statsDigitImage();
+    CCImage* image = new CCImage();
+    if (!image->initWithImageData(pixels.data(), static_cast<int>(pixels.size()), CCImage::kFormatRawData,
+                                  kStatsCellWidth * kStatsCells, kStatsCellHeight, 8)) {
+        image->release();
+        CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
+        return;
+    }
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addUIImage(image, kStatsTextureKey);
+    image->release();
+
+    const float factor = m_pobOpenGLView->getDesignResolutionSize().height / 320.0f;
+    auto makeLabel = [&](const char* text) -> CCLabelAtlas* {
+        if (!texture)
+            return nullptr;
+        CCLabelAtlas* label = new CCLabelAtlas();
+        label->setIgnoreContentScaleFactor(true);
+        if (!label->initWithString(text, texture, kStatsCellWidth, kStatsCellHeight, kStatsFirstChar)) {
+            label->release();
+            return nullptr;
+        }
+        label->setScale(factor);
+        return label;
+    };
+    m_FPSLabel = makeLabel("00.0");
+    m_memoryLabel = makeLabel("0.000");
+    m_drawsLabel = makeLabel("000");
+    CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
+    if (!m_FPSLabel || !m_memoryLabel || !m_drawsLabel) {
+        releaseStatsLabels();
+        return;
+    }
+
+    const CCPoint origin = m_pobOpenGLView->getVisibleOrigin();
+    m_drawsLabel->setPosition(origin + CCPoint(0.0f, 34.0f * factor));
+    m_memoryLabel->setPosition(origin + CCPoint(0.0f, 17.0f * factor));
+    m_FPSLabel->setPosition(origin);
+}
+
+void CCDirector::showStats()
+{
+    m_frames++;
+    m_accumDt += m_deltaTime;
+    if (m_displayStats && m_FPSLabel && m_memoryLabel && m_drawsLabel) {
+        if (m_accumDt > 0.5f) {
+            char text[32];
+            snprintf(text, sizeof text, "%.1f", getAvailableMemory() / 1024.0 / 1024.0);
+            m_memoryLabel->setString(text);
+            m_frameRate = static_cast<float>(m_frames) / m_accumDt;
+            m_frames = 0;
+            m_accumDt = 0.0f;
+            snprintf(text, sizeof text, "%.1f", m_frameRate);
+            m_FPSLabel->setString(text);
+            snprintf(text, sizeof text, "%4lu", static_cast<unsigned long>(g_uNumberOfDraws));
+            m_drawsLabel->setString(text);
+        }
+        m_drawsLabel->visit();
+        m_FPSLabel->visit();
+        m_memoryLabel->visit();
+    }
+    g_uNumberOfDraws = 0;
 }
 
 CCPoint CCDirector::convertToGL(const CCPoint& uiPoint)
@@ -510,7 +638,8 @@ void CCDirector::drawScene()
         m_runningScene->visit();
     if (m_notificationNode)
         m_notificationNode->visit();
-    // The statistics overlay draws here while m_displayStats is set.
+    if (m_displayStats)
+        showStats();
     kmGLPopMatrix();
 
     m_totalFrames++;
@@ -591,6 +720,7 @@ void CCDirector::purgeDirector()
     m_scenesStack->removeAllObjects();
 
     stopAnimation();
+    releaseStatsLabels();
 
     // Then the caches, in an order where no cache outlives what it points into.
     FNTConfigRemoveCache();

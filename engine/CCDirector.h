@@ -19,6 +19,7 @@ class CCAccelerometer;
 class CCArray;
 class CCEGLView;
 class CCKeypadDispatcher;
+class CCLabelAtlas;
 class CCNode;
 class CCScene;
 class CCScheduler;
@@ -117,6 +118,11 @@ public:
 
     // Rebuilds the statistics overlay's labels for the current window.
     void createStatsLabel();
+    // The overlay's labels (null while there is none): frame rate, free memory in MiB and
+    // draw calls of the last frame.
+    CCLabelAtlas* getFPSLabel() const { return m_FPSLabel; }
+    CCLabelAtlas* getMemoryLabel() const { return m_memoryLabel; }
+    CCLabelAtlas* getDrawsLabel() const { return m_drawsLabel; }
 
     const CCSize& getWinSize() const { return m_winSizeInPoints; }
     // The window in design points. The GL view sets it from its design resolution when it
@@ -154,6 +160,10 @@ protected:
     void setNextScene();
     // The time of day into the last-update record (unchanged when the clock fails).
     void resetLastUpdate();
+    // Counts the frame and, while the labels exist, refreshes them twice a second and
+    // draws them; always zeroes the draw-call counter.
+    void showStats();
+    void releaseStatsLabels();
 
     CCScheduler* m_scheduler = nullptr;  // retained
     CCActionManager* m_actionManager = nullptr;  // retained
@@ -184,6 +194,9 @@ protected:
     CCSize m_winSizeInPoints;
     float m_contentScaleFactor = 1.0f;
     CCNode* m_notificationNode = nullptr;  // retained
+    CCLabelAtlas* m_FPSLabel = nullptr;     // retained
+    CCLabelAtlas* m_memoryLabel = nullptr;  // retained
+    CCLabelAtlas* m_drawsLabel = nullptr;   // retained
     bool m_inBattle = false;
     bool m_colosseumBattle = false;
     bool m_rankingBattle = false;

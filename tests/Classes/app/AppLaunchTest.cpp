@@ -8,8 +8,10 @@
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/label_nodes/CCLabelAtlas.h"
 #include "engine/platform/UIApplication.h"
 #include "engine/text_input_node/CCTextFieldTTF.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -178,4 +180,48 @@ TEST_F(AppLaunchTest, KeyboardTypingReachesTheAttachedTextField)
     surface->typeText("x");
     EXPECT_STREQ(field->getString(), "héll");
     field->release();
+}
+
+TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
+{
+    launch(320, 480);
+    CCDirector* director = CCDirector::sharedDirector();
+    testsupport::FakeClock clock;
+    director->setClock(&clock);
+    director->setDisplayStats(true);
+    for (int i = 0; i < 100; ++i) {
+        clock.advance(1.0 / 60);
+        FramePacer::shared()->step(1);
+    }
+    ASSERT_NE(director->getFPSLabel(), nullptr);
+    EXPECT_STREQ(director->getFPSLabel()->getString(), "60.0");
+    // The start-up scene's two layers, counted before the labels draw.
+    EXPECT_STREQ(director->getDrawsLabel()->getString(), "   2");
+    const std::string memory = director->getMemoryLabel()->getString();
+    EXPECT_EQ(memory.find_first_not_of("0123456789."), std::string::npos) << memory;
+
+    testsupport::TempDir dir;
+    const std::string path = dir.path() + "/stats.png";
+    ASSERT_TRUE(EAGLView::sharedEGLView()->saveFrameToFile(path.c_str()));
+    director->setClock(nullptr);
+    CCImage* image = new CCImage();
+    ASSERT_TRUE(image->initWithImageFile(path.c_str()));
+    auto at = [&](int x, int y) {
+        const unsigned char* p = image->getData() + (y * 640 + x) * 4;
+        return testsupport::RGBA{p[0], p[1], p[2], p[3]};
+    };
+    // "60.0" three times enlarged in the bottom left corner (rows 864 to 959 of the image):
+    // the top and middle bars of the 6, the dot, and the dark gap between 6 and 0.
+    const testsupport::RGBA white{255, 255, 255, 255};
+    EXPECT_TRUE(testsupport::pixelNear(at(15, 884), white, 8));
+    EXPECT_TRUE(testsupport::pixelNear(at(15, 911), white, 8));
+    EXPECT_TRUE(testsupport::pixelNear(at(89, 938), white, 8));
+    const ccColor4B bg = StartupScene::kBackgroundColor;
+    EXPECT_TRUE(testsupport::pixelNear(at(36, 900), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
+    image->release();
+
+    // A new content scale rebuilds the labels.
+    director->setContentScaleFactor(2.0f);
+    EXPECT_NE(director->getFPSLabel(), nullptr);
+    EXPECT_STREQ(director->getFPSLabel()->getString(), "00.0");
 }
