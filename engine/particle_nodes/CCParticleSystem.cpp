@@ -15,6 +15,7 @@
 #include "engine/support/ZipUtils.h"
 #include "engine/support/base64.h"
 #include "engine/textures/CCTexture2D.h"
+#include "engine/textures/CCTextureCache.h"
 
 namespace engine {
 
@@ -141,17 +142,35 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
 bool CCParticleSystem::initTextureFromDictionary(CCDictionary* dictionary, const char* directory)
 {
     m_bOpacityModifyRGB = false;
-    std::string textureName = dictionary->valueForKey("textureFileName")->m_sString;
-    const auto slash = textureName.find_last_of('/');
-    if (directory != nullptr) {
-        if (slash != std::string::npos) {
-            // A name with a folder of its own is taken from the list's folder all the same.
-            if (textureName.substr(0, slash + 1) != directory) textureName = directory + textureName.substr(slash + 1);
+    const std::string named = dictionary->valueForKey("textureFileName")->m_sString;
+    const auto slash = named.find_last_of('/');
+    const std::string baseName = slash == std::string::npos ? named : named.substr(slash + 1);
+    // With the list's folder known the texture is looked for beside the list, whatever
+    // folder the name itself carries.
+    const std::string textureName = directory != nullptr ? directory + baseName : named;
+
+    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
+    if (!named.empty()) {
+        // A name read from the list may not lead outside the resource and data folders.
+        CCFileUtils* files = CCFileUtils::sharedFileUtils();
+        const std::string fullPath = directory != nullptr
+            ? files->fullPathFromRelativeFileConfined(baseName.c_str(), textureName.c_str())
+            : files->fullPathFromRelativeFileConfined(named.c_str(), nullptr);
+        if (fullPath.empty()) {
+            std::fprintf(stderr, "Engine: particle list %s: texture \"%s\" is not a file inside the resource folders\n",
+                         m_sPlistFile.empty() ? "(dictionary)" : m_sPlistFile.c_str(), named.c_str());
         } else {
-            textureName = directory + textureName;
+            // A missing file is no error here (the list may embed the image), so no popup.
+            const bool notify = files->isPopupNotify();
+            files->setPopupNotify(false);
+            CCTexture2D* texture = cache->addImage(fullPath.c_str());
+            files->setPopupNotify(notify);
+            if (texture != nullptr) {
+                setTexture(texture);
+                return true;
+            }
         }
     }
-    (void)textureName;  // the texture cache is not part of the engine yet
 
     const std::string& embedded = dictionary->valueForKey("textureImageData")->m_sString;
     if (embedded.empty()) return true;
@@ -160,7 +179,17 @@ bool CCParticleSystem::initTextureFromDictionary(CCDictionary* dictionary, const
         particleLog(m_sPlistFile, "the embedded texture cannot be decoded");
         return false;
     }
+    // Cached under the texture's name, so that other systems naming it share it. A nameless
+    // image gets a texture of its own: under an empty key every nameless image would share
+    // the first one's texture.
+    CCTexture2D* texture = cache->addUIImage(image, textureName.empty() ? nullptr : textureName.c_str());
     image->release();
+    if (texture == nullptr) {
+        particleLog(m_sPlistFile, "the embedded texture cannot be uploaded");
+        return false;
+    }
+    setTexture(texture);
+    if (textureName.empty()) texture->release();  // owned by this call; the system holds it now
     return true;
 }
 
@@ -499,7 +528,16 @@ void CCParticleSystem::setEndSpinVar(float variance) { m_fEndSpinVar = variance;
 float CCParticleSystem::getEmissionRate() { return m_fEmissionRate; }
 void CCParticleSystem::setEmissionRate(float rate) { m_fEmissionRate = rate; }
 unsigned int CCParticleSystem::getTotalParticles() { return m_uTotalParticles; }
-void CCParticleSystem::setTotalParticles(unsigned int total) { m_uTotalParticles = total; }
+void CCParticleSystem::setTotalParticles(unsigned int total)
+{
+    // Only the records already allocated can be used: the drawing subclass grows them.
+    if (total > m_uAllocatedParticles) {
+        std::fprintf(stderr, "Engine: a particle system with room for %u particles cannot take %u\n",
+                     m_uAllocatedParticles, total);
+        return;
+    }
+    m_uTotalParticles = total;
+}
 ccBlendFunc CCParticleSystem::getBlendFunc() { return m_tBlendFunc; }
 
 void CCParticleSystem::setBlendFunc(ccBlendFunc blendFunc)
