@@ -8,6 +8,7 @@
 #include "engine/actions/CCActionManager.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
+#include "engine/shaders/ccGLStateCache.h"
 
 #include <cmath>
 
@@ -23,6 +24,21 @@ constexpr float kDegreesToRadians = 0.017453292f;
 inline CCNode* childAt(CCArray* children, unsigned int i)
 {
     return static_cast<CCNode*>(children->objectAtIndex(i));
+}
+
+// Calls visit for each child in order, up to the first null entry. The count is read again
+// at every step, since a child's call may add or remove children.
+template <class Visit>
+void forEachChild(CCArray* children, Visit visit)
+{
+    if (!children)
+        return;
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        CCNode* child = childAt(children, i);
+        if (!child)
+            break;
+        visit(child);
+    }
 }
 
 } // namespace
@@ -415,12 +431,7 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 {
     if (!m_children || m_children->count() == 0)
         return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        detachChild(child, cleanup);
-    }
+    forEachChild(m_children, [this, cleanup](CCNode* child) { detachChild(child, cleanup); });
     m_children->removeAllObjects();
 }
 
@@ -463,74 +474,52 @@ void CCNode::sortAllChildren()
 void CCNode::onEnter()
 {
     m_running = true;
-    if (m_children) {
-        for (unsigned int i = 0; i < m_children->count(); ++i) {
-            CCNode* child = childAt(m_children, i);
-            if (!child)
-                break;
-            if (!child->isRunning())
-                child->onEnter();
-        }
-    }
+    forEachChild(m_children, [](CCNode* child) {
+        if (!child->isRunning())
+            child->onEnter();
+    });
     resumeSchedulerAndActions();
 }
 
 void CCNode::onEnterTransitionFinished()
 {
-    if (!m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        child->onEnterTransitionFinished();
-    }
+    forEachChild(m_children, [](CCNode* child) { child->onEnterTransitionFinished(); });
 }
 
 void CCNode::onExitTransitionStarted()
 {
-    if (!m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        child->onExitTransitionStarted();
-    }
+    forEachChild(m_children, [](CCNode* child) { child->onExitTransitionStarted(); });
 }
 
 void CCNode::onExit()
 {
     pauseSchedulerAndActions();
     m_running = false;
-    if (!m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        child->onExit();
-    }
+    forEachChild(m_children, [](CCNode* child) { child->onExit(); });
 }
 
 void CCNode::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    if (!m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        child->cleanup();
-    }
+    forEachChild(m_children, [](CCNode* child) { child->cleanup(); });
 }
 
 // ---------------------------------------------------------------------------------------
 // Drawing
 
 void CCNode::draw() {}
+
+CCGLProgram* CCNode::setUpDraw()
+{
+    ccGLEnable(getGLServerState());
+    CCGLProgram* program = getShaderProgram();
+    if (program) {
+        program->use();
+        program->setUniformsForBuiltins();
+    }
+    return program;
+}
 
 void CCNode::visit()
 {
@@ -565,14 +554,7 @@ void CCNode::visit()
 
 void CCNode::updateTransform()
 {
-    if (!m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = childAt(m_children, i);
-        if (!child)
-            break;
-        child->updateTransform();
-    }
+    forEachChild(m_children, [](CCNode* child) { child->updateTransform(); });
 }
 
 void CCNode::transform()

@@ -166,6 +166,10 @@ public:
     static unsigned int currentOrderOfArrival();
 
 protected:
+    // The GL set-up with which a drawing node's draw begins: its server state, and its
+    // program in use with the built-in uniforms set. Answers the program, null when it has none.
+    CCGLProgram* setUpDraw();
+
     float m_rotationX = 0.0f;
     float m_rotationY = 0.0f;
     float m_scaleX = 1.0f;

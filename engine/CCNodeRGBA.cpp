@@ -1,23 +1,8 @@
 #include "engine/CCNodeRGBA.h"
 
-#include "engine/CCArray.h"
+#include "engine/ccRGBACascade.h"
 
 namespace engine {
-
-namespace {
-
-// (real · parent) / 255, truncated toward zero.
-inline uint8_t modulate(uint8_t real, uint8_t parent)
-{
-    return static_cast<uint8_t>(static_cast<int>(real) * static_cast<int>(parent) / 255.0);
-}
-
-inline CCRGBAProtocol* rgbaOf(CCNode* node)
-{
-    return dynamic_cast<CCRGBAProtocol*>(node);
-}
-
-} // namespace
 
 CCNodeRGBA::CCNodeRGBA() = default;
 CCNodeRGBA::~CCNodeRGBA() = default;
@@ -47,27 +32,15 @@ uint8_t CCNodeRGBA::getDisplayedOpacity() { return m_displayedOpacity; }
 void CCNodeRGBA::setOpacity(uint8_t opacity)
 {
     m_displayedOpacity = m_realOpacity = opacity;
-    if (m_cascadeOpacityEnabled) {
-        uint8_t parentOpacity = 255;
-        CCRGBAProtocol* parent = rgbaOf(m_parent);
-        if (parent && parent->isCascadeOpacityEnabled())
-            parentOpacity = parent->getDisplayedOpacity();
-        updateDisplayedOpacity(parentOpacity);
-    }
+    if (m_cascadeOpacityEnabled)
+        updateDisplayedOpacity(ccCascadedParentOpacity(m_parent));
 }
 
 void CCNodeRGBA::updateDisplayedOpacity(uint8_t parentOpacity)
 {
-    m_displayedOpacity = modulate(m_realOpacity, parentOpacity);
-    if (!m_cascadeOpacityEnabled || !m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = static_cast<CCNode*>(m_children->objectAtIndex(i));
-        if (!child)
-            break;
-        if (CCRGBAProtocol* item = rgbaOf(child))
-            item->updateDisplayedOpacity(m_displayedOpacity);
-    }
+    m_displayedOpacity = ccModulateChannel(m_realOpacity, parentOpacity);
+    if (m_cascadeOpacityEnabled)
+        ccPassOpacityToChildren(m_children, m_displayedOpacity);
 }
 
 bool CCNodeRGBA::isCascadeOpacityEnabled() { return m_cascadeOpacityEnabled; }
@@ -78,29 +51,15 @@ const ccColor3B& CCNodeRGBA::getDisplayedColor() { return m_displayedColor; }
 void CCNodeRGBA::setColor(const ccColor3B& color)
 {
     m_displayedColor = m_realColor = color;
-    if (m_cascadeColorEnabled) {
-        ccColor3B parentColor{255, 255, 255};
-        CCRGBAProtocol* parent = rgbaOf(m_parent);
-        if (parent && parent->isCascadeColorEnabled())
-            parentColor = parent->getDisplayedColor();
-        updateDisplayedColor(parentColor);
-    }
+    if (m_cascadeColorEnabled)
+        updateDisplayedColor(ccCascadedParentColor(m_parent));
 }
 
 void CCNodeRGBA::updateDisplayedColor(const ccColor3B& parentColor)
 {
-    m_displayedColor.r = modulate(m_realColor.r, parentColor.r);
-    m_displayedColor.g = modulate(m_realColor.g, parentColor.g);
-    m_displayedColor.b = modulate(m_realColor.b, parentColor.b);
-    if (!m_cascadeColorEnabled || !m_children)
-        return;
-    for (unsigned int i = 0; i < m_children->count(); ++i) {
-        CCNode* child = static_cast<CCNode*>(m_children->objectAtIndex(i));
-        if (!child)
-            break;
-        if (CCRGBAProtocol* item = rgbaOf(child))
-            item->updateDisplayedColor(m_displayedColor);
-    }
+    m_displayedColor = ccModulateColor(m_realColor, parentColor);
+    if (m_cascadeColorEnabled)
+        ccPassColorToChildren(m_children, m_displayedColor);
 }
 
 bool CCNodeRGBA::isCascadeColorEnabled() { return m_cascadeColorEnabled; }

@@ -1,5 +1,6 @@
 #include "engine/CCScheduler.h"
 
+#include "engine/platform/CCCommon.h"
 #include "engine/support/ccCArray.h"
 
 #include <uthash.h>
@@ -41,13 +42,6 @@ struct _hashSelectorEntry {
 
 namespace {
 
-[[noreturn]] void schedulerAssertFailed(const char* expr, const char* function, int line)
-{
-    std::fprintf(stderr, "Engine: Assertion failed: (%s), function %s, file engine/CCScheduler, line %d.\n",
-                 expr, function, line);
-    std::abort();
-}
-
 inline unsigned int timerCount(const _ccArray* timers)
 {
     return timers->num;
@@ -56,6 +50,50 @@ inline unsigned int timerCount(const _ccArray* timers)
 inline CCTimer* timerAt(const _ccArray* timers, unsigned int i)
 {
     return static_cast<CCTimer*>(timers->arr[i]);
+}
+
+inline _hashSelectorEntry* findTimersEntry(_hashSelectorEntry* table, const CCObject* target)
+{
+    _hashSelectorEntry* element = nullptr;
+    HASH_FIND_PTR(table, &target, element);
+    return element;
+}
+
+inline _hashUpdateEntry* findUpdateEntry(_hashUpdateEntry* table, const CCObject* target)
+{
+    _hashUpdateEntry* element = nullptr;
+    HASH_FIND_PTR(table, &target, element);
+    return element;
+}
+
+// Sets the paused flag of the target's timer entry and of its update entry, where it has them.
+void setTargetPaused(_hashSelectorEntry* timers, _hashUpdateEntry* updates, const CCObject* target, bool paused)
+{
+    if (_hashSelectorEntry* element = findTimersEntry(timers, target))
+        element->paused = paused;
+    if (_hashUpdateEntry* update = findUpdateEntry(updates, target))
+        update->entry->paused = paused;
+}
+
+_listEntry* newListEntry(CCObject* target, int priority, bool paused)
+{
+    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
+    entry->target = target;
+    entry->priority = priority;
+    entry->paused = paused;
+    entry->markedForDeletion = false;
+    return entry;
+}
+
+// Makes a list entry findable by its target; the hash entry retains the target.
+void addUpdateHashEntry(_hashUpdateEntry*& table, _listEntry** list, _listEntry* entry)
+{
+    _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
+    hashElement->target = entry->target;
+    entry->target->retain();
+    hashElement->list = list;
+    hashElement->entry = entry;
+    HASH_ADD_PTR(table, target, hashElement);
 }
 
 } // namespace
@@ -153,8 +191,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
                                    unsigned int repeat, float delay, bool paused)
 {
     assert(selector && target);
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (!element) {
         element = static_cast<_hashSelectorEntry*>(std::calloc(1, sizeof(_hashSelectorEntry)));
         element->target = target;
@@ -187,8 +224,7 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
 {
     if (!target || !selector)
         return;
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (!element)
         return;
 
@@ -216,28 +252,14 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
 
 void CCScheduler::appendIn(_listEntry** list, CCObject* target, bool paused)
 {
-    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
-    entry->target = target;
-    entry->priority = 0;
-    entry->paused = paused;
-    entry->markedForDeletion = false;
+    _listEntry* entry = newListEntry(target, 0, paused);
     DL_APPEND(*list, entry);
-
-    _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
-    hashElement->target = target;
-    target->retain();
-    hashElement->list = list;
-    hashElement->entry = entry;
-    HASH_ADD_PTR(m_hashForUpdates, target, hashElement);
+    addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
 void CCScheduler::priorityIn(_listEntry** list, CCObject* target, int priority, bool paused)
 {
-    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
-    entry->target = target;
-    entry->priority = priority;
-    entry->paused = paused;
-    entry->markedForDeletion = false;
+    _listEntry* entry = newListEntry(target, priority, paused);
 
     // Before the first entry of strictly greater priority: equal priorities keep the
     // order in which they were scheduled.
@@ -253,20 +275,13 @@ void CCScheduler::priorityIn(_listEntry** list, CCObject* target, int priority, 
     } else {
         DL_APPEND(*list, entry);
     }
-
-    _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
-    hashElement->target = target;
-    target->retain();
-    hashElement->list = list;
-    hashElement->entry = entry;
-    HASH_ADD_PTR(m_hashForUpdates, target, hashElement);
+    addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
 void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool paused)
 {
     assert(target);
-    _hashUpdateEntry* hashElement = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &target, hashElement);
+    _hashUpdateEntry* hashElement = findUpdateEntry(m_hashForUpdates, target);
     if (hashElement) {
         // Scheduling again revives an entry marked during this tick; the priority stays.
         hashElement->entry->paused = paused;
@@ -284,13 +299,12 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool p
 
 void CCScheduler::removeUpdateFromHash(_listEntry* entry)
 {
-    _hashUpdateEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &entry->target, element);
+    _hashUpdateEntry* element = findUpdateEntry(m_hashForUpdates, entry->target);
     if (!element)
         return;
 
     if (element->entry->prev == nullptr)
-        schedulerAssertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", __LINE__);
+        assertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", "engine/CCScheduler", __LINE__);
     DL_DELETE(*element->list, element->entry);
     std::free(element->entry);
 
@@ -304,8 +318,7 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target)
 {
     if (!target)
         return;
-    _hashUpdateEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &target, element);
+    _hashUpdateEntry* element = findUpdateEntry(m_hashForUpdates, target);
     if (!element)
         return;
     if (m_updateHashLocked)
@@ -319,8 +332,7 @@ void CCScheduler::unscheduleAllForTarget(CCObject* target)
     if (!target)
         return;
 
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
+    _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (element) {
         if (element->currentTimer && ccArrayContains(element->timers, element->currentTimer) &&
             !element->currentTimerSalvaged) {
@@ -374,37 +386,20 @@ void CCScheduler::unscheduleAllWithMinPriority(int minPriority)
 void CCScheduler::pauseTarget(CCObject* target)
 {
     assert(target);
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
-    if (element)
-        element->paused = true;
-    _hashUpdateEntry* update = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &target, update);
-    if (update)
-        update->entry->paused = true;
+    setTargetPaused(m_hashForTimers, m_hashForUpdates, target, true);
 }
 
 void CCScheduler::resumeTarget(CCObject* target)
 {
     assert(target);
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
-    if (element)
-        element->paused = false;
-    _hashUpdateEntry* update = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &target, update);
-    if (update)
-        update->entry->paused = false;
+    setTargetPaused(m_hashForTimers, m_hashForUpdates, target, false);
 }
 
 bool CCScheduler::isTargetPaused(CCObject* target)
 {
-    _hashSelectorEntry* element = nullptr;
-    HASH_FIND_PTR(m_hashForTimers, &target, element);
-    if (element)
+    if (_hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target))
         return element->paused;
-    _hashUpdateEntry* update = nullptr;
-    HASH_FIND_PTR(m_hashForUpdates, &target, update);
+    _hashUpdateEntry* update = findUpdateEntry(m_hashForUpdates, target);
     return update ? update->entry->paused : false;
 }
 
@@ -416,22 +411,18 @@ void CCScheduler::update(float dt)
 
     _listEntry* entry;
     _listEntry* tmp;
+    // The update lists by priority: negative, 0, positive. Each head is read when its turn
+    // comes, so a list that an earlier update filled is walked too.
+    _listEntry** const updateLists[] = {&m_updatesNegList, &m_updates0List, &m_updatesPosList};
+
     // Updates by priority. Entries unscheduled meanwhile are only marked, so the saved
     // successor stays valid.
-    DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
-    {
-        if (!entry->paused && !entry->markedForDeletion)
-            entry->target->update(dt);
-    }
-    DL_FOREACH_SAFE(m_updates0List, entry, tmp)
-    {
-        if (!entry->paused && !entry->markedForDeletion)
-            entry->target->update(dt);
-    }
-    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
-    {
-        if (!entry->paused && !entry->markedForDeletion)
-            entry->target->update(dt);
+    for (_listEntry** list : updateLists) {
+        DL_FOREACH_SAFE(*list, entry, tmp)
+        {
+            if (!entry->paused && !entry->markedForDeletion)
+                entry->target->update(dt);
+        }
     }
 
     // Selector timers.
@@ -456,20 +447,12 @@ void CCScheduler::update(float dt)
     }
 
     // Deferred removals.
-    DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
-    {
-        if (entry->markedForDeletion)
-            removeUpdateFromHash(entry);
-    }
-    DL_FOREACH_SAFE(m_updates0List, entry, tmp)
-    {
-        if (entry->markedForDeletion)
-            removeUpdateFromHash(entry);
-    }
-    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
-    {
-        if (entry->markedForDeletion)
-            removeUpdateFromHash(entry);
+    for (_listEntry** list : updateLists) {
+        DL_FOREACH_SAFE(*list, entry, tmp)
+        {
+            if (entry->markedForDeletion)
+                removeUpdateFromHash(entry);
+        }
     }
 
     m_updateHashLocked = false;

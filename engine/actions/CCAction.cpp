@@ -1,5 +1,7 @@
 #include "engine/actions/CCAction.h"
 
+#include "engine/actions/ccActionSupport.h"
+
 namespace engine {
 
 CCAction::CCAction() = default;
@@ -8,12 +10,7 @@ CCAction::~CCAction() = default;
 
 CCObject* CCAction::copyWithZone(CCZone* pZone)
 {
-    CCAction* pCopy = nullptr;
-    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
-        pCopy = static_cast<CCAction*>(pZone->m_pCopyObject);
-    } else {
-        pCopy = new CCAction();
-    }
+    CCAction* pCopy = action_support::copyObject<CCAction>(pZone);
     pCopy->m_nTag = m_nTag;
     return pCopy;
 }

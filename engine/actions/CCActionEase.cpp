@@ -2,86 +2,21 @@
 
 #include <cmath>
 
+#include "engine/actions/ccActionSupport.h"
+
 namespace engine {
+
+using action_support::autoreleasedCopy;
+using action_support::copyEase;
+using action_support::copyObject;
+using action_support::makeEase;
+using action_support::reverseEase;
 
 namespace {
 
 // Single-precision pi and pi/2, as the curves use them.
 constexpr float kPi = 3.1415927f;
 constexpr float kPiOver2 = 1.5707964f;
-
-template <class T>
-T* copyObject(CCZone* pZone)
-{
-    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
-        return static_cast<T*>(pZone->m_pCopyObject);
-    }
-    return new T();
-}
-
-CCActionInterval* innerCopy(CCActionInterval* pInner)
-{
-    CCActionInterval* pCopy = static_cast<CCActionInterval*>(pInner->copy());
-    pCopy->autorelease();
-    return pCopy;
-}
-
-// The reversed inner action when it is an interval action, or null.
-CCActionInterval* innerReverse(CCActionInterval* pInner)
-{
-    return dynamic_cast<CCActionInterval*>(pInner->reverse());
-}
-
-template <class T>
-T* makeEase(CCActionInterval* pInner)
-{
-    T* pEase = new T();
-    pEase->initWithAction(pInner);
-    pEase->autorelease();
-    return pEase;
-}
-
-template <class T>
-T* makeEase(CCActionInterval* pInner, float parameter)
-{
-    T* pEase = new T();
-    pEase->initWithAction(pInner, parameter);
-    pEase->autorelease();
-    return pEase;
-}
-
-// The reverse of an ease of class T around the reversed inner action; null when the inner
-// action cannot be reversed.
-template <class T>
-CCFiniteTimeAction* reverseEase(CCActionInterval* pInner)
-{
-    CCActionInterval* pReversed = innerReverse(pInner);
-    return pReversed != nullptr ? makeEase<T>(pReversed) : nullptr;
-}
-
-template <class T>
-CCFiniteTimeAction* reverseEase(CCActionInterval* pInner, float parameter)
-{
-    CCActionInterval* pReversed = innerReverse(pInner);
-    return pReversed != nullptr ? makeEase<T>(pReversed, parameter) : nullptr;
-}
-
-// A new ease of class T around a copy of the inner action; the tag is not carried.
-template <class T>
-CCObject* copyEase(CCZone* pZone, CCActionInterval* pInner)
-{
-    T* pCopy = copyObject<T>(pZone);
-    pCopy->initWithAction(innerCopy(pInner));
-    return pCopy;
-}
-
-template <class T>
-CCObject* copyEase(CCZone* pZone, CCActionInterval* pInner, float parameter)
-{
-    T* pCopy = copyObject<T>(pZone);
-    pCopy->initWithAction(innerCopy(pInner), parameter);
-    return pCopy;
-}
 
 } // namespace
 
@@ -112,7 +47,7 @@ CCObject* CCActionEase::copyWithZone(CCZone* pZone)
     CCActionEase* pCopy = copyObject<CCActionEase>(pZone);
     CCZone zone(pCopy);
     CCActionInterval::copyWithZone(&zone);
-    pCopy->initWithAction(innerCopy(m_pInner));
+    pCopy->initWithAction(autoreleasedCopy(m_pInner));
     return pCopy;
 }
 

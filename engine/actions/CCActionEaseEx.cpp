@@ -2,37 +2,16 @@
 
 #include <cmath>
 
+#include "engine/actions/ccActionSupport.h"
+
 namespace engine {
 namespace extension {
 
+using action_support::copyEase;
+using action_support::makeEase;
+using action_support::reverseEase;
+
 namespace {
-
-template <class T>
-T* makeEase(CCActionInterval* pInner)
-{
-    T* pEase = new T();
-    pEase->initWithAction(pInner);
-    pEase->autorelease();
-    return pEase;
-}
-
-template <class T>
-T* copyEase(CCZone* pZone, CCActionInterval* pInner)
-{
-    T* pCopy = (pZone != nullptr && pZone->m_pCopyObject != nullptr) ? static_cast<T*>(pZone->m_pCopyObject)
-                                                                       : new T();
-    CCActionInterval* pInnerCopy = static_cast<CCActionInterval*>(pInner->copy());
-    pInnerCopy->autorelease();
-    pCopy->initWithAction(pInnerCopy);
-    return pCopy;
-}
-
-template <class T>
-T* reverseEase(CCActionInterval* pInner)
-{
-    CCActionInterval* pReversed = dynamic_cast<CCActionInterval*>(pInner->reverse());
-    return pReversed != nullptr ? makeEase<T>(pReversed) : nullptr;
-}
 
 // The curves, by the ease's progress t.
 float quadraticIn(float t) { return t * t; }

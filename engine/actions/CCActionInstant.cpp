@@ -1,22 +1,12 @@
 #include "engine/actions/CCActionInstant.h"
 
 #include "engine/CCNode.h"
+#include "engine/actions/ccActionSupport.h"
 
 namespace engine {
 
-namespace {
-
-// The object a copy goes into: the one a subclass passed in the zone, or a new T.
-template <class T>
-T* copyObject(CCZone* pZone)
-{
-    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
-        return static_cast<T*>(pZone->m_pCopyObject);
-    }
-    return new T();
-}
-
-} // namespace
+using action_support::autoreleasedCopy;
+using action_support::copyObject;
 
 // ---------------------------------------------------------------------------------------
 // CCActionInstant
@@ -47,9 +37,7 @@ void CCActionInstant::update(float t)
 
 CCFiniteTimeAction* CCActionInstant::reverse()
 {
-    CCFiniteTimeAction* pCopy = static_cast<CCFiniteTimeAction*>(copy());
-    pCopy->autorelease();
-    return pCopy;
+    return autoreleasedCopy<CCFiniteTimeAction>(this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCActionInstant.h"
+#include "engine/actions/ccActionSupport.h"
 #include "engine/sprite_nodes/CCAnimation.h"
 #include "engine/sprite_nodes/CCAnimationFrame.h"
 #include "engine/sprite_nodes/CCSprite.h"
@@ -13,29 +14,51 @@
 
 namespace engine {
 
+using action_support::autoreleasedCopy;
+using action_support::copyObject;
+
 namespace {
-
-template <class T>
-T* copyObject(CCZone* pZone)
-{
-    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
-        return static_cast<T*>(pZone->m_pCopyObject);
-    }
-    return new T();
-}
-
-// An autoreleased copy.
-template <class T>
-T* autoreleasedCopy(T* pAction)
-{
-    T* pCopy = static_cast<T*>(pAction->copy());
-    pCopy->autorelease();
-    return pCopy;
-}
 
 bool isInstant(CCFiniteTimeAction* pAction)
 {
     return dynamic_cast<CCActionInstant*>(pAction) != nullptr;
+}
+
+// The first `count` actions folded from the left into pairs of class T (a sequence or a
+// spawn), ((a, b), c); a single action is paired with an ExtraAction, no action gives null.
+template <class T, class ActionAt>
+T* foldFromTheLeft(size_t count, ActionAt actionAt)
+{
+    if (count == 0) {
+        return nullptr;
+    }
+    if (count == 1) {
+        return T::createWithTwoActions(actionAt(0), ExtraAction::create());
+    }
+    T* pPair = T::createWithTwoActions(actionAt(0), actionAt(1));
+    for (size_t i = 2; i < count; ++i) {
+        pPair = T::createWithTwoActions(pPair, actionAt(i));
+    }
+    return pPair;
+}
+
+// A list ends at its first null element.
+template <class T>
+T* foldList(CCFiniteTimeAction* const* actions, size_t n)
+{
+    size_t count = 0;
+    while (count < n && actions[count] != nullptr) {
+        ++count;
+    }
+    return foldFromTheLeft<T>(count, [actions](size_t i) { return actions[i]; });
+}
+
+template <class T>
+T* foldArray(CCArray* arrayOfActions)
+{
+    return foldFromTheLeft<T>(arrayOfActions->count(), [arrayOfActions](size_t i) {
+        return static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(static_cast<unsigned int>(i)));
+    });
 }
 
 } // namespace
@@ -108,37 +131,12 @@ CCSequence* CCSequence::createWithTwoActions(CCFiniteTimeAction* pActionOne, CCF
 
 CCSequence* CCSequence::createWithList(CCFiniteTimeAction* const* actions, size_t n)
 {
-    if (n == 0 || actions[0] == nullptr) {
-        return nullptr;
-    }
-    size_t count = 1;
-    while (count < n && actions[count] != nullptr) {
-        ++count;
-    }
-    if (count == 1) {
-        return createWithTwoActions(actions[0], ExtraAction::create());
-    }
-    CCFiniteTimeAction* pPrev = actions[0];
-    for (size_t i = 1; i < count; ++i) {
-        pPrev = createWithTwoActions(pPrev, actions[i]);
-    }
-    return static_cast<CCSequence*>(pPrev);
+    return foldList<CCSequence>(actions, n);
 }
 
 CCSequence* CCSequence::create(CCArray* arrayOfActions)
 {
-    unsigned int count = arrayOfActions->count();
-    if (count == 0) {
-        return nullptr;
-    }
-    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (count == 1) {
-        return createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    for (unsigned int i = 1; i < count; ++i) {
-        pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-    }
-    return static_cast<CCSequence*>(pPrev);
+    return foldArray<CCSequence>(arrayOfActions);
 }
 
 bool CCSequence::initWithTwoActions(CCFiniteTimeAction* pActionOne, CCFiniteTimeAction* pActionTwo)
@@ -410,37 +408,12 @@ CCSpawn* CCSpawn::createWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTim
 
 CCSpawn* CCSpawn::createWithList(CCFiniteTimeAction* const* actions, size_t n)
 {
-    if (n == 0 || actions[0] == nullptr) {
-        return nullptr;
-    }
-    size_t count = 1;
-    while (count < n && actions[count] != nullptr) {
-        ++count;
-    }
-    if (count == 1) {
-        return createWithTwoActions(actions[0], ExtraAction::create());
-    }
-    CCFiniteTimeAction* pPrev = actions[0];
-    for (size_t i = 1; i < count; ++i) {
-        pPrev = createWithTwoActions(pPrev, actions[i]);
-    }
-    return static_cast<CCSpawn*>(pPrev);
+    return foldList<CCSpawn>(actions, n);
 }
 
 CCSpawn* CCSpawn::create(CCArray* arrayOfActions)
 {
-    unsigned int count = arrayOfActions->count();
-    if (count == 0) {
-        return nullptr;
-    }
-    CCFiniteTimeAction* pPrev = static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(0));
-    if (count == 1) {
-        return createWithTwoActions(pPrev, ExtraAction::create());
-    }
-    for (unsigned int i = 1; i < count; ++i) {
-        pPrev = createWithTwoActions(pPrev, static_cast<CCFiniteTimeAction*>(arrayOfActions->objectAtIndex(i)));
-    }
-    return static_cast<CCSpawn*>(pPrev);
+    return foldArray<CCSpawn>(arrayOfActions);
 }
 
 bool CCSpawn::initWithTwoActions(CCFiniteTimeAction* pAction1, CCFiniteTimeAction* pAction2)

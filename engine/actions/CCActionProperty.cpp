@@ -4,19 +4,13 @@
 
 #include "engine/CCNode.h"
 #include "engine/CCRGBAProtocol.h"
+#include "engine/actions/ccActionSupport.h"
 
 namespace engine {
 
-namespace {
+using action_support::copyObject;
 
-template <class T>
-T* copyObject(CCZone* pZone)
-{
-    if (pZone != nullptr && pZone->m_pCopyObject != nullptr) {
-        return static_cast<T*>(pZone->m_pCopyObject);
-    }
-    return new T();
-}
+namespace {
 
 // The interval copy (tag and duration) into pCopy.
 void copyInterval(CCActionInterval* pSource, CCActionInterval* pCopy)
@@ -44,6 +38,25 @@ uint8_t toByte(float value)
         return 255;
     }
     return static_cast<uint8_t>(value);
+}
+
+// Linear from `from` to `to` by t, as a byte.
+uint8_t lerpByte(uint8_t from, uint8_t to, float t)
+{
+    const float f = from;
+    return toByte(f + (static_cast<float>(to) - f) * t);
+}
+
+// Places the node at start + offset, where start first moves along by whatever moved the
+// node since the last placement (so that two moves of the same node add up); remembers
+// the new position as the last placement.
+void placeFollowingOtherMoves(CCNode* pTarget, CCPoint& start, CCPoint& previous, const CCPoint& offset)
+{
+    const CCPoint& current = pTarget->getPosition();
+    start = start + (current - previous);
+    CCPoint newPos = start + offset;
+    pTarget->setPosition(newPos);
+    previous = newPos;
 }
 
 // Brings a turn into [-180, 180].
@@ -99,12 +112,7 @@ void CCMoveBy::update(float t)
     if (m_pTarget == nullptr) {
         return;
     }
-    // Whatever moved the node since the last update moves the start along.
-    const CCPoint& current = m_pTarget->getPosition();
-    m_startPosition = m_startPosition + (current - m_previousPosition);
-    CCPoint newPos = m_startPosition + m_positionDelta * t;
-    m_pTarget->setPosition(newPos);
-    m_previousPosition = newPos;
+    placeFollowingOtherMoves(m_pTarget, m_startPosition, m_previousPosition, m_positionDelta * t);
 }
 
 CCMoveTo* CCMoveTo::create(float duration, const CCPoint& position)
@@ -382,12 +390,7 @@ void CCJumpBy::update(float t)
     float frac = std::fmod(t * static_cast<float>(m_nJumps), 1.0f);
     float y = m_height * 4.0f * frac * (1.0f - frac) + m_delta.y * t;
     float x = m_delta.x * t;
-
-    const CCPoint& current = m_pTarget->getPosition();
-    m_startPosition = m_startPosition + (current - m_previousPos);
-    CCPoint newPos = m_startPosition + CCPoint(x, y);
-    m_pTarget->setPosition(newPos);
-    m_previousPos = newPos;
+    placeFollowingOtherMoves(m_pTarget, m_startPosition, m_previousPos, CCPoint(x, y));
 }
 
 CCFiniteTimeAction* CCJumpBy::reverse()
@@ -577,8 +580,7 @@ void CCFadeTo::startWithTarget(CCNode* pTarget)
 void CCFadeTo::update(float t)
 {
     if (CCRGBAProtocol* pRGBA = m_rgba.find(m_pTarget)) {
-        const float from = m_fromOpacity;
-        pRGBA->setOpacity(toByte(from + (static_cast<float>(m_toOpacity) - from) * t));
+        pRGBA->setOpacity(lerpByte(m_fromOpacity, m_toOpacity, t));
     }
 }
 
@@ -613,11 +615,8 @@ void CCTintTo::startWithTarget(CCNode* pTarget)
 void CCTintTo::update(float t)
 {
     if (CCRGBAProtocol* pRGBA = m_rgba.find(m_pTarget)) {
-        auto channel = [t](uint8_t from, uint8_t to) {
-            const float f = from;
-            return toByte(f + (static_cast<float>(to) - f) * t);
-        };
-        pRGBA->setColor(ccc3(channel(m_from.r, m_to.r), channel(m_from.g, m_to.g), channel(m_from.b, m_to.b)));
+        pRGBA->setColor(
+            ccc3(lerpByte(m_from.r, m_to.r, t), lerpByte(m_from.g, m_to.g, t), lerpByte(m_from.b, m_to.b, t)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/actions/CCActionTween.h"
 
 #include "engine/CCNode.h"
+#include "engine/actions/ccActionSupport.h"
 
 namespace engine {
 
@@ -23,9 +24,7 @@ bool CCActionTween::initWithDuration(float aDuration, const char* key, float fro
 
 CCObject* CCActionTween::copyWithZone(CCZone* pZone)
 {
-    CCActionTween* pCopy = (pZone != nullptr && pZone->m_pCopyObject != nullptr)
-                               ? static_cast<CCActionTween*>(pZone->m_pCopyObject)
-                               : new CCActionTween();
+    CCActionTween* pCopy = action_support::copyObject<CCActionTween>(pZone);
     CCZone zone(pCopy);
     CCActionInterval::copyWithZone(&zone);
     pCopy->initWithDuration(m_fDuration, m_strKey.c_str(), m_fFrom, m_fTo);

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/audio/CDPropertyModifier.h"
+#include "engine/audio/CDTargetPropertyModifier.h"
+#include "engine/audio/CDSoundEngine.h"
 
 namespace engine {
 
-class CDSoundEngine;
-
 // Fades the effect engine's master gain; stopping stops every effect.
-class CDSoundEngineFader : public CDPropertyModifier {
+class CDSoundEngineFader : public CDTargetPropertyModifier<CDSoundEngine, &CDSoundEngine::masterGain, &CDSoundEngine::setMasterGain, &CDSoundEngine::stopAllSounds> {
 public:
-    CDSoundEngineFader(std::shared_ptr<CDSoundEngine> target, int interpolationType, float startVal, float endVal);
-
-    const std::type_info& _allowableType() const override;
-    float _getTargetProperty() override;
-    void _setTargetProperty(float value) override;
-    void _stopTarget() override;
-
-private:
-    CDSoundEngine* target_;
+    using CDTargetPropertyModifier::CDTargetPropertyModifier;
 };
 
 } // namespace engine

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/audio/CDPropertyModifier.h"
+#include "engine/audio/CDTargetPropertyModifier.h"
+#include "engine/audio/CDSoundSource.h"
 
 namespace engine {
 
-class CDSoundSource;
-
 // Pans a sound source; stopping stops the source.
-class CDSoundSourcePanner : public CDPropertyModifier {
+class CDSoundSourcePanner : public CDTargetPropertyModifier<CDSoundSource, &CDSoundSource::pan, &CDSoundSource::setPan, &CDSoundSource::stop> {
 public:
-    CDSoundSourcePanner(std::shared_ptr<CDSoundSource> target, int interpolationType, float startVal, float endVal);
-
-    const std::type_info& _allowableType() const override;
-    float _getTargetProperty() override;
-    void _setTargetProperty(float value) override;
-    void _stopTarget() override;
-
-private:
-    CDSoundSource* target_;
+    using CDTargetPropertyModifier::CDTargetPropertyModifier;
 };
 
 } // namespace engine

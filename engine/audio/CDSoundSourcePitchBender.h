@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/audio/CDPropertyModifier.h"
+#include "engine/audio/CDTargetPropertyModifier.h"
+#include "engine/audio/CDSoundSource.h"
 
 namespace engine {
 
-class CDSoundSource;
-
 // Bends a sound source's pitch; stopping stops the source.
-class CDSoundSourcePitchBender : public CDPropertyModifier {
+class CDSoundSourcePitchBender : public CDTargetPropertyModifier<CDSoundSource, &CDSoundSource::pitch, &CDSoundSource::setPitch, &CDSoundSource::stop> {
 public:
-    CDSoundSourcePitchBender(std::shared_ptr<CDSoundSource> target, int interpolationType, float startVal, float endVal);
-
-    const std::type_info& _allowableType() const override;
-    float _getTargetProperty() override;
-    void _setTargetProperty(float value) override;
-    void _stopTarget() override;
-
-private:
-    CDSoundSource* target_;
+    using CDTargetPropertyModifier::CDTargetPropertyModifier;
 };
 
 } // namespace engine

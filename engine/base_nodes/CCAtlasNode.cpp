@@ -110,12 +110,7 @@ void CCAtlasNode::setTexture(CCTexture2D* texture)
 
 void CCAtlasNode::draw()
 {
-    ccGLEnable(getGLServerState());
-    CCGLProgram* program = getShaderProgram();
-    if (program) {
-        program->use();
-        program->setUniformsForBuiltins();
-    }
+    CCGLProgram* program = setUpDraw();
     ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
     const GLfloat colors[4] = {m_displayedColor.r / 255.0f, m_displayedColor.g / 255.0f, m_displayedColor.b / 255.0f,
                                m_displayedOpacity / 255.0f};

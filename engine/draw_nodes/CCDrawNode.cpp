@@ -124,12 +124,7 @@ void CCDrawNode::render()
 
 void CCDrawNode::draw()
 {
-    ccGLEnable(getGLServerState());
-    CCGLProgram* program = getShaderProgram();
-    if (program) {
-        program->use();
-        program->setUniformsForBuiltins();
-    }
+    setUpDraw();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     render();
 }

@@ -26,6 +26,20 @@ bool readDescriptor(const char* fntFile, std::string& out)
     return true;
 }
 
+// Deletes every element of a hash table and leaves the table empty.
+template <class Element>
+void deleteHashTable(Element*& table)
+{
+    Element* head = table;
+    Element *element, *tmp;
+    HASH_ITER(hh, head, element, tmp)
+    {
+        HASH_DEL(head, element);
+        delete element;
+    }
+    table = nullptr;
+}
+
 bool startsWith(const std::string& line, const char* prefix)
 {
     return line.compare(0, strlen(prefix), prefix) == 0;
@@ -121,24 +135,12 @@ int CCBMFontConfiguration::kerningAmountForPair(unsigned int first, unsigned int
 
 void CCBMFontConfiguration::purgeFontDefDictionary()
 {
-    tCCFontDefHashElement *element, *tmp;
-    HASH_ITER(hh, fontDefDictionary, element, tmp)
-    {
-        HASH_DEL(fontDefDictionary, element);
-        delete element;
-    }
-    fontDefDictionary = nullptr;
+    deleteHashTable(fontDefDictionary);
 }
 
 void CCBMFontConfiguration::purgeKerningDictionary()
 {
-    tCCKerningHashElement *element, *tmp;
-    HASH_ITER(hh, kerningDictionary, element, tmp)
-    {
-        HASH_DEL(kerningDictionary, element);
-        delete element;
-    }
-    kerningDictionary = nullptr;
+    deleteHashTable(kerningDictionary);
 }
 
 std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* controlFile)

@@ -2,6 +2,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/ccRGBACascade.h"
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 #include "engine/label_nodes/CCBMFontLayout.h"
 #include "engine/sprite_nodes/CCSprite.h"
@@ -288,41 +289,28 @@ int CCLabelBMFont::kerningAmountForFirst(unsigned short first, unsigned short se
 void CCLabelBMFont::setColor(const ccColor3B& color)
 {
     m_tDisplayedColor = m_tRealColor = color;
-    if (!m_bCascadeColorEnabled) return;
-    ccColor3B parentColor{255, 255, 255};
-    if (auto* parent = dynamic_cast<CCRGBAProtocol*>(getParent())) {
-        if (parent->isCascadeColorEnabled()) parentColor = parent->getDisplayedColor();
-    }
-    updateDisplayedColor(parentColor);
+    if (m_bCascadeColorEnabled)
+        updateDisplayedColor(ccCascadedParentColor(getParent()));
 }
 
+// The glyphs always take the label's colour, whatever the cascade flag says.
 void CCLabelBMFont::updateDisplayedColor(const ccColor3B& parentColor)
 {
-    m_tDisplayedColor.r = uint8_t(m_tRealColor.r * parentColor.r / 255);
-    m_tDisplayedColor.g = uint8_t(m_tRealColor.g * parentColor.g / 255);
-    m_tDisplayedColor.b = uint8_t(m_tRealColor.b * parentColor.b / 255);
-    forEachChild(getChildren(), [this](CCNode* child) {
-        if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->updateDisplayedColor(m_tDisplayedColor);
-    });
+    m_tDisplayedColor = ccModulateColor(m_tRealColor, parentColor);
+    ccPassColorToChildren(getChildren(), m_tDisplayedColor);
 }
 
 void CCLabelBMFont::setOpacity(uint8_t opacity)
 {
     m_cDisplayedOpacity = m_cRealOpacity = opacity;
-    if (!m_bCascadeOpacityEnabled) return;
-    uint8_t parentOpacity = 255;
-    if (auto* parent = dynamic_cast<CCRGBAProtocol*>(getParent())) {
-        if (parent->isCascadeOpacityEnabled()) parentOpacity = parent->getDisplayedOpacity();
-    }
-    updateDisplayedOpacity(parentOpacity);
+    if (m_bCascadeOpacityEnabled)
+        updateDisplayedOpacity(ccCascadedParentOpacity(getParent()));
 }
 
 void CCLabelBMFont::updateDisplayedOpacity(uint8_t parentOpacity)
 {
-    m_cDisplayedOpacity = uint8_t(m_cRealOpacity * parentOpacity / 255);
-    forEachChild(getChildren(), [this](CCNode* child) {
-        if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(child)) rgba->updateDisplayedOpacity(m_cDisplayedOpacity);
-    });
+    m_cDisplayedOpacity = ccModulateChannel(m_cRealOpacity, parentOpacity);
+    ccPassOpacityToChildren(getChildren(), m_cDisplayedOpacity);
 }
 
 void CCLabelBMFont::setOpacityModifyRGB(bool value)

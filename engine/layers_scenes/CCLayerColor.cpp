@@ -94,12 +94,8 @@ void CCLayerColor::updateColor()
 
 void CCLayerColor::draw()
 {
-    ccGLEnable(m_glServerState);
-    CCGLProgram* program = getShaderProgram();
-    if (!program)
+    if (!setUpDraw())
         return;
-    program->use();
-    program->setUniformsForBuiltins();
 
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
     glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_squareVertices);

@@ -15,6 +15,23 @@
 
 namespace engine {
 
+namespace {
+
+// Slides the range [min, max], at most 1 wide, back inside [0, 1] without changing its width.
+void shiftIntoUnitRange(float& min, float& max)
+{
+    if (min < 0.0f) {
+        max += -min;
+        min = 0.0f;
+    }
+    if (max > 1.0f) {
+        min -= max - 1.0f;
+        max = 1.0f;
+    }
+}
+
+} // namespace
+
 CCProgressTimer::CCProgressTimer() = default;
 
 CCProgressTimer::~CCProgressTimer()
@@ -266,22 +283,8 @@ void CCProgressTimer::updateBar()
                            0.5f;
     CCPoint min = m_tMidpoint - offset;
     CCPoint max = m_tMidpoint + offset;
-    if (min.x < 0.0f) {
-        max.x += -min.x;
-        min.x = 0.0f;
-    }
-    if (max.x > 1.0f) {
-        min.x -= max.x - 1.0f;
-        max.x = 1.0f;
-    }
-    if (min.y < 0.0f) {
-        max.y += -min.y;
-        min.y = 0.0f;
-    }
-    if (max.y > 1.0f) {
-        min.y -= max.y - 1.0f;
-        max.y = 1.0f;
-    }
+    shiftIntoUnitRange(min.x, max.x);
+    shiftIntoUnitRange(min.y, max.y);
 
     auto set = [this](int i, const CCPoint& a) {
         m_pVertexData[i].texCoords = textureCoordFromAlphaPoint(a);
@@ -315,12 +318,7 @@ void CCProgressTimer::draw()
 {
     if (!m_pVertexData || !m_pSprite)
         return;
-    ccGLEnable(getGLServerState());
-    CCGLProgram* program = getShaderProgram();
-    if (program) {
-        program->use();
-        program->setUniformsForBuiltins();
-    }
+    setUpDraw();
     const ccBlendFunc blend = m_pSprite->getBlendFunc();
     ccGLBlendFunc(blend.src, blend.dst);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);

@@ -28,6 +28,32 @@ float floatFor(CCDictionary* dict, const char* key)
     return s ? s->floatValue() : 0.0f;
 }
 
+// Calls parse(name, description, frameList) for each animation whose description is a
+// dictionary holding a "frames" array; the others are skipped.
+template <class Parse>
+void forEachAnimationDescription(CCDictionary* animations, Parse parse)
+{
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(animations, element)
+    {
+        auto* description = dynamic_cast<CCDictionary*>(element->getObject());
+        if (!description)
+            continue;
+        auto* frameList = dynamic_cast<CCArray*>(description->objectForKey("frames"));
+        if (!frameList)
+            continue;
+        parse(element->getStrKey(), description, frameList);
+    }
+}
+
+void appendFrame(CCArray* frames, CCSpriteFrame* spriteFrame, float delayUnits, CCDictionary* userInfo)
+{
+    auto* frame = new CCAnimationFrame();
+    frame->initWithSpriteFrame(spriteFrame, delayUnits, userInfo);
+    frames->addObject(frame);
+    frame->release();
+}
+
 } // namespace
 
 CCAnimationCache* CCAnimationCache::sharedAnimationCache()
@@ -73,46 +99,28 @@ CCAnimation* CCAnimationCache::animationByName(const char* name)
 void CCAnimationCache::parseVersion1(CCDictionary* animations)
 {
     CCSpriteFrameCache* frameCache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(animations, element)
-    {
-        auto* description = dynamic_cast<CCDictionary*>(element->getObject());
-        if (!description)
-            continue;
-        auto* names = dynamic_cast<CCArray*>(description->objectForKey("frames"));
-        if (!names)
-            continue;
+    forEachAnimationDescription(animations, [this, frameCache](const char* animationName, CCDictionary* description,
+                                                               CCArray* names) {
         const float delay = floatFor(description, "delay");
 
         CCArray* frames = CCArray::createWithCapacity(names->count());
         for (CCObject* item : *names) {
             auto* name = dynamic_cast<CCString*>(item);
             CCSpriteFrame* spriteFrame = name ? frameCache->getSpriteFrameByName(name->getCString()) : nullptr;
-            if (!spriteFrame)
-                continue;
-            auto* frame = new CCAnimationFrame();
-            frame->initWithSpriteFrame(spriteFrame, 1.0f, nullptr);
-            frames->addObject(frame);
-            frame->release();
+            if (spriteFrame)
+                appendFrame(frames, spriteFrame, 1.0f, nullptr);
         }
         if (frames->count() == 0)
-            continue;
-        addAnimation(CCAnimation::create(frames, delay, 1), element->getStrKey());
-    }
+            return;
+        addAnimation(CCAnimation::create(frames, delay, 1), animationName);
+    });
 }
 
 void CCAnimationCache::parseVersion2(CCDictionary* animations)
 {
     CCSpriteFrameCache* frameCache = CCSpriteFrameCache::sharedSpriteFrameCache();
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(animations, element)
-    {
-        auto* description = dynamic_cast<CCDictionary*>(element->getObject());
-        if (!description)
-            continue;
-        auto* entries = dynamic_cast<CCArray*>(description->objectForKey("frames"));
-        if (!entries)
-            continue;
+    forEachAnimationDescription(animations, [this, frameCache](const char* animationName, CCDictionary* description,
+                                                               CCArray* entries) {
         const CCString* loopsText = stringFor(description, "loops");
         const CCString* restoreText = stringFor(description, "restoreOriginalFrame");
         const bool restore = restoreText && restoreText->boolValue();
@@ -127,10 +135,7 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
             if (!spriteFrame)
                 continue;
             auto* userInfo = dynamic_cast<CCDictionary*>(entry->objectForKey("notification"));
-            auto* frame = new CCAnimationFrame();
-            frame->initWithSpriteFrame(spriteFrame, floatFor(entry, "delayUnits"), userInfo);
-            frames->addObject(frame);
-            frame->release();
+            appendFrame(frames, spriteFrame, floatFor(entry, "delayUnits"), userInfo);
         }
 
         const float delayPerUnit = floatFor(description, "delayPerUnit");
@@ -139,9 +144,9 @@ void CCAnimationCache::parseVersion2(CCDictionary* animations)
         auto* animation = new CCAnimation();
         animation->initWithAnimationFrames(frames, delayPerUnit, loops);
         animation->setRestoreOriginalFrame(restore);
-        addAnimation(animation, element->getStrKey());
+        addAnimation(animation, animationName);
         animation->release();
-    }
+    });
 }
 
 void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary, const char* plist)

@@ -605,12 +605,7 @@ void CCSprite::sortAllChildren()
 
 void CCSprite::draw()
 {
-    ccGLEnable(getGLServerState());
-    CCGLProgram* program = getShaderProgram();
-    if (program) {
-        program->use();
-        program->setUniformsForBuiltins();
-    }
+    setUpDraw();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     ccGLBindTexture2D(m_pobTexture ? m_pobTexture->getName() : 0);
     ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);

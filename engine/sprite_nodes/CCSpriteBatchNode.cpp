@@ -366,12 +366,7 @@ void CCSpriteBatchNode::draw()
 {
     if (m_pobTextureAtlas->getTotalQuads() == 0)
         return;
-    ccGLEnable(getGLServerState());
-    CCGLProgram* program = getShaderProgram();
-    if (program) {
-        program->use();
-        program->setUniformsForBuiltins();
-    }
+    setUpDraw();
     if (m_children) {
         for (CCObject* item : *m_children)
             static_cast<CCNode*>(item)->updateTransform();

@@ -1,5 +1,7 @@
 #include "engine/support/ccUTF8.h"
 
+#include "engine/platform/CCCommon.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,17 +11,9 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void utf8AssertionFailed(const char* function, int line, const char* condition)
-{
-    fprintf(stderr, "Engine: Assertion failed: (%s), function %s, file engine/support/ccUTF8, line %d.\n", condition,
-            function, line);
-    fflush(stderr);
-    abort();
-}
-
-#define UTF8_ASSERT(cond)                                                   \
-    do {                                                                    \
-        if (!(cond)) utf8AssertionFailed(__func__, __LINE__, #cond);        \
+#define UTF8_ASSERT(cond)                                                              \
+    do {                                                                               \
+        if (!(cond)) assertFailed(#cond, __func__, "engine/support/ccUTF8", __LINE__); \
     } while (0)
 
 // Reads one well-formed sequence at `p` (with `end` one past the last byte). On success

@@ -1,6 +1,7 @@
 #include "engine/textures/CCTextureAtlas.h"
 
 #include "engine/CCDirector.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/CCGLExtensions.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/textures/CCTexture2D.h"
@@ -15,17 +16,6 @@
 namespace engine {
 
 namespace {
-
-void atlasLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void atlasLog(const char* format, ...)
-{
-    std::fputs("Engine: ", stdout);
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stdout, format, args);
-    va_end(args);
-    std::fputc('\n', stdout);
-}
 
 constexpr size_t kQuadBytes = sizeof(ccV3F_C4B_T2F_Quad);
 constexpr size_t kIndexBytesPerQuad = 6 * sizeof(GLushort);
@@ -75,7 +65,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
 {
     if (capacity > kMaxQuads) {
         // Indices are 16-bit: quads past this would wrap onto the first ones.
-        atlasLog("texture atlas: %u quads asked for, at most %u can be addressed", capacity, kMaxQuads);
+        logMessage("texture atlas: %u quads asked for, at most %u can be addressed", capacity, kMaxQuads);
         return false;
     }
     m_uTotalQuads = 0;
@@ -146,7 +136,7 @@ void CCTextureAtlas::setupVBOandVAO()
 void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 {
     if (index >= m_uCapacity) {
-        atlasLog("texture atlas: quad %u is beyond the capacity %u; not written", index, m_uCapacity);
+        logMessage("texture atlas: quad %u is beyond the capacity %u; not written", index, m_uCapacity);
         return;
     }
     if (index + 1 > m_uTotalQuads)
@@ -158,7 +148,7 @@ void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int ind
 void CCTextureAtlas::insertQuad(const ccV3F_C4B_T2F_Quad* quad, unsigned int index)
 {
     if (index >= m_uCapacity || index > m_uTotalQuads || m_uTotalQuads >= m_uCapacity) {
-        atlasLog("texture atlas: no room to insert quad %u (%u of %u in use); not written", index, m_uTotalQuads,
+        logMessage("texture atlas: no room to insert quad %u (%u of %u in use); not written", index, m_uTotalQuads,
                  m_uCapacity);
         return;
     }
@@ -191,7 +181,7 @@ bool CCTextureAtlas::resizeCapacity(unsigned int newCapacity)
     if (newCapacity == m_uCapacity)
         return true;
     if (newCapacity > kMaxQuads) {
-        atlasLog("texture atlas: cannot grow to %u quads, at most %u can be addressed", newCapacity, kMaxQuads);
+        logMessage("texture atlas: cannot grow to %u quads, at most %u can be addressed", newCapacity, kMaxQuads);
         return false;
     }
     const unsigned int oldCapacity = m_uCapacity;
@@ -263,7 +253,7 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
     if (n == 0)
         return;
     if (start > n || n > m_uCapacity) {
-        atlasLog("texture atlas: %u quads from %u asked to draw, the atlas holds %u; not drawn", n, start,
+        logMessage("texture atlas: %u quads from %u asked to draw, the atlas holds %u; not drawn", n, start,
                  m_uCapacity);
         return;
     }
@@ -273,7 +263,7 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int n, unsigned int start)
         if (!uploadQuads(n - start)) {
             // Nothing reliable is in the buffer: drawing it would show garbage. The quads
             // stay marked, so the next draw uploads them again.
-            atlasLog("texture atlas: GL gave no vertex buffer to write %u quads into; draw skipped", n - start);
+            logMessage("texture atlas: GL gave no vertex buffer to write %u quads into; draw skipped", n - start);
             return;
         }
         m_bDirty = false;

@@ -44,6 +44,26 @@ std::string fullPathOf(const char* name)
     return CCFileUtils::sharedFileUtils()->fullPathForFilename(name);
 }
 
+// The texture of a compressed-texture file, made by `init` and cached under the file's full
+// path (or the one already cached there); null, with a log line naming `kind`, when the file
+// does not load.
+CCTexture2D* addCompressedTexture(CCDictionary* textures, const char* path, bool (CCTexture2D::*init)(const char*),
+                                  const char* kind)
+{
+    if (!path) return nullptr;
+    const std::string key = fullPathOf(path);
+    if (auto* cached = static_cast<CCTexture2D*>(textures->objectForKey(key))) return cached;
+    CCTexture2D* texture = new CCTexture2D();
+    if (!(texture->*init)(key.c_str())) {
+        texture->release();
+        imageLog("%s texture %s not loaded", kind, key.c_str());
+        return nullptr;
+    }
+    textures->setObjectForKey(texture, key);
+    texture->autorelease();
+    return texture;
+}
+
 } // namespace
 
 CCTextureCache* CCTextureCache::sharedTextureCache()
@@ -123,34 +143,12 @@ CCTexture2D* CCTextureCache::addUIImage(CCImage* image, const char* key)
 
 CCTexture2D* CCTextureCache::addPVRImage(const char* path)
 {
-    if (!path) return nullptr;
-    const std::string key = fullPathOf(path);
-    if (auto* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(key))) return cached;
-    CCTexture2D* texture = new CCTexture2D();
-    if (!texture->initWithPVRFile(key.c_str())) {
-        texture->release();
-        imageLog("PVR texture %s not loaded", key.c_str());
-        return nullptr;
-    }
-    m_pTextures->setObjectForKey(texture, key);
-    texture->autorelease();
-    return texture;
+    return addCompressedTexture(m_pTextures, path, &CCTexture2D::initWithPVRFile, "PVR");
 }
 
 CCTexture2D* CCTextureCache::addETCImage(const char* path)
 {
-    if (!path) return nullptr;
-    const std::string key = fullPathOf(path);
-    if (auto* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(key))) return cached;
-    CCTexture2D* texture = new CCTexture2D();
-    if (!texture->initWithETCFile(key.c_str())) {
-        texture->release();
-        imageLog("ETC texture %s not loaded", key.c_str());
-        return nullptr;
-    }
-    m_pTextures->setObjectForKey(texture, key);
-    texture->autorelease();
-    return texture;
+    return addCompressedTexture(m_pTextures, path, &CCTexture2D::initWithETCFile, "ETC");
 }
 
 CCTexture2D* CCTextureCache::textureForKey(const char* key)
