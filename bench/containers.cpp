@@ -1,5 +1,5 @@
-// CCArray and the autorelease pool beside the same work on std::vector, and CCDictionary
-// beside std::unordered_map, at 100k elements.
+// CCArray and the autorelease pool beside the same work on std::vector at 100k elements, and
+// CCDictionary beside std::unordered_map at 1k to 100k keys.
 // The std::vector side keeps the same ownership: it retains what it stores and releases what
 // it drops, so both sides do the same reference counting.
 
@@ -300,11 +300,11 @@ void BM_AutoreleasePop_StdVector(benchmark::State& state)
 }
 BENCHMARK(BM_AutoreleasePop_StdVector)->Unit(benchmark::kMicrosecond);
 
-// CCDictionary beside std::unordered_map doing the same work: 100k insertions into a fresh
-// map and 100k look-ups in a full one, by text key and by integer key. Both sides hold one
-// reference to each value. Look-ups visit the keys in a shuffled order: in insertion order
-// the nodes of either map sit in allocation order, and the walk would measure the prefetcher
-// rather than the table.
+// CCDictionary beside std::unordered_map doing the same work: insertions into a fresh map and
+// look-ups in a full one, by text key and by integer key, at 1k, 10k and 100k keys (the
+// argument). Both sides hold one reference to each value. Look-ups visit the keys in a
+// shuffled order: in insertion order the nodes of either map sit in allocation order, and the
+// walk would measure the prefetcher rather than the table.
 
 const std::vector<std::string>& textKeys()
 {
@@ -332,12 +332,18 @@ const std::vector<intptr_t>& intKeys()
     return keys;
 }
 
+// The first n keys.
 template <class Key>
-std::vector<Key> shuffled(const std::vector<Key>& keys)
+std::vector<Key> firstKeys(const std::vector<Key>& keys, const benchmark::State& state)
 {
-    std::vector<Key> out = keys;
-    std::shuffle(out.begin(), out.end(), std::mt19937(12345));
-    return out;
+    return std::vector<Key>(keys.begin(), keys.begin() + state.range(0));
+}
+
+template <class Key>
+std::vector<Key> shuffled(std::vector<Key> keys)
+{
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(12345));
+    return keys;
 }
 
 CCObject* value()
@@ -369,127 +375,139 @@ struct StdMap {
     }
 };
 
+void dictSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(static_cast<int64_t>(kCount))->Unit(benchmark::kMicrosecond);
+}
+
 void BM_DictInsertText_CCDictionary(benchmark::State& state)
 {
+    const std::vector<std::string> keys = firstKeys(textKeys(), state);
     for (auto _ : state) {
         CCDictionary* d = new CCDictionary();
-        for (const std::string& k : textKeys()) {
+        for (const std::string& k : keys) {
             d->setObjectForKey(value(), k);
         }
         benchmark::DoNotOptimize(d->count());
         d->release();
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictInsertText_CCDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictInsertText_CCDictionary)->Apply(dictSizes);
 
 void BM_DictInsertText_StdUnorderedMap(benchmark::State& state)
 {
+    const std::vector<std::string> keys = firstKeys(textKeys(), state);
     for (auto _ : state) {
         StdMap<std::string> m;
-        for (const std::string& k : textKeys()) {
+        for (const std::string& k : keys) {
             m.set(value(), k);
         }
         benchmark::DoNotOptimize(m.map.size());
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictInsertText_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictInsertText_StdUnorderedMap)->Apply(dictSizes);
 
 void BM_DictLookupText_CCDictionary(benchmark::State& state)
 {
+    const std::vector<std::string> keys = firstKeys(textKeys(), state);
     CCDictionary* d = new CCDictionary();
-    for (const std::string& k : textKeys()) {
+    for (const std::string& k : keys) {
         d->setObjectForKey(value(), k);
     }
-    const std::vector<std::string> order = shuffled(textKeys());
+    const std::vector<std::string> order = shuffled(keys);
     for (auto _ : state) {
         for (const std::string& k : order) {
             benchmark::DoNotOptimize(d->objectForKey(k));
         }
     }
     d->release();
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictLookupText_CCDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictLookupText_CCDictionary)->Apply(dictSizes);
 
 void BM_DictLookupText_StdUnorderedMap(benchmark::State& state)
 {
+    const std::vector<std::string> keys = firstKeys(textKeys(), state);
     StdMap<std::string> m;
-    for (const std::string& k : textKeys()) {
+    for (const std::string& k : keys) {
         m.set(value(), k);
     }
-    const std::vector<std::string> order = shuffled(textKeys());
+    const std::vector<std::string> order = shuffled(keys);
     for (auto _ : state) {
         for (const std::string& k : order) {
             auto it = m.map.find(k);
             benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictLookupText_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictLookupText_StdUnorderedMap)->Apply(dictSizes);
 
 void BM_DictInsertInt_CCDictionary(benchmark::State& state)
 {
+    const std::vector<intptr_t> keys = firstKeys(intKeys(), state);
     for (auto _ : state) {
         CCDictionary* d = new CCDictionary();
-        for (intptr_t k : intKeys()) {
+        for (intptr_t k : keys) {
             d->setObjectForIntKey(value(), k);
         }
         benchmark::DoNotOptimize(d->count());
         d->release();
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictInsertInt_CCDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictInsertInt_CCDictionary)->Apply(dictSizes);
 
 void BM_DictInsertInt_StdUnorderedMap(benchmark::State& state)
 {
+    const std::vector<intptr_t> keys = firstKeys(intKeys(), state);
     for (auto _ : state) {
         StdMap<intptr_t> m;
-        for (intptr_t k : intKeys()) {
+        for (intptr_t k : keys) {
             m.set(value(), k);
         }
         benchmark::DoNotOptimize(m.map.size());
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictInsertInt_StdUnorderedMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictInsertInt_StdUnorderedMap)->Apply(dictSizes);
 
 void BM_DictLookupInt_CCDictionary(benchmark::State& state)
 {
+    const std::vector<intptr_t> keys = firstKeys(intKeys(), state);
     CCDictionary* d = new CCDictionary();
-    for (intptr_t k : intKeys()) {
+    for (intptr_t k : keys) {
         d->setObjectForIntKey(value(), k);
     }
-    const std::vector<intptr_t> order = shuffled(intKeys());
+    const std::vector<intptr_t> order = shuffled(keys);
     for (auto _ : state) {
         for (intptr_t k : order) {
             benchmark::DoNotOptimize(d->objectForIntKey(k));
         }
     }
     d->release();
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictLookupInt_CCDictionary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DictLookupInt_CCDictionary)->Apply(dictSizes);
 
 void BM_DictLookupInt_StdUnorderedMap(benchmark::State& state)
 {
+    const std::vector<intptr_t> keys = firstKeys(intKeys(), state);
     StdMap<intptr_t> m;
-    for (intptr_t k : intKeys()) {
+    for (intptr_t k : keys) {
         m.set(value(), k);
     }
-    const std::vector<intptr_t> order = shuffled(intKeys());
+    const std::vector<intptr_t> order = shuffled(keys);
     for (auto _ : state) {
         for (intptr_t k : order) {
             auto it = m.map.find(k);
             benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
         }
     }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DictLookupInt_StdUnorderedMap)->Unit(benchmark::kMillisecond);
-
+BENCHMARK(BM_DictLookupInt_StdUnorderedMap)->Apply(dictSizes);
 
 } // namespace

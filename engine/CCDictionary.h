@@ -1,6 +1,7 @@
 #ifndef ENGINE_CCDICTIONARY_H
 #define ENGINE_CCDICTIONARY_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,33 +15,42 @@ class CCArray;
 class CCString;
 
 // One entry of a dictionary, owned by it. It holds one reference to its object.
+//
+// An element is one block: the hash table's handle, the integer key and the object, with a
+// text key's bytes (and their terminating zero) right after them. An integer-keyed element is
+// the 72 bytes of its fields alone, so that a look-up walking a bucket's chain touches as few
+// cache lines as it can; a text key costs just its own length. A text key is kept whole,
+// however long: cut, the element could no longer be reached by its key.
 class CCDictElement {
 public:
     // The text key; the empty text in an integer-keyed dictionary.
-    const char* getStrKey() const { return m_sKey.c_str(); }
+    const char* getStrKey() const
+    {
+        return hh.key == &m_iKey ? "" : static_cast<const char*>(hh.key);
+    }
     // The integer key; 0 in a text-keyed dictionary.
     intptr_t getIntKey() const { return m_iKey; }
     CCObject* getObject() const { return m_pObject; }
     // The next element in insertion order; null after the last one.
     CCDictElement* next() const { return static_cast<CCDictElement*>(hh.next); }
 
-private:
-    CCDictElement(const char* pszKey, CCObject* pObject);
-    CCDictElement(intptr_t iKey, CCObject* pObject);
-    ~CCDictElement();
-    CCDictElement(const CCDictElement&) = delete;
-    CCDictElement& operator=(const CCDictElement&) = delete;
-
-public:
-    // The hash table's bucket and insertion-order links. They come first, beside the integer
-    // key, so a look-up mostly reads the start of an element.
+    // The hash table's bucket and insertion-order links, and the key's place, length and hash.
+    // A chain walk reads only these.
     UT_hash_handle hh;
 
 private:
+    CCDictElement(intptr_t iKey, CCObject* pObject);
+    ~CCDictElement() = default;
+    CCDictElement(const CCDictElement&) = delete;
+    CCDictElement& operator=(const CCDictElement&) = delete;
+
+    // Elements are made and freed only through these: the block's size depends on the key.
+    static CCDictElement* newWithStrKey(const char* pszKey, size_t uLength, CCObject* pObject);
+    static CCDictElement* newWithIntKey(intptr_t iKey, CCObject* pObject);
+    static void destroy(CCDictElement* pElement);
+
     intptr_t m_iKey;
     CCObject* m_pObject;
-    // The whole key, however long: cutting it would make the element unreachable by key.
-    std::string m_sKey;
 
     friend class CCDictionary;
 };
@@ -106,10 +116,15 @@ public:
     static CCDictElement* beginWalk(const CCDictionary* pDict, CCDictElement** pFirst);
 
 private:
-    void addElement(CCDictElement* pElement);
+    void setStr(CCObject* pObject, const char* pszKey, size_t uLength);
+    // Adds an element (its object already retained) under a key whose hash is hashv, at the
+    // end of the insertion order.
+    void addElement(CCDictElement* pElement, unsigned hashv);
+    // Gives an element a new value and moves it to the end of the insertion order.
+    void moveToEnd(CCDictElement* pElement, CCObject* pObject);
     void removeElement(CCDictElement* pElement);
-    CCDictElement* findStr(const std::string& key) const;
-    CCDictElement* findInt(intptr_t key) const;
+    CCDictElement* findStr(const char* pszKey, size_t uLength, unsigned hashv) const;
+    CCDictElement* findInt(intptr_t key, unsigned hashv) const;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -321,4 +322,90 @@ TEST_F(CCDictionaryTest, ManyKeysOfEveryShapeAreFoundAgain)
     ASSERT_EQ(2000u, t->count());
     EXPECT_EQ(v, t->objectForKey("k0001999"));
     EXPECT_EQ(nullptr, t->objectForKey("k0002000"));
+}
+
+TEST_F(CCDictionaryTest, GrowingRemovingAndReplacingKeepEveryKeyAndTheOrder)
+{
+    // Enough keys for many rounds of table growth, then removals, replacements that move keys
+    // to the end while the table is large, emptying and refilling. A plain list models the
+    // order. Integer keys reach past 32 bits.
+    constexpr int kKeys = 3000;
+    for (bool intKeys : {true, false}) {
+        SCOPED_TRACE(intKeys ? "integer keys" : "text keys");
+        auto intKey = [](int i) { return static_cast<intptr_t>(i) * 2654435761LL - 5000; };
+        auto name = [&](int i) {
+            return intKeys ? std::to_string(intKey(i)) : "key_" + std::to_string(i);
+        };
+        CCDictionary* d = new CCDictionary();
+        auto set = [&](CCObject* o, int i) {
+            intKeys ? d->setObjectForIntKey(o, intKey(i)) : d->setObjectForKey(o, name(i));
+        };
+        auto get = [&](int i) {
+            return intKeys ? d->objectForIntKey(intKey(i)) : d->objectForKey(name(i));
+        };
+        auto remove = [&](int i) {
+            intKeys ? d->removeObjectForIntKey(intKey(i)) : d->removeObjectForKey(name(i));
+        };
+
+        CCString* first = new CCString("first");
+        CCString* second = new CCString("second");
+        std::vector<int> order;
+        std::vector<CCObject*> expected(kKeys, nullptr);
+        for (int i = 0; i < kKeys; ++i) {
+            set(first, i);
+            order.push_back(i);
+            expected[i] = first;
+        }
+        for (int i = 1; i < kKeys; i += 3) {
+            remove(i);
+            expected[i] = nullptr;
+        }
+        for (int i = 0; i < kKeys; i += 5) {
+            if (expected[i] != nullptr) {
+                set(second, i);
+                expected[i] = second;
+                order.erase(std::find(order.begin(), order.end(), i));
+                order.push_back(i);
+            }
+        }
+        order.erase(std::remove_if(order.begin(), order.end(),
+                                   [&](int i) { return expected[i] == nullptr; }),
+                    order.end());
+
+        ASSERT_EQ(order.size(), d->count());
+        for (int i = 0; i < kKeys; ++i) {
+            ASSERT_EQ(expected[i], get(i)) << name(i);
+        }
+        std::vector<std::string> names;
+        for (int i : order) {
+            names.push_back(name(i));
+        }
+        EXPECT_EQ(names, keysInOrder(d));
+        CCDictElement* e = nullptr;
+        CCDICT_FOREACH(d, e) {
+            // Each element answers the key of the other kind as the empty text or 0.
+            if (intKeys) {
+                ASSERT_STREQ("", e->getStrKey());
+            } else {
+                ASSERT_EQ(0, e->getIntKey());
+            }
+        }
+        EXPECT_EQ(1u + order.size() - std::count(expected.begin(), expected.end(), second),
+                  first->retainCount());
+
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            remove(*it);
+        }
+        EXPECT_EQ(0u, d->count());
+        EXPECT_EQ(nullptr, d->m_pElements);
+        EXPECT_EQ(1u, first->retainCount());
+        EXPECT_EQ(1u, second->retainCount());
+        set(second, 7);
+        EXPECT_EQ(second, get(7));
+        EXPECT_EQ(nullptr, get(8));
+        d->release();
+        EXPECT_EQ(1u, second->retainCount());
+        first->release();
+        second->release();
+    }
 }
