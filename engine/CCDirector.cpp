@@ -370,8 +370,10 @@ std::vector<unsigned char> statsDigitImage()
                 std::fill_n(&rgba[(size_t(y) * width + cell * kStatsCellWidth + x) * 4], 4, 255);
     };
     // Segments a (top) to g (middle), clockwise from the top, as x and y ranges in a cell.
-    const int segments[7][4] = {{2, 9, 6, 7},   {8, 9, 6, 16},  {8, 9, 15, 25}, {2, 9, 24, 25},
-                                {2, 3, 15, 25}, {2, 3, 6, 16},  {2, 9, 15, 16}};
+    // The glyphs keep to the lowest 16 rows of their cells, so the three labels, stacked
+    // 17 cell rows apart, never overlap.
+    const int segments[7][4] = {{2, 9, 14, 15}, {8, 9, 14, 22}, {8, 9, 21, 29}, {2, 9, 28, 29},
+                                {2, 3, 21, 29}, {2, 3, 14, 22}, {2, 9, 21, 22}};
     const unsigned char digitSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
     for (int digit = 0; digit < 10; ++digit) {
         const int cell = '0' + digit - kStatsFirstChar;
@@ -379,9 +381,9 @@ std::vector<unsigned char> statsDigitImage()
             if (digitSegments[digit] & (1 << seg))
                 fill(cell, segments[seg][0], segments[seg][1], segments[seg][2], segments[seg][3]);
     }
-    fill('.' - kStatsFirstChar, 5, 6, 24, 25);
-    for (int y = 6; y <= 25; ++y) {
-        const int x = 9 - (y - 6) * 7 / 19;
+    fill('.' - kStatsFirstChar, 5, 6, 28, 29);
+    for (int y = 14; y <= 29; ++y) {
+        const int x = 9 - (y - 14) * 7 / 15;
         fill('/' - kStatsFirstChar, x - 1, x, y, y);
     }
     return rgba;

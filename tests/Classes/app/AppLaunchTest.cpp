@@ -210,14 +210,20 @@ TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
         const unsigned char* p = image->getData() + (y * 640 + x) * 4;
         return testsupport::RGBA{p[0], p[1], p[2], p[3]};
     };
-    // "60.0" three times enlarged in the bottom left corner (rows 864 to 959 of the image):
-    // the top and middle bars of the 6, the dot, and the dark gap between 6 and 0.
-    const testsupport::RGBA white{255, 255, 255, 255};
-    EXPECT_TRUE(testsupport::pixelNear(at(15, 884), white, 8));
-    EXPECT_TRUE(testsupport::pixelNear(at(15, 911), white, 8));
-    EXPECT_TRUE(testsupport::pixelNear(at(89, 938), white, 8));
+    // "60.0" three times enlarged in the bottom left corner (cells in rows 864 to 959 of the
+    // image, glyphs in their lowest 16 cell rows): the top and middle bars of the 6, the
+    // dot, and the dark gaps between 6 and 0 and below the glyphs.
+    // The cells are magnified with linear filtering, so the bars' edges are soft.
+    auto bright = [&](int x, int y) {
+        const testsupport::RGBA p = at(x, y);
+        return p.r >= 200 && p.g >= 200 && p.b >= 200;
+    };
+    EXPECT_TRUE(bright(15, 909));
+    EXPECT_TRUE(bright(15, 930));
+    EXPECT_TRUE(bright(89, 951));
     const ccColor4B bg = StartupScene::kBackgroundColor;
-    EXPECT_TRUE(testsupport::pixelNear(at(36, 900), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
+    EXPECT_TRUE(testsupport::pixelNear(at(36, 930), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
+    EXPECT_TRUE(testsupport::pixelNear(at(15, 956), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
     image->release();
 
     // A new content scale rebuilds the labels.
