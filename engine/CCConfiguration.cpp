@@ -1,7 +1,5 @@
 #include "engine/CCConfiguration.h"
 
-#include <cstdio>
-
 #include <GLES2/gl2.h>
 
 #include "engine/CCBool.h"
@@ -11,6 +9,7 @@
 #include "engine/CCPrettyPrinter.h"
 #include "engine/CCString.h"
 #include "engine/EngineVersion.h"
+#include "engine/platform/CCCommon.h"
 
 namespace engine {
 
@@ -113,7 +112,7 @@ void CCConfiguration::dumpInfo() const
 {
     CCPrettyPrinter visitor(0);
     m_pValueDict->acceptVisitor(visitor);
-    std::fprintf(stderr, "Engine: %s\n", visitor.getResult().c_str());
+    logMessage("%s", visitor.getResult().c_str());
 }
 
 const char* CCConfiguration::getCString(const char* key, const char* default_value) const

@@ -1,7 +1,6 @@
 #include "engine/CCFileUtils.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/CCFileUtilsIOS.h"
 #include "platform/ResourceRoot.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -24,15 +24,6 @@ namespace {
 
 CCFileUtils* g_sharedFileUtils = nullptr;
 bool g_popupNotify = true;
-
-void debugLog([[maybe_unused]] const char* format, [[maybe_unused]] const char* text)
-{
-#ifndef NDEBUG
-    std::fputs("Engine: ", stderr);
-    std::fprintf(stderr, format, text);
-    std::fputc('\n', stderr);
-#endif
-}
 
 unsigned char* copyToNewBuffer(const std::vector<unsigned char>& bytes)
 {
@@ -292,7 +283,10 @@ unsigned char* CCFileUtils::getFileData(const char* pszFileName, const char* psz
     if (pSize != nullptr) *pSize = 0;
     std::vector<unsigned char> bytes;
     if (pszFileName == nullptr || pszMode == nullptr || readFileData(pszFileName, bytes) != platform::ReadStatus::Ok) {
-        debugLog("Get data from file(%s) failed!", pszFileName != nullptr ? pszFileName : "");
+#ifndef NDEBUG
+        // Only debug builds say why no data came back; callers see the null result.
+        logMessage("Get data from file(%s) failed!", pszFileName != nullptr ? pszFileName : "");
+#endif
         return nullptr;
     }
     if (pSize != nullptr) *pSize = static_cast<unsigned long>(bytes.size());

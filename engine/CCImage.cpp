@@ -1,6 +1,7 @@
 #include "engine/CCImage.h"
 
 #include "engine/CCFileUtils.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/ImageEncoder.h"
@@ -30,7 +31,7 @@ bool readImageFileBytes(const char* path, std::vector<unsigned char>& out)
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(path);
     const platform::ReadStatus status = platform::readFileBytes(fullPath, out, size_t(INT_MAX));
     if (status != platform::ReadStatus::Ok) {
-        imageLog("cannot read image file %s: %s", path, platform::toString(status));
+        logMessage("cannot read image file %s: %s", path, platform::toString(status));
         return false;
     }
     return true;
@@ -57,7 +58,7 @@ bool CCImage::initWithImageFile(const char* path, EImageFormat format)
     std::vector<unsigned char> bytes;
     if (!readImageFileBytes(path, bytes)) return false;
     if (bytes.empty()) {
-        imageLog("image file %s is empty", path);
+        logMessage("image file %s is empty", path);
         return false;
     }
     return initWithImageData(bytes.data(), int(bytes.size()), format, 0, 0, 8);
@@ -67,7 +68,7 @@ bool CCImage::initWithImageData(const void* data, int length, EImageFormat forma
                                 int bitsPerComponent)
 {
     if (!data || length <= 0) {
-        imageLog("image decoding failed: no data");
+        logMessage("image decoding failed: no data");
         return false;
     }
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -96,17 +97,17 @@ bool CCImage::initWithWebPData(const unsigned char* data, int length)
 {
     WebPDecoderConfig config;
     if (!WebPInitDecoderConfig(&config)) {
-        imageLog("WebP decoding failed: decoder version mismatch");
+        logMessage("WebP decoding failed: decoder version mismatch");
         return false;
     }
     const VP8StatusCode features = WebPGetFeatures(data, size_t(length), &config.input);
     if (features != VP8_STATUS_OK) {
-        imageLog("WebP decoding failed: unreadable header (status %d)", int(features));
+        logMessage("WebP decoding failed: unreadable header (status %d)", int(features));
         return false;
     }
     const int width = config.input.width, height = config.input.height;
     if (width <= 0 || height <= 0) {
-        imageLog("WebP decoding failed: empty size %d x %d", width, height);
+        logMessage("WebP decoding failed: empty size %d x %d", width, height);
         return false;
     }
     if (!imageSizeWithinLimits(uint32_t(width), uint32_t(height), "WebP")) return false;
@@ -120,7 +121,7 @@ bool CCImage::initWithWebPData(const unsigned char* data, int length)
     unsigned char* pixels = new (std::nothrow) unsigned char[size];
     replaceData(pixels);
     if (!pixels) {
-        imageLog("WebP decoding failed: out of memory for %d x %d pixels", width, height);
+        logMessage("WebP decoding failed: out of memory for %d x %d pixels", width, height);
         return false;
     }
     // Straight (not premultiplied) RGBA into our own buffer.
@@ -132,8 +133,8 @@ bool CCImage::initWithWebPData(const unsigned char* data, int length)
     const VP8StatusCode status = WebPDecode(data, size_t(length), &config);
     WebPFreeDecBuffer(&config.output);
     if (status != VP8_STATUS_OK) {
-        imageLog("WebP decoding failed: %s (status %d)",
-                 status == VP8_STATUS_NOT_ENOUGH_DATA ? "data is truncated" : "data is damaged", int(status));
+        logMessage("WebP decoding failed: %s (status %d)",
+                   status == VP8_STATUS_NOT_ENOUGH_DATA ? "data is truncated" : "data is damaged", int(status));
         replaceData(nullptr);
         return false;
     }
@@ -143,18 +144,18 @@ bool CCImage::initWithWebPData(const unsigned char* data, int length)
 bool CCImage::initWithRawData(const unsigned char* data, int length, int width, int height, int bitsPerComponent)
 {
     if (width <= 0 || height <= 0 || width > UINT16_MAX || height > UINT16_MAX) {
-        imageLog("raw image has an unusable size %d x %d", width, height);
+        logMessage("raw image has an unusable size %d x %d", width, height);
         return false;
     }
     const size_t size = size_t(width) * size_t(height) * 4;
     // A shorter buffer would be read past its end.
     if (size_t(length) < size) {
-        imageLog("raw image of %d x %d pixels needs %zu bytes, got %d", width, height, size, length);
+        logMessage("raw image of %d x %d pixels needs %zu bytes, got %d", width, height, size, length);
         return false;
     }
     unsigned char* pixels = new (std::nothrow) unsigned char[size];
     if (!pixels) {
-        imageLog("raw image of %d x %d pixels: out of memory", width, height);
+        logMessage("raw image of %d x %d pixels: out of memory", width, height);
         return false;
     }
     memcpy(pixels, data, size);
@@ -199,7 +200,7 @@ bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHei
 
     platform::TextLayout layout;
     if (!platform::layoutText(pText, fontNameFromPath(pFontName), nSize, nWidth, nHeight, layout)) {
-        imageLog("cannot render text: no usable font for \"%s\" at size %d", pFontName ? pFontName : "", nSize);
+        logMessage("cannot render text: no usable font for \"%s\" at size %d", pFontName ? pFontName : "", nSize);
         return false;
     }
     const int textWidth = layout.width, textHeight = layout.height;
@@ -231,7 +232,7 @@ bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHei
     const long long bitmapWidth = (long long)boxWidth + padX;
     const long long bitmapHeight = (long long)boxHeight + padY;
     if (bitmapWidth <= 0 || bitmapHeight <= 0) {
-        imageLog("cannot render text: empty bitmap of %lld x %lld pixels", bitmapWidth, bitmapHeight);
+        logMessage("cannot render text: empty bitmap of %lld x %lld pixels", bitmapWidth, bitmapHeight);
         return false;
     }
     if (!imageSizeWithinLimits(uint32_t(std::min<long long>(bitmapWidth, UINT32_MAX)),
@@ -240,7 +241,7 @@ bool CCImage::initWithStringShadowStroke(const char* pText, int nWidth, int nHei
     const int W = int(bitmapWidth), H = int(bitmapHeight);
     unsigned char* pixels = new (std::nothrow) unsigned char[size_t(W) * size_t(H) * 4]();
     if (!pixels) {
-        imageLog("cannot render text: out of memory for %d x %d pixels", W, H);
+        logMessage("cannot render text: out of memory for %d x %d pixels", W, H);
         return false;
     }
 

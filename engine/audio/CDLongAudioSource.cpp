@@ -3,8 +3,7 @@
 #include "engine/audio/CDAudioManager.h"
 #include "engine/audio/CDLongAudioSourceDelegate.h"
 #include "engine/audio/CDUtilities.h"
-
-#include <cstdio>
+#include "engine/platform/CCCommon.h"
 
 namespace engine {
 
@@ -39,7 +38,7 @@ bool CDLongAudioSource::load(const std::string& filePath)
         audioSourcePlayer_ = platform::LongSoundPlayer::createWithContentsOfFile(fullPath, &error);
         if (!audioSourcePlayer_) {
             // A file that cannot be opened leaves nothing loaded, so a retry opens it again.
-            std::fprintf(stderr, "Engine: cannot load music: %s\n", error.c_str());
+            logMessage("cannot load music: %s", error.c_str());
             audioSourceFilePath_.clear();
             state_ = kLongSourceUnloaded;
             return false;

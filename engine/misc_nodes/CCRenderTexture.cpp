@@ -6,11 +6,11 @@
 #include "engine/CCImage.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/sprite_nodes/CCSprite.h"
 
 #include <GLES2/gl2ext.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -131,8 +131,7 @@ bool CCRenderTexture::initWithWidthAndHeight(int width, int height, CCTexture2DP
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_nOldFBO));
     std::free(zeroes);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stdout, "Engine: render texture: frame buffer incomplete (0x%04X) for %d x %d pixels\n", status,
-                     w, h);
+        logMessage("render texture: frame buffer incomplete (0x%04X) for %d x %d pixels", status, w, h);
         glDeleteFramebuffers(1, &m_uFBO);
         m_uFBO = 0;
         if (m_uDepthRenderBufffer)

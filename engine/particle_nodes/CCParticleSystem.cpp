@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,6 +11,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/support/ZipUtils.h"
 #include "engine/support/base64.h"
 #include "engine/textures/CCTexture2D.h"
@@ -34,7 +34,7 @@ inline float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 
 void particleLog(const std::string& file, const char* message)
 {
-    std::fprintf(stderr, "Engine: particle list %s refused: %s\n", file.empty() ? "(dictionary)" : file.c_str(), message);
+    logMessage("particle list %s refused: %s", file.empty() ? "(dictionary)" : file.c_str(), message);
 }
 
 float floatFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->floatValue(); }
@@ -157,8 +157,8 @@ bool CCParticleSystem::initTextureFromDictionary(CCDictionary* dictionary, const
             ? files->fullPathFromRelativeFileConfined(baseName.c_str(), textureName.c_str())
             : files->fullPathFromRelativeFileConfined(named.c_str(), nullptr);
         if (fullPath.empty()) {
-            std::fprintf(stderr, "Engine: particle list %s: texture \"%s\" is not a file inside the resource folders\n",
-                         m_sPlistFile.empty() ? "(dictionary)" : m_sPlistFile.c_str(), named.c_str());
+            logMessage("particle list %s: texture \"%s\" is not a file inside the resource folders",
+                       m_sPlistFile.empty() ? "(dictionary)" : m_sPlistFile.c_str(), named.c_str());
         } else {
             // A missing file is no error here (the list may embed the image), so no popup.
             const bool notify = files->isPopupNotify();
@@ -532,8 +532,7 @@ void CCParticleSystem::setTotalParticles(unsigned int total)
 {
     // Only the records already allocated can be used: the drawing subclass grows them.
     if (total > m_uAllocatedParticles) {
-        std::fprintf(stderr, "Engine: a particle system with room for %u particles cannot take %u\n",
-                     m_uAllocatedParticles, total);
+        logMessage("a particle system with room for %u particles cannot take %u", m_uAllocatedParticles, total);
         return;
     }
     m_uTotalParticles = total;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/CCDirector.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/CCGLExtensions.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
@@ -29,8 +29,7 @@ GLubyte colourByte(float v)
 
 void refuseCount(unsigned int count)
 {
-    std::fprintf(stderr, "Engine: a particle system cannot hold %u particles (at most %u)\n", count,
-                 kCCParticleSystemMaxParticles);
+    logMessage("a particle system cannot hold %u particles (at most %u)", count, kCCParticleSystemMaxParticles);
 }
 
 }  // namespace
@@ -283,7 +282,7 @@ void CCParticleSystemQuad::setTotalParticles(unsigned int total)
             static_cast<GLushort*>(std::realloc(m_pIndices, sizeof(GLushort) * 6 * static_cast<std::size_t>(total)));
         if (indices != nullptr) m_pIndices = indices;
         if (particles == nullptr || quads == nullptr || indices == nullptr) {
-            std::fprintf(stderr, "Engine: a particle system cannot grow to %u particles: out of memory\n", total);
+            logMessage("a particle system cannot grow to %u particles: out of memory", total);
             return;  // the old count stays in force
         }
 

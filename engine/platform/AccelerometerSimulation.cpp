@@ -1,5 +1,6 @@
 #include "engine/platform/AccelerometerSimulation.h"
 
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/MainRunLoop.h"
 
 #include <arpa/inet.h>
@@ -9,9 +10,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 namespace engine {
 
@@ -79,7 +81,7 @@ bool AccelerometerSimulation::initialize(uint16_t port)
     // Development input only: nothing outside this machine can reach it.
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        std::perror("Engine: accelerometer simulation socket");
+        logMessage("accelerometer simulation socket: %s", std::strerror(errno));
         return false;
     }
     sockaddr_in address{};
@@ -87,7 +89,7 @@ bool AccelerometerSimulation::initialize(uint16_t port)
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        std::perror("Engine: accelerometer simulation bind");
+        logMessage("accelerometer simulation bind: %s", std::strerror(errno));
         close(fd);
         return false;
     }
@@ -95,7 +97,7 @@ bool AccelerometerSimulation::initialize(uint16_t port)
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
 
     if (pipe2(m_wakePipe, O_CLOEXEC) != 0) {
-        std::perror("Engine: accelerometer simulation pipe");
+        logMessage("accelerometer simulation pipe: %s", std::strerror(errno));
         close(fd);
         return false;
     }

@@ -19,7 +19,7 @@ void checkGLError(const char* function, int line)
 {
     const GLenum error = glGetError();
     if (error != GL_NO_ERROR)
-        std::printf("OpenGL error 0x%04X in %s %d\n", error, function, line);
+        logMessage("OpenGL error 0x%04X in %s %d", error, function, line);
 }
 
 std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum pixelFormat, bool multiSampling,

@@ -10,7 +10,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -117,8 +116,8 @@ bool EAGLView::setupSurface()
                                        m_requestedSamples);
     if (!m_renderer) {
         // Reported, not fatal here: the launch decides what becomes of a missing surface.
-        std::fprintf(stderr, "Engine: Assertion failed: (OpenGL ES 2.O is required.), function "
-                             "-[EAGLView setupSurfaceWithSharegroup:], file engine/platform/EAGLView, line 253.\n");
+        logMessage("Assertion failed: (OpenGL ES 2.O is required.), function -[EAGLView setupSurfaceWithSharegroup:], "
+                   "file engine/platform/EAGLView, line 253.");
         return false;
     }
     m_multiSampling = m_renderer->multiSampling();

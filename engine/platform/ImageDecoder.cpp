@@ -1,5 +1,7 @@
 #include "engine/platform/ImageDecoder.h"
 
+#include "engine/platform/CCCommon.h"
+
 #include <png.h>
 #include <tiffio.h>
 
@@ -18,17 +20,6 @@
 #include <jerror.h>
 
 namespace engine {
-
-void imageLog(const char* format, ...)
-{
-    char message[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    fprintf(stdout, "Engine: %s\n", message);
-    fflush(stdout);
-}
 
 ImageFileType sniffImageFileType(const unsigned char* data, size_t length)
 {
@@ -59,13 +50,13 @@ const char* imageFileTypeName(ImageFileType type)
 bool imageSizeWithinLimits(uint32_t width, uint32_t height, const char* what)
 {
     if (width == 0 || height == 0) {
-        imageLog("%s image has an empty size (%u x %u)", what, width, height);
+        logMessage("%s image has an empty size (%u x %u)", what, width, height);
         return false;
     }
     if (width > kMaxImageSide || height > kMaxImageSide ||
         uint64_t(width) * height * 4 > uint64_t(kMaxImageBytes)) {
-        imageLog("%s image of %u x %u pixels exceeds the limit (%u per side, %zu MiB)", what, width, height,
-                 kMaxImageSide, kMaxImageBytes >> 20);
+        logMessage("%s image of %u x %u pixels exceeds the limit (%u per side, %zu MiB)", what, width, height,
+                   kMaxImageSide, kMaxImageBytes >> 20);
         return false;
     }
     return true;
@@ -109,7 +100,7 @@ namespace {
 unsigned char* allocatePixels(uint32_t width, uint32_t height, const char* what)
 {
     unsigned char* pixels = new (std::nothrow) unsigned char[size_t(width) * height * 4];
-    if (!pixels) imageLog("%s image of %u x %u pixels: out of memory", what, width, height);
+    if (!pixels) logMessage("%s image of %u x %u pixels: out of memory", what, width, height);
     return pixels;
 }
 
@@ -132,7 +123,7 @@ void pngRead(png_structp png, png_bytep out, png_size_t count)
 
 [[noreturn]] void pngError(png_structp png, png_const_charp message)
 {
-    imageLog("PNG decoding failed: %s", message);
+    logMessage("PNG decoding failed: %s", message);
     png_longjmp(png, 1);
 }
 
@@ -145,7 +136,7 @@ bool decodePNG(const unsigned char* data, size_t length, DecodedImage& out)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(png ? &png : nullptr, nullptr, nullptr);
-        imageLog("PNG decoding failed: out of memory");
+        logMessage("PNG decoding failed: out of memory");
         return false;
     }
     // Touched after setjmp and read after a longjmp: must not live in a register.
@@ -218,7 +209,7 @@ struct JpegError {
 {
     char message[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, message);
-    imageLog("JPEG decoding failed: %s", message);
+    logMessage("JPEG decoding failed: %s", message);
     longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1);
 }
 
@@ -350,7 +341,7 @@ int tiffError(TIFF*, void*, const char* module, const char* format, va_list args
 {
     char message[512];
     vsnprintf(message, sizeof message, format, args);
-    imageLog("TIFF decoding failed: %s%s%s", module ? module : "", module ? ": " : "", message);
+    logMessage("TIFF decoding failed: %s%s%s", module ? module : "", module ? ": " : "", message);
     return 1;
 }
 
@@ -361,7 +352,7 @@ bool decodeTIFF(const unsigned char* data, size_t length, DecodedImage& out)
     TiffSource src{data, length, 0};
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     if (!options) {
-        imageLog("TIFF decoding failed: out of memory");
+        logMessage("TIFF decoding failed: out of memory");
         return false;
     }
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, nullptr);
@@ -377,7 +368,7 @@ bool decodeTIFF(const unsigned char* data, size_t length, DecodedImage& out)
     char message[1024] = {0};
     TIFFRGBAImage img;
     if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&img, tif, 1, message)) {
-        imageLog("TIFF decoding failed: %s", message);
+        logMessage("TIFF decoding failed: %s", message);
         TIFFClose(tif);
         return false;
     }
@@ -387,7 +378,7 @@ bool decodeTIFF(const unsigned char* data, size_t length, DecodedImage& out)
         img.req_orientation = ORIENTATION_TOPLEFT;
         // The raster is packed 32-bit ABGR words; new[] storage suits uint32 alignment.
         ok = TIFFRGBAImageGet(&img, reinterpret_cast<uint32_t*>(pixels), width, height) != 0;
-        if (!ok) imageLog("TIFF decoding failed: the image data is damaged or incomplete");
+        if (!ok) logMessage("TIFF decoding failed: the image data is damaged or incomplete");
     }
     // libtiff's RGBA reader yields associated (premultiplied) alpha for both kinds of
     // extra alpha sample, and A = 255 when there is none.
@@ -426,8 +417,8 @@ bool decodePlatformImage(const unsigned char* data, size_t length, DecodedImage&
     case ImageFileType::WebP:
     case ImageFileType::Unknown: break;
     }
-    imageLog("image decoding failed: %s data (%zu bytes) is not a PNG, JPEG or TIFF image",
-             type == ImageFileType::WebP ? "WebP" : "unrecognised", length);
+    logMessage("image decoding failed: %s data (%zu bytes) is not a PNG, JPEG or TIFF image",
+               type == ImageFileType::WebP ? "WebP" : "unrecognised", length);
     return false;
 }
 

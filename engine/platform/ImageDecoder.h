@@ -59,8 +59,4 @@ inline unsigned char unpremultiplyChannel(unsigned c, unsigned a)
 
 void premultiplyRGBA(unsigned char* pixels, size_t pixelCount);
 
-// The engine's log line: "Engine: " then the message and a newline on standard output.
-// The image code logs through this until the engine-wide log function is in place.
-void imageLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 } // namespace engine

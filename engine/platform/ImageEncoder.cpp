@@ -1,5 +1,6 @@
 #include "engine/platform/ImageEncoder.h"
 
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/ImageDecoder.h"
 
 #include <png.h>
@@ -35,14 +36,14 @@ public:
         std::string pattern = m_target + ".tmp-XXXXXX";
         int fd = mkstemp(&pattern[0]);
         if (fd < 0) {
-            imageLog("cannot save image to %s: %s", m_target.c_str(), strerror(errno));
+            logMessage("cannot save image to %s: %s", m_target.c_str(), strerror(errno));
             return nullptr;
         }
         m_temp = pattern;
         fchmod(fd, 0644); // mkstemp makes 0600; saved images are ordinary files
         m_file = fdopen(fd, "wb");
         if (!m_file) {
-            imageLog("cannot save image to %s: %s", m_target.c_str(), strerror(errno));
+            logMessage("cannot save image to %s: %s", m_target.c_str(), strerror(errno));
             close(fd);
             discard();
         }
@@ -57,7 +58,7 @@ public:
         m_file = nullptr;
         if (err == 0 && rename(m_temp.c_str(), m_target.c_str()) != 0) err = errno;
         if (err != 0) {
-            imageLog("cannot save image to %s: %s", m_target.c_str(), strerror(err));
+            logMessage("cannot save image to %s: %s", m_target.c_str(), strerror(err));
             discard();
             return false;
         }
@@ -82,7 +83,7 @@ private:
 bool validImage(const ImageToWrite& image, const char* path)
 {
     if (!image.pixels || image.width == 0 || image.height == 0 || (image.channels != 3 && image.channels != 4)) {
-        imageLog("cannot save image to %s: the image is empty", path);
+        logMessage("cannot save image to %s: the image is empty", path);
         return false;
     }
     return true;
@@ -93,7 +94,7 @@ bool validImage(const ImageToWrite& image, const char* path)
 
 [[noreturn]] void pngWriteError(png_structp png, png_const_charp message)
 {
-    imageLog("PNG encoding failed: %s", message);
+    logMessage("PNG encoding failed: %s", message);
     png_longjmp(png, 1);
 }
 
@@ -106,7 +107,7 @@ bool writePNGStream(FILE* file, const ImageToWrite& image, bool keepAlpha)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(png ? &png : nullptr, nullptr);
-        imageLog("PNG encoding failed: out of memory");
+        logMessage("PNG encoding failed: out of memory");
         return false;
     }
     unsigned char* volatile rowBuffer = nullptr;
@@ -170,7 +171,7 @@ struct JpegWriteError {
 {
     char message[JMSG_LENGTH_MAX];
     (*cinfo->err->format_message)(cinfo, message);
-    imageLog("JPEG encoding failed: %s", message);
+    logMessage("JPEG encoding failed: %s", message);
     longjmp(reinterpret_cast<JpegWriteError*>(cinfo->err)->jump, 1);
 }
 

@@ -5,27 +5,16 @@
 #include "engine/CCString.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/shaders/ccGLStateCache.h"
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace engine {
 
 namespace {
-
-void log(const char* format, ...)
-{
-    std::fputs("Engine: ", stderr);
-    va_list args;
-    va_start(args, format);
-    std::vfprintf(stderr, format, args);
-    va_end(args);
-    std::fputc('\n', stderr);
-}
 
 // Declared in front of every shader so that programs can use the built-ins freely.
 const char* const kBuiltinPreamble = "uniform mat4 CC_PMatrix;\n"
@@ -64,7 +53,8 @@ bool CCGLProgram::initWithVertexShaderFilename(const char* vShaderFilename, cons
     // Without a source there is nothing to compile; say which file is missing rather than
     // letting the compiler complain about an empty shader.
     if (!vertexSource || !fragmentSource) {
-        log("engine: ERROR: Failed to read shader file %s", vertexSource ? fragmentPath.c_str() : vertexPath.c_str());
+        logMessage("engine: ERROR: Failed to read shader file %s",
+                   vertexSource ? fragmentPath.c_str() : vertexPath.c_str());
         return false;
     }
     return initWithVertexShaderByteArray(vertexSource->getCString(), fragmentSource->getCString());
@@ -77,13 +67,13 @@ bool CCGLProgram::initWithVertexShaderByteArray(const GLchar* vShaderByteArray, 
 
     if (vShaderByteArray) {
         if (!compileShader(&m_uVertShader, GL_VERTEX_SHADER, vShaderByteArray)) {
-            log("engine: ERROR: Failed to compile vertex shader");
+            logMessage("engine: ERROR: Failed to compile vertex shader");
             return false;
         }
     }
     if (fShaderByteArray) {
         if (!compileShader(&m_uFragShader, GL_FRAGMENT_SHADER, fShaderByteArray)) {
-            log("engine: ERROR: Failed to compile fragment shader");
+            logMessage("engine: ERROR: Failed to compile fragment shader");
             return false;
         }
     }
@@ -121,8 +111,8 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
     glGetShaderiv(*shader, GL_SHADER_SOURCE_LENGTH, &length);
     std::vector<GLchar> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
     glGetShaderSource(*shader, length, nullptr, text.data());
-    log("engine: ERROR: Failed to compile shader:\n%s", text.data());
-    log("engine: %s", shaderLog(*shader).c_str());
+    logMessage("engine: ERROR: Failed to compile shader:\n%s", text.data());
+    logMessage("engine: %s", shaderLog(*shader).c_str());
     return false;
 }
 
@@ -150,7 +140,7 @@ bool CCGLProgram::link()
         glGetProgramiv(m_uProgram, GL_INFO_LOG_LENGTH, &length);
         std::vector<GLchar> text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
         glGetProgramInfoLog(m_uProgram, length, nullptr, text.data());
-        log("engine: ERROR: Failed to link program %u: %s", m_uProgram, text.data());
+        logMessage("engine: ERROR: Failed to link program %u: %s", m_uProgram, text.data());
         return false;
     }
     return true;

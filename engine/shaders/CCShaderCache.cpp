@@ -1,10 +1,9 @@
 #include "engine/shaders/CCShaderCache.h"
 
 #include "engine/CCDictionary.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/shaders/ccShaders.h"
-
-#include <cstdio>
 
 namespace engine {
 
@@ -63,8 +62,7 @@ bool reportGLError(const char* function, int line)
     const GLenum error = glGetError();
     if (error == GL_NO_ERROR)
         return false;
-    std::fprintf(stderr, "Engine: OpenGL error 0x%04X in %s %s %d\n", error, "engine/shaders/CCShaderCache", function,
-                 line);
+    logMessage("OpenGL error 0x%04X in %s %s %d", error, "engine/shaders/CCShaderCache", function, line);
     return true;
 }
 

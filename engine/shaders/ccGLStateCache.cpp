@@ -1,10 +1,9 @@
 #include "engine/shaders/ccGLStateCache.h"
 
 #include "engine/math/GL/matrix.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/CCGLExtensions.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace engine {
 
@@ -105,10 +104,8 @@ void ccGLBindTexture2D(GLuint textureId)
 void ccGLBindTexture2DN(GLuint textureUnit, GLuint textureId)
 {
     if (textureUnit >= static_cast<GLuint>(kCCMaxActiveTexture)) {
-        std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n",
-                     "textureUnit < kCCMaxActiveTexture", "ccGLBindTexture2DN", "engine/shaders/ccGLStateCache",
+        assertFailed("textureUnit < kCCMaxActiveTexture", "ccGLBindTexture2DN", "engine/shaders/ccGLStateCache",
                      __LINE__);
-        std::abort();
     }
     if (s_boundTextures[textureUnit] != textureId) {
         s_boundTextures[textureUnit] = textureId;

@@ -4,11 +4,11 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/sprite_nodes/CCAnimation.h"
 #include "engine/sprite_nodes/CCAnimationFrame.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 
-#include <cstdio>
 #include <string>
 
 namespace engine {
@@ -176,8 +176,8 @@ void CCAnimationCache::addAnimationsWithDictionary(CCDictionary* dictionary, con
                 const std::string sheetPath =
                     files->fullPathFromRelativeFileConfined(sheet->getCString(), fullPath.c_str());
                 if (sheetPath.empty()) {
-                    std::fprintf(stdout, "Engine: animations %s name a sprite sheet outside the resources: %s\n",
-                                 plist, sheet->getCString());
+                    logMessage("animations %s name a sprite sheet outside the resources: %s", plist,
+                               sheet->getCString());
                     continue;
                 }
                 CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheetPath.c_str());

@@ -2,6 +2,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/math/GL/matrix.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -10,7 +11,6 @@
 #include "engine/textures/CCTextureAtlas.h"
 #include "engine/textures/CCTextureCache.h"
 
-#include <cstdio>
 #include <new>
 
 namespace engine {
@@ -73,7 +73,7 @@ bool CCSpriteBatchNode::initWithFile(const char* fileImage, unsigned int capacit
 {
     CCTexture2D* texture = fileImage ? CCTextureCache::sharedTextureCache()->addImage(fileImage) : nullptr;
     if (!texture) {
-        std::fprintf(stdout, "Engine: sprite batch node: cannot load %s\n", fileImage ? fileImage : "(null)");
+        logMessage("sprite batch node: cannot load %s", fileImage ? fileImage : "(null)");
         return false;
     }
     return initWithTexture(texture, capacity);
@@ -160,8 +160,7 @@ bool CCSpriteBatchNode::increaseAtlasCapacity()
     const unsigned int capacity = m_pobTextureAtlas->getCapacity();
     const unsigned int quantity = (capacity * 4 + 4) / 3;
     if (!m_pobTextureAtlas->resizeCapacity(quantity)) {
-        std::fprintf(stdout, "Engine: sprite batch node: the atlas cannot grow past %u quads; sprite not added\n",
-                     capacity);
+        logMessage("sprite batch node: the atlas cannot grow past %u quads; sprite not added", capacity);
         return false;
     }
     return true;
@@ -426,7 +425,7 @@ bool CCSpriteBatchNode::enableGrayScale()
     auto* program = new CCGLProgram();
     if (!program->initWithVertexShaderFilename(kGrayScaleVertexShader, kGrayScaleFragmentShader)) {
         program->release();
-        std::fprintf(stdout, "Engine: sprite batch node: the gray-scale shaders cannot be built\n");
+        logMessage("sprite batch node: the gray-scale shaders cannot be built");
         return false;
     }
     program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
@@ -434,7 +433,7 @@ bool CCSpriteBatchNode::enableGrayScale()
     program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
     if (!program->link()) {
         program->release();
-        std::fprintf(stdout, "Engine: sprite batch node: the gray-scale program does not link\n");
+        logMessage("sprite batch node: the gray-scale program does not link");
         return false;
     }
     program->updateUniforms();

@@ -5,12 +5,12 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCGeometry.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/sprite_nodes/CCSpriteFrame.h"
 #include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -97,7 +97,7 @@ void CCSpriteFrameCache::addSpriteFramesWithDictionary(CCDictionary* dictionary,
         return;
     const int format = metadata ? intFor(metadata, "format") : 0;
     if (format < 0 || format > 3) {
-        std::fprintf(stdout, "Engine: sprite sheet of format %d is not supported; no frame added\n", format);
+        logMessage("sprite sheet of format %d is not supported; no frame added", format);
         return;
     }
 
@@ -191,8 +191,7 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist)
         // A name read from the sheet: it must stay inside the resource and data roots.
         texturePath = files->fullPathFromRelativeFileConfined(named, fullPath.c_str());
         if (texturePath.empty())
-            std::fprintf(stdout, "Engine: sprite sheet %s names a texture outside the resources: %s\n", plist,
-                         named);
+            logMessage("sprite sheet %s names a texture outside the resources: %s", plist, named);
     } else {
         texturePath = plist;
         const size_t dot = texturePath.rfind('.');

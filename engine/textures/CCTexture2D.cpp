@@ -4,7 +4,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
 #include "engine/label_nodes/ccFontDefinition.h"
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -242,20 +242,20 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
 bool CCTexture2D::initWithImage(CCImage* image)
 {
     if (!image) {
-        imageLog("texture from image failed: no image");
+        logMessage("texture from image failed: no image");
         return false;
     }
     const unsigned int width = image->getWidth();
     const unsigned int height = image->getHeight();
     // An image whose decoding failed may keep a size but has no pixels to read.
     if (!image->getData() || width == 0 || height == 0) {
-        imageLog("texture from image failed: the image holds no pixels (%u x %u)", width, height);
+        logMessage("texture from image failed: the image holds no pixels (%u x %u)", width, height);
         return false;
     }
     const int maxSize = maxTextureSize();
     if (width > unsigned(maxSize) || height > unsigned(maxSize)) {
-        imageLog("texture from image failed: %u x %u is larger than the GL limit of %d x %d", width, height, maxSize,
-                 maxSize);
+        logMessage("texture from image failed: %u x %u is larger than the GL limit of %d x %d", width, height, maxSize,
+                   maxSize);
         return false;
     }
 
@@ -273,7 +273,7 @@ bool CCTexture2D::initWithImage(CCImage* image)
         const bool needsConversion = !((format == kCCTexture2DPixelFormat_RGBA8888 && image->hasAlpha()) ||
                                        (format == kCCTexture2DPixelFormat_RGB888 && !image->hasAlpha()));
         if (needsConversion && !converted) {
-            imageLog("texture from image failed: out of memory converting %u x %u pixels", width, height);
+            logMessage("texture from image failed: out of memory converting %u x %u pixels", width, height);
             return false;
         }
     }

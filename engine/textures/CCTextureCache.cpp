@@ -4,7 +4,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/textures/CCTexture2D.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ CCTexture2D* addCompressedTexture(CCDictionary* textures, const char* path, bool
     CCTexture2D* texture = new CCTexture2D();
     if (!(texture->*init)(key.c_str())) {
         texture->release();
-        imageLog("%s texture %s not loaded", kind, key.c_str());
+        logMessage("%s texture %s not loaded", kind, key.c_str());
         return nullptr;
     }
     textures->setObjectForKey(texture, key);
@@ -94,7 +94,7 @@ CCTexture2D* CCTextureCache::addImage(const char* fileName)
     if (!fileName) return nullptr;
     const std::string key = fullPathOf(fileName);
     if (key.empty()) {
-        imageLog("texture for \"%s\" not loaded: no full path", fileName);
+        logMessage("texture for \"%s\" not loaded: no full path", fileName);
         return nullptr;
     }
     if (auto* cached = static_cast<CCTexture2D*>(m_pTextures->objectForKey(key))) return cached;
@@ -118,7 +118,7 @@ CCTexture2D* CCTextureCache::addImage(const char* fileName)
         }
     }
     image->release();
-    if (!texture) imageLog("texture %s not loaded", key.c_str());
+    if (!texture) logMessage("texture %s not loaded", key.c_str());
     return texture;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/textures/CCTextureETC.h"
 
-#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/CCCommon.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ CCTextureETC::~CCTextureETC() = default;
 
 bool CCTextureETC::initWithFile(const char* path)
 {
-    imageLog("ETC texture %s not loaded: ETC textures are not supported on this platform", path ? path : "(null)");
+    logMessage("ETC texture %s not loaded: ETC textures are not supported on this platform", path ? path : "(null)");
     return false;
 }
 

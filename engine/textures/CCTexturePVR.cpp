@@ -2,6 +2,7 @@
 
 #include "engine/CCConfiguration.h"
 #include "engine/CCFileUtils.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -126,12 +127,12 @@ bool readPVRFile(const char* path, unsigned char** out, size_t* length)
         std::vector<unsigned char> bytes;
         const platform::ReadStatus status = CCFileUtils::sharedFileUtils()->readFileData(path, bytes);
         if (status != platform::ReadStatus::Ok) {
-            imageLog("PVR file %s cannot be read: %s", path, platform::toString(status));
+            logMessage("PVR file %s cannot be read: %s", path, platform::toString(status));
             return false;
         }
         *out = static_cast<unsigned char*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
         if (!*out) {
-            imageLog("PVR file %s: out of memory", path);
+            logMessage("PVR file %s: out of memory", path);
             return false;
         }
         if (!bytes.empty()) std::memcpy(*out, bytes.data(), bytes.size());
@@ -139,7 +140,7 @@ bool readPVRFile(const char* path, unsigned char** out, size_t* length)
         return true;
     }
     if (inflated < 0 || !*out) {
-        imageLog("PVR file %s cannot be inflated: %s", path, ZipUtils::toString(ZipUtils::lastStatus()));
+        logMessage("PVR file %s cannot be inflated: %s", path, ZipUtils::toString(ZipUtils::lastStatus()));
         std::free(*out);
         *out = nullptr;
         return false;
@@ -180,14 +181,14 @@ ccPVRDeviceSupport CCTexturePVR::currentDeviceSupport()
 bool CCTexturePVR::initWithContentsOfFile(const char* path)
 {
     if (!path || !*path) {
-        imageLog("PVR file: no path");
+        logMessage("PVR file: no path");
         return false;
     }
     unsigned char* data = nullptr;
     size_t length = 0;
     if (!readPVRFile(path, &data, &length)) return false;
     if (length < kHeaderLength) {
-        imageLog("PVR file %s is too short: %zu bytes, a header alone is %zu", path, length, kHeaderLength);
+        logMessage("PVR file %s is too short: %zu bytes, a header alone is %zu", path, length, kHeaderLength);
         std::free(data);
         return false;
     }
@@ -200,7 +201,7 @@ bool CCTexturePVR::initWithContentsOfFile(const char* path)
     const bool ok = unpackPVRData(data, length, support) && createGLTexture(support);
     std::free(data); // GL holds the pixels now; the mipmap addresses are dangling from here on
     std::memset(m_asMipmaps, 0, sizeof m_asMipmaps);
-    if (!ok) imageLog("PVR file %s refused", path);
+    if (!ok) logMessage("PVR file %s refused", path);
     return ok;
 }
 
@@ -208,12 +209,12 @@ bool CCTexturePVR::unpackPVRData(const unsigned char* data, size_t length, const
 {
     reset();
     if (!data || length < kHeaderLength) {
-        imageLog("PVR data too short: %zu bytes, a header alone is %zu", length, kHeaderLength);
+        logMessage("PVR data too short: %zu bytes, a header alone is %zu", length, kHeaderLength);
         return false;
     }
     if (std::memcmp(data + 44, "PVR!", 4) == 0) return unpackPVRv2Data(data, length, support);
     if (std::memcmp(data, "PVR\3", 4) == 0) return unpackPVRv3Data(data, length, support);
-    imageLog("PVR data has neither the version 2 tag nor the version 3 signature");
+    logMessage("PVR data has neither the version 2 tag nor the version 3 signature");
     return false;
 }
 
@@ -225,7 +226,7 @@ bool CCTexturePVR::unpackPVRv2Data(const unsigned char* data, size_t length, con
     const uint32_t dataLength = readU32(data + 20);
 
     if (!support.npot && (!isPowerOfTwo(width) || !isPowerOfTwo(height))) {
-        imageLog("PVR v2: %u x %u is not a power of two and the device needs one", width, height);
+        logMessage("PVR v2: %u x %u is not a power of two and the device needs one", width, height);
         return false;
     }
     const size_t typeCount = std::size(kV2Types) - (support.pvrtc ? 0 : kV2PVRTCTypes);
@@ -236,12 +237,12 @@ bool CCTexturePVR::unpackPVRv2Data(const unsigned char* data, size_t length, con
             break;
         }
     if (!match) {
-        imageLog("PVR v2: pixel type 0x%02X is not supported", pixelType);
+        logMessage("PVR v2: pixel type 0x%02X is not supported", pixelType);
         return false;
     }
     // The header's data length must not claim bytes the file does not have.
     if (dataLength > length - kHeaderLength) {
-        imageLog("PVR v2: header claims %u bytes of data, the file holds %zu", dataLength, length - kHeaderLength);
+        logMessage("PVR v2: header claims %u bytes of data, the file holds %zu", dataLength, length - kHeaderLength);
         return false;
     }
     m_pPixelFormatInfo = &kFormatRows[match->row];
@@ -267,16 +268,16 @@ bool CCTexturePVR::unpackPVRv3Data(const unsigned char* data, size_t length, con
             break;
         }
     if (!match) {
-        imageLog("PVR v3: pixel format 0x%016llX is not supported", static_cast<unsigned long long>(formatKey));
+        logMessage("PVR v3: pixel format 0x%016llX is not supported", static_cast<unsigned long long>(formatKey));
         return false;
     }
     if (mipmapCount == 0 || mipmapCount > kMaxMipmaps) {
-        imageLog("PVR v3: %u levels declared, between 1 and %u are allowed", mipmapCount, kMaxMipmaps);
+        logMessage("PVR v3: %u levels declared, between 1 and %u are allowed", mipmapCount, kMaxMipmaps);
         return false;
     }
     if (metadataLength > length - kHeaderLength) {
-        imageLog("PVR v3: header claims %u bytes of metadata, the file holds %zu after the header", metadataLength,
-                 length - kHeaderLength);
+        logMessage("PVR v3: header claims %u bytes of metadata, the file holds %zu after the header", metadataLength,
+                   length - kHeaderLength);
         return false;
     }
     m_pPixelFormatInfo = &kFormatRows[match->row];
@@ -293,15 +294,15 @@ bool CCTexturePVR::layOutLevels(const unsigned char* data, size_t offset, size_t
     // No texture has a side above kMaxImageSide; the bound also keeps the sizes below
     // far from overflowing.
     if (m_uWidth == 0 || m_uHeight == 0 || m_uWidth > kMaxImageSide || m_uHeight > kMaxImageSide) {
-        imageLog("PVR %s: unusable size %u x %u", version, m_uWidth, m_uHeight);
+        logMessage("PVR %s: unusable size %u x %u", version, m_uWidth, m_uHeight);
         return false;
     }
     if (&info == &kFormatRows[kRowBGRA8888] && !support.bgra8888) {
-        imageLog("PVR %s: BGRA 8888 data and the device does not take BGRA textures", version);
+        logMessage("PVR %s: BGRA 8888 data and the device does not take BGRA textures", version);
         return false;
     }
     if (offset >= end) {
-        imageLog("PVR %s: no level data", version);
+        logMessage("PVR %s: no level data", version);
         return false;
     }
 
@@ -309,7 +310,7 @@ bool CCTexturePVR::layOutLevels(const unsigned char* data, size_t offset, size_t
     unsigned int levels = 0;
     while (count ? levels < count : offset < end) {
         if (levels == kMaxMipmaps) {
-            imageLog("PVR %s: the data holds more than %u levels", version, kMaxMipmaps);
+            logMessage("PVR %s: the data holds more than %u levels", version, kMaxMipmaps);
             return false;
         }
         uint64_t blockSize = 1, widthBlocks = w, heightBlocks = h;
@@ -331,9 +332,9 @@ bool CCTexturePVR::layOutLevels(const unsigned char* data, size_t offset, size_t
         // other; a level cut shorter than that is a truncated file.
         const uint64_t needed = info.compressed ? size : w * h * info.bpp / 8;
         if (length < needed) {
-            imageLog("PVR %s: level %u of %llu x %llu needs %llu bytes, the file holds %llu", version, levels,
-                     static_cast<unsigned long long>(w), static_cast<unsigned long long>(h),
-                     static_cast<unsigned long long>(needed), static_cast<unsigned long long>(length));
+            logMessage("PVR %s: level %u of %llu x %llu needs %llu bytes, the file holds %llu", version, levels,
+                       static_cast<unsigned long long>(w), static_cast<unsigned long long>(h),
+                       static_cast<unsigned long long>(needed), static_cast<unsigned long long>(length));
             return false;
         }
         m_asMipmaps[levels].address = data + offset;
@@ -353,7 +354,7 @@ bool CCTexturePVR::createGLTexture(const ccPVRDeviceSupport& support)
     if (!m_pPixelFormatInfo) return false;
     const ccPVRTexturePixelFormatInfo& info = *m_pPixelFormatInfo;
     if (info.compressed && !support.pvrtc) {
-        imageLog("PVR: PVRTC data and the device does not take PVRTC textures");
+        logMessage("PVR: PVRTC data and the device does not take PVRTC textures");
         return false;
     }
 
@@ -378,7 +379,7 @@ bool CCTexturePVR::createGLTexture(const ccPVRDeviceSupport& support)
                          level.address);
         const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
-            imageLog("PVR: OpenGL error 0x%04X uploading level %u (%d x %d)", error, i, w, h);
+            logMessage("PVR: OpenGL error 0x%04X uploading level %u (%d x %d)", error, i, w, h);
             return false;
         }
         w = std::max(w / 2, 1);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/sprite_nodes/CCSprite.h"
@@ -125,8 +125,8 @@ void CCTMXLayer::setupTiles()
     CCTexture2D* texture = getTextureAtlas() != nullptr ? getTextureAtlas()->getTexture() : nullptr;
     if (m_pTileSet == nullptr || texture == nullptr || m_pTiles == nullptr) {
         if (m_pTileSet != nullptr && texture == nullptr)
-            std::fprintf(stderr, "Engine: tile layer \"%s\": tileset image %s could not be loaded; the layer shows nothing\n",
-                         m_sLayerName.c_str(), m_pTileSet->m_sSourceImage.c_str());
+            logMessage("tile layer \"%s\": tileset image %s could not be loaded; the layer shows nothing",
+                       m_sLayerName.c_str(), m_pTileSet->m_sSourceImage.c_str());
         parseInternalProperties();
         return;  // nothing to cut tiles from
     }
@@ -141,8 +141,8 @@ void CCTMXLayer::setupTiles()
             const std::uint32_t gid = m_pTiles[x + y * width];
             if (gid == 0) continue;
             if (!appendTileForGID(gid, CCPoint(static_cast<float>(x), static_cast<float>(y)))) {
-                std::fprintf(stderr, "Engine: tile layer \"%s\": no room for more tiles than %u; the rest is not shown\n",
-                             m_sLayerName.c_str(), m_pAtlasIndexArray->num);
+                logMessage("tile layer \"%s\": no room for more tiles than %u; the rest is not shown",
+                           m_sLayerName.c_str(), m_pAtlasIndexArray->num);
                 return;
             }
             m_uMinGID = std::min(gid, m_uMinGID);

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -12,6 +11,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/support/ZipUtils.h"
 #include "engine/support/base64.h"
 #include "engine/tilemap_parallax_nodes/CCTMXLayerInfo.h"
@@ -164,7 +164,7 @@ void CCTMXMapInfo::fail(const std::string& reason)
 {
     if (!m_sLastError.empty()) return;  // the first reason is the one worth telling
     m_sLastError = reason;
-    std::fprintf(stderr, "Engine: tile map %s refused: %s\n", m_sTMXFileName.c_str(), reason.c_str());
+    logMessage("tile map %s refused: %s", m_sTMXFileName.c_str(), reason.c_str());
 }
 
 bool CCTMXMapInfo::parseXMLFile(const char* file)
@@ -418,8 +418,8 @@ void CCTMXMapInfo::endElement(void*, const char* name)
         m_nParentElement = TMXPropertyNone;
         auto* layer = lastOf<CCTMXLayerInfo>(m_pLayers);
         if (layer != nullptr && layer->m_pTiles == nullptr)
-            std::fprintf(stderr, "Engine: tile map %s: layer \"%s\" has no Base64 data and is left empty\n",
-                         m_sTMXFileName.c_str(), layer->m_sName.c_str());
+            logMessage("tile map %s: layer \"%s\" has no Base64 data and is left empty", m_sTMXFileName.c_str(),
+                       layer->m_sName.c_str());
     }
 }
 

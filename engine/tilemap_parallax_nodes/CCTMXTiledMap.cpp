@@ -1,10 +1,10 @@
 #include "engine/tilemap_parallax_nodes/CCTMXTiledMap.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/tilemap_parallax_nodes/CCTMXLayer.h"
 #include "engine/tilemap_parallax_nodes/CCTMXLayerInfo.h"
 #include "engine/tilemap_parallax_nodes/CCTMXMapInfo.h"
@@ -58,8 +58,8 @@ bool CCTMXTiledMap::buildWithMapInfo(CCTMXMapInfo* mapInfo)
         if (!layerInfo->m_bVisible) continue;
         CCTMXLayer* layer = parseLayer(layerInfo, mapInfo);
         if (layer == nullptr) {
-            std::fprintf(stderr, "Engine: tile map %s: layer \"%s\" could not be made\n",
-                         mapInfo->getTMXFileName().c_str(), layerInfo->m_sName.c_str());
+            logMessage("tile map %s: layer \"%s\" could not be made", mapInfo->getTMXFileName().c_str(),
+                       layerInfo->m_sName.c_str());
             return false;
         }
         addChild(layer, index, index);

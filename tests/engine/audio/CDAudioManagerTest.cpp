@@ -111,7 +111,10 @@ TEST_F(AudioManagerTest, AnUnopenableMusicFileIsAnErrorNotAPlayingState)
     ASSERT_TRUE(audiotest::writeBytes(dir.file("broken.wav"), std::vector<uint8_t>(100, 0x41)));
     for (const std::string& bad : {dir.file("missing.mp3"), dir.file("broken.wav")}) {
         SCOPED_TRACE(bad);
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(manager.backgroundMusic()->load(bad));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("Engine: cannot load music: "), std::string::npos) << log;
         EXPECT_EQ(manager.backgroundMusic()->state(), kLongSourceUnloaded);
         manager.playBackgroundMusic(bad, true);
         EXPECT_EQ(player(manager), nullptr);

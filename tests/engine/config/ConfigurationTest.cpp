@@ -107,7 +107,13 @@ TEST_F(ConfigurationGLTest, GatheringReportsNpotAndAbsentExtensionsAndLeavesNoGl
     EXPECT_GE(conf->getMaxSamplesAllowed(), 0);
     EXPECT_NE(conf->getCString("gl.renderer"), nullptr);
     EXPECT_EQ(conf->getValueDictionary()->count(), 14u);
+
+    // The dump is one engine log line on standard output.
+    testing::internal::CaptureStdout();
     conf->dumpInfo();
+    const std::string dump = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(dump.rfind("Engine: ", 0), 0u) << dump;
+    EXPECT_NE(dump.find("gl.supports_NPOT"), std::string::npos) << dump;
 }
 
 TEST_F(ConfigurationGLTest, ExtensionChecksOutliveTheContext)

@@ -263,15 +263,15 @@ TEST_F(ParticleQuadTest, GrowingTheTotalClearsQuadsButKeepsTextureCoordinates)
 TEST_F(ParticleQuadTest, CountsBeyondSixteenBitIndicesAreRefused)
 {
     CCParticleSystemQuad* s = still();
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     s->setTotalParticles(kCCParticleSystemMaxParticles + 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot hold 16385 particles"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot hold 16385 particles"), std::string::npos);
     EXPECT_EQ(s->getTotalParticles(), 3u);
 
     auto* tooMany = new CCParticleSystemQuad();
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(tooMany->initWithTotalParticles(70000));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot hold 70000"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot hold 70000"), std::string::npos);
     tooMany->release();
 
     auto* atLimit = new CCParticleSystemQuad();
@@ -282,9 +282,9 @@ TEST_F(ParticleQuadTest, CountsBeyondSixteenBitIndicesAreRefused)
     // The plain system has no arrays to grow: a total beyond its records is refused.
     auto* plain = new CCParticleSystem();
     ASSERT_TRUE(plain->initWithTotalParticles(4));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     plain->setTotalParticles(5);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot take 5"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("cannot take 5"), std::string::npos);
     EXPECT_EQ(plain->getTotalParticles(), 4u);
     plain->setTotalParticles(2);
     EXPECT_EQ(plain->getTotalParticles(), 2u);
@@ -342,9 +342,9 @@ TEST_F(ParticleQuadTest, TextureNamesStayInsideTheResourceFolders)
         keys["textureFileName"] = name;
         keys["textureImageData"] = green;
         auto* s = new CCParticleSystemQuad();
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_TRUE(s->initWithDictionary(dictionaryOf(keys), nullptr));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("not a file inside the resource folders"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("not a file inside the resource folders"), std::string::npos);
         // The embedded picture stands in for the refused file.
         ASSERT_NE(s->getTexture(), nullptr);
         s->setSourcePosition(CCPoint(20, 20));
@@ -365,16 +365,16 @@ TEST_F(ParticleQuadTest, MalformedListsGiveNoSystem)
     for (std::size_t cut : {whole.size() / 3, whole.size() / 2, whole.size() - 10}) {
         SCOPED_TRACE(cut);
         dir.write("cut.plist", whole.substr(0, cut));
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_EQ(CCParticleSystemQuad::create("cut.plist"), nullptr);
-        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
     }
     dir.write("noise.plist", std::string("bplist00\xff\x00\x13garbage", 18));
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(CCParticleSystemQuad::create("noise.plist"), nullptr);
     EXPECT_EQ(CCParticleSystemQuad::create(writeList("zero.plist", {{"particleLifespan", "0"}}).c_str()), nullptr);
     EXPECT_EQ(CCParticleSystemQuad::create(writeList("huge.plist", {{"maxParticles", "20000"}}).c_str()), nullptr);
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
 }
 
 }  // namespace

@@ -290,9 +290,9 @@ TEST_F(ParticleSystemTest, RefusesMalformedLists)
         Keys keys = baseKeys();
         keys[c.key] = c.value;
         auto* s = new RecordingSystem();
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(s->initWithDictionary(dictionaryOf(keys), nullptr));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.log), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(c.log), std::string::npos);
         s->release();
     }
     Keys limit = baseKeys();

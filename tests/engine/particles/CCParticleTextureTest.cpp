@@ -106,9 +106,9 @@ TEST_F(ParticleTextureTest, EmbeddedImageDataDecodes)
         testsupport::Bytes cut(packed.begin(), packed.begin() + static_cast<long>(packed.size() / 2));
         d->setObjectForKey(CCString::create(testsupport::base64Encode(cut)), "textureImageData");
         auto* t = new CCParticleSystem();
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(t->initWithDictionary(d, nullptr));
-        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
         t->release();
     }
 }

@@ -234,9 +234,9 @@ TEST_F(GLProgramTest, ShaderFilesResolveThroughTheResourceRoot)
 
     for (auto names : {std::pair{"missing.vsh", "tint.fsh"}, std::pair{"tint.vsh", "missing.fsh"}}) {
         CCGLProgram broken;
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_FALSE(broken.initWithVertexShaderFilename(names.first, names.second));
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find("missing."), std::string::npos) << log;
     }
 

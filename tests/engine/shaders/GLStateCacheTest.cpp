@@ -201,3 +201,12 @@ TEST_F(StateCacheTest, InvalidateMakesEveryNextCallReachGL)
     ccGLDeleteTexture(tex);
     ccGLDeleteProgram(program);
 }
+
+TEST(StateCacheDeathTest, ATextureUnitPastTheLastIsAProgrammingError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The unit is checked before any GL call, so no context is needed.
+    EXPECT_DEATH(ccGLBindTexture2DN(static_cast<GLuint>(kCCMaxActiveTexture), 0),
+                 "Engine: Assertion failed: \\(textureUnit < kCCMaxActiveTexture\\), function ccGLBindTexture2DN, "
+                 "file engine/shaders/ccGLStateCache");
+}

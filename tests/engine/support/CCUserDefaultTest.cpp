@@ -165,7 +165,10 @@ TEST_F(CCUserDefaultTest, AMalformedXmlFileIsReportedAndLeftAlone)
     for (const std::string& text : std::vector<std::string>{"<r><a>true</a>", "<r><a>true</b></r>", "garbage", "<!-- only a comment -->"}) {
         writeXml(text);
         PlatformUserDefaults::standard().setBool("a", false);
+        // The platform log, on standard error.
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(ud->getBoolForKey("a", true)) << text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "CCUserDefault: read root node error\n") << text;
         EXPECT_EQ(CCUserDefault::legacyFileStatus(), Status::Malformed) << text;
         EXPECT_EQ(TempDir::read(xmlPath()), text);  // untouched
         ud->setStringForKey("s", "v");
@@ -186,7 +189,9 @@ TEST_F(CCUserDefaultTest, TruncatedXmlFilesNeverCrashOrMigrateHalfValues)
 TEST_F(CCUserDefaultTest, AnUnreadableXmlFileIsReportedAndTheStoreStillWorks)
 {
     std::filesystem::create_directory(xmlPath());  // opens for reading, cannot be read
+    testing::internal::CaptureStderr();
     EXPECT_EQ(ud->getStringForKey("k", "d"), "d");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "CCUserDefault: can not read xml file\n");
     EXPECT_EQ(CCUserDefault::legacyFileStatus(), Status::Unreadable);
     ud->setStringForKey("k", "v");
     EXPECT_EQ(ud->getStringForKey("k", "d"), "v");

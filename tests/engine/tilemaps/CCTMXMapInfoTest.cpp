@@ -307,9 +307,9 @@ TEST_F(TMXMapInfoTest, MalformedFilesAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_EQ(read("bad.tmx", c.xml), nullptr);
-        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find("refused"), std::string::npos) << log;
         EXPECT_NE(log.find(c.reason), std::string::npos) << log;
     }

@@ -315,9 +315,9 @@ TEST_F(TiledMapTest, InvisibleLayersAreSkippedAndEmptyLayersDrawNothing)
  <layer name="csv" width="2" height="1"><data encoding="csv">5,5</data></layer>
  <layer name="shown" width="2" height="1"><data encoding="base64">BQAAAAAAAAA=</data></layer>
 </map>)");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     CCTMXTiledMap* map = CCTMXTiledMap::create("m.tmx");
-    testing::internal::GetCapturedStderr();
+    testing::internal::GetCapturedStdout();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->getChildrenCount(), 3u);
     CCTMXLayer* low = layerOf(map, 0);
@@ -339,9 +339,9 @@ TEST_F(TiledMapTest, InvisibleLayersAreSkippedAndEmptyLayersDrawNothing)
     EXPECT_EQ(testsupport::readPixel(12, 4), kClear);
 
     // A tileset image that cannot be loaded leaves its layer blank, the map standing.
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     CCTMXTiledMap* blank = CCTMXTiledMap::create(writeMap("orthogonal", 1, 1, 8, 8, {{1}}, ">", "absent.png").c_str());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be loaded"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("could not be loaded"), std::string::npos);
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(layerOf(blank, 0)->getTextureAtlas()->getTotalQuads(), 0u);
 }
@@ -350,9 +350,9 @@ TEST_F(TiledMapTest, LayersBeyondWhatOneAtlasHoldsShowTheFirstTiles)
 {
     // 48400 cells: a third of them is already more than 16-bit indices address.
     const std::vector<std::uint32_t> full(220 * 220, 1);
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     CCTMXTiledMap* map = CCTMXTiledMap::create(writeMap("orthogonal", 220, 220, 8, 8, {full}).c_str());
-    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_NE(map, nullptr);
     EXPECT_NE(log.find("no room for more tiles than 16384"), std::string::npos) << log;
     CCTMXLayer* layer = layerOf(map, 0);
@@ -391,9 +391,9 @@ TEST_F(TiledMapTest, TruncatedOrCorruptedFilesGiveNoMap)
     for (const std::string& text : broken) {
         SCOPED_TRACE(text.size());
         dir.write("broken.tmx", text);
-        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         EXPECT_EQ(CCTMXTiledMap::create("broken.tmx"), nullptr);
-        testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
     }
 }
 
