@@ -425,11 +425,13 @@ void CCDirector::createStatsLabel()
     }
     CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addUIImage(image, kStatsTextureKey);
     image->release();
+    if (!texture) {
+        CCTexture2D::setDefaultAlphaPixelFormat(savedFormat);
+        return;
+    }
 
     const float factor = m_pobOpenGLView->getDesignResolutionSize().height / 320.0f;
     auto makeLabel = [&](const char* text) -> CCLabelAtlas* {
-        if (!texture)
-            return nullptr;
         CCLabelAtlas* label = new CCLabelAtlas();
         label->setIgnoreContentScaleFactor(true);
         if (!label->initWithString(text, texture, kStatsCellWidth, kStatsCellHeight, kStatsFirstChar)) {
