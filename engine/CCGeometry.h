@@ -9,6 +9,10 @@
 
 namespace engine {
 
+// Degrees to radians, as the engine's rotations and emission angles use it.
+constexpr float kCCDegreesToRadians = 0.017453292f;
+
+
 class CCPoint
 {
 public:

@@ -19,7 +19,6 @@ namespace {
 // Shared by every node; each addChild and reorderChild takes the current value.
 unsigned int s_globalOrderOfArrival = 1;
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 inline CCNode* childAt(CCArray* children, unsigned int i)
 {
@@ -603,8 +602,8 @@ CCAffineTransform CCNode::nodeToParentTransform()
 
         float cx = 1.0f, sx = 0.0f, cy = 1.0f, sy = 0.0f;
         if (m_rotationX != 0.0f || m_rotationY != 0.0f) {
-            const float radiansX = -m_rotationX * kDegreesToRadians;
-            const float radiansY = -m_rotationY * kDegreesToRadians;
+            const float radiansX = -m_rotationX * kCCDegreesToRadians;
+            const float radiansY = -m_rotationY * kCCDegreesToRadians;
             cx = std::cos(radiansX);
             sx = std::sin(radiansX);
             cy = std::cos(radiansY);
@@ -626,8 +625,8 @@ CCAffineTransform CCNode::nodeToParentTransform()
                                             cx * m_scaleY * m, x, y);
 
         if (needsSkew) {
-            CCAffineTransform skew = CCAffineTransformMake(1.0f, std::tan(m_skewY * kDegreesToRadians),
-                                                           std::tan(m_skewX * kDegreesToRadians), 1.0f, 0.0f, 0.0f);
+            CCAffineTransform skew = CCAffineTransformMake(1.0f, std::tan(m_skewY * kCCDegreesToRadians),
+                                                           std::tan(m_skewX * kCCDegreesToRadians), 1.0f, 0.0f, 0.0f);
             m_transform = CCAffineTransformConcat(skew, m_transform);
             if (hasAnchor)
                 m_transform = CCAffineTransformTranslate(m_transform, -ax, -ay);

@@ -1,11 +1,30 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures and builds the `ci` preset (AddressSanitizer and
 # UndefinedBehaviorSanitizer), and runs every test in parallel.
+#   --no-unity   also compiles every source on its own (the `ci-nounity` preset), which shows a
+#                file that only compiles thanks to what an earlier file of its batch included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Lets clones in other folders share compiled objects through ccache.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
+nounity=0
+if [ "${1:-}" = "--no-unity" ]; then
+  nounity=1
+  shift
+fi
+
 bash scripts/deps.sh
+start=$SECONDS
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-ctest --preset ci -j"$(nproc)" "$@"
+built=$SECONDS
+if [ "$nounity" = 1 ]; then
+  cmake --preset ci-nounity >/dev/null
+  cmake --build --preset ci-nounity
+fi
+checked=$SECONDS
+status=0
+ctest --preset ci -j"$(nproc)" "$@" || status=$?
+echo "test.sh: build $((built - start)) s$([ "$nounity" = 1 ] && echo ", compile check without unity $((checked - built)) s"), tests $((SECONDS - checked)) s"
+exit $status

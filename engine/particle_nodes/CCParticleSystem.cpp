@@ -21,7 +21,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kRadiansToDegrees = 57.29578f;
 
 // A random number in [-1, 1] from the C library generator.
@@ -287,7 +286,7 @@ void CCParticleSystem::initParticle(tCCParticle* particle)
     if (m_ePositionType == kCCPositionTypeFree) particle->startPos = convertToWorldSpace(CCPoint(0, 0));
     else if (m_ePositionType == kCCPositionTypeRelative) particle->startPos = m_position;
 
-    const float a = (m_fAngle + m_fAngleVar * randomMinus1To1()) * kDegreesToRadians;
+    const float a = (m_fAngle + m_fAngleVar * randomMinus1To1()) * kCCDegreesToRadians;
 
     if (m_nEmitterMode == kCCParticleModeGravity) {
         const float speed = modeA.speed + modeA.speedVar * randomMinus1To1();
@@ -304,7 +303,7 @@ void CCParticleSystem::initParticle(tCCParticle* particle)
             modeB.endRadius == kCCParticleStartRadiusEqualToEndRadius ? 0.0f : (endRadius - startRadius) / ttl;
         particle->modeB.angle = a;
         particle->modeB.degreesPerSecond =
-            (modeB.rotatePerSecond + modeB.rotatePerSecondVar * randomMinus1To1()) * kDegreesToRadians;
+            (modeB.rotatePerSecond + modeB.rotatePerSecondVar * randomMinus1To1()) * kCCDegreesToRadians;
     }
 }
 

@@ -17,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 
 // A colour product truncated towards zero with its low 8 bits kept. Values without an
 // integer part in range (NaN, infinities, huge values) give 0 rather than undefined bits.
@@ -227,7 +226,7 @@ void CCParticleSystemQuad::updateQuadWithParticle(tCCParticle* particle, const C
         const float x2 = h;
         const float y2 = h;
         // Negated: a positive rotation turns the particle clockwise, as nodes turn.
-        const float t = -particle->rotation * kDegreesToRadians;
+        const float t = -particle->rotation * kCCDegreesToRadians;
         const float cr = std::cos(t);
         const float sr = std::sin(t);
         quad.bl.vertices = ccVertex3F{x1 * cr - y1 * sr + x, x1 * sr + y1 * cr + y, 0};

@@ -7,7 +7,7 @@ using testsupport::RGBA;
 
 namespace {
 
-const RGBA kClear{0, 0, 0, 0};
+const RGBA kClearPixel{0, 0, 0, 0};
 
 class PrimitivesTest : public DrawTest {
 protected:
@@ -26,7 +26,7 @@ TEST_F(PrimitivesTest, ByteColourBecomesTheCurrentColourOverTwoFiftyFive)
     ccDrawColor4B(255, 0, 0, 128);
     ccDrawLine(CCPoint(10, 10.5f), CCPoint(30, 10.5f));
     EXPECT_EQ(readPixel(20, 10), (RGBA{255, 0, 0, 128}));
-    EXPECT_EQ(readPixel(20, 12), kClear);
+    EXPECT_EQ(readPixel(20, 12), kClearPixel);
     EXPECT_EQ(g_uNumberOfDraws, 1u);
 }
 
@@ -36,8 +36,8 @@ TEST_F(PrimitivesTest, SolidRectFillsInItsOwnColourAndLeavesTheCurrentOne)
     ccDrawSolidRect(CCPoint(10, 10), CCPoint(30, 20), ccColor4F{0, 1, 0, 1});
     EXPECT_EQ(readPixel(20, 15), (RGBA{0, 255, 0, 255}));
     EXPECT_EQ(readPixel(10, 10), (RGBA{0, 255, 0, 255}));
-    EXPECT_EQ(readPixel(35, 15), kClear);
-    EXPECT_EQ(readPixel(20, 25), kClear);
+    EXPECT_EQ(readPixel(35, 15), kClearPixel);
+    EXPECT_EQ(readPixel(20, 25), kClearPixel);
 
     ccDrawLine(CCPoint(0, 40.5f), CCPoint(64, 40.5f));
     EXPECT_EQ(readPixel(5, 40), (RGBA{0, 0, 255, 255}));
@@ -50,7 +50,7 @@ TEST_F(PrimitivesTest, RectOutlineDrawsFourEdgesAndNoFill)
     EXPECT_EQ(g_uNumberOfDraws, 4u);
     for (auto p : {std::pair{25, 10}, {40, 20}, {25, 30}, {10, 20}})
         EXPECT_EQ(readPixel(p.first, p.second), (RGBA{255, 255, 255, 255})) << p.first << "," << p.second;
-    EXPECT_EQ(readPixel(25, 20), kClear);
+    EXPECT_EQ(readPixel(25, 20), kClearPixel);
 }
 
 TEST_F(PrimitivesTest, PolyOutlineIsClosedOnlyWhenAsked)
@@ -59,13 +59,13 @@ TEST_F(PrimitivesTest, PolyOutlineIsClosedOnlyWhenAsked)
     struct Case {
         bool close;
         RGBA leftEdge;
-    } cases[] = {{false, kClear}, {true, RGBA{255, 255, 255, 255}}};
+    } cases[] = {{false, kClearPixel}, {true, RGBA{255, 255, 255, 255}}};
     for (const Case& c : cases) {
         glClear(GL_COLOR_BUFFER_BIT);
         ccDrawPoly(square, 4, c.close);
         EXPECT_EQ(readPixel(30, 10), (RGBA{255, 255, 255, 255})) << "close " << c.close;
         EXPECT_EQ(readPixel(10, 30), c.leftEdge) << "close " << c.close;
-        EXPECT_EQ(readPixel(30, 30), kClear);
+        EXPECT_EQ(readPixel(30, 30), kClearPixel);
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(PrimitivesTest, SolidPolyFillsAConvexPolygon)
     const CCPoint triangle[] = {{8, 8}, {56, 8}, {32, 56}};
     ccDrawSolidPoly(triangle, 3, ccColor4F{1, 0, 0, 1});
     EXPECT_EQ(readPixel(32, 20), (RGBA{255, 0, 0, 255}));
-    EXPECT_EQ(readPixel(10, 50), kClear);
+    EXPECT_EQ(readPixel(10, 50), kClearPixel);
 }
 
 TEST_F(PrimitivesTest, PointSizeIsScaledIntoPixels)

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kHalfTurn = 3.14159265358979323846f;
 
 void expectTransformNear(const CCAffineTransform& t, float a, float b, float c, float d, float tx, float ty,
                          float tol = 1e-5f)
@@ -51,7 +51,7 @@ TEST(CCAffineTransform, ApplyComputesInDoublePrecision)
 
 TEST(CCAffineTransform, RectUnderANinetyDegreeRotation)
 {
-    const CCAffineTransform rot = CCAffineTransformRotate(CCAffineTransformIdentity, kPi / 2.0f);
+    const CCAffineTransform rot = CCAffineTransformRotate(CCAffineTransformIdentity, kHalfTurn / 2.0f);
     const CCRect r = CCRectApplyAffineTransform(CCRect(0, 0, 2, 1), rot);
     EXPECT_NEAR(r.origin.x, -1.0f, 1e-6f);
     EXPECT_NEAR(r.origin.y, 0.0f, 1e-6f);

@@ -93,7 +93,7 @@ protected:
 using Log = std::vector<std::string>;
 
 // Handlers are made autoreleased; drain so that retain counts show the lists alone.
-void drainPool()
+void drainTouchPool()
 {
     CCPoolManager::sharedPoolManager()->getCurReleasePool()->clear();
 }
@@ -221,7 +221,7 @@ TEST_F(TouchDispatcherTest, HandlersKeepTheirDelegatesAliveWhileRegistered)
 {
     Receiver* a = receiver("a");
     dispatcher->addStandardDelegate(a, 0);
-    drainPool();
+    drainTouchPool();
     EXPECT_EQ(a->retainCount(), 2u);
     dispatcher->removeDelegate(a);
     EXPECT_EQ(a->retainCount(), 1u);
@@ -307,7 +307,7 @@ TEST_F(TouchDispatcherTest, AnAddThenRemoveDuringADispatchLeavesNothingRegistere
     began();
     EXPECT_EQ(dispatcher->findHandler(b), nullptr);
     EXPECT_EQ(dispatcher->findHandler(registered), nullptr);
-    drainPool();
+    drainTouchPool();
     EXPECT_EQ(b->retainCount(), 1u);
 }
 

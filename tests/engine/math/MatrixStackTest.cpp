@@ -7,7 +7,7 @@
 
 namespace {
 
-kmMat4 identity()
+kmMat4 stackIdentity()
 {
     kmMat4 m;
     kmMat4Identity(&m);
@@ -23,7 +23,7 @@ kmMat4 numbered(float base)
     return m;
 }
 
-bool sameBits(const kmMat4& a, const kmMat4& b)
+bool sameStackBits(const kmMat4& a, const kmMat4& b)
 {
     return std::memcmp(a.mat, b.mat, sizeof(a.mat)) == 0;
 }
@@ -74,16 +74,16 @@ TEST(km_mat4_stack, InitializePushPopRelease)
     km_mat4_stack_push(&s, &a);
     EXPECT_EQ(s.item_count, 1);
     EXPECT_EQ(s.top, &s.stack[0]);
-    EXPECT_TRUE(sameBits(*s.top, a));
+    EXPECT_TRUE(sameStackBits(*s.top, a));
     km_mat4_stack_push(&s, &b);
     EXPECT_EQ(s.item_count, 2);
     EXPECT_EQ(s.top, &s.stack[1]);
-    EXPECT_TRUE(sameBits(*s.top, b));
+    EXPECT_TRUE(sameStackBits(*s.top, b));
 
     km_mat4_stack_pop(&s);
     EXPECT_EQ(s.item_count, 1);
     EXPECT_EQ(s.top, &s.stack[0]);
-    EXPECT_TRUE(sameBits(*s.top, a));
+    EXPECT_TRUE(sameStackBits(*s.top, a));
 
     km_mat4_stack_release(&s);
     EXPECT_EQ(s.capacity, 0);
@@ -95,7 +95,7 @@ TEST(km_mat4_stack, GrowsByFiftyWhenTheCountReachesTheCapacity)
 {
     km_mat4_stack s;
     km_mat4_stack_initialize(&s);
-    const kmMat4 base = identity();
+    const kmMat4 base = stackIdentity();
     km_mat4_stack_push(&s, &base);  // the base matrix
     for (int i = 1; i <= 28; ++i) {
         const kmMat4 m = numbered(static_cast<float>(i * 100));
@@ -112,11 +112,11 @@ TEST(km_mat4_stack, GrowsByFiftyWhenTheCountReachesTheCapacity)
     EXPECT_EQ(s.capacity, 80);
     EXPECT_NE(s.stack, before);
     EXPECT_EQ(s.top, &s.stack[29]);
-    EXPECT_TRUE(sameBits(*s.top, last));
+    EXPECT_TRUE(sameStackBits(*s.top, last));
     // The matrices already on the stack are unchanged.
-    EXPECT_TRUE(sameBits(s.stack[0], base));
+    EXPECT_TRUE(sameStackBits(s.stack[0], base));
     for (int i = 1; i <= 28; ++i) {
-        EXPECT_TRUE(sameBits(s.stack[i], numbered(static_cast<float>(i * 100)))) << i;
+        EXPECT_TRUE(sameStackBits(s.stack[i], numbered(static_cast<float>(i * 100)))) << i;
     }
 
     // Popping back walks the same matrices.
@@ -124,7 +124,7 @@ TEST(km_mat4_stack, GrowsByFiftyWhenTheCountReachesTheCapacity)
         km_mat4_stack_pop(&s);
         EXPECT_EQ(s.item_count, i);
     }
-    EXPECT_TRUE(sameBits(*s.top, base));
+    EXPECT_TRUE(sameStackBits(*s.top, base));
 
     // 49 more pushes past 30 grow again, to 130, at a count of 80.
     for (int i = 0; i < 79; ++i) {
@@ -146,7 +146,7 @@ TEST(km_mat4_stack, PushOfAMatrixHeldByTheStackItself)
     // Pushing the current top (which lives in the storage that is about to move).
     km_mat4_stack_push(&s, s.top);
     EXPECT_EQ(s.capacity, 80);
-    EXPECT_TRUE(sameBits(*s.top, a));
+    EXPECT_TRUE(sameStackBits(*s.top, a));
     km_mat4_stack_release(&s);
 }
 
@@ -164,18 +164,18 @@ TEST(km_mat4_stackDeathTest, PoppingAnEmptyStackIsFatal)
 
 TEST_F(kmGLTest, EveryStackStartsWithOneIdentity)
 {
-    const kmMat4 id = identity();
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), id));
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), id));
-    EXPECT_TRUE(sameBits(top(KM_GL_TEXTURE), id));
+    const kmMat4 id = stackIdentity();
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), id));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), id));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_TEXTURE), id));
 }
 
 TEST_F(kmGLTest, ModelViewIsCurrentAfterInitialisation)
 {
     const kmMat4 m = numbered(1);
     kmGLMultMatrix(&m);  // initialises, then multiplies the model-view top
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), m));
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), m));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), stackIdentity()));
 }
 
 TEST_F(kmGLTest, PushLoadIdentityPopRestoresTheProjection)
@@ -191,11 +191,11 @@ TEST_F(kmGLTest, PushLoadIdentityPopRestoresTheProjection)
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLPushMatrix();
     kmGLLoadIdentity();
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), stackIdentity()));
     kmGLPopMatrix();
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), before));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), before));
     // The other stacks were not touched.
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), stackIdentity()));
 }
 
 TEST_F(kmGLTest, PushCopiesTheTopAndPopRestoresIt)
@@ -204,14 +204,14 @@ TEST_F(kmGLTest, PushCopiesTheTopAndPopRestoresIt)
     kmGLTranslatef(1, 2, 3);
     const kmMat4 outer = top(KM_GL_MODELVIEW);
     kmGLPushMatrix();
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), outer));  // a copy of the top
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), outer));  // a copy of the top
     kmGLTranslatef(10, 0, 0);
     const kmMat4 inner = top(KM_GL_MODELVIEW);
     EXPECT_EQ(inner.mat[12], 11.0f);
     EXPECT_EQ(inner.mat[13], 2.0f);
     EXPECT_EQ(inner.mat[14], 3.0f);
     kmGLPopMatrix();
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), outer));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), outer));
 }
 
 TEST_F(kmGLTest, MultMatrixPostMultipliesTheTop)
@@ -223,12 +223,12 @@ TEST_F(kmGLTest, MultMatrixPostMultipliesTheTop)
     kmGLMultMatrix(&b);
     kmMat4 expected;
     kmMat4Multiply(&expected, &a, &b);
-    EXPECT_TRUE(sameBits(top(KM_GL_TEXTURE), expected));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_TEXTURE), expected));
 }
 
 TEST_F(kmGLTest, TranslatefPostMultipliesATranslation)
 {
-    kmMat4 scale = identity();
+    kmMat4 scale = stackIdentity();
     scale.mat[0] = 2;
     scale.mat[5] = 3;
     kmGLMultMatrix(&scale);
@@ -245,7 +245,7 @@ TEST_F(kmGLTest, LoadMatrixReplacesTheTop)
     const kmMat4 m = numbered(5);
     kmGLMatrixMode(KM_GL_PROJECTION);
     kmGLLoadMatrix(&m);
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), m));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), m));
 }
 
 TEST_F(kmGLTest, GetMatrixWithAnUnknownModeLeavesTheOutputUntouched)
@@ -253,7 +253,7 @@ TEST_F(kmGLTest, GetMatrixWithAnUnknownModeLeavesTheOutputUntouched)
     kmMat4 out = numbered(42);
     const kmMat4 before = out;
     kmGLGetMatrix(0x1703, &out);
-    EXPECT_TRUE(sameBits(out, before));
+    EXPECT_TRUE(sameStackBits(out, before));
 }
 
 TEST_F(kmGLTest, DeepPushesGrowTheStackAndKeepTheMatrices)
@@ -268,7 +268,7 @@ TEST_F(kmGLTest, DeepPushesGrowTheStackAndKeepTheMatrices)
         kmGLPopMatrix();
         ASSERT_EQ(top(KM_GL_MODELVIEW).mat[12], static_cast<float>(i));
     }
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), stackIdentity()));
 }
 
 TEST_F(kmGLTest, FreeAllStartsAgainFromIdentities)
@@ -279,10 +279,10 @@ TEST_F(kmGLTest, FreeAllStartsAgainFromIdentities)
     kmGLPushMatrix();
     kmGLFreeAll();
     // The next operation initialises again, with model-view current.
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), stackIdentity()));
     kmGLMultMatrix(&m);
-    EXPECT_TRUE(sameBits(top(KM_GL_MODELVIEW), m));
-    EXPECT_TRUE(sameBits(top(KM_GL_PROJECTION), identity()));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), m));
+    EXPECT_TRUE(sameStackBits(top(KM_GL_PROJECTION), stackIdentity()));
 }
 
 TEST_F(kmGLDeathTest, InvalidMatrixModeIsFatal)

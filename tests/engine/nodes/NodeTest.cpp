@@ -12,27 +12,27 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_nodeLog;
 
 class LoggingNode : public CCNode {
 public:
     explicit LoggingNode(std::string name) : name(std::move(name)) {}
 
-    void onEnter() override { g_log.push_back(name + ":onEnter"), CCNode::onEnter(); }
+    void onEnter() override { g_nodeLog.push_back(name + ":onEnter"), CCNode::onEnter(); }
     void onEnterTransitionFinished() override
     {
-        g_log.push_back(name + ":onEnterTransitionFinished");
+        g_nodeLog.push_back(name + ":onEnterTransitionFinished");
         CCNode::onEnterTransitionFinished();
     }
     void onExitTransitionStarted() override
     {
-        g_log.push_back(name + ":onExitTransitionStarted");
+        g_nodeLog.push_back(name + ":onExitTransitionStarted");
         CCNode::onExitTransitionStarted();
     }
-    void onExit() override { g_log.push_back(name + ":onExit"), CCNode::onExit(); }
-    void cleanup() override { g_log.push_back(name + ":cleanup"), CCNode::cleanup(); }
-    void draw() override { g_log.push_back(name); }
-    void tick(float) { g_log.push_back(name + ":tick"); }
+    void onExit() override { g_nodeLog.push_back(name + ":onExit"), CCNode::onExit(); }
+    void cleanup() override { g_nodeLog.push_back(name + ":cleanup"), CCNode::cleanup(); }
+    void draw() override { g_nodeLog.push_back(name); }
+    void tick(float) { g_nodeLog.push_back(name + ":tick"); }
 
     std::string name;
 };
@@ -44,7 +44,7 @@ protected:
         for (CCNode* n : nodes)
             n->release();
         CCDirector::sharedDirector()->purgeDirector();
-        g_log.clear();
+        g_nodeLog.clear();
     }
 
     LoggingNode* node(const std::string& name)
@@ -151,13 +151,13 @@ TEST_F(NodeTest, ChildrenVisitInZOrderThenArrivalWithNegativeZBeforeTheParent)
     parent->addChild(node("c"), -1);
     parent->addChild(node("d"), 2);
     parent->visit();
-    EXPECT_EQ(g_log, (Log{"c", "parent", "a", "b", "d"}));
+    EXPECT_EQ(g_nodeLog, (Log{"c", "parent", "a", "b", "d"}));
 
     // Re-ordering to the same z moves a child behind its equal siblings.
     parent->reorderChild(nodes[1], 0);
-    g_log.clear();
+    g_nodeLog.clear();
     parent->visit();
-    EXPECT_EQ(g_log, (Log{"c", "parent", "b", "a", "d"}));
+    EXPECT_EQ(g_nodeLog, (Log{"c", "parent", "b", "a", "d"}));
 
     // After a visit every stamp is 0, so a new child sorts behind its equal-z siblings.
     for (CCNode* n : nodes)
@@ -165,15 +165,15 @@ TEST_F(NodeTest, ChildrenVisitInZOrderThenArrivalWithNegativeZBeforeTheParent)
     LoggingNode* late = node("late");
     parent->addChild(late, 0);
     EXPECT_GE(late->getOrderOfArrival(), 1u);
-    g_log.clear();
+    g_nodeLog.clear();
     parent->visit();
-    EXPECT_EQ(g_log, (Log{"c", "parent", "b", "a", "late", "d"}));
+    EXPECT_EQ(g_nodeLog, (Log{"c", "parent", "b", "a", "late", "d"}));
 
     // setZOrder goes through the parent.
     nodes[4]->setZOrder(-5);
-    g_log.clear();
+    g_nodeLog.clear();
     parent->visit();
-    EXPECT_EQ(g_log, (Log{"d", "c", "parent", "b", "a", "late"}));
+    EXPECT_EQ(g_nodeLog, (Log{"d", "c", "parent", "b", "a", "late"}));
 }
 
 TEST_F(NodeTest, InvisibleNodeHidesItsSubtreeButItsTimersKeepRunning)
@@ -189,10 +189,10 @@ TEST_F(NodeTest, InvisibleNodeHidesItsSubtreeButItsTimersKeepRunning)
 
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     scheduler->update(0.1f);
-    g_log.clear();
+    g_nodeLog.clear();
     scheduler->update(0.1f);
     parent->visit();
-    EXPECT_EQ(g_log, (Log{"child:tick", "parent"}));
+    EXPECT_EQ(g_nodeLog, (Log{"child:tick", "parent"}));
     parent->onExit();
     parent->cleanup();
 }
@@ -223,18 +223,18 @@ TEST_F(NodeTest, AddingToAndRemovingFromARunningNodeCascadesEnterAndExit)
 {
     LoggingNode* root = node("root");
     root->onEnter();
-    g_log.clear();
+    g_nodeLog.clear();
 
     LoggingNode* child = node("child");
     child->addChild(node("grandchild"));
     root->addChild(child);
-    EXPECT_EQ(g_log, (Log{"child:onEnter", "grandchild:onEnter", "child:onEnterTransitionFinished",
+    EXPECT_EQ(g_nodeLog, (Log{"child:onEnter", "grandchild:onEnter", "child:onEnterTransitionFinished",
                           "grandchild:onEnterTransitionFinished"}));
     EXPECT_TRUE(nodes[2]->isRunning());
 
-    g_log.clear();
+    g_nodeLog.clear();
     root->removeChild(child);
-    EXPECT_EQ(g_log, (Log{"child:onExitTransitionStarted", "grandchild:onExitTransitionStarted", "child:onExit",
+    EXPECT_EQ(g_nodeLog, (Log{"child:onExitTransitionStarted", "grandchild:onExitTransitionStarted", "child:onExit",
                           "grandchild:onExit", "child:cleanup", "grandchild:cleanup"}));
     EXPECT_FALSE(child->isRunning());
     root->onExit();
@@ -248,26 +248,26 @@ TEST_F(NodeTest, TimersOfANodeArePausedUntilItRunsAndEndWithCleanup)
     CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
     scheduler->update(0.1f);
     scheduler->update(0.1f);
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_nodeLog.empty());
 
     // Entering starts it: the first tick after that starts its clock.
     root->onEnter();
     root->addChild(n);
-    g_log.clear();
+    g_nodeLog.clear();
     scheduler->update(0.1f);
     scheduler->update(0.1f);
     scheduler->update(0.1f);
-    EXPECT_EQ(g_log, (Log{"n:tick", "n:tick"}));
+    EXPECT_EQ(g_nodeLog, (Log{"n:tick", "n:tick"}));
 
     // Removed without cleanup: kept, paused; back in the tree: running again.
     root->removeChild(n, false);
-    g_log.clear();
+    g_nodeLog.clear();
     scheduler->update(0.1f);
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_nodeLog.empty());
     root->addChild(n);
-    g_log.clear();
+    g_nodeLog.clear();
     scheduler->update(0.1f);
-    EXPECT_EQ(g_log, (Log{"n:tick"}));
+    EXPECT_EQ(g_nodeLog, (Log{"n:tick"}));
 
     // With cleanup: gone, and the scheduler's reference with it.
     root->removeChild(n);
@@ -281,9 +281,9 @@ TEST_F(NodeTest, RemoveAllChildrenDetachesEachAndKeepsTheArray)
     root->addChild(node("a"));
     root->addChild(node("b"));
     root->onEnter();
-    g_log.clear();
+    g_nodeLog.clear();
     root->removeAllChildrenWithCleanup(false);
-    EXPECT_EQ(g_log, (Log{"a:onExitTransitionStarted", "a:onExit", "b:onExitTransitionStarted", "b:onExit"}));
+    EXPECT_EQ(g_nodeLog, (Log{"a:onExitTransitionStarted", "a:onExit", "b:onExitTransitionStarted", "b:onExit"}));
     EXPECT_EQ(root->getChildrenCount(), 0u);
     EXPECT_NE(root->getChildren(), nullptr);
     EXPECT_EQ(nodes[1]->getParent(), nullptr);
@@ -295,11 +295,11 @@ TEST_F(NodeTest, DestroyedParentOrphansItsChildrenWithoutExitCalls)
     CCNode* parent = new LoggingNode("parent");
     LoggingNode* child = node("child");
     parent->addChild(child);
-    g_log.clear();
+    g_nodeLog.clear();
     parent->release();
     EXPECT_EQ(child->getParent(), nullptr);
     EXPECT_EQ(child->retainCount(), 1u);
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(g_nodeLog.empty());
 }
 
 TEST_F(NodeTest, CreateAutoreleasesAndSetSchedulerMovesTheTimers)

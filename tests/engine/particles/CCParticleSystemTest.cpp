@@ -36,7 +36,7 @@ public:
 
 using Keys = std::map<std::string, std::string>;
 
-CCDictionary* dictionaryOf(const Keys& keys)
+CCDictionary* particleDictionaryOf(const Keys& keys)
 {
     CCDictionary* d = CCDictionary::create();
     for (const auto& [key, value] : keys) d->setObjectForKey(CCString::create(value), key);
@@ -67,7 +67,7 @@ protected:
     {
         auto* s = new RecordingSystem();
         s->autorelease();
-        EXPECT_TRUE(s->initWithDictionary(dictionaryOf(keys), nullptr));
+        EXPECT_TRUE(s->initWithDictionary(particleDictionaryOf(keys), nullptr));
         return s;
     }
 };
@@ -291,7 +291,7 @@ TEST_F(ParticleSystemTest, RefusesMalformedLists)
         keys[c.key] = c.value;
         auto* s = new RecordingSystem();
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(s->initWithDictionary(dictionaryOf(keys), nullptr));
+        EXPECT_FALSE(s->initWithDictionary(particleDictionaryOf(keys), nullptr));
         EXPECT_NE(testing::internal::GetCapturedStdout().find(c.log), std::string::npos);
         s->release();
     }
@@ -309,7 +309,7 @@ TEST_F(ParticleSystemTest, InitWithFileReadsThePropertyList)
     keys["rotationIsDir"] = "true";
     keys["blendFuncSource"] = "770";
     keys["blendFuncDestination"] = "1";
-    ASSERT_TRUE(platform::writeDictionaryToFile(dictionaryOf(keys), dir.file("fire.plist")));
+    ASSERT_TRUE(platform::writeDictionaryToFile(particleDictionaryOf(keys), dir.file("fire.plist")));
     auto* s = new RecordingSystem();
     ASSERT_TRUE(s->initWithFile(dir.file("fire.plist").c_str()));
     EXPECT_EQ(s->getPlistFile(), dir.file("fire.plist"));

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-class RecordingTouchDelegate : public EGLTouchDelegate {
+class SurfaceTouchRecorder : public EGLTouchDelegate {
 public:
     void touchesBegan(CCSet*, CCEvent*) override { calls.push_back("began"); }
     void touchesMoved(CCSet*, CCEvent*) override { calls.push_back("moved"); }
@@ -364,7 +364,7 @@ TEST_F(SurfaceViewTest, WhileTheKeyboardIsUpATapOnlyClosesIt)
     makeView();
     CCDirector::sharedDirector()->setOpenGLView(glView);
     glView->setDesignResolutionSize(640, 960, kResolutionExactFit);
-    RecordingTouchDelegate touches;
+    SurfaceTouchRecorder touches;
     glView->setTouchDelegate(&touches);
     FakeTextField field;
     view->addSubview(&field);

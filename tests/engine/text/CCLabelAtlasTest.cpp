@@ -10,6 +10,7 @@
 #include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureAtlas.h"
 #include "engine/textures/CCTextureCache.h"
+#include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/support/GLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,30 +20,13 @@
 
 using namespace engine;
 using testsupport::RGBA;
+using spritetest::Pixels;
 
 namespace {
 
 constexpr RGBA kRed{255, 0, 0, 255};
 constexpr RGBA kBlue{0, 0, 255, 255};
 constexpr RGBA kBlack{0, 0, 0, 255};
-
-// Pixels of an image, top row first.
-struct Pixels {
-    int width, height;
-    std::vector<uint8_t> bytes;
-    Pixels(int w, int h, RGBA fill = RGBA{0, 0, 0, 0}) : width(w), height(h), bytes(size_t(w) * size_t(h) * 4)
-    {
-        this->fill(0, 0, w, h, fill);
-    }
-    void fill(int x0, int y0, int w, int h, RGBA c)
-    {
-        for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) {
-                uint8_t* p = &bytes[(size_t(y) * size_t(width) + size_t(x)) * 4];
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-            }
-    }
-};
 
 // A 64 x 64 context with one point per pixel, origin bottom left, cleared to opaque black.
 class LabelAtlasTest : public testsupport::GLTest {
