@@ -1,4 +1,4 @@
-# Writes the project's key file (rows: role, name, value) from the row list. A "spec" row
+# Writes the project's key file (rows: role, name, value) from the row list. A "fixed" row
 # takes its value from the list; a "random" row keeps the value it already has in the file
 # when there is one, and otherwise gets a new random value of letters and digits. Values are
 # never printed.
@@ -21,13 +21,13 @@ function(client_write_key_file rows_file out_file)
     string(REGEX MATCHALL "[^ \t]+" _fields "${_row}")
     list(LENGTH _fields _count)
     if(NOT _count EQUAL 4)
-      message(FATAL_ERROR "${rows_file}: a row needs role, name, random N or spec V")
+      message(FATAL_ERROR "${rows_file}: a row needs role, name, random N or fixed V")
     endif()
     list(GET _fields 0 _role)
     list(GET _fields 1 _name)
     list(GET _fields 2 _kind)
     list(GET _fields 3 _arg)
-    if(_kind STREQUAL "spec")
+    if(_kind STREQUAL "fixed")
       set(_value "${_arg}")
     elseif(_kind STREQUAL "random")
       set(_value "")
@@ -59,7 +59,7 @@ function(client_write_key_file rows_file out_file)
         endif()
       endwhile()
     else()
-      message(FATAL_ERROR "${rows_file}: the third field is \"random\" or \"spec\"")
+      message(FATAL_ERROR "${rows_file}: the third field is \"random\" or \"fixed\"")
     endif()
     string(APPEND _text "${_role}\t${_name}\t${_value}\n")
   endforeach()

@@ -42,7 +42,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    // Every key of the system, from the key file named by the setting (Part 8.104).
+    // Every key of the system, from the key file named by the setting.
     KeyTable::loadConfigured();
 
     CCDirector* director = CCDirector::sharedDirector();

@@ -1,10 +1,7 @@
 #pragma once
-// Base64 of RFC 4648 ("+" and "/", "=" padding), the text form of every cipher text
-// (Part 8.104). The system always writes one line; the decoder skips every byte outside the
+// Base64 of RFC 4648 ("+" and "/", "=" padding), the text form of every cipher text.
+// The system always writes one line; the decoder skips every byte outside the
 // alphabet, so line breaks, blanks and "=" change nothing.
-//
-// The second, uncalled Base64 pair of Part 8.104 (a further decoder and an encoder with an
-// alphabet of its own order) is not built: nothing in the system calls it.
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// A reference-counted buffer of bytes with a read position (Part 8.109). Files of binary
+// A reference-counted buffer of bytes with a read position. Files of binary
 // records are read into one whole and then read field by field from the front by the Parts
 // that own those formats (the map-script data of subsystem 17 derives from it).
 

@@ -1,5 +1,5 @@
 #pragma once
-// FileCrypt (Part 8.104): undoes the byte scramble of image files that the content pipeline
+// FileCrypt: undoes the byte scramble of image files that the content pipeline
 // stores in scrambled form. Every byte is changed by an amount that depends only on its
 // position, modulo 256. The rule is a content setting: the key table's "content" row named
 // "filecrypt" (kRuleName), a text r of n bytes; the amount at position i is

@@ -1,5 +1,5 @@
 #pragma once
-// One named group of a request body (Part 8.102): an ordered list of nodes, written in the
+// One named group of a request body: an ordered list of nodes, written in the
 // request form ("key":[{...},{...}]) or the record form of the suspend records (one node a
 // line). No white space is written except inside values.
 

@@ -1,5 +1,5 @@
 #pragma once
-// One record of a request body group (Part 8.102): an ordered list of parameters. Every
+// One record of a request body group: an ordered list of parameters. Every
 // setter appends; a key may appear more than once.
 
 #include "engine/CCArray.h"

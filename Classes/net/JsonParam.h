@@ -1,5 +1,5 @@
 #pragma once
-// One key/value parameter of a request body node (Part 8.102). Both are text.
+// One key/value parameter of a request body node. Both are text.
 
 #include "engine/CCObject.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The abstract reader of the body-tree family (Part 8.102): three abstract operations and no
+// The abstract reader of the body-tree family: three abstract operations and no
 // data. No class derives from it and nothing creates it.
 
 #include "engine/CCObject.h"

@@ -41,7 +41,7 @@ public:
     // Whether a key of that role and name is loaded.
     static bool has(KeyRole role, const std::string& name);
 
-    // The text cipher (Part 8.104) under the named key. Without that key, encryptText leaves
+    // The text cipher under the named key. Without that key, encryptText leaves
     // `out` empty and decryptText answers false with `out` empty.
     static void encryptText(KeyRole role, const std::string& name, const char* plain, std::string& out);
     static bool decryptText(KeyRole role, const std::string& name, const char* cipherText, std::string& out);

@@ -15,7 +15,7 @@ constexpr std::size_t kKeyBufferBytes = kCipherKeyMaxBytes + 1;
 constexpr std::size_t kAesKeyBytes = 16;
 constexpr std::size_t kBlockBytes = 16;
 
-// The 33-byte key buffer of Part 8.104, wiped when it goes out of scope.
+// The 33-byte key buffer, wiped when it goes out of scope.
 class KeyBuffer {
 public:
     // False (and an all-zero buffer) for a null key or one longer than 32 bytes.

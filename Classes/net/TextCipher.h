@@ -1,5 +1,5 @@
 #pragma once
-// The one text cipher of the system (Part 8.104): AES-128 in ECB mode with PKCS#7 padding,
+// The one text cipher of the system: AES-128 in ECB mode with PKCS#7 padding,
 // no initialisation vector, through OpenSSL 3's EVP interface; cipher texts travel as one
 // line of Base64.
 //
