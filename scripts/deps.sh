@@ -15,6 +15,8 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libtiff-dev libwebp-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback
   libopenal-dev libsndfile1-dev
+  # the text cipher (OpenSSL 3's EVP AES) and the command line that pinned its test vectors
+  libssl-dev openssl
 )
 
 missing=()

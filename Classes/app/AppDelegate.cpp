@@ -1,6 +1,7 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/StartupScene.h"
+#include "Classes/net/KeyTable.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
 
@@ -41,6 +42,9 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // Every key of the system, from the key file named by the setting.
+    KeyTable::loadConfigured();
+
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();
     director->setOpenGLView(glView);
