@@ -15,6 +15,8 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libtiff-dev libwebp-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback
   libopenal-dev libsndfile1-dev
+  # game helpers: JSON values of server answers
+  picojson-dev
 )
 
 missing=()
