@@ -28,6 +28,14 @@ struct TextSplitDelimiters {
         while (from < end && !has(*from)) ++from;
         return from;
     }
+    // How many delimiter bytes lie in [from, end): a bound on the number of pieces, so that a
+    // result vector is sized once instead of growing (and moving every piece) step by step.
+    std::size_t hits(const char* from, const char* end) const
+    {
+        std::size_t n = 0;
+        for (const char* hit = find(from, end); hit != end; hit = find(hit + 1, end)) ++n;
+        return n;
+    }
     bool member[256] = {};
     std::size_t count = 0;
     char first = '\0';
@@ -61,6 +69,7 @@ std::vector<std::string> tokenize(const std::string& text, const char* delimiter
     // strtok works on the C string: the text ends at its first zero byte.
     const void* zero = std::memchr(p, '\0', text.size());
     const char* const end = zero != nullptr ? static_cast<const char*>(zero) : p + text.size();
+    pieces.reserve(delims.hits(p, end) + 1);
     while (p < end) {
         while (p < end && delims.has(*p)) ++p;
         if (p == end) break;
@@ -90,6 +99,7 @@ void splitToVector(const std::string& text, const char* delimiter, std::vector<s
 {
     out.clear();
     const std::size_t step = delimiter != nullptr ? std::strlen(delimiter) : 0;
+    out.reserve(TextSplitDelimiters(delimiter).hits(text.data(), text.data() + text.size()) + 1);
     textSplitWalk(text, delimiter, step,
                   [&out](const char* b, const char* e) { out.emplace_back(b, static_cast<std::size_t>(e - b)); });
 }
