@@ -13,15 +13,15 @@ public:
     // The one record, with the defaults, made on first use.
     static UserDebugInfo* shared();
 
-    // string-label lists outline their text boxes
+    // String-label lists outline their text boxes
     virtual bool getShowLabelBounds() const { return m_showLabelBounds; }
     virtual void setShowLabelBounds(bool value) { m_showLabelBounds = value; }
     virtual bool getDebugFlag2() const { return m_debugFlag2; }
     virtual void setDebugFlag2(bool value) { m_debugFlag2 = value; }
-    // the mission battle manager shows its debug display
+    // The mission battle manager shows its debug display
     virtual bool getBattleDebugView() const { return m_battleDebugView; }
     virtual void setBattleDebugView(bool value) { m_battleDebugView = value; }
-    // the wave battle screens' story-switch checks answer "met" at once
+    // The wave battle screens' story-switch checks answer "met" at once
     virtual bool getSwitchConditionsMet() const { return m_switchConditionsMet; }
     virtual void setSwitchConditionsMet(bool value) { m_switchConditionsMet = value; }
     virtual bool getDebugFlag5() const { return m_debugFlag5; }
@@ -66,10 +66,10 @@ public:
     virtual void setOverrideEValue(int value) { m_overrideEValue = value; }
     virtual bool getDebugFlag13() const { return m_debugFlag13; }
     virtual void setDebugFlag13(bool value) { m_debugFlag13 = value; }
-    // a status ailment tried on a monster is tested with the value 0
+    // A status ailment tried on a monster is tested with the value 0
     virtual bool getAilmentValueZero() const { return m_ailmentValueZero; }
     virtual void setAilmentValueZero(bool value) { m_ailmentValueZero = value; }
-    // player and rival parties never count as defeated
+    // Player and rival parties never count as defeated
     virtual bool getPartiesNeverDefeated() const { return m_partiesNeverDefeated; }
     virtual void setPartiesNeverDefeated(bool value) { m_partiesNeverDefeated = value; }
     virtual bool getDebugFlag16() const { return m_debugFlag16; }
@@ -84,22 +84,22 @@ public:
     virtual void setDebugValue3(int value) { m_debugValue3 = value; }
     virtual int getDebugValue4() const { return m_debugValue4; }
     virtual void setDebugValue4(int value) { m_debugValue4 = value; }
-    // "HD Enable" of the debug server screen
+    // Set by "HD Enable" of the debug server screen
     virtual bool getHdOverride() const { return m_hdOverride; }
 #ifndef NDEBUG
     virtual void setHdOverride(bool value) { m_hdOverride = value; }
 #endif
-    // "Screen Size" of the debug server screen (3, 4 or 9; -1 none)
+    // Set by "Screen Size" of the debug server screen (3, 4 or 9; -1 none)
     virtual int getScreenSizeOverride() const { return m_screenSizeOverride; }
 #ifndef NDEBUG
     virtual void setScreenSizeOverride(int value) { m_screenSizeOverride = value; }
 #endif
-    // "Server Cert" of the debug server screen
+    // Toggled by "Server Cert" of the debug server screen
     virtual bool getSimulateTamperedResponse() const { return m_simulateTamperedResponse; }
 #ifndef NDEBUG
     virtual void setSimulateTamperedResponse(bool value) { m_simulateTamperedResponse = value; }
 #endif
-    // the archive loader first tries a loose file of the same name
+    // The archive loader first tries a loose file of the same name
     virtual bool getPreferLooseFiles() const { return m_preferLooseFiles; }
 #ifndef NDEBUG
     virtual void setPreferLooseFiles(bool value) { m_preferLooseFiles = value; }
@@ -151,5 +151,5 @@ private:
     bool m_preferLooseFiles = false;
     std::string m_debugText = std::string();
     bool m_debugFlag19 = false;
-    int m_reserved = -1;
+    int m_reserved = -1;  // kept with the record; nothing reads it
 };

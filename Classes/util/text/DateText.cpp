@@ -28,10 +28,9 @@ std::int64_t parseDateTime(const char* text)
 
 std::int64_t parseServerDateTime(const char* text)
 {
-    const std::int64_t local = parseDateTime(text);
-    if (local == -1 && (text == nullptr || *text == '\0')) return -1;
+    if (text == nullptr || *text == '\0') return -1;
     const std::function<std::int64_t()>& source = dateTextOffsetSource();
-    return local - (source ? source() : 0);
+    return parseDateTime(text) - (source ? source() : 0);
 }
 
 void setServerTimeOffsetSource(std::function<std::int64_t()> source)

@@ -4,7 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+
 namespace {
+
+template <class T, class = void>
+struct HasHdOverrideSetter : std::false_type {};
+template <class T>
+struct HasHdOverrideSetter<T, std::void_t<decltype(std::declval<T&>().setHdOverride(true))>> : std::true_type {};
+
+// The switches of the debug server screen can be set only where that screen exists.
+#ifdef NDEBUG
+static_assert(!HasHdOverrideSetter<UserDebugInfo>::value, "debug-only setter in a release build");
+#else
+static_assert(HasHdOverrideSetter<UserDebugInfo>::value, "debug builds set the debug-screen switches");
+#endif
 
 TEST(UserDebugInfoTest, TheRecordStartsWithItsDefaults)
 {
