@@ -164,7 +164,10 @@ bool isCrashReporting() { return sinkState().crashReporting; }
 
 void crashReportLog(const std::string& text) {
   if (!isCrashReporting()) return;
-  const std::string line = redact(text);
+  SinkState& state = sinkState();
+  // One lock around the reporter too: diagnostics also come from worker threads.
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const std::string line = redactLocked(state, text);
   platform::CrashReporter& reporter = platform::CrashReporter::shared();
   reporter.log(line);
   if (reporter.mirrorsToConsole()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -172,7 +175,9 @@ void crashReportLog(const std::string& text) {
 
 void breadcrumb(const std::string& text) {
   if (!isCrashReporting()) return;
-  platform::CrashReporter::shared().leaveBreadcrumb(redact(text));
+  SinkState& state = sinkState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  platform::CrashReporter::shared().leaveBreadcrumb(redactLocked(state, text));
 }
 
 }  // namespace LogSink

@@ -83,9 +83,14 @@ TEST_F(LogSinkMaskingTest, CrashReportLinesPassOnlyWhileReportingIsOn) {
   ASSERT_EQ(reporter.breadcrumbs().size(), 1u);
   EXPECT_EQ(reporter.breadcrumbs()[0], "HomeScene ****");
 
+  reporter.setMirrorsToConsole(true);
+  ::testing::internal::CaptureStderr();
+  LogSink::crashReportLog("mirrored password=hunter22");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "mirrored password=****\n");
+
   LogSink::setCrashReporting(false);
   LogSink::crashReportLog("late");
-  EXPECT_EQ(reporter.lines().size(), 1u);
+  EXPECT_EQ(reporter.lines().size(), 2u);
 }
 
 }  // namespace
