@@ -74,6 +74,19 @@ void BM_SplitToVector(benchmark::State& state)
 }
 BENCHMARK(BM_SplitToVector);
 
+// A caller that keeps its output vector: no allocation after the first run.
+void BM_SplitToVectorReused(benchmark::State& state)
+{
+    const std::string& text = textSplitBenchInput();
+    std::vector<std::string> pieces;
+    for (auto _ : state) {
+        splitToVector(text, ",", pieces);
+        benchmark::DoNotOptimize(pieces.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SplitToVectorReused);
+
 void BM_Tokenize(benchmark::State& state)
 {
     const std::string& text = textSplitBenchInput();
