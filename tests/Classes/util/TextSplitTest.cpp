@@ -43,7 +43,7 @@ TEST(TextSplitTest, TokenizeKeepsNoStateBetweenInterleavedCalls)
     other.join();
 }
 
-TEST(TextSplitTest, SplittersStepPastTheDelimiterAsSpecified)
+TEST(TextSplitTest, SplittersStepPastTheWholeDelimiterOrOneByte)
 {
     std::vector<int> ints;
     splitInts("1, 2, 3", ", ", ints);
