@@ -17,6 +17,8 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   # the text cipher (OpenSSL 3's EVP AES) and the command line that pinned its test vectors
   libssl-dev openssl
+  # game helpers: JSON values of server answers
+  picojson-dev
 )
 
 missing=()

@@ -1,18 +1,6 @@
 #include "Classes/net/SaveData.h"
 
 #include "engine/CCDirector.h"
-#include "engine/platform/PlatformUserDefaults.h"
-
-#include <cstdio>
-
-void saveUserDefault(const std::string& key, const std::string& value)
-{
-    engine::platform::PlatformUserDefaults& store = engine::platform::PlatformUserDefaults::standard();
-    store.setString(key, value);
-    // The store keeps the change in memory and tries again at its next sync.
-    if (!store.sync())
-        std::fprintf(stderr, "SaveData: could not write the user defaults (%s)\n", key.c_str());
-}
 
 SaveData* SaveData::shared()
 {

@@ -3,13 +3,10 @@
 // markers of colosseum and ranking battles and the suspend-restart flag, written to the
 // user defaults when the application is paused and resumed.
 
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCRetireMarkerHook.h"
 
 #include <string>
-
-// Stores the UTF-8 value under the key in the standard user defaults and synchronises
-// them at once.
-void saveUserDefault(const std::string& key, const std::string& value);
 
 class SaveData {
 public:

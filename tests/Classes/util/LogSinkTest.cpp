@@ -1,4 +1,5 @@
 #include "Classes/util/LogSink.h"
+#include "platform/crash_reporter/CrashReporter.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,66 @@ TEST_F(LogSinkTest, RegisteredSecretsNeverReachAListener) {
 TEST_F(LogSinkTest, ShortValuesAreNotTreatedAsSecrets) {
   LogSink::registerSecret("ab");
   EXPECT_EQ(LogSink::redact("ab cab"), "ab cab");
+}
+
+}  // namespace
+
+namespace {
+
+class LogSinkMaskingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LogSink::clearSecrets();
+    platform::CrashReporter::shared().reset();
+  }
+  void TearDown() override {
+    LogSink::setCrashReporting(false);
+    platform::CrashReporter::shared().reset();
+    LogSink::clearSecrets();
+  }
+};
+
+TEST_F(LogSinkMaskingTest, TokensAccountRecordsAndIdentityFieldsAreMasked) {
+  const struct {
+    const char* line;
+    const char* masked;
+  } cases[] = {
+      {"GET /a?access_token=zq81&x=1", "GET /a?access_token=****&x=1"},
+      {R"({"password":"ab\"c","lv":3})", R"({"password":"****","lv":3})"},
+      {"Authorization: Bearer qq.ww.ee", "Authorization: Bearer ****"},
+      {"account: {id 4} user_id=771 level=9", "account: **** user_id=**** level=9"},
+      {"receipt='MIIT' done", "receipt='****' done"},
+      {"deviceId : 0f0f-aa", "deviceId : ****"},
+      {"level=9 name=Tamsin", "level=9 name=Tamsin"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LogSink::redact(c.line), c.masked) << c.line;
+}
+
+TEST_F(LogSinkMaskingTest, CrashReportLinesPassOnlyWhileReportingIsOn) {
+  platform::CrashReporter& reporter = platform::CrashReporter::shared();
+  LogSink::registerSecret("quartzvalue");
+  LogSink::crashReportLog("early quartzvalue");
+  LogSink::breadcrumb("TitleScene");
+  EXPECT_TRUE(reporter.lines().empty());
+  EXPECT_TRUE(reporter.breadcrumbs().empty());
+
+  ASSERT_TRUE(reporter.start());
+  LogSink::setCrashReporting(true);
+  LogSink::crashReportLog("key quartzvalue token=abc");
+  LogSink::breadcrumb("HomeScene quartzvalue");
+  ASSERT_EQ(reporter.lines().size(), 1u);
+  EXPECT_EQ(reporter.lines()[0], "key **** token=****");
+  ASSERT_EQ(reporter.breadcrumbs().size(), 1u);
+  EXPECT_EQ(reporter.breadcrumbs()[0], "HomeScene ****");
+
+  reporter.setMirrorsToConsole(true);
+  ::testing::internal::CaptureStderr();
+  LogSink::crashReportLog("mirrored password=hunter22");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "mirrored password=****\n");
+
+  LogSink::setCrashReporting(false);
+  LogSink::crashReportLog("late");
+  EXPECT_EQ(reporter.lines().size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "Classes/util/debug/UserDebugInfo.h"
+
+UserDebugInfo* UserDebugInfo::shared()
+{
+    static UserDebugInfo* record = new UserDebugInfo();
+    return record;
+}

@@ -1,0 +1,22 @@
+#include "platform/social/SocialPlugin.h"
+
+namespace platform {
+
+SocialPlugin& SocialPlugin::shared()
+{
+    static SocialPlugin plugin;
+    return plugin;
+}
+
+void SocialPlugin::requestPermissions(const std::vector<std::string>& names)
+{
+    m_requests.push_back(names);
+}
+
+void SocialPlugin::reset()
+{
+    m_granted.clear();
+    m_requests.clear();
+}
+
+}  // namespace platform

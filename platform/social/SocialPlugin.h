@@ -1,0 +1,32 @@
+#pragma once
+// The social-network plug-in of the middleware kit: which permissions the player granted, and
+// the permission requests the game made. The player's answer to a request arrives later, when a
+// test calls `grant`.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SocialPlugin {
+public:
+    static SocialPlugin& shared();
+
+    /// The names of the permissions the player has granted, in the order granted.
+    std::vector<std::string> grantedPermissions() const { return m_granted; }
+    /// Asks the player for the permissions; only recorded here.
+    void requestPermissions(const std::vector<std::string>& names);
+
+    int requestCount() const { return static_cast<int>(m_requests.size()); }
+    const std::vector<std::vector<std::string>>& requests() const { return m_requests; }
+
+    /// Test controls: the player grants a permission; forget everything.
+    void grant(const std::string& name) { m_granted.push_back(name); }
+    void reset();
+
+private:
+    std::vector<std::string> m_granted;
+    std::vector<std::vector<std::string>> m_requests;
+};
+
+}  // namespace platform
