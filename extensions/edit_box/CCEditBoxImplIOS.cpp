@@ -54,7 +54,9 @@ CCEditBoxImplIOS::CCEditBoxImplIOS(CCEditBox* editBox) : CCEditBoxImpl(editBox) 
 CCEditBoxImplIOS::~CCEditBoxImplIOS()
 {
     if (m_systemControl) {
+        // The field gives the keyboard up now, without reporting to a box that is going.
         m_systemControl->setEditBox(nullptr);
+        m_systemControl->closeKeyboard();
         m_systemControl->release();
         m_systemControl = nullptr;
     }

@@ -282,3 +282,39 @@ TEST_F(EditBoxTest, ANarrowBoxClipsItsTextOnTheRight)
     EXPECT_GT(inside, 20);
     EXPECT_EQ(beyond, 0);
 }
+
+TEST_F(EditBoxTest, PressedAndDisabledBackgroundsBelongToTheirStates)
+{
+    CCScale9Sprite* normal = CCScale9Sprite::create();
+    CCScale9Sprite* pressed = CCScale9Sprite::create();
+    CCScale9Sprite* disabled = CCScale9Sprite::create();
+    CCEditBox* b = CCEditBox::create(CCSize(120, 40), normal, pressed, disabled);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getBackgroundSpriteForState(CCControlStateNormal), normal);
+    EXPECT_EQ(b->getBackgroundSpriteForState(CCControlStateHighlighted), pressed);
+    EXPECT_EQ(b->getBackgroundSpriteForState(CCControlStateDisabled), disabled);
+    EXPECT_TRUE(pressed->getContentSize().equals(CCSize(120, 40)));
+    EXPECT_FALSE(b->getZoomOnTouchDown());
+    EXPECT_EQ(CCEditBox::create(CCSize(10, 10), nullptr), nullptr);
+}
+
+TEST_F(EditBoxTest, ABoxDestroyedWhileEditingTellsNobody)
+{
+    // Leaving the scene closes the keyboard the usual way.
+    CCEditBox* b = box(0, 0);
+    tapBox(b);
+    delegate.calls.clear();
+    b->removeFromParentAndCleanup(true);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"end", "return"}));
+
+    // A box freed while its field still has the keyboard ends the edit silently.
+    CCEditBox* owned = new CCEditBox();
+    ASSERT_TRUE(owned->initWithSizeAndBackgroundSprite(CCSize(100, 30), CCScale9Sprite::create()));
+    owned->setDelegate(&delegate);
+    owned->touchDownAction(nullptr, CCControlEventTouchUpInside);
+    ASSERT_TRUE(field(owned)->isFirstResponder());
+    delegate.calls.clear();
+    owned->release();
+    EXPECT_TRUE(delegate.calls.empty());
+    EXPECT_EQ(CustomUITextField::currentFirstResponder(), nullptr);
+}
