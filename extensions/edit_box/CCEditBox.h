@@ -53,10 +53,14 @@ public:
     void setPlaceHolder(const char* text);
     const char* getPlaceHolder() const { return m_placeholderText.c_str(); }
     void setInputMode(EditBoxInputMode inputMode);
+    EditBoxInputMode getInputMode() const { return m_inputMode; }
     void setInputFlag(EditBoxInputFlag inputFlag);
+    EditBoxInputFlag getInputFlag() const { return m_inputFlag; }
     void setMaxLength(int maxLength);
     int getMaxLength() const { return m_maxLength; }
+    // The return key lives in the implementation only; the box's own value stays default.
     void setReturnType(KeyboardReturnType returnType);
+    KeyboardReturnType getReturnType() const { return m_keyboardReturnType; }
 
     // Node operations, passed on to the implementation after the node's own work.
     void setPosition(const CCPoint& position) override;
