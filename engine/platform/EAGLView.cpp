@@ -104,6 +104,10 @@ EAGLView* EAGLView::sharedEGLView() { return s_sharedView; }
 
 EAGLView::~EAGLView()
 {
+    // Views laid over this one lose their superview with it.
+    const std::vector<UISubview*> subviews = std::move(m_subviews);
+    for (UISubview* view : subviews)
+        view->didMoveToSuperview(nullptr);
     m_renderer.reset();
     m_keyboardShowNotification.reset();
     if (s_sharedView == this)
@@ -212,13 +216,19 @@ void EAGLView::removeFromSuperview()
 
 void EAGLView::addSubview(UISubview* view)
 {
-    if (view && std::find(m_subviews.begin(), m_subviews.end(), view) == m_subviews.end())
+    if (view && std::find(m_subviews.begin(), m_subviews.end(), view) == m_subviews.end()) {
         m_subviews.push_back(view);
+        view->didMoveToSuperview(this);
+    }
 }
 
 void EAGLView::removeSubview(UISubview* view)
 {
-    m_subviews.erase(std::remove(m_subviews.begin(), m_subviews.end(), view), m_subviews.end());
+    const auto it = std::find(m_subviews.begin(), m_subviews.end(), view);
+    if (it == m_subviews.end())
+        return;
+    m_subviews.erase(it);
+    view->didMoveToSuperview(nullptr);
 }
 
 void EAGLView::handleTouchesAfterKeyboardShow()

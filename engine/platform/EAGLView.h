@@ -66,6 +66,8 @@ public:
     virtual void dispatchKeyboardDidHide(const KeyboardNotificationInfo& info) = 0;
 };
 
+class EAGLView;
+
 // A platform view laid over the surface view (an edit box's text field).
 class UISubview {
 public:
@@ -73,6 +75,8 @@ public:
     virtual const char* className() const = 0;
     virtual bool isFirstResponder() const = 0;
     virtual void resignFirstResponder() = 0;
+    // Told when the view is added to a surface view or leaves it (null).
+    virtual void didMoveToSuperview(EAGLView* superview) { (void)superview; }
 };
 
 class EAGLView : public CCObject {

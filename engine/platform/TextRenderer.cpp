@@ -295,6 +295,13 @@ std::string defaultFontName()
     return s.defaultName;
 }
 
+bool isFontAvailable(const std::string& name)
+{
+    FontState& s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    return ensureLibraries(s) && faceForName(s, name) != nullptr;
+}
+
 bool layoutText(const char* text, const std::string& fontName, int fontSize, int maxWidth, int maxHeight,
                 TextLayout& out)
 {

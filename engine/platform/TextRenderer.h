@@ -30,6 +30,10 @@ bool registerFontFile(const std::string& path);
 void setDefaultFontName(const std::string& name);
 std::string defaultFontName();
 
+// Whether a font of that family, full or PostScript name is installed or registered (no
+// substitute counts).
+bool isFontAvailable(const std::string& name);
+
 struct TextGlyph {
     FT_FaceRec_* face = nullptr;
     unsigned glyphIndex = 0;
