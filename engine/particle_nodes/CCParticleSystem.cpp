@@ -36,8 +36,8 @@ void particleLog(const std::string& file, const char* message)
     logMessage("particle list %s refused: %s", file.empty() ? "(dictionary)" : file.c_str(), message);
 }
 
-float floatFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->floatValue(); }
-int intFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->intValue(); }
+float particleFloatFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->floatValue(); }
+int particleIntFor(CCDictionary* d, const char* key) { return d->valueForKey(key)->intValue(); }
 
 }  // namespace
 
@@ -73,58 +73,58 @@ bool CCParticleSystem::initWithFile(const char* plistFile)
 bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* directory)
 {
     if (dictionary == nullptr) return false;
-    const int maxParticles = intFor(dictionary, "maxParticles");
+    const int maxParticles = particleIntFor(dictionary, "maxParticles");
     if (maxParticles < 1 || static_cast<unsigned int>(maxParticles) > kCCParticleSystemMaxParticles) {
         particleLog(m_sPlistFile, "\"maxParticles\" is outside 1 .. 16384");
         return false;
     }
-    const float life = floatFor(dictionary, "particleLifespan");
+    const float life = particleFloatFor(dictionary, "particleLifespan");
     if (!(life > 0.0f)) {
         particleLog(m_sPlistFile, "\"particleLifespan\" is not positive");
         return false;
     }
     if (!initWithTotalParticles(static_cast<unsigned int>(maxParticles))) return false;
 
-    m_fAngle = floatFor(dictionary, "angle");
-    m_fAngleVar = floatFor(dictionary, "angleVariance");
-    m_fDuration = floatFor(dictionary, "duration");
-    m_tBlendFunc.src = static_cast<std::uint32_t>(intFor(dictionary, "blendFuncSource"));
-    m_tBlendFunc.dst = static_cast<std::uint32_t>(intFor(dictionary, "blendFuncDestination"));
-    m_tStartColor = ccc4f(floatFor(dictionary, "startColorRed"), floatFor(dictionary, "startColorGreen"),
-                          floatFor(dictionary, "startColorBlue"), floatFor(dictionary, "startColorAlpha"));
-    m_tStartColorVar = ccc4f(floatFor(dictionary, "startColorVarianceRed"), floatFor(dictionary, "startColorVarianceGreen"),
-                             floatFor(dictionary, "startColorVarianceBlue"), floatFor(dictionary, "startColorVarianceAlpha"));
-    m_tEndColor = ccc4f(floatFor(dictionary, "finishColorRed"), floatFor(dictionary, "finishColorGreen"),
-                        floatFor(dictionary, "finishColorBlue"), floatFor(dictionary, "finishColorAlpha"));
-    m_tEndColorVar = ccc4f(floatFor(dictionary, "finishColorVarianceRed"), floatFor(dictionary, "finishColorVarianceGreen"),
-                           floatFor(dictionary, "finishColorVarianceBlue"), floatFor(dictionary, "finishColorVarianceAlpha"));
-    m_fStartSize = floatFor(dictionary, "startParticleSize");
-    m_fStartSizeVar = floatFor(dictionary, "startParticleSizeVariance");
-    m_fEndSize = floatFor(dictionary, "finishParticleSize");
-    m_fEndSizeVar = floatFor(dictionary, "finishParticleSizeVariance");
-    setPosition(CCPoint(floatFor(dictionary, "sourcePositionx"), floatFor(dictionary, "sourcePositiony")));
-    m_tPosVar = CCPoint(floatFor(dictionary, "sourcePositionVariancex"), floatFor(dictionary, "sourcePositionVariancey"));
-    m_fStartSpin = floatFor(dictionary, "rotationStart");
-    m_fStartSpinVar = floatFor(dictionary, "rotationStartVariance");
-    m_fEndSpin = floatFor(dictionary, "rotationEnd");
-    m_fEndSpinVar = floatFor(dictionary, "rotationEndVariance");
+    m_fAngle = particleFloatFor(dictionary, "angle");
+    m_fAngleVar = particleFloatFor(dictionary, "angleVariance");
+    m_fDuration = particleFloatFor(dictionary, "duration");
+    m_tBlendFunc.src = static_cast<std::uint32_t>(particleIntFor(dictionary, "blendFuncSource"));
+    m_tBlendFunc.dst = static_cast<std::uint32_t>(particleIntFor(dictionary, "blendFuncDestination"));
+    m_tStartColor = ccc4f(particleFloatFor(dictionary, "startColorRed"), particleFloatFor(dictionary, "startColorGreen"),
+                          particleFloatFor(dictionary, "startColorBlue"), particleFloatFor(dictionary, "startColorAlpha"));
+    m_tStartColorVar = ccc4f(particleFloatFor(dictionary, "startColorVarianceRed"), particleFloatFor(dictionary, "startColorVarianceGreen"),
+                             particleFloatFor(dictionary, "startColorVarianceBlue"), particleFloatFor(dictionary, "startColorVarianceAlpha"));
+    m_tEndColor = ccc4f(particleFloatFor(dictionary, "finishColorRed"), particleFloatFor(dictionary, "finishColorGreen"),
+                        particleFloatFor(dictionary, "finishColorBlue"), particleFloatFor(dictionary, "finishColorAlpha"));
+    m_tEndColorVar = ccc4f(particleFloatFor(dictionary, "finishColorVarianceRed"), particleFloatFor(dictionary, "finishColorVarianceGreen"),
+                           particleFloatFor(dictionary, "finishColorVarianceBlue"), particleFloatFor(dictionary, "finishColorVarianceAlpha"));
+    m_fStartSize = particleFloatFor(dictionary, "startParticleSize");
+    m_fStartSizeVar = particleFloatFor(dictionary, "startParticleSizeVariance");
+    m_fEndSize = particleFloatFor(dictionary, "finishParticleSize");
+    m_fEndSizeVar = particleFloatFor(dictionary, "finishParticleSizeVariance");
+    setPosition(CCPoint(particleFloatFor(dictionary, "sourcePositionx"), particleFloatFor(dictionary, "sourcePositiony")));
+    m_tPosVar = CCPoint(particleFloatFor(dictionary, "sourcePositionVariancex"), particleFloatFor(dictionary, "sourcePositionVariancey"));
+    m_fStartSpin = particleFloatFor(dictionary, "rotationStart");
+    m_fStartSpinVar = particleFloatFor(dictionary, "rotationStartVariance");
+    m_fEndSpin = particleFloatFor(dictionary, "rotationEnd");
+    m_fEndSpinVar = particleFloatFor(dictionary, "rotationEndVariance");
 
-    m_nEmitterMode = intFor(dictionary, "emitterType");
+    m_nEmitterMode = particleIntFor(dictionary, "emitterType");
     if (m_nEmitterMode == kCCParticleModeRadius) {
-        modeB.startRadius = floatFor(dictionary, "maxRadius");
-        modeB.startRadiusVar = floatFor(dictionary, "maxRadiusVariance");
-        modeB.endRadius = floatFor(dictionary, "minRadius");
+        modeB.startRadius = particleFloatFor(dictionary, "maxRadius");
+        modeB.startRadiusVar = particleFloatFor(dictionary, "maxRadiusVariance");
+        modeB.endRadius = particleFloatFor(dictionary, "minRadius");
         modeB.endRadiusVar = 0.0f;
-        modeB.rotatePerSecond = floatFor(dictionary, "rotatePerSecond");
-        modeB.rotatePerSecondVar = floatFor(dictionary, "rotatePerSecondVariance");
+        modeB.rotatePerSecond = particleFloatFor(dictionary, "rotatePerSecond");
+        modeB.rotatePerSecondVar = particleFloatFor(dictionary, "rotatePerSecondVariance");
     } else if (m_nEmitterMode == kCCParticleModeGravity) {
-        modeA.gravity = CCPoint(floatFor(dictionary, "gravityx"), floatFor(dictionary, "gravityy"));
-        modeA.speed = floatFor(dictionary, "speed");
-        modeA.speedVar = floatFor(dictionary, "speedVariance");
-        modeA.radialAccel = floatFor(dictionary, "radialAcceleration");
-        modeA.radialAccelVar = floatFor(dictionary, "radialAccelVariance");
-        modeA.tangentialAccel = floatFor(dictionary, "tangentialAcceleration");
-        modeA.tangentialAccelVar = floatFor(dictionary, "tangentialAccelVariance");
+        modeA.gravity = CCPoint(particleFloatFor(dictionary, "gravityx"), particleFloatFor(dictionary, "gravityy"));
+        modeA.speed = particleFloatFor(dictionary, "speed");
+        modeA.speedVar = particleFloatFor(dictionary, "speedVariance");
+        modeA.radialAccel = particleFloatFor(dictionary, "radialAcceleration");
+        modeA.radialAccelVar = particleFloatFor(dictionary, "radialAccelVariance");
+        modeA.tangentialAccel = particleFloatFor(dictionary, "tangentialAcceleration");
+        modeA.tangentialAccelVar = particleFloatFor(dictionary, "tangentialAccelVariance");
         modeA.rotationIsDir = dictionary->valueForKey("rotationIsDir")->boolValue();
     } else {
         particleLog(m_sPlistFile, "unknown \"emitterType\"");
@@ -132,7 +132,7 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
     }
 
     m_fLife = life;
-    m_fLifeVar = floatFor(dictionary, "particleLifespanVariance");
+    m_fLifeVar = particleFloatFor(dictionary, "particleLifespanVariance");
     m_fEmissionRate = static_cast<float>(m_uTotalParticles) / m_fLife;
 
     return initTextureFromDictionary(dictionary, directory);

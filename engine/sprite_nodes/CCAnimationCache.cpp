@@ -11,22 +11,16 @@
 
 #include <string>
 
+#include "engine/support/CCDictionaryValues.h"
+
 namespace engine {
 
 namespace {
 
 CCAnimationCache* s_sharedAnimationCache = nullptr;
 
-const CCString* stringFor(CCDictionary* dict, const char* key)
-{
-    return dynamic_cast<const CCString*>(dict->objectForKey(key));
-}
-
-float floatFor(CCDictionary* dict, const char* key)
-{
-    const CCString* s = stringFor(dict, key);
-    return s ? s->floatValue() : 0.0f;
-}
+using dictvalues::floatFor;
+using dictvalues::stringFor;
 
 // Calls parse(name, description, frameList) for each animation whose description is a
 // dictionary holding a "frames" array; the others are skipped.

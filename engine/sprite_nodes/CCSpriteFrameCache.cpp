@@ -14,35 +14,18 @@
 #include <new>
 #include <vector>
 
+#include "engine/support/CCDictionaryValues.h"
+
 namespace engine {
 
 namespace {
 
 CCSpriteFrameCache* s_sharedSpriteFrameCache = nullptr;
 
-// Property-list readers: a missing or mistyped entry reads as 0, empty text or false.
-const CCString* stringFor(CCDictionary* dict, const char* key)
-{
-    return dynamic_cast<const CCString*>(dict->objectForKey(key));
-}
-
-const char* textFor(CCDictionary* dict, const char* key)
-{
-    const CCString* s = stringFor(dict, key);
-    return s ? s->getCString() : "";
-}
-
-float floatFor(CCDictionary* dict, const char* key)
-{
-    const CCString* s = stringFor(dict, key);
-    return s ? s->floatValue() : 0.0f;
-}
-
-int intFor(CCDictionary* dict, const char* key)
-{
-    const CCString* s = stringFor(dict, key);
-    return s ? s->intValue() : 0;
-}
+using dictvalues::floatFor;
+using dictvalues::intFor;
+using dictvalues::stringFor;
+using dictvalues::textFor;
 
 bool boolFor(CCDictionary* dict, const char* key)
 {
