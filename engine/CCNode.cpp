@@ -9,6 +9,7 @@
 #include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/ccGLStateCache.h"
+#include "engine/touch_dispatcher/CCTouch.h"
 
 #include <cmath>
 
@@ -672,6 +673,11 @@ CCPoint CCNode::convertToNodeSpace(const CCPoint& worldPoint)
 CCPoint CCNode::convertToWorldSpace(const CCPoint& nodePoint)
 {
     return CCPointApplyAffineTransform(nodePoint, nodeToWorldTransform());
+}
+
+CCPoint CCNode::convertTouchToNodeSpace(CCTouch* touch)
+{
+    return convertToNodeSpace(touch->getLocation());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -19,6 +19,8 @@ class CCComponent;
 class CCComponentContainer;
 class CCGLProgram;
 
+class CCTouch;
+
 class CCNode : public CCObject {
 public:
     CCNode();
@@ -139,6 +141,8 @@ public:
     void transformAncestors();
     CCPoint convertToNodeSpace(const CCPoint& worldPoint);
     CCPoint convertToWorldSpace(const CCPoint& nodePoint);
+    // The touch's location in GL coordinates, in this node's space.
+    CCPoint convertTouchToNodeSpace(CCTouch* touch);
 
     // Timers run through the node's scheduler; they are registered paused while the
     // node is not running and start with onEnter.

@@ -198,7 +198,8 @@ void EAGLView::moveToWindow()
     // A tablet's keyboard can float or split, so it is followed through its frame changes.
     m_watchesSplitKeyboard = CCApplication::currentApplication()
                                  ? CCApplication::currentApplication()->getTargetPlatform() == kTargetIpad
-                                 : PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad;
+                                 : PlatformSettings::deviceAnswersIdiom() &&
+                                       PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad;
     layoutSubviews();
 }
 
