@@ -1,9 +1,10 @@
 // The client program: launches the game headless, lets it run for a number of frames at
-// the display's pace, and writes the last frame to a PNG file.
+// the display's pace, and writes the last frame to an image file.
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
 #include "engine/CCDirector.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
@@ -14,7 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 using namespace engine;
 
@@ -22,6 +25,8 @@ namespace {
 
 // The application object exists before the program starts, as the engine expects.
 AppDelegate s_application;
+
+constexpr int kMaxSide = 8192;
 
 struct Options {
     int frames = 60;
@@ -32,6 +37,7 @@ struct Options {
     int screenHeight = 960;
     int designWidth = 0;
     int designHeight = 0;
+    bool verbose = false;
 };
 
 void printUsage(FILE* out)
@@ -39,24 +45,46 @@ void printUsage(FILE* out)
     std::fprintf(out,
                  "Usage: client [options]\n"
                  "Starts the game headless, runs it for a number of frames at 60 frames a second and\n"
-                 "writes the last frame to a PNG file.\n"
+                 "writes the last frame to an image file. Relative paths are taken from the current\n"
+                 "folder.\n"
                  "\n"
                  "Options:\n"
-                 "  --frames N          frames to run before the screenshot (default 60)\n"
-                 "  --output FILE       the PNG file to write (default last-frame.png)\n"
-                 "  --resources DIR     the resource root, where the game's files are read from\n"
-                 "  --data DIR          the data root, where the game keeps what it writes\n"
-                 "  --screen WxH        the screen's size in pixels (default 640x960)\n"
-                 "  --design WxH        the design size in points, shown whole (default: chosen by\n"
-                 "                      the game from the screen: 640x960 or 640x1136)\n"
-                 "  --help              this text\n");
+                 "  --frames N          frames to run before the screenshot, 1 to 100000 (default 60:\n"
+                 "                      one second)\n"
+                 "  --output FILE       the image to write (default last-frame.png): a JPEG when FILE\n"
+                 "                      ends in .jpg or .jpeg (in any case), otherwise a PNG\n"
+                 "  --resources DIR     the resource root, where the game's files are read from; it\n"
+                 "                      must exist (default: Resources beside the program)\n"
+                 "  --data DIR          the data root, where the game keeps what it writes; it must\n"
+                 "                      exist (default: $XDG_DATA_HOME/client or ~/.local/share/client)\n"
+                 "  --screen WxH        the screen's size in pixels, each side 1 to %d (default 640x960)\n"
+                 "  --design WxH        the design size in points, each side 1 to %d, shown whole\n"
+                 "                      (default: chosen by the game from the screen: 640x960 or 640x1136)\n"
+                 "  --verbose           also print the engine's log (GL capabilities and other\n"
+                 "                      diagnostics) on standard output\n"
+                 "  --help              this text\n",
+                 kMaxSide, kMaxSide);
 }
 
 bool parseSize(const char* text, int& width, int& height)
 {
     char extra = 0;
     return text && std::sscanf(text, "%dx%d%c", &width, &height, &extra) == 2 && width > 0 && height > 0 &&
-           width <= 8192 && height <= 8192;
+           width <= kMaxSide && height <= kMaxSide;
+}
+
+// The path made absolute against the current folder (the folder the command was started from).
+std::string absolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
 }
 
 // Answers 0 to go on, otherwise the exit status.
@@ -76,6 +104,8 @@ int parseOptions(int argc, char** argv, Options& options)
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             printUsage(stdout);
             return -1;
+        } else if (std::strcmp(arg, "--verbose") == 0) {
+            options.verbose = true;
         } else if (std::strcmp(arg, "--frames") == 0) {
             if (!needValue())
                 return 2;
@@ -98,22 +128,42 @@ int parseOptions(int argc, char** argv, Options& options)
             if (!needValue())
                 return 2;
             options.dataRoot = value;
-        } else if (std::strcmp(arg, "--screen") == 0) {
+        } else if (std::strcmp(arg, "--screen") == 0 || std::strcmp(arg, "--design") == 0) {
             if (!needValue())
                 return 2;
-            if (!parseSize(value, options.screenWidth, options.screenHeight)) {
-                std::fprintf(stderr, "client: --screen wants WIDTHxHEIGHT, such as 640x960\n");
-                return 2;
-            }
-        } else if (std::strcmp(arg, "--design") == 0) {
-            if (!needValue())
-                return 2;
-            if (!parseSize(value, options.designWidth, options.designHeight)) {
-                std::fprintf(stderr, "client: --design wants WIDTHxHEIGHT, such as 640x960\n");
+            const bool screen = arg[2] == 's';
+            int& width = screen ? options.screenWidth : options.designWidth;
+            int& height = screen ? options.screenHeight : options.designHeight;
+            if (!parseSize(value, width, height)) {
+                std::fprintf(stderr, "client: %s wants WIDTHxHEIGHT with each side from 1 to %d, such as 640x960\n",
+                             arg, kMaxSide);
                 return 2;
             }
         } else {
             std::fprintf(stderr, "client: unknown option %s (see --help)\n", arg);
+            return 2;
+        }
+    }
+
+    // Paths are the caller's: relative ones are taken from the current folder, and the
+    // folders they name must be there before the game starts.
+    options.output = absolutePath(options.output);
+    const std::string outputFolder = std::filesystem::path(options.output).parent_path().string();
+    if (!isFolder(outputFolder)) {
+        std::fprintf(stderr, "client: the folder %s for --output does not exist\n", outputFolder.c_str());
+        return 2;
+    }
+    if (!options.resourceRoot.empty()) {
+        options.resourceRoot = absolutePath(options.resourceRoot);
+        if (!isFolder(options.resourceRoot)) {
+            std::fprintf(stderr, "client: the --resources folder %s does not exist\n", options.resourceRoot.c_str());
+            return 2;
+        }
+    }
+    if (!options.dataRoot.empty()) {
+        options.dataRoot = absolutePath(options.dataRoot);
+        if (!isFolder(options.dataRoot)) {
+            std::fprintf(stderr, "client: the --data folder %s does not exist\n", options.dataRoot.c_str());
             return 2;
         }
     }
@@ -131,6 +181,9 @@ int main(int argc, char** argv)
     if (status > 0)
         return status;
 
+    // Standard output carries the result; the engine's diagnostics join it only on request.
+    setLogStream(options.verbose ? stdout : nullptr);
+
     if (!options.dataRoot.empty())
         platform::setWritableDataRoot(options.dataRoot);
     if (!options.resourceRoot.empty())
@@ -143,16 +196,19 @@ int main(int argc, char** argv)
 
     AppController controller;
     if (!UIApplication::shared()->launch(&controller)) {
-        std::fprintf(stderr, "client: the launch failed (no OpenGL ES 2.0 surface?)\n");
+        std::fprintf(stderr, "client: the launch failed (no OpenGL ES 2.0 surface?%s)\n",
+                     options.verbose ? "" : "; --verbose shows the engine's log");
         return 1;
     }
 
     CCDirector* director = CCDirector::sharedDirector();
-    const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(options.frames);
+    // Counted from here: the launch itself may already have drawn a frame.
+    const unsigned int first = director->getTotalFrames();
+    const unsigned int last = first + static_cast<unsigned int>(options.frames);
     FramePacer::shared()->runRealTime(
         [&] { return FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
 
-    const unsigned int drawn = director->getTotalFrames();
+    const unsigned int drawn = director->getTotalFrames() - first;
     EAGLView* view = EAGLView::sharedEGLView();
     const bool saved = view && view->saveFrameToFile(options.output.c_str());
 
@@ -164,6 +220,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "client: could not write %s\n", options.output.c_str());
         return 1;
     }
-    std::printf("client: %u frames drawn; the last one is in %s\n", drawn, options.output.c_str());
+    std::printf("client: %u frames run; the last one is in %s\n", drawn, options.output.c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/CCDirector.h"
 #include "engine/actions/CCAction.h"
 #include "engine/actions/CCActionManager.h"
+#include "engine/effects/CCGridBase.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -77,6 +78,8 @@ CCNode::~CCNode()
     if (m_scheduler)
         m_scheduler->release();
     delete m_camera;
+    if (m_grid)
+        m_grid->release();
     if (m_userObject)
         m_userObject->release();
     if (m_shaderProgram)
@@ -288,6 +291,17 @@ void CCNode::setShaderProgram(CCGLProgram* shaderProgram)
     if (m_shaderProgram)
         m_shaderProgram->release();
     m_shaderProgram = shaderProgram;
+}
+
+CCGridBase* CCNode::getGrid() const { return m_grid; }
+
+void CCNode::setGrid(CCGridBase* grid)
+{
+    if (grid)
+        grid->retain();
+    if (m_grid)
+        m_grid->release();
+    m_grid = grid;
 }
 
 CCCamera* CCNode::getCamera()
@@ -526,6 +540,13 @@ void CCNode::visit()
     if (!m_visible)
         return;
     kmGLPushMatrix();
+    // The grid's capture starts from the identity; the ancestors' transforms come back so
+    // that the picture lands where the node would have drawn.
+    const bool gridActive = m_grid && m_grid->isActive();
+    if (gridActive) {
+        m_grid->beforeDraw();
+        transformAncestors();
+    }
     transform();
 
     if (m_children && m_children->count() > 0) {
@@ -549,6 +570,8 @@ void CCNode::visit()
     }
 
     m_orderOfArrival = 0;
+    if (gridActive)
+        m_grid->afterDraw(this);
     kmGLPopMatrix();
 }
 
@@ -565,7 +588,7 @@ void CCNode::transform()
     transform4x4.mat[14] = m_vertexZ;
     kmGLMultMatrix(&transform4x4);
 
-    if (m_camera) {
+    if (m_camera && !(m_grid && m_grid->isActive())) {
         if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {
             kmGLTranslatef(m_anchorPointInPoints.x, m_anchorPointInPoints.y, 0.0f);
             m_camera->locate();

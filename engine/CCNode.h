@@ -18,6 +18,8 @@ class CCCamera;
 class CCComponent;
 class CCComponentContainer;
 class CCGLProgram;
+class CCGridBase;
+
 class CCTouch;
 
 class CCNode : public CCObject {
@@ -92,6 +94,10 @@ public:
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     virtual void reorderChild(CCNode* child, int zOrder);
     virtual void sortAllChildren();
+    // The grid effect: while it is active the node's drawing is captured and drawn through
+    // it. Retained.
+    virtual CCGridBase* getGrid() const;
+    virtual void setGrid(CCGridBase* grid);
 
     virtual int getTag() const;
     virtual void setTag(int tag);
@@ -188,6 +194,7 @@ protected:
     CCAffineTransform m_transform;
     CCAffineTransform m_inverse;
     CCCamera* m_camera = nullptr;  // owned
+    CCGridBase* m_grid = nullptr;  // retained
     int m_zOrder = 0;
     CCArray* m_children = nullptr;  // retained
     CCNode* m_parent = nullptr;     // not retained

@@ -4,6 +4,7 @@
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDataVisitor.h"
+#include "engine/platform/CCThreadAutoreleasePool.h"
 #include "engine/script_support/CCScriptSupport.h"
 
 namespace engine {
@@ -33,7 +34,10 @@ CCObject::~CCObject()
     // Destroyed while still registered: take every pending entry out of the current pool,
     // without releasing.
     if (m_uAutoReleaseCount > 0) {
-        CCPoolManager::sharedPoolManager()->removeObject(this);
+        if (CCAutoreleasePool* threadPool = currentThreadAutoreleasePool())
+            threadPool->removeObject(this);
+        else
+            CCPoolManager::sharedPoolManager()->removeObject(this);
     }
 
     CCScriptEngineProtocol* pEngine = CCScriptEngineManager::installedScriptEngine();
@@ -46,7 +50,11 @@ CCObject::~CCObject()
 
 CCObject* CCObject::autorelease()
 {
-    CCPoolManager::sharedPoolManager()->addObject(this);
+    // A worker thread with a pool open keeps its objects to itself.
+    if (CCAutoreleasePool* threadPool = currentThreadAutoreleasePool())
+        threadPool->addObject(this);
+    else
+        CCPoolManager::sharedPoolManager()->addObject(this);
     return this;
 }
 

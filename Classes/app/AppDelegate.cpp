@@ -2,6 +2,7 @@
 
 #include "Classes/app/StartupScene.h"
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/SaveData.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
 
@@ -48,6 +49,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();
     director->setOpenGLView(glView);
+    // Pausing and resuming write the retire markers and clear the restart flag through it.
+    SaveData::registerWithDirector();
 
     DesignChoice design = chooseDesign(getTargetPlatform(), glView->getFrameSize());
     if (m_designOverride.width > 0.0f && m_designOverride.height > 0.0f)

@@ -78,11 +78,6 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
         particleLog(m_sPlistFile, "\"maxParticles\" is outside 1 .. 16384");
         return false;
     }
-    const float life = particleFloatFor(dictionary, "particleLifespan");
-    if (!(life > 0.0f)) {
-        particleLog(m_sPlistFile, "\"particleLifespan\" is not positive");
-        return false;
-    }
     if (!initWithTotalParticles(static_cast<unsigned int>(maxParticles))) return false;
 
     m_fAngle = particleFloatFor(dictionary, "angle");
@@ -131,9 +126,15 @@ bool CCParticleSystem::initWithDictionary(CCDictionary* dictionary, const char* 
         return false;
     }
 
-    m_fLife = life;
+    m_fLife = particleFloatFor(dictionary, "particleLifespan");
     m_fLifeVar = particleFloatFor(dictionary, "particleLifespanVariance");
-    m_fEmissionRate = static_cast<float>(m_uTotalParticles) / m_fLife;
+    // Editors write a lifespan of 0 with a variance for particles that live on the variance
+    // alone; the rate then follows the longest life a particle can have. A list whose
+    // particles cannot live at all emits nothing rather than at an infinite rate.
+    float rateLife = m_fLife;
+    if (!(rateLife > 0.0f))
+        rateLife = m_fLife + m_fLifeVar;
+    m_fEmissionRate = rateLife > 0.0f && std::isfinite(rateLife) ? static_cast<float>(m_uTotalParticles) / rateLife : 0.0f;
 
     return initTextureFromDictionary(dictionary, directory);
 }

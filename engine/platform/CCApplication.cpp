@@ -82,7 +82,8 @@ ccLanguageType CCApplication::getCurrentLanguage()
 
 TargetPlatform CCApplication::getTargetPlatform()
 {
-    return PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad ? kTargetIpad : kTargetIphone;
+    const bool pad = PlatformSettings::deviceAnswersIdiom() && PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad;
+    return pad ? kTargetIpad : kTargetIphone;
 }
 
 } // namespace engine

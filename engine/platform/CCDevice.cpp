@@ -8,8 +8,14 @@ int CCDevice::getDPI()
 {
     static int dpi = -1;
     if (dpi == -1) {
-        const float scale = PlatformSettings::screenScale();
-        const float base = PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad ? 132.0f : 163.0f;
+        const float scale = PlatformSettings::screenAnswersScale() ? PlatformSettings::screenScale() : 1.0f;
+        float base = 163.0f;
+        const bool answers = PlatformSettings::deviceAnswersIdiom();
+        const int idiom = PlatformSettings::deviceIdiom();
+        if (answers && idiom == PlatformSettings::kIdiomPad)
+            base = 132.0f;
+        else if (answers && idiom != PlatformSettings::kIdiomPhone)
+            base = 160.0f;
         dpi = static_cast<int>(scale * base);
     }
     return dpi;

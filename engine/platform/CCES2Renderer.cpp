@@ -1,6 +1,7 @@
 #include "engine/platform/CCES2Renderer.h"
 
 #include "engine/platform/CCCommon.h"
+#include "engine/platform/CCGLExtensions.h"
 #include "engine/platform/HeadlessGLContext.h"
 
 #include <GLES2/gl2ext.h>
@@ -35,11 +36,11 @@ std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum 
     }
     renderer->m_depthFormat = depthFormat;
     renderer->m_pixelFormat = pixelFormat;
-    if (multiSampling) {
-        // No multisampled render buffers on this platform's drivers: one sample it is.
+    if (multiSampling && ccGLCurrentMultisamplePath() == kCCGLMultisampleNone) {
         logMessage("multi-sampling (%u samples) is not available; drawing without it", requestedSamples);
+        multiSampling = false;
     }
-    renderer->m_multiSampling = false;
+    renderer->m_multiSampling = multiSampling;
 
     glGenFramebuffers(1, &renderer->m_defaultFramebuffer);
     if (!renderer->m_defaultFramebuffer)
@@ -51,6 +52,15 @@ std::unique_ptr<CCES2Renderer> CCES2Renderer::create(GLenum depthFormat, GLenum 
     glBindFramebuffer(GL_FRAMEBUFFER, renderer->m_defaultFramebuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, renderer->m_colorRenderbuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderer->m_colorRenderbuffer);
+
+    if (renderer->m_multiSampling) {
+        const GLint maxSamples = ccGLMaxSamples();
+        renderer->m_samplesToUse = std::min(static_cast<unsigned>(std::max(maxSamples, 0)), requestedSamples);
+        glGenFramebuffers(1, &renderer->m_msaaFramebuffer);
+        if (!renderer->m_msaaFramebuffer)
+            assertFailed("Can't create default MSAA frame buffer", "-[CCES2Renderer initWithDepthFormat:]", kFile, 85);
+        glBindFramebuffer(GL_FRAMEBUFFER, renderer->m_msaaFramebuffer);
+    }
 
     checkGLError("-[CCES2Renderer initWithDepthFormat:withPixelFormat:withSharegroup:withMultiSampling:withNumberOfSamples:]", 90);
     return renderer;
@@ -106,6 +116,29 @@ bool CCES2Renderer::resizeFromLayer(const EAGLLayer& layer)
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &m_backingHeight);
     logMessage("engine: surface size: %dx%d", m_backingWidth, m_backingHeight);
 
+    if (m_multiSampling) {
+        // The frame is drawn into the multisampled colour buffer and resolved into the
+        // colour render buffer when it is presented.
+        if (m_msaaColorbuffer) {
+            glDeleteRenderbuffers(1, &m_msaaColorbuffer);
+            m_msaaColorbuffer = 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, m_msaaFramebuffer);
+        glGenRenderbuffers(1, &m_msaaColorbuffer);
+        if (!m_msaaColorbuffer)
+            assertFailed("Can't create MSAA color buffer", "-[CCES2Renderer resizeFromLayer:]", kFile, 124);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_msaaColorbuffer);
+        if (m_backingWidth > 0 && m_backingHeight > 0)
+            ccGLRenderbufferStorageMultisample(GL_RENDERBUFFER, static_cast<GLsizei>(m_samplesToUse), m_pixelFormat,
+                                               m_backingWidth, m_backingHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_msaaColorbuffer);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            logMessage("Failed to make complete framebuffer object 0x%X", status);
+            return false;
+        }
+    }
+
     checkGLError("-[CCES2Renderer resizeFromLayer:]", 140);
 
     if (m_depthFormat) {
@@ -115,8 +148,13 @@ bool CCES2Renderer::resizeFromLayer(const EAGLLayer& layer)
                 assertFailed("Can't create depth buffer", "-[CCES2Renderer resizeFromLayer:]", kFile, 146);
         }
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
-        if (m_backingWidth > 0 && m_backingHeight > 0)
-            glRenderbufferStorage(GL_RENDERBUFFER, m_depthFormat, m_backingWidth, m_backingHeight);
+        if (m_backingWidth > 0 && m_backingHeight > 0) {
+            if (m_multiSampling)
+                ccGLRenderbufferStorageMultisample(GL_RENDERBUFFER, static_cast<GLsizei>(m_samplesToUse), m_depthFormat,
+                                                   m_backingWidth, m_backingHeight);
+            else
+                glRenderbufferStorage(GL_RENDERBUFFER, m_depthFormat, m_backingWidth, m_backingHeight);
+        }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
         if (m_depthFormat == GL_DEPTH24_STENCIL8_OES)
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
@@ -148,10 +186,17 @@ std::string CCES2Renderer::description() const
 
 void CCES2Renderer::present()
 {
+    if (m_multiSampling) {
+        glBindFramebuffer(kCCGLReadFramebuffer, m_msaaFramebuffer);
+        glBindFramebuffer(kCCGLDrawFramebuffer, m_defaultFramebuffer);
+        ccGLResolveMultisampleFramebuffer(m_backingWidth, m_backingHeight);
+    }
     // No window to show it in: the frame stays in the colour buffer, where readPixels
     // finds it.
     glFlush();
     ++m_presentCount;
+    if (m_multiSampling)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_msaaFramebuffer);
 }
 
 std::vector<unsigned char> CCES2Renderer::readPixels() const

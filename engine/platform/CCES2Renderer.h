@@ -23,8 +23,10 @@ struct EAGLLayer {
 
 class CCES2Renderer {
 public:
-    // Null when no OpenGL ES 2.0 context can be made current. Asking for multi-sampling
-    // where the driver offers none draws without it.
+    // Null when no OpenGL ES 2.0 context can be made current. With multi-sampling the frame
+    // is drawn into a multisampled colour buffer (as many samples as asked for, at most the
+    // driver's maximum) and resolved into the colour buffer when presented; where the driver
+    // offers no multisampling, one log line and drawing without it.
     static std::unique_ptr<CCES2Renderer> create(GLenum depthFormat, GLenum pixelFormat, bool multiSampling,
                                                  unsigned requestedSamples);
     ~CCES2Renderer();
@@ -38,7 +40,8 @@ public:
     std::string description() const;
 
     bool makeCurrent();
-    // Ends the frame: the colour buffer holds it until the next one is drawn.
+    // Ends the frame (resolving a multisampled one): the colour buffer holds it until the
+    // next one is drawn.
     void present();
     // The colour buffer as RGBA8, top row first.
     std::vector<unsigned char> readPixels() const;
@@ -50,6 +53,7 @@ public:
     GLuint msaaFrameBuffer() const { return m_msaaFramebuffer; }
     GLuint msaaColorBuffer() const { return m_msaaColorbuffer; }
     bool multiSampling() const { return m_multiSampling; }
+    unsigned samplesToUse() const { return m_samplesToUse; }
     GLenum depthFormat() const { return m_depthFormat; }
     GLenum pixelFormat() const { return m_pixelFormat; }
     unsigned presentCount() const { return m_presentCount; }

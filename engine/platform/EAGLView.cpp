@@ -1,16 +1,17 @@
 #include "engine/platform/EAGLView.h"
 
 #include "engine/CCDirector.h"
-#include "engine/CCImage.h"
 #include "engine/platform/CCApplication.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/CCEGLView.h"
+#include "engine/platform/ImageEncoder.h"
 #include "engine/platform/PlatformSettings.h"
 
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <utility>
 
 namespace engine {
@@ -160,19 +161,28 @@ std::vector<unsigned char> EAGLView::readFramePixels() const
     return m_renderer->readPixels();
 }
 
+bool EAGLView::isJPEGFileName(const std::string& path)
+{
+    auto endsWith = [&](const char* suffix) {
+        const size_t n = std::strlen(suffix);
+        return path.size() >= n && strncasecmp(path.c_str() + path.size() - n, suffix, n) == 0;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
 bool EAGLView::saveFrameToFile(const char* path) const
 {
     std::vector<unsigned char> pixels = readFramePixels();
     if (pixels.empty() || !path)
         return false;
-    CCImage* image = new CCImage();
-    const int width = static_cast<int>(m_size.width);
-    const int height = static_cast<int>(m_size.height);
-    const bool saved = image->initWithImageData(pixels.data(), static_cast<int>(pixels.size()),
-                                                CCImage::kFormatRawData, width, height, 8) &&
-                       image->saveToFile(path, true);
-    image->release();
-    return saved;
+    ImageToWrite image;
+    image.pixels = pixels.data();
+    image.width = static_cast<uint32_t>(m_size.width);
+    image.height = static_cast<uint32_t>(m_size.height);
+    image.channels = 4;
+    if (isJPEGFileName(path))
+        return writeJPEGFile(path, image, 100);
+    return writePNGFile(path, image, false);
 }
 
 CCPoint EAGLView::convertPointFromViewToSurface(const CCPoint& point) const
@@ -202,7 +212,8 @@ void EAGLView::moveToWindow()
     // A tablet's keyboard can float or split, so it is followed through its frame changes.
     m_watchesSplitKeyboard = CCApplication::currentApplication()
                                  ? CCApplication::currentApplication()->getTargetPlatform() == kTargetIpad
-                                 : PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad;
+                                 : PlatformSettings::deviceAnswersIdiom() &&
+                                       PlatformSettings::deviceIdiom() == PlatformSettings::kIdiomPad;
     layoutSubviews();
 }
 

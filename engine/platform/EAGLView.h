@@ -109,9 +109,10 @@ public:
     bool makeContextCurrent();
     // The last presented frame as RGBA8, top row first.
     std::vector<unsigned char> readFramePixels() const;
-    // Writes the last presented frame as an opaque PNG, atomically; false when nothing
-    // could be written.
+    // Writes the last presented frame, opaque and atomically: a JPEG when the name ends in
+    // ".jpg" or ".jpeg" (in any case), otherwise a PNG. False when nothing could be written.
     bool saveFrameToFile(const char* path) const;
+    static bool isJPEGFileName(const std::string& path);
 
     CCPoint convertPointFromViewToSurface(const CCPoint& point) const;
     CCRect convertRectFromViewToSurface(const CCRect& rect) const;

@@ -7,8 +7,10 @@ namespace engine {
 namespace {
 
 struct Settings {
-    PlatformSettings::Idiom idiom = PlatformSettings::kIdiomPhone;
+    int idiom = PlatformSettings::kIdiomPhone;
+    bool answersIdiom = true;
     float scale = 2.0f;
+    bool answersScale = true;
     CCSize screenSize{320.0f, 480.0f};
     std::string language = "en";
     float systemVersion = 9.0f;
@@ -28,11 +30,15 @@ void PlatformSettings::reset()
     setStatusBarOrientation(UIInterfaceOrientationPortrait);
 }
 
-PlatformSettings::Idiom PlatformSettings::deviceIdiom() { return settings().idiom; }
-void PlatformSettings::setDeviceIdiom(Idiom idiom) { settings().idiom = idiom; }
+int PlatformSettings::deviceIdiom() { return settings().idiom; }
+void PlatformSettings::setDeviceIdiom(int idiom) { settings().idiom = idiom; }
+bool PlatformSettings::deviceAnswersIdiom() { return settings().answersIdiom; }
+void PlatformSettings::setDeviceAnswersIdiom(bool answers) { settings().answersIdiom = answers; }
 
 float PlatformSettings::screenScale() { return settings().scale; }
 void PlatformSettings::setScreenScale(float scale) { settings().scale = scale; }
+bool PlatformSettings::screenAnswersScale() { return settings().answersScale; }
+void PlatformSettings::setScreenAnswersScale(bool answers) { settings().answersScale = answers; }
 
 CCSize PlatformSettings::screenSize() { return settings().screenSize; }
 void PlatformSettings::setScreenSize(const CCSize& size) { settings().screenSize = size; }

@@ -16,12 +16,20 @@ public:
     // The defaults: a phone of 320 x 480 points at scale 2, English, system 9.0, portrait.
     static void reset();
 
-    static Idiom deviceIdiom();
-    static void setDeviceIdiom(Idiom idiom);
+    // The user-interface idiom the device reports, as the platform numbers it: phone and
+    // tablet above, other device families with other numbers.
+    static int deviceIdiom();
+    static void setDeviceIdiom(int idiom);
+    // Whether the device answers the idiom query at all (the oldest systems do not).
+    static bool deviceAnswersIdiom();
+    static void setDeviceAnswersIdiom(bool answers);
 
     // Pixels per point of the main screen.
     static float screenScale();
     static void setScreenScale(float scale);
+    // Whether the main screen answers the scale query at all (the oldest systems do not).
+    static bool screenAnswersScale();
+    static void setScreenAnswersScale(bool answers);
 
     // The main screen's bounds in points.
     static CCSize screenSize();

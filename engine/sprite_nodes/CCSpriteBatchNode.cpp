@@ -1,5 +1,7 @@
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
+#include "engine/effects/CCGridBase.h"
+
 #include "engine/CCArray.h"
 #include "engine/math/GL/matrix.h"
 #include "engine/platform/CCCommon.h"
@@ -354,9 +356,17 @@ void CCSpriteBatchNode::visit()
     if (!m_visible)
         return;
     kmGLPushMatrix();
+    // The grid's capture starts from the identity, so the ancestors' transforms come back.
+    const bool gridActive = m_grid && m_grid->isActive();
+    if (gridActive) {
+        m_grid->beforeDraw();
+        transformAncestors();
+    }
     sortAllChildren();
     transform();
     draw();
+    if (gridActive)
+        m_grid->afterDraw(this);
     kmGLPopMatrix();
     setOrderOfArrival(0);
 }

@@ -204,7 +204,9 @@ bool CCTMXMapInfo::allowedHere(const std::string& element) const
     const std::string parent = m_elementStack.empty() ? std::string() : m_elementStack.back();
     if (element == "map") return parent.empty() && m_nExternalDepth == 0;
     if (element == "tileset") return parent == "map" || (parent.empty() && m_nExternalDepth > 0);
-    if (element == "tile" || element == "image") return parent == "tileset";
+    if (element == "tile") return parent == "tileset";
+    // A tile of an image-collection tileset carries its own image.
+    if (element == "image") return parent == "tileset" || parent == "tile";
     if (element == "layer" || element == "objectgroup") return parent == "map";
     if (element == "data") return parent == "layer";
     if (element == "object") return parent == "objectgroup";
@@ -234,8 +236,16 @@ void CCTMXMapInfo::startElement(void*, const char* name, const char** attributes
                                          "object", "polygon", "polyline", "properties", "property"};
     bool known = false;
     for (const char* k : kKnown) known = known || element == k;
-    if (m_nSkipDepth > 0 || !known) {
-        ++m_nSkipDepth;  // an unknown element and all it holds are skipped
+    const std::string parent = m_elementStack.empty() ? std::string() : m_elementStack.back();
+    if (m_nSkipDepth == 0 && element == "chunk" && parent == "data") {
+        fail("layer data in chunks (an infinite map) is not supported");
+        return;
+    }
+    // A tile's own object group holds its collision shapes, which no layer draws: it is
+    // skipped like an unknown element.
+    const bool tileShapes = element == "objectgroup" && parent == "tile";
+    if (m_nSkipDepth > 0 || !known || tileShapes) {
+        ++m_nSkipDepth;  // an unknown element and all it holds, text included, are skipped
         return;
     }
     if (!allowedHere(element)) {
@@ -483,7 +493,7 @@ void CCTMXMapInfo::finishLayerData()
 
 void CCTMXMapInfo::textHandler(void*, const char* text, int length)
 {
-    if (!m_sLastError.empty() || !m_bStoringCharacters || text == nullptr || length <= 0) return;
+    if (!m_sLastError.empty() || !m_bStoringCharacters || m_nSkipDepth > 0 || text == nullptr || length <= 0) return;
     m_sCurrentString.append(text, static_cast<std::size_t>(length));
 }
 

@@ -8,6 +8,8 @@
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/platform/PlatformUserDefaults.h"
+#include "engine/platform/WritableDataRoot.h"
 #include "engine/label_nodes/CCLabelAtlas.h"
 #include "engine/platform/UIApplication.h"
 #include "engine/text_input_node/CCTextFieldTTF.h"
@@ -30,6 +32,9 @@ protected:
     {
         PlatformSettings::reset();
         UIApplication::shared()->reset();
+        // What the game writes (the user defaults) stays in the test's own folder.
+        platform::setWritableDataRoot(dataDir.path());
+        platform::PlatformUserDefaults::resetStandard();
     }
     void TearDown() override
     {
@@ -41,6 +46,8 @@ protected:
             EXPECT_EQ(FramePacer::shared()->linkCount(), 0);
         }
         delete CCEGLView::sharedEGLView();
+        platform::PlatformUserDefaults::resetStandard();
+        platform::setWritableDataRoot("");
     }
 
     void launch(float widthPoints, float heightPoints)
@@ -57,6 +64,7 @@ protected:
         return CCDirector::sharedDirector()->getTotalFrames() - before;
     }
 
+    testsupport::TempDir dataDir;
     AppDelegate app;
     AppController controller;
     bool launched = false;
@@ -162,6 +170,28 @@ TEST_F(AppLaunchTest, TheBackgroundStopsTheFramesAndTheForegroundBringsThemBack)
     EXPECT_FALSE(CCDirector::sharedDirector()->isPaused());
     EXPECT_EQ(framesAfterSteps(4), 4u);
     EXPECT_EQ(FramePacer::shared()->linkCount(), 1);
+}
+
+TEST_F(AppLaunchTest, PausingTheLaunchedGameWritesTheRetireMarkersToTheSaveData)
+{
+    launch(320, 480);
+    CCDirector* director = CCDirector::sharedDirector();
+    platform::PlatformUserDefaults& store = platform::PlatformUserDefaults::standard();
+    store.setString("suspend_restart_flg", "1");
+    director->setColosseumBattle(true);
+    EXPECT_EQ(store.getString("clsm_retire"), "invalid");
+
+    UIApplication::shared()->resignActive();
+    EXPECT_EQ(store.getString("clsm_retire"), "valid");
+    EXPECT_EQ(store.getString("suspend_restart_flg"), "");
+    // Written through to the file, where the next start reads it.
+    platform::PlatformUserDefaults onDisk(platform::writableDataRoot() +
+                                          platform::PlatformUserDefaults::kStandardFileName);
+    EXPECT_EQ(onDisk.getString("clsm_retire"), "valid");
+
+    UIApplication::shared()->becomeActive();
+    EXPECT_EQ(store.getString("clsm_retire"), "invalid");
+    director->setColosseumBattle(false);
 }
 
 TEST_F(AppLaunchTest, KeyboardTypingReachesTheAttachedTextField)

@@ -1,4 +1,9 @@
 #include "engine/CCArray.h"
+#include "engine/CCBool.h"
+#include "engine/CCConfiguration.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCString.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
 #include "engine/CCRetireMarkerHook.h"
@@ -345,6 +350,37 @@ TEST_F(DirectorTest, GameFlagsAndTheirSideEffects)
     director->pause();
     director->resume();
     EXPECT_EQ(markers.writes.size(), 1u);
+}
+
+TEST_F(DirectorTest, InitTakesTheTextureDefaultsFromTheConfiguration)
+{
+    struct Case {
+        const char* pngFormat;  // null: the key is absent
+        bool pvrPremultiplied;
+        CCTexture2DPixelFormat expected;
+    } cases[] = {
+        {nullptr, false, kCCTexture2DPixelFormat_RGBA8888},
+        {"rgba4444", true, kCCTexture2DPixelFormat_RGBA4444},
+        {"rgba5551", false, kCCTexture2DPixelFormat_RGB5A1},
+        {"rgba8888", true, kCCTexture2DPixelFormat_RGBA8888},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pngFormat ? c.pngFormat : "(absent)");
+        director->purgeDirector();
+        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_A8);
+        CCTexture2D::PVRImagesHavePremultipliedAlpha(!c.pvrPremultiplied);
+        CCDictionary* values = CCConfiguration::sharedConfiguration()->getValueDictionary();
+        values->removeObjectForKey("engine.texture.pixel_format_for_png");
+        if (c.pngFormat)
+            values->setObjectForKey(CCString::create(c.pngFormat), "engine.texture.pixel_format_for_png");
+        values->setObjectForKey(CCBool::create(c.pvrPremultiplied), "engine.texture.pvrv2_has_alpha_premultiplied");
+        director = CCDirector::sharedDirector();
+        EXPECT_EQ(CCTexture2D::defaultAlphaPixelFormat(), c.expected);
+        EXPECT_EQ(CCTexture2D::PVRImagesHavePremultipliedAlphaValue(), c.pvrPremultiplied);
+    }
+    CCConfiguration::purgeConfiguration();
+    CCTexture2D::PVRImagesHavePremultipliedAlpha(false);
+    director->setClock(&clock);
 }
 
 TEST_F(DirectorTest, ClassTypeInfoIsStableAndNotZero)

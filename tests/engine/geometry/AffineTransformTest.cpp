@@ -80,7 +80,7 @@ TEST(CCAffineTransform, ScaleKeepsTheTranslation)
     expectTransformNear(CCAffineTransformScale(t, 2, 10), 2, 4, 30, 40, 5, 6, 0.0f);
 }
 
-TEST(CCAffineTransform, RotateFollowsThePartsFormulas)
+TEST(CCAffineTransform, RotateTurnsTheLinearPartAndKeepsTheTranslation)
 {
     const CCAffineTransform t = CCAffineTransformMake(1, 2, 3, 4, 5, 6);
     const float angle = 0.3f;
@@ -126,7 +126,7 @@ TEST(CCAffineTransform, ConcatWithTheInverseIsTheIdentity)
     EXPECT_NEAR(p.y, 7.0f, 1e-5f);
 }
 
-TEST(CCAffineTransform, InvertFollowsThePartsFormula)
+TEST(CCAffineTransform, InvertDividesByTheDeterminantAndMovesTheTranslation)
 {
     // det = 2*3 - 1*1 = 5, k = 0.2
     const CCAffineTransform inv = CCAffineTransformInvert(CCAffineTransformMake(2, 1, 1, 3, 4, -5));

@@ -5,6 +5,7 @@
 #include "engine/math/GL/matrix.h"
 #include "engine/math/mat4.h"
 #include "engine/touch_dispatcher/CCTargetedTouchHandler.h"
+#include "engine/CCNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/touch_dispatcher/CCTouchDelegate.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
@@ -360,6 +361,17 @@ TEST(TouchTest, LocationIsFlippedIntoGLCoordinatesUnderTheTwoDimensionalProjecti
     const CCPoint ui = director->convertToUI(gl);
     EXPECT_NEAR(ui.x, 100.0f, 1e-3);
     EXPECT_NEAR(ui.y, 30.0f, 1e-3);
+
+    // A node converts the touch into its own space from the GL location.
+    CCNode* parent = CCNode::create();
+    CCNode* node = CCNode::create();
+    parent->setPosition(CCPoint(60.0f, 0.0f));
+    node->setPosition(CCPoint(40.0f, 400.0f));
+    node->setScale(2.0f);
+    parent->addChild(node);
+    const CCPoint local = node->convertTouchToNodeSpace(touch);
+    EXPECT_NEAR(local.x, 0.0f, 1e-3);
+    EXPECT_NEAR(local.y, 25.0f, 1e-3);
     touch->release();
 
     kmGLMatrixMode(KM_GL_PROJECTION);

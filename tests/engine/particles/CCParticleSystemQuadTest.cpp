@@ -372,7 +372,6 @@ TEST_F(ParticleQuadTest, MalformedListsGiveNoSystem)
     dir.write("noise.plist", std::string("bplist00\xff\x00\x13garbage", 18));
     testing::internal::CaptureStdout();
     EXPECT_EQ(CCParticleSystemQuad::create("noise.plist"), nullptr);
-    EXPECT_EQ(CCParticleSystemQuad::create(writeList("zero.plist", {{"particleLifespan", "0"}}).c_str()), nullptr);
     EXPECT_EQ(CCParticleSystemQuad::create(writeList("huge.plist", {{"maxParticles", "20000"}}).c_str()), nullptr);
     testing::internal::GetCapturedStdout();
 }

@@ -278,8 +278,6 @@ TEST_F(ParticleSystemTest, RefusesMalformedLists)
         {"no particles", "maxParticles", "0", "maxParticles"},
         {"negative count", "maxParticles", "-5", "maxParticles"},
         {"beyond 16-bit indices", "maxParticles", "16385", "maxParticles"},
-        {"zero lifespan", "particleLifespan", "0", "particleLifespan"},
-        {"missing lifespan", "particleLifespan", "", "particleLifespan"},
         {"bad Base64", "textureImageData", "QUFBQ=", "embedded texture"},
         {"bad zlib", "textureImageData", badZlib(), "embedded texture"},
         {"not an image", "textureImageData", testsupport::base64Encode(testsupport::gzipBytes(testsupport::Bytes(100, 7))),
@@ -298,6 +296,50 @@ TEST_F(ParticleSystemTest, RefusesMalformedLists)
     Keys limit = baseKeys();
     limit["maxParticles"] = "16384";
     EXPECT_EQ(systemWith(limit)->getTotalParticles(), 16384u);
+}
+
+TEST_F(ParticleSystemTest, ALifespanOfZeroLetsParticlesLiveOnTheirVariance)
+{
+    struct Case {
+        const char* life;
+        const char* variance;
+        float rate;
+    } cases[] = {
+        {"0", "1", 64.0f},      // the rate follows the longest life
+        {"-1", "3", 32.0f},
+        {"", "0.5", 128.0f},    // a missing lifespan reads as 0
+        {"0", "0", 0.0f},       // particles that cannot live: nothing is emitted
+        {"-2", "1", 0.0f},
+        {"nan", "1", 0.0f},
+        {"inf", "0", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.life) + " +- " + c.variance);
+        Keys keys = baseKeys();
+        keys["particleLifespan"] = c.life;
+        keys["particleLifespanVariance"] = c.variance;
+        RecordingSystem* s = systemWith(keys);
+        EXPECT_FLOAT_EQ(s->getEmissionRate(), c.rate);
+        s->update(0.25f);
+        EXPECT_LE(s->getParticleCount(), 64u);
+        if (c.rate == 0.0f) {
+            EXPECT_EQ(s->getParticleCount(), 0u);
+        }
+    }
+
+    // Particles live between 0 and the variance: some are drawn, none outlives it.
+    Keys keys = baseKeys();
+    keys["particleLifespan"] = "0";
+    keys["particleLifespanVariance"] = "1";
+    RecordingSystem* s = systemWith(keys);
+    s->update(0.125f);
+    s->update(0.125f);
+    EXPECT_GT(s->getParticleCount(), 0u);
+    EXPECT_FALSE(s->positions.empty());
+    s->stopSystem();
+    s->update(0.5f);
+    s->update(0.5f);
+    EXPECT_EQ(s->getParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, InitWithFileReadsThePropertyList)

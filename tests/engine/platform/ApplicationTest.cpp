@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 
 using namespace engine;
@@ -181,6 +183,45 @@ TEST(Device, DotsPerInchAreTheScreenScaleTimesTheDeviceBase)
     // Computed once for the process.
     PlatformSettings::setDeviceIdiom(PlatformSettings::kIdiomPhone);
     EXPECT_EQ(CCDevice::getDPI(), 264);
+}
+
+TEST(DeviceDeathTest, EveryDeviceFamilyHasItsBase)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        bool answersIdiom;
+        int idiom;
+        bool answersScale;
+        float scale;
+        int dpi;
+    } cases[] = {
+        {"phone", true, PlatformSettings::kIdiomPhone, true, 3.0f, 489},
+        {"tablet", true, PlatformSettings::kIdiomPad, true, 1.0f, 132},
+        {"another family", true, 3, true, 2.0f, 320},
+        {"an unspecified idiom", true, -1, true, 1.0f, 160},
+        {"no idiom answer", false, PlatformSettings::kIdiomPad, true, 2.0f, 326},
+        {"no scale answer", true, PlatformSettings::kIdiomPad, false, 2.0f, 132},
+    };
+    // The value is cached for the process, so each device is asked in a process of its own.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                PlatformSettings::reset();
+                PlatformSettings::setDeviceAnswersIdiom(c.answersIdiom);
+                PlatformSettings::setDeviceIdiom(c.idiom);
+                PlatformSettings::setScreenAnswersScale(c.answersScale);
+                PlatformSettings::setScreenScale(c.scale);
+                std::exit(CCDevice::getDPI() == c.dpi ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+    PlatformSettings::reset();
+    PlatformSettings::setDeviceAnswersIdiom(false);
+    PlatformSettings::setDeviceIdiom(PlatformSettings::kIdiomPad);
+    ScriptedApplication app;
+    EXPECT_EQ(app.getTargetPlatform(), kTargetIphone);
 }
 
 TEST(FramePacer, LinksFireEveryIntervalFromWhenTheyWereAddedAndNotAfterInvalidation)

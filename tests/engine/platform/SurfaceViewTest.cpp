@@ -3,6 +3,8 @@
 #include "engine/CCScene.h"
 #include "engine/CCSet.h"
 #include "engine/layers_scenes/CCLayer.h"
+#include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/platform/CCGLExtensions.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/touch_dispatcher/EGLTouchDelegate.h"
 #include "engine/platform/CCEGLView.h"
@@ -92,9 +94,10 @@ protected:
         CCPoolManager::sharedPoolManager()->push();
     }
 
-    void makeView(const char* pixelFormat = kEAGLColorFormatRGBA8, GLenum depth = GL_DEPTH24_STENCIL8_OES)
+    void makeView(const char* pixelFormat = kEAGLColorFormatRGBA8, GLenum depth = GL_DEPTH24_STENCIL8_OES,
+                  unsigned samples = 0)
     {
-        view = EAGLView::viewWithFrame(CCRect(0, 0, 320, 480), pixelFormat, depth, false, false, 0);
+        view = EAGLView::viewWithFrame(CCRect(0, 0, 320, 480), pixelFormat, depth, false, samples > 0, samples);
         ASSERT_NE(view, nullptr);
         view->moveToWindow();
         view->setTextInputReceiver(&input);
@@ -184,6 +187,81 @@ TEST_F(SurfaceViewTest, PresentedFramesReadBackTopRowFirst)
     EXPECT_EQ(at(639, 9), (std::vector<unsigned char>{255, 0, 0, 255}));
     EXPECT_EQ(at(5, 10), (std::vector<unsigned char>{0, 0, 0, 255}));
     EXPECT_EQ(at(5, 959), (std::vector<unsigned char>{0, 0, 0, 255}));
+}
+
+// Draws a white square turned by 30 degrees on black and answers how many pixels of the
+// presented frame are neither black nor white: the edges' blended pixels.
+static int blendedEdgePixels(EAGLView* view)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    director->setOpenGLView(CCEGLView::sharedEGLView());
+    CCEGLView::sharedEGLView()->setDesignResolutionSize(640, 960, kResolutionExactFit);
+    CCLayerColor* square = CCLayerColor::create(ccc4(255, 255, 255, 255), 300, 300);
+    square->setPosition(CCPoint(170, 330));
+    square->setIgnoreAnchorPointForPosition(false);
+    square->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    square->setRotation(30);
+    CCScene* scene = CCScene::create();
+    scene->addChild(square);
+    director->runWithScene(scene);
+    director->drawScene();
+    const std::vector<unsigned char> pixels = view->readFramePixels();
+    int blended = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        if (pixels[i] > 8 && pixels[i] < 247)
+            ++blended;
+    return blended;
+}
+
+TEST_F(SurfaceViewTest, MultisampledFramesResolveWithBlendedEdges)
+{
+    makeView(kEAGLColorFormatRGBA8, GL_DEPTH24_STENCIL8_OES, 4);
+    ASSERT_NE(ccGLCurrentMultisamplePath(), kCCGLMultisampleNone) << "the driver offers no multisampling";
+    EXPECT_TRUE(view->renderer()->multiSampling());
+    EXPECT_EQ(view->renderer()->samplesToUse(), 4u);
+    EXPECT_NE(view->renderer()->msaaColorBuffer(), 0u);
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    EXPECT_EQ(static_cast<GLuint>(drawing), view->renderer()->msaaFrameBuffer());
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    GLint samples = 0, depth = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    glGetIntegerv(GL_DEPTH_BITS, &depth);
+    EXPECT_EQ(samples, 4);
+    EXPECT_EQ(depth, 24);
+    // A 300-point square's four edges: hundreds of blended pixels.
+    EXPECT_GT(blendedEdgePixels(view), 400);
+}
+
+TEST_F(SurfaceViewTest, SingleSampledFramesHaveHardEdges)
+{
+    makeView();
+    EXPECT_FALSE(view->renderer()->multiSampling());
+    EXPECT_EQ(view->renderer()->msaaFrameBuffer(), 0u);
+    EXPECT_EQ(blendedEdgePixels(view), 0);
+}
+
+TEST(GLMultisamplePath, TheFirstPathTheContextReportsIsUsed)
+{
+    struct Case {
+        const char* version;
+        const char* extensions;
+        ccGLMultisamplePath path;
+    } cases[] = {
+        {"OpenGL ES 2.0 Mesa", "GL_OES_rgb8_rgba8 GL_APPLE_framebuffer_multisample", kCCGLMultisampleApple},
+        {"OpenGL ES 3.2 Mesa 22.3.6", "GL_OES_rgb8_rgba8", kCCGLMultisampleCore},
+        {"OpenGL ES 3.0", "GL_APPLE_framebuffer_multisample", kCCGLMultisampleApple},
+        {"OpenGL ES 2.0", "GL_ANGLE_framebuffer_blit GL_ANGLE_framebuffer_multisample", kCCGLMultisampleAngle},
+        {"OpenGL ES 2.0", "GL_ANGLE_framebuffer_multisample", kCCGLMultisampleNone},  // no resolve
+        {"OpenGL ES 2.0", "GL_NV_framebuffer_multisample GL_NV_framebuffer_blit", kCCGLMultisampleNV},
+        {"OpenGL ES 2.0", "GL_APPLE_framebuffer_multisample_extra", kCCGLMultisampleNone},  // whole names only
+        {"OpenGL ES 2.0", "", kCCGLMultisampleNone},
+        {nullptr, nullptr, kCCGLMultisampleNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.version ? c.version : "(none)") + " / " + (c.extensions ? c.extensions : ""));
+        EXPECT_EQ(ccGLMultisamplePathFor(c.version, c.extensions), c.path);
+    }
 }
 
 TEST_F(SurfaceViewTest, ALayoutPassDrawsAFrameAtOnce)

@@ -78,8 +78,8 @@ TEST_F(CCUserDefaultTest, StringOfAMissingKeyIsTheDefaultOrEmpty)
 {
     EXPECT_EQ(ud->getStringForKey("name"), "");
     EXPECT_EQ(ud->getStringForKey("name", "guest"), "guest");
-    ud->setStringForKey("name", "Rain");
-    EXPECT_EQ(ud->getStringForKey("name", "guest"), "Rain");
+    ud->setStringForKey("name", "Mossel");
+    EXPECT_EQ(ud->getStringForKey("name", "guest"), "Mossel");
 }
 
 TEST_F(CCUserDefaultTest, NullKeysAnswerTheDefaultAndStoreNothing)
@@ -124,10 +124,10 @@ TEST_F(CCUserDefaultTest, OnlyTheExactTextTrueIsTrue)
 
 TEST_F(CCUserDefaultTest, AStringMigratesWithItsTextAndTheOtherKeysStay)
 {
-    writeXml("<r><name>Rain &amp; Lasswell</name><level>12</level></r>");
-    EXPECT_EQ(ud->getStringForKey("name", "none"), "Rain & Lasswell");
-    EXPECT_EQ(PlatformUserDefaults::standard().getString("name"), "Rain & Lasswell");
-    EXPECT_EQ(ud->getStringForKey("name", "none"), "Rain & Lasswell");  // now from the store
+    writeXml("<r><name>Mossel &amp; Tarvik</name><level>12</level></r>");
+    EXPECT_EQ(ud->getStringForKey("name", "none"), "Mossel & Tarvik");
+    EXPECT_EQ(PlatformUserDefaults::standard().getString("name"), "Mossel & Tarvik");
+    EXPECT_EQ(ud->getStringForKey("name", "none"), "Mossel & Tarvik");  // now from the store
     const std::string left = TempDir::read(xmlPath());
     EXPECT_EQ(left.find("<name>"), std::string::npos);
     EXPECT_NE(left.find("<level>12</level>"), std::string::npos);

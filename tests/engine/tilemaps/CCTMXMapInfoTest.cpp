@@ -252,6 +252,54 @@ TEST_F(TMXMapInfoTest, UnknownElementsAreSkippedWithTheirContents)
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(at<CCTMXTilesetInfo>(info->getTilesets(), 0)->m_sSourceImage, dir.file("t.png"));
     EXPECT_EQ(info->getProperties()->count(), 0u);
+
+    // Text inside a skipped element goes with it: it never joins the layer's data.
+    const std::string data = base64Encode(tileBytes({1, 2, 3, 4}));
+    info = read("text.tmx", R"(<map orientation="orthogonal" width="2" height="2" tilewidth="8" tileheight="8">
+ <layer name="l" width="2" height="2"><data encoding="base64"><note>QUJDRA==</note>)" + data + R"(</data></layer>
+</map>)");
+    ASSERT_NE(info, nullptr);
+    CCTMXLayerInfo* layer = at<CCTMXLayerInfo>(info->getLayers(), 0);
+    ASSERT_NE(layer->m_pTiles, nullptr);
+    EXPECT_EQ(layer->m_pTiles[0], 1u);
+    EXPECT_EQ(layer->m_pTiles[3], 4u);
+}
+
+TEST_F(TMXMapInfoTest, TilesWithTheirOwnImagesAndCollisionShapesLoad)
+{
+    CCTMXMapInfo* info = read("collection.tmx", R"(<map orientation="orthogonal" width="4" height="4" tilewidth="16" tileheight="16">
+ <tileset firstgid="5" name="props" tilewidth="16" tileheight="16" tilecount="2" columns="0">
+  <grid orientation="orthogonal" width="1" height="1"/>
+  <tile id="0">
+   <image width="16" height="16" source="props/barrel.png"/>
+   <objectgroup draworder="index">
+    <object id="1" x="2" y="2" width="12" height="12"><properties><property name="inner" value="1"/></properties></object>
+    <object id="2" x="0" y="0"><polygon points="0,0 16,0 8,8"/></object>
+   </objectgroup>
+  </tile>
+  <tile id="1">
+   <properties><property name="kind" value="crate"/></properties>
+   <image width="16" height="16" source="props/crate.png"/>
+   <objectgroup><object id="3" x="1" y="1" width="14" height="14"/></objectgroup>
+   <animation><frame tileid="0" duration="100"/></animation>
+  </tile>
+ </tileset>
+ <objectgroup name="spawns"><object name="start" x="0" y="0"/></objectgroup>
+</map>)");
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->getTilesets()->count(), 1u);
+    // Each tile's image is read as the tileset's image; the last one stays.
+    EXPECT_EQ(at<CCTMXTilesetInfo>(info->getTilesets(), 0)->m_sSourceImage, dir.file("props/crate.png"));
+    // The tiles' shapes are not the map's object groups and carry no properties anywhere.
+    ASSERT_EQ(info->getObjectGroups()->count(), 1u);
+    EXPECT_EQ(at<CCTMXObjectGroup>(info->getObjectGroups(), 0)->getGroupName(), std::string("spawns"));
+    EXPECT_EQ(at<CCTMXObjectGroup>(info->getObjectGroups(), 0)->getObjects()->count(), 1u);
+    auto* first = static_cast<CCDictionary*>(info->getTileProperties()->objectForIntKey(5));
+    auto* second = static_cast<CCDictionary*>(info->getTileProperties()->objectForIntKey(6));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->count(), 0u);
+    EXPECT_EQ(str(second->objectForKey("kind")), "crate");
 }
 
 TEST_F(TMXMapInfoTest, MalformedFilesAreRefused)
@@ -298,6 +346,11 @@ TEST_F(TMXMapInfoTest, MalformedFilesAreRefused)
         {"property outside properties", head + "<property name=\"a\" value=\"b\"/></map>", "<property>"},
         {"layer in a layer", head + "<layer name=\"a\" width=\"0\" height=\"0\"><layer/></layer></map>", "<layer> inside <layer>"},
         {"map in a map", head + "<map/></map>", "<map> inside <map>"},
+        {"infinite map", R"(<map orientation="orthogonal" width="2" height="2" tilewidth="8" tileheight="8" infinite="1">)"
+                         "<layer name=\"l\" width=\"2\" height=\"2\"><data encoding=\"base64\">"
+                         "<chunk x=\"0\" y=\"0\" width=\"2\" height=\"2\">" +
+                             base64Encode(tileBytes({1, 2, 3, 4})) + "</chunk></data></layer></map>",
+         "chunks (an infinite map)"},
         {"recursive external tileset", head + "<tileset firstgid=\"1\" source=\"sets/loop.tsx\"/></map>", "names another"},
         {"missing external tileset", head + "<tileset firstgid=\"1\" source=\"sets/none.tsx\"/></map>", "cannot read"},
         {"image outside the resources", head + "<tileset firstgid=\"1\"><image source=\"../../etc/x.png\"/></tileset></map>",
