@@ -15,6 +15,10 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libtiff-dev libwebp-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback
   libopenal-dev libsndfile1-dev
+  # extensions: JSON reading, HTTP transfers
+  rapidjson-dev libcurl4-openssl-dev
+  # extension tests: loopback HTTP and HTTPS servers, test certificates
+  libcpp-httplib-dev libssl-dev openssl
 )
 
 missing=()
