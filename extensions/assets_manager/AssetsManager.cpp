@@ -100,6 +100,13 @@ AssetsManager::Helper::~Helper()
     m_scheduler->release();
 }
 
+void AssetsManager::Helper::detach()
+{
+    m_scheduler->unscheduleAllForTarget(this);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages.clear();
+}
+
 void AssetsManager::Helper::sendMessage(const Message& message)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -178,6 +185,7 @@ AssetsManager::~AssetsManager()
     if (m_curl != nullptr) {
         curl_easy_cleanup(m_curl);
     }
+    m_schedule->detach();
     CC_SAFE_RELEASE(m_schedule);
 }
 

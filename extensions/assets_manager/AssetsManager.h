@@ -62,6 +62,9 @@ public:
 
         void sendMessage(const Message& message);
         void update(float dt) override;
+        /// Unschedules the pump (the scheduler holds a reference to it) and drops the messages
+        /// not delivered yet; the manager calls it before it goes.
+        void detach();
 
     private:
         void handleUpdateSucceed(AssetsManager* manager);

@@ -285,3 +285,18 @@ TEST_F(AssetsManagerTest, DestroyingTheManagerEndsARunningDownload)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetsManagerTest, MessagesOfADestroyedManagerAreNeverDelivered)
+{
+    setDefaults(AssetsManager::kKeyOfVersion, "6");
+    serve("6", {});
+    make("/pack.zip")->update();  // an answer is queued for the next frame
+    manager.reset();
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_FALSE(recorder.finished());
+}
+
+}  // namespace
