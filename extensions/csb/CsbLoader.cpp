@@ -4,7 +4,6 @@
 
 #include <zlib.h>
 
-#include <cstring>
 
 namespace engine::extension {
 
@@ -71,6 +70,14 @@ bool CsbLoader::readBuffer(const unsigned char* bytes, std::size_t size)
     m_attributeOffset = attributeOffset;
     m_nodeOffset = nodeOffset;
     m_poolOffset = poolOffset;
+    // Every text that starts at or before the pool's last NUL ends inside the pool.
+    m_poolTextLimit = 0;
+    for (std::size_t i = m_block.size(); i > m_poolOffset; --i) {
+        if (m_block[i - 1] == '\0') {
+            m_poolTextLimit = i - m_poolOffset;
+            break;
+        }
+    }
     if (!checkTree()) {
         m_block.clear();
         m_block.shrink_to_fit();
@@ -108,9 +115,7 @@ const unsigned char* CsbLoader::attributeRecord(std::int16_t objectIndex, std::i
 
 bool CsbLoader::isText(std::uint32_t poolOffset) const
 {
-    const std::size_t poolSize = m_block.size() - m_poolOffset;
-    return poolOffset < poolSize &&
-           std::memchr(&m_block[m_poolOffset + poolOffset], '\0', poolSize - poolOffset) != nullptr;
+    return poolOffset < m_poolTextLimit;
 }
 
 bool CsbLoader::isObject(std::int16_t objectIndex) const
@@ -134,6 +139,10 @@ bool CsbLoader::checkTree() const
     // A tree visits each record once; more visits mean shared or circular children.
     const std::uint64_t maxVisits = areaSize / kNodeRecordSize;
     std::uint64_t visits = 0;
+    // Descriptions are shared by many nodes: each object is checked once, and for each object
+    // the attributes below the highest index checked so far.
+    const std::size_t objectCount = m_attributeOffset / kObjectRecordSize;
+    std::vector<std::int32_t> checkedAttributes(objectCount, -1);  // -1: the object is unchecked
     std::vector<std::uint32_t> pending{0};
     while (!pending.empty()) {
         const std::uint32_t at = pending.back();
@@ -148,8 +157,23 @@ bool CsbLoader::checkTree() const
             return false;
         }
         if (objectIndex >= 0) {
-            if (!isObject(objectIndex) || (attributeIndex >= 0 && !isAttribute(objectIndex, attributeIndex))) {
+            if (static_cast<std::size_t>(objectIndex) >= objectCount) {
                 return false;
+            }
+            std::int32_t& checked = checkedAttributes[static_cast<std::size_t>(objectIndex)];
+            if (checked < 0) {
+                if (!isObject(objectIndex)) {
+                    return false;
+                }
+                checked = 0;
+            }
+            if (attributeIndex >= checked) {
+                for (std::int32_t a = checked; a <= attributeIndex; ++a) {
+                    if (!isAttribute(objectIndex, static_cast<std::int16_t>(a))) {
+                        return false;
+                    }
+                }
+                checked = attributeIndex + 1;
             }
         } else if (attributeIndex >= 0) {
             // A value node: its child field names it, it has no children.

@@ -60,6 +60,7 @@ private:
     std::uint32_t m_attributeOffset = 0;
     std::uint32_t m_nodeOffset = 0;
     std::uint32_t m_poolOffset = 0;
+    std::size_t m_poolTextLimit = 0;  // texts start below it (one past the pool's last NUL)
     bool m_loaded = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "extensions/csb/CsbLoader.h"
 
-#include <string_view>
+#include <cstring>
 
 namespace engine::extension {
 
@@ -60,7 +60,7 @@ CsbNode* CsbNode::getChildren(CsbLoader* loader) const
 const char* CsbNode::getValue(CsbLoader* loader) const
 {
     char* text = loader->text(valueOffset());
-    if (text[0] != '\0' && std::string_view(text) == "null" && getType(loader) == kCsbStringType) {
+    if (text[0] == 'n' && std::strcmp(text, "null") == 0 && getType(loader) == kCsbStringType) {
         text[0] = '\0';
     }
     return text;
