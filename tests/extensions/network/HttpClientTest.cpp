@@ -197,8 +197,8 @@ TEST_F(HttpClientTest, OutcomesByStatusAndTransport)
     EXPECT_NE(receiver->answers[1].header.find("X-Reason: absent"), std::string::npos);
     EXPECT_NE(receiver->answers[1].header.find("404"), std::string::npos);
     EXPECT_FALSE(receiver->answers[5].error.empty());
-    // The unknown type made no transfer: the server saw the first and the DELETE only... and the
-    // missing page.
+    // Counted pages: the empty one, the missing one, the DELETE and the redirect's target; the
+    // unknown type made no transfer.
     EXPECT_EQ(served.load(), 4);
 }
 
