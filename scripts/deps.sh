@@ -19,6 +19,10 @@ PACKAGES=(
   libssl-dev openssl
   # game helpers: JSON values of server answers
   picojson-dev
+  # extensions: JSON reading, HTTP transfers
+  rapidjson-dev libcurl4-openssl-dev
+  # extension tests: loopback HTTP and HTTPS servers, test certificates
+  libcpp-httplib-dev
 )
 
 missing=()
