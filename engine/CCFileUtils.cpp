@@ -134,6 +134,13 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     const std::string requested(pszFileName);
     if (isAbsolutePath(requested)) return requested;
 
+    // Paths resolved under an earlier resource root would point into a folder that is no
+    // longer the application package.
+    const unsigned rootGeneration = platform::resourceRootGeneration();
+    if (rootGeneration != m_fullPathCacheRootGeneration) {
+        m_fullPathCache.clear();
+        m_fullPathCacheRootGeneration = rootGeneration;
+    }
     const auto cached = m_fullPathCache.find(requested);
     if (cached != m_fullPathCache.end()) return cached->second;
 

@@ -156,6 +156,8 @@ protected:
     std::vector<std::string> m_searchPathArray;
     std::string m_strDefaultResRootPath;
     std::map<std::string, std::string> m_fullPathCache;
+    // The resource root's generation when the cache was last known to be current.
+    unsigned m_fullPathCacheRootGeneration = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/ResourceRoot.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -11,6 +12,7 @@ namespace {
 
 std::mutex g_mutex;
 std::string g_root;  // empty: default
+std::atomic<unsigned> g_generation{0};
 
 std::string withSlash(std::string s)
 {
@@ -43,7 +45,10 @@ void setResourceRoot(const std::string& folder)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_root = folder.empty() ? std::string() : withSlash(absolute(folder));
+    ++g_generation;
 }
+
+unsigned resourceRootGeneration() { return g_generation.load(); }
 
 std::string resourceRoot()
 {

@@ -16,4 +16,8 @@ void setResourceRoot(const std::string& folder);
 /// beside the running program, else "<current folder>/Resources/".
 std::string resourceRoot();
 
+/// Grows by one at every `setResourceRoot`, so that caches of resolved paths can tell that the
+/// paths they hold point into a folder that is no longer the root.
+unsigned resourceRootGeneration();
+
 }  // namespace engine::platform
