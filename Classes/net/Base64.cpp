@@ -1,21 +1,12 @@
 #include "Classes/net/Base64.h"
 
+#include "engine/support/base64.h"
+
 namespace base64 {
 
 namespace {
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// The 6-bit value of an alphabet byte, or -1 for any other byte.
-int sextet(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 }  // namespace
 
@@ -51,7 +42,7 @@ std::vector<unsigned char> decode(const char* text, std::size_t length)
     unsigned buffer = 0;
     int bits = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        const int v = sextet(static_cast<unsigned char>(text[i]));
+        const int v = engine::base64Sextet(static_cast<unsigned char>(text[i]));
         if (v < 0) continue;
         buffer = (buffer << 6) | static_cast<unsigned>(v);
         bits += 6;

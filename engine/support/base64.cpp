@@ -4,10 +4,7 @@
 
 namespace engine {
 
-namespace {
-
-// The value of an alphabet character, or -1 for any other byte.
-int sextet(unsigned char c)
+int base64Sextet(unsigned char c)
 {
     if (c >= 'A' && c <= 'Z') return c - 'A';
     if (c >= 'a' && c <= 'z') return c - 'a' + 26;
@@ -16,8 +13,6 @@ int sextet(unsigned char c)
     if (c == '/') return 63;
     return -1;
 }
-
-}  // namespace
 
 unsigned int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char** out)
 {
@@ -39,7 +34,7 @@ unsigned int base64Decode(const unsigned char* in, unsigned int inLength, unsign
             padded = true;
             break;
         }
-        const int v = sextet(in[i]);
+        const int v = base64Sextet(in[i]);
         if (v < 0) continue;
         group = (group << 6) | static_cast<unsigned int>(v);
         if (++pending == 4) {

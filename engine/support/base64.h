@@ -15,6 +15,9 @@ namespace engine {
 /// Decodes `inLength` bytes of `in` into a new buffer (allocated with malloc; the caller frees
 /// it with free()) and answers its length. Answers 0 with `*out` null when nothing is decoded:
 /// malformed input, empty output, a null argument or no memory.
+/// The 6-bit value of a character of the standard alphabet, or -1 for any other byte.
+int base64Sextet(unsigned char c);
+
 unsigned int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char** out);
 
 }  // namespace engine
