@@ -67,30 +67,11 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
         pElement->actions = nullptr;
     }
     HASH_DEL(m_pTargets, pElement);
-    m_stepOrder[pElement->stepSlot] = nullptr;
-    ++m_uStepOrderHoles;
+    m_stepOrder.remove(pElement, m_bStepping);
     CCObject* pTarget = pElement->target;
     std::free(pElement);
-    // Closing up costs one pass over the array: done only when holes are half of it, so
-    // each removal pays a constant share.
-    if (!m_bStepping && m_uStepOrderHoles * 2 > m_stepOrder.size()) {
-        compactStepOrder();
-    }
     // Last: releasing the node may destroy it.
     pTarget->release();
-}
-
-void CCActionManager::compactStepOrder()
-{
-    size_t kept = 0;
-    for (ActionTargetEntry* pElement : m_stepOrder) {
-        if (pElement != nullptr) {
-            pElement->stepSlot = static_cast<unsigned int>(kept);
-            m_stepOrder[kept++] = pElement;
-        }
-    }
-    m_stepOrder.resize(kept);
-    m_uStepOrderHoles = 0;
 }
 
 void CCActionManager::allocActionListForEntry(ActionTargetEntry* pElement)
@@ -129,8 +110,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
         pKey->retain();
         pElement->target = pKey;
         HASH_ADD_PTR(m_pTargets, target, pElement);
-        pElement->stepSlot = static_cast<unsigned int>(m_stepOrder.size());
-        m_stepOrder.push_back(pElement);
+        m_stepOrder.append(pElement);
     }
     allocActionListForEntry(pElement);
     ccArrayAppend(pElement->actions, pAction);
@@ -255,7 +235,10 @@ void CCActionManager::update(float dt)
             if (ActionTargetEntry* pAhead = m_stepOrder[slot + kContentsAhead]) {
                 __builtin_prefetch(pAhead->target);
                 if (pAhead->actions->num > 0) {
-                    __builtin_prefetch(pAhead->actions->arr[0]);
+                    // An action's timing fields lie past its first cache line.
+                    const char* pAction = reinterpret_cast<const char*>(pAhead->actions->arr[0]);
+                    __builtin_prefetch(pAction);
+                    __builtin_prefetch(pAction + 64);
                 }
             }
         }
@@ -300,9 +283,7 @@ void CCActionManager::update(float dt)
     m_pCurrentTarget = nullptr;
     if (outermost) {
         m_bStepping = false;
-        if (m_uStepOrderHoles > 0) {
-            compactStepOrder();
-        }
+        m_stepOrder.closeHoles();
     }
 }
 

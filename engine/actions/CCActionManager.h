@@ -7,8 +7,7 @@
 // deletion of an emptied entry keep the stepping loop valid.
 
 #include "engine/CCObject.h"
-
-#include <vector>
+#include "engine/support/ccStepOrder.h"
 
 struct _ccArray;
 
@@ -52,14 +51,12 @@ protected:
     void removeActionAtIndex(unsigned int uIndex, ActionTargetEntry* pElement);
     void deleteActionTargetEntry(ActionTargetEntry* pElement);
     void allocActionListForEntry(ActionTargetEntry* pElement);
-    void compactStepOrder();
 
     ActionTargetEntry* m_pTargets = nullptr;        // the hash table head
     // The entries in stepping order, with null where one was deleted (closed up outside
     // update). The hash table finds an entry; this array is what update walks, so that the
     // walk reads one array and not a chain of entries scattered over the heap.
-    std::vector<ActionTargetEntry*> m_stepOrder;
-    unsigned int m_uStepOrderHoles = 0;
+    ccStepOrder<ActionTargetEntry> m_stepOrder;
     bool m_bStepping = false;                       // inside update
     ActionTargetEntry* m_pCurrentTarget = nullptr;  // the entry being stepped by update
     bool m_bCurrentTargetSalvaged = false;          // it lost its last action during its turn
