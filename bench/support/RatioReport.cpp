@@ -122,8 +122,22 @@ int add(std::initializer_list<Ratio> ratios)
 
 // Exit status: 1 when a benchmark stopped with an error (its work failed), 0 otherwise. A
 // missed goal is reported, not failed: on a shared machine a single run may miss by noise.
+//
+// Repetitions of the benchmarks run interleaved in random order unless the command line says
+// otherwise: a pair's two sides then meet the same spells of load from other processes,
+// where one after the other they would not.
 int main(int argc, char** argv)
 {
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        given = given || std::string(argv[i]).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    if (!given)
+        args.insert(args.begin() + 1, &interleave[0]);
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
