@@ -75,9 +75,14 @@ struct Stage {
     // The pixels covered by the last frame of the first loop to run, by sprite side.
     std::map<int, double> covered;
 
-    Stage()
+    Stage() { CCDirector::sharedDirector(); }
+
+    // The engine's view of GL from scratch: its remembered state dropped (the bare loop
+    // changes GL behind its back) and, since that also drops the matrix stacks, a pixel
+    // projection loaded again. Called before each engine run: the runs of the two loops may
+    // come in any order.
+    void prepareEngine()
     {
-        CCDirector::sharedDirector();
         ccGLInvalidateStateCache();
         glViewport(0, 0, kWidth, kHeight);
         kmMat4 projection;
@@ -154,6 +159,7 @@ void BM_BatchNodeFrame(benchmark::State& state)
         state.SkipWithError("no GL context or texture");
         return;
     }
+    s.prepareEngine();
     std::vector<Mover> m = movers();
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(texture, kSprites);
     batch->retain();
