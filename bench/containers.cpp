@@ -17,6 +17,8 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCObject.h"
 
+#include "RatioReport.h"
+
 using engine::CCArray;
 using engine::CCDictionary;
 using engine::CCObject;
@@ -78,6 +80,8 @@ void BM_Append_CCArray(benchmark::State& state)
         }
         benchmark::DoNotOptimize(a->data->arr);
         state.PauseTiming();
+        if (a->count() != kCount)
+            state.SkipWithError("the array lost objects");
         a->release();
         state.ResumeTiming();
     }
@@ -95,6 +99,8 @@ void BM_Append_StdVector(benchmark::State& state)
         }
         benchmark::DoNotOptimize(v.data());
         state.PauseTiming();
+        if (v.size() != kCount)
+            state.SkipWithError("the vector lost objects");
         releaseAll(v);
         state.ResumeTiming();
     }
@@ -355,12 +361,12 @@ CCObject* value()
 template <class Key>
 struct StdMap {
     std::unordered_map<Key, CCObject*> map;
+    // One hash and one probe for a new key, as std's best form has it.
     void set(CCObject* o, const Key& k)
     {
-        auto it = map.find(k);
-        if (it == map.end()) {
+        auto [it, inserted] = map.try_emplace(k, o);
+        if (inserted) {
             o->retain();
-            map.emplace(k, o);
         } else if (it->second != o) {
             o->retain();
             it->second->release();
@@ -389,7 +395,12 @@ void BM_DictInsertText_CCDictionary(benchmark::State& state)
             d->setObjectForKey(value(), k);
         }
         benchmark::DoNotOptimize(d->count());
+        const bool complete = d->count() == keys.size();
         d->release();
+        if (!complete) {
+            state.SkipWithError("the dictionary lost keys");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -404,6 +415,10 @@ void BM_DictInsertText_StdUnorderedMap(benchmark::State& state)
             m.set(value(), k);
         }
         benchmark::DoNotOptimize(m.map.size());
+        if (m.map.size() != keys.size()) {
+            state.SkipWithError("the map lost keys");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -420,6 +435,12 @@ void BM_DictLookupText_CCDictionary(benchmark::State& state)
     for (auto _ : state) {
         for (const std::string& k : order) {
             benchmark::DoNotOptimize(d->objectForKey(k));
+        }
+    }
+    for (const std::string& k : order) {
+        if (d->objectForKey(k) != value()) {
+            state.SkipWithError("a key was not found");
+            break;
         }
     }
     d->release();
@@ -441,6 +462,12 @@ void BM_DictLookupText_StdUnorderedMap(benchmark::State& state)
             benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
         }
     }
+    for (const std::string& k : order) {
+        if (m.map.find(k) == m.map.end()) {
+            state.SkipWithError("a key was not found");
+            break;
+        }
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DictLookupText_StdUnorderedMap)->Apply(dictSizes);
@@ -454,7 +481,12 @@ void BM_DictInsertInt_CCDictionary(benchmark::State& state)
             d->setObjectForIntKey(value(), k);
         }
         benchmark::DoNotOptimize(d->count());
+        const bool complete = d->count() == keys.size();
         d->release();
+        if (!complete) {
+            state.SkipWithError("the dictionary lost keys");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -469,6 +501,10 @@ void BM_DictInsertInt_StdUnorderedMap(benchmark::State& state)
             m.set(value(), k);
         }
         benchmark::DoNotOptimize(m.map.size());
+        if (m.map.size() != keys.size()) {
+            state.SkipWithError("the map lost keys");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -485,6 +521,12 @@ void BM_DictLookupInt_CCDictionary(benchmark::State& state)
     for (auto _ : state) {
         for (intptr_t k : order) {
             benchmark::DoNotOptimize(d->objectForIntKey(k));
+        }
+    }
+    for (intptr_t k : order) {
+        if (d->objectForIntKey(k) != value()) {
+            state.SkipWithError("a key was not found");
+            break;
         }
     }
     d->release();
@@ -506,8 +548,34 @@ void BM_DictLookupInt_StdUnorderedMap(benchmark::State& state)
             benchmark::DoNotOptimize(it == m.map.end() ? nullptr : it->second);
         }
     }
+    for (intptr_t k : order) {
+        if (m.map.find(k) == m.map.end()) {
+            state.SkipWithError("a key was not found");
+            break;
+        }
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DictLookupInt_StdUnorderedMap)->Apply(dictSizes);
+
+BENCH_RATIOS({"append 100k: CCArray / std::vector", "BM_Append_CCArray", "BM_Append_StdVector", 2.0},
+             {"index 100k: CCArray / std::vector", "BM_Index_CCArray", "BM_Index_StdVector", 2.0},
+             {"remove last 100k: CCArray / std::vector", "BM_RemoveLast_CCArray", "BM_RemoveLast_StdVector", 2.0},
+             {"remove first 100k: CCArray / std::vector", "BM_RemoveFirst_CCArray", "BM_RemoveFirst_StdVector", 2.0},
+             {"enumerate 100k: CCArray / std::vector", "BM_Enumerate_CCArray", "BM_Enumerate_StdVector", 2.0},
+             {"autorelease pop 100k: pool / std::vector", "BM_AutoreleasePop_Pool", "BM_AutoreleasePop_StdVector",
+              2.0});
+#define DICT_RATIOS(op, keys)                                                                                    \
+    BENCH_RATIOS({"dictionary " #op " " #keys " 1k: CCDictionary / unordered_map",                              \
+                  "BM_Dict" #op #keys "_CCDictionary/1000", "BM_Dict" #op #keys "_StdUnorderedMap/1000", 2.0},   \
+                 {"dictionary " #op " " #keys " 10k: CCDictionary / unordered_map",                             \
+                  "BM_Dict" #op #keys "_CCDictionary/10000", "BM_Dict" #op #keys "_StdUnorderedMap/10000", 2.0}, \
+                 {"dictionary " #op " " #keys " 100k: CCDictionary / unordered_map",                            \
+                  "BM_Dict" #op #keys "_CCDictionary/100000", "BM_Dict" #op #keys "_StdUnorderedMap/100000", 2.0})
+DICT_RATIOS(Insert, Text);
+DICT_RATIOS(Lookup, Text);
+DICT_RATIOS(Insert, Int);
+DICT_RATIOS(Lookup, Int);
+#undef DICT_RATIOS
 
 } // namespace

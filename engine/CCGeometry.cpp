@@ -24,10 +24,6 @@ void CCPoint::setPoint(float x_, float y_)
     y = y_;
 }
 
-CCPoint CCPoint::operator+(const CCPoint& right) const { return CCPoint(x + right.x, y + right.y); }
-CCPoint CCPoint::operator-(const CCPoint& right) const { return CCPoint(x - right.x, y - right.y); }
-CCPoint CCPoint::operator*(float a) const { return CCPoint(x * a, y * a); }
-CCPoint CCPoint::operator/(float a) const { return CCPoint(x / a, y / a); }
 
 bool CCPoint::equals(const CCPoint& target) const
 {

@@ -26,11 +26,12 @@ public:
 
     void setPoint(float x_, float y_);
 
-    CCPoint operator+(const CCPoint& right) const;
-    CCPoint operator-(const CCPoint& right) const;
-    CCPoint operator*(float a) const;
+    // Inline: actions and the node walk do this arithmetic for every node every frame.
+    CCPoint operator+(const CCPoint& right) const { return CCPoint(x + right.x, y + right.y); }
+    CCPoint operator-(const CCPoint& right) const { return CCPoint(x - right.x, y - right.y); }
+    CCPoint operator*(float a) const { return CCPoint(x * a, y * a); }
     // Not guarded: a zero divisor gives infinities (or NaN for a zero component).
-    CCPoint operator/(float a) const;
+    CCPoint operator/(float a) const { return CCPoint(x / a, y / a); }
 
     bool equals(const CCPoint& target) const;
 

@@ -37,6 +37,7 @@ struct _hashSelectorEntry {
     CCTimer* currentTimer;
     bool currentTimerSalvaged;
     bool paused;
+    unsigned int stepSlot;  // its place in the timer walk's order
     UT_hash_handle hh;
 };
 
@@ -75,9 +76,9 @@ void setTargetPaused(_hashSelectorEntry* timers, _hashUpdateEntry* updates, cons
         update->entry->paused = paused;
 }
 
-_listEntry* newListEntry(CCObject* target, int priority, bool paused)
+_listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority, bool paused)
 {
-    _listEntry* entry = static_cast<_listEntry*>(std::malloc(sizeof(_listEntry)));
+    _listEntry* entry = static_cast<_listEntry*>(pool.allocZeroed());
     entry->target = target;
     entry->priority = priority;
     entry->paused = paused;
@@ -165,7 +166,7 @@ void CCTimer::update(float dt)
 // ---------------------------------------------------------------------------------------
 // CCScheduler
 
-CCScheduler::CCScheduler() = default;
+CCScheduler::CCScheduler() : m_listEntries(sizeof(_listEntry)) {}
 
 CCScheduler::~CCScheduler()
 {
@@ -177,6 +178,7 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* element)
     CCObject* target = element->target;
     ccArrayDestroy(&element->timers);
     HASH_DEL(m_hashForTimers, element);
+    m_timerOrder.remove(element, m_tickDepth > 0);
     std::free(element);
     // Last: the release may destroy the target, whose destructor may unschedule again.
     target->release();
@@ -197,6 +199,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
         element->target = target;
         target->retain();
         HASH_ADD_PTR(m_hashForTimers, target, element);
+        m_timerOrder.append(element);
         // Only a new entry takes the paused flag; an existing one keeps its own.
         element->paused = paused;
     }
@@ -252,19 +255,22 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
 
 void CCScheduler::appendIn(_listEntry** list, CCObject* target, bool paused)
 {
-    _listEntry* entry = newListEntry(target, 0, paused);
+    _listEntry* entry = newListEntry(m_listEntries, target, 0, paused);
     DL_APPEND(*list, entry);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
 void CCScheduler::priorityIn(_listEntry** list, CCObject* target, int priority, bool paused)
 {
-    _listEntry* entry = newListEntry(target, priority, paused);
+    _listEntry* entry = newListEntry(m_listEntries, target, priority, paused);
 
     // Before the first entry of strictly greater priority: equal priorities keep the
     // order in which they were scheduled.
     _listEntry* before = nullptr;
-    for (_listEntry* e = *list; e; e = e->next) {
+    // Nothing greater when the last entry is not (the list's head keeps the last one in its
+    // prev): targets scheduled in priority order join in constant time.
+    const bool afterAll = *list == nullptr || (*list)->prev->priority <= priority;
+    for (_listEntry* e = afterAll ? nullptr : *list; e; e = e->next) {
         if (priority < e->priority) {
             before = e;
             break;
@@ -306,7 +312,7 @@ void CCScheduler::removeUpdateFromHash(_listEntry* entry)
     if (element->entry->prev == nullptr)
         assertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", "engine/CCScheduler", __LINE__);
     DL_DELETE(*element->list, element->entry);
-    std::free(element->entry);
+    m_listEntries.release(element->entry);
 
     CCObject* target = element->target;
     HASH_DEL(m_hashForUpdates, element);
@@ -405,6 +411,7 @@ bool CCScheduler::isTargetPaused(CCObject* target)
 
 void CCScheduler::update(float dt)
 {
+    ++m_tickDepth;
     m_updateHashLocked = true;
     if (m_timeScale != 1.0f)
         dt *= m_timeScale;
@@ -425,8 +432,36 @@ void CCScheduler::update(float dt)
         }
     }
 
-    // Selector timers.
-    for (_hashSelectorEntry* element = m_hashForTimers; element;) {
+    // Selector timers, in the order their targets were first scheduled. The size is read
+    // again at every turn: targets scheduled meanwhile are ticked too. Each turn asks for the
+    // memory of later turns in stages, each stage reading only what an earlier one fetched:
+    // the entry, its timer array, the array's block, then the first timer and the target.
+    constexpr size_t kEntryAhead = 32;
+    constexpr size_t kArrayAhead = 24;
+    constexpr size_t kBlockAhead = 16;
+    constexpr size_t kTimerAhead = 8;
+    for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
+        const size_t count = m_timerOrder.size();
+        if (slot + kEntryAhead < count)
+            __builtin_prefetch(m_timerOrder[slot + kEntryAhead]);
+        if (slot + kArrayAhead < count) {
+            if (_hashSelectorEntry* ahead = m_timerOrder[slot + kArrayAhead])
+                __builtin_prefetch(ahead->timers);
+        }
+        if (slot + kBlockAhead < count) {
+            if (_hashSelectorEntry* ahead = m_timerOrder[slot + kBlockAhead])
+                __builtin_prefetch(ahead->timers->arr);
+        }
+        if (slot + kTimerAhead < count) {
+            _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead];
+            if (ahead && timerCount(ahead->timers) > 0) {
+                __builtin_prefetch(timerAt(ahead->timers, 0));
+                __builtin_prefetch(ahead->target);
+            }
+        }
+        _hashSelectorEntry* element = m_timerOrder[slot];
+        if (!element)
+            continue;  // removed earlier in this tick
         m_currentTarget = element;
         m_currentTargetSalvaged = false;
         if (!element->paused) {
@@ -440,11 +475,10 @@ void CCScheduler::update(float dt)
                 element->currentTimer = nullptr;
             }
         }
-        _hashSelectorEntry* next = static_cast<_hashSelectorEntry*>(element->hh.next);
         if (m_currentTargetSalvaged && timerCount(element->timers) == 0)
             removeHashElement(element);
-        element = next;
     }
+    m_currentTarget = nullptr;
 
     // Deferred removals.
     for (_listEntry** list : updateLists) {
@@ -456,7 +490,8 @@ void CCScheduler::update(float dt)
     }
 
     m_updateHashLocked = false;
-    m_currentTarget = nullptr;
+    if (--m_tickDepth == 0)
+        m_timerOrder.closeHoles();
 }
 
 } // namespace engine

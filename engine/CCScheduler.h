@@ -5,6 +5,8 @@
 // deferred (see the "salvaged" flags and the marked-for-deletion update entries).
 
 #include "engine/CCObject.h"
+#include "engine/support/ccRecordPool.h"
+#include "engine/support/ccStepOrder.h"
 
 #include <cstdint>
 
@@ -96,6 +98,13 @@ private:
     _listEntry* m_updatesPosList = nullptr;
     _hashUpdateEntry* m_hashForUpdates = nullptr;
     _hashSelectorEntry* m_hashForTimers = nullptr;
+    // The update lists' entries come from one pool, so a list scheduled in one go lies in
+    // memory in list order; the timer entries are walked in this order, not along the hash
+    // chain. Both keep the per-frame walks reading memory ahead instead of one record at a
+    // time.
+    ccRecordPool m_listEntries;
+    ccStepOrder<_hashSelectorEntry> m_timerOrder;
+    unsigned int m_tickDepth = 0;  // update calls in progress (a callback may tick again)
     _hashSelectorEntry* m_currentTarget = nullptr;
     bool m_currentTargetSalvaged = false;
     bool m_updateHashLocked = false;

@@ -29,6 +29,7 @@ struct ActionTargetEntry {
     // reference until the step returns.
     bool currentActionSalvaged;
     bool paused;
+    unsigned int stepSlot;                  // its place in the manager's stepping order
     _ccArray list;                          // storage: inlineSlots until it outgrows them
     CCObject* inlineSlots[kInlineActions];
     UT_hash_handle hh;
@@ -66,6 +67,7 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
         pElement->actions = nullptr;
     }
     HASH_DEL(m_pTargets, pElement);
+    m_stepOrder.remove(pElement, m_bStepping);
     CCObject* pTarget = pElement->target;
     std::free(pElement);
     // Last: releasing the node may destroy it.
@@ -108,6 +110,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
         pKey->retain();
         pElement->target = pKey;
         HASH_ADD_PTR(m_pTargets, target, pElement);
+        m_stepOrder.append(pElement);
     }
     allocActionListForEntry(pElement);
     ccArrayAppend(pElement->actions, pAction);
@@ -216,15 +219,32 @@ void CCActionManager::resumeTarget(CCObject* pTarget)
 
 void CCActionManager::update(float dt)
 {
-    for (ActionTargetEntry* pElement = m_pTargets; pElement != nullptr;) {
-        // The walk jumps from node to node through memory: ask early for what the next
-        // turns will read (the entry after next, the next entry's first action and node).
-        if (ActionTargetEntry* pAhead = static_cast<ActionTargetEntry*>(pElement->hh.next)) {
-            __builtin_prefetch(pAhead->hh.next);
-            __builtin_prefetch(pAhead->target);
-            if (pAhead->actions->num > 0) {
-                __builtin_prefetch(pAhead->actions->arr[0]);
+    // How far ahead the walk asks for memory: entries two steps before their turn, and
+    // their first action and node one step before, once the entry itself has arrived.
+    constexpr size_t kEntryAhead = 16;
+    constexpr size_t kContentsAhead = 8;
+    const bool outermost = !m_bStepping;
+    m_bStepping = true;
+    // The size is read again at every turn: nodes that get their first action during the
+    // walk are stepped in the same update.
+    for (size_t slot = 0; slot < m_stepOrder.size(); ++slot) {
+        if (slot + kEntryAhead < m_stepOrder.size()) {
+            __builtin_prefetch(m_stepOrder[slot + kEntryAhead]);
+        }
+        if (slot + kContentsAhead < m_stepOrder.size()) {
+            if (ActionTargetEntry* pAhead = m_stepOrder[slot + kContentsAhead]) {
+                __builtin_prefetch(pAhead->target);
+                if (pAhead->actions->num > 0) {
+                    // An action's timing fields lie past its first cache line.
+                    const char* pAction = reinterpret_cast<const char*>(pAhead->actions->arr[0]);
+                    __builtin_prefetch(pAction);
+                    __builtin_prefetch(pAction + 64);
+                }
             }
+        }
+        ActionTargetEntry* pElement = m_stepOrder[slot];
+        if (pElement == nullptr) {
+            continue;  // deleted earlier in this walk
         }
         m_pCurrentTarget = pElement;
         m_bCurrentTargetSalvaged = false;
@@ -255,15 +275,16 @@ void CCActionManager::update(float dt)
             }
         }
 
-        // Taken after the turn, so that removals made during it are already reflected.
-        ActionTargetEntry* pNext = static_cast<ActionTargetEntry*>(pElement->hh.next);
         // An entry that lost all its actions but received a new one in the same turn survives.
         if (m_bCurrentTargetSalvaged && pElement->actions->num == 0) {
             deleteActionTargetEntry(pElement);
         }
-        pElement = pNext;
     }
     m_pCurrentTarget = nullptr;
+    if (outermost) {
+        m_bStepping = false;
+        m_stepOrder.closeHoles();
+    }
 }
 
 } // namespace engine

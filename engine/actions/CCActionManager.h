@@ -7,6 +7,7 @@
 // deletion of an emptied entry keep the stepping loop valid.
 
 #include "engine/CCObject.h"
+#include "engine/support/ccStepOrder.h"
 
 struct _ccArray;
 
@@ -52,6 +53,11 @@ protected:
     void allocActionListForEntry(ActionTargetEntry* pElement);
 
     ActionTargetEntry* m_pTargets = nullptr;        // the hash table head
+    // The entries in stepping order, with null where one was deleted (closed up outside
+    // update). The hash table finds an entry; this array is what update walks, so that the
+    // walk reads one array and not a chain of entries scattered over the heap.
+    ccStepOrder<ActionTargetEntry> m_stepOrder;
+    bool m_bStepping = false;                       // inside update
     ActionTargetEntry* m_pCurrentTarget = nullptr;  // the entry being stepped by update
     bool m_bCurrentTargetSalvaged = false;          // it lost its last action during its turn
 };

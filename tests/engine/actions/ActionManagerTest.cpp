@@ -232,6 +232,44 @@ TEST_F(ManagerTest, RemovingAnotherNodesActionsDuringUpdate)
     EXPECT_EQ(manager->numberOfRunningActionsInTarget(second), 0u);
 }
 
+// The walk order is the order in which nodes got their first action, through removals made
+// outside an update (which close up the walk's array once most of it is holes) and inside
+// one (a node emptied and given a new action during the walk goes last and is stepped in
+// the same update).
+TEST_F(ManagerTest, NodesAreSteppedInTheOrderTheyGotTheirFirstActionThroughRemovals)
+{
+    std::vector<CCNode*> nodes;
+    for (int i = 0; i < 6; ++i) {
+        nodes.push_back(node());
+        add(std::to_string(i), nodes.back());
+    }
+    for (int i = 1; i <= 4; ++i) {
+        manager->removeAllActionsFromTarget(nodes[size_t(i)]);
+    }
+    add("1b", nodes[1]);
+    Scripted* first = static_cast<Scripted*>(manager->getActionByTag(kCCActionTagInvalid, nodes[0]));
+    ASSERT_NE(first, nullptr);
+    first->script = [&] {
+        manager->removeAllActionsFromTarget(nodes[5]);
+        add("5b", nodes[5]);
+    };
+    trace.clear();
+    manager->update(0.1f);
+    Trace steps;
+    for (const std::string& entry : trace) {
+        if (entry.find_first_of("? ") == std::string::npos) {
+            steps.push_back(entry);
+        }
+    }
+    EXPECT_EQ(steps, (Trace{"0", "1b", "5b"}));
+
+    // The next update walks the closed-up order again.
+    first->script = nullptr;
+    trace.clear();
+    manager->update(0.1f);
+    EXPECT_EQ(trace, (Trace{"0", "0?", "1b", "1b?", "5b", "5b?"}));
+}
+
 TEST_F(ManagerTest, SameActionAddedTwiceIsSteppedTwice)
 {
     CCNode* n = node();

@@ -298,6 +298,50 @@ TEST_F(SchedulerTest, UnscheduleAllFromInsideATickIsSafe)
     EXPECT_EQ(b->retainCount(), 1u);
 }
 
+// Timer targets tick in the order they were first scheduled, through removals outside a
+// tick (which close up the walk once most of it is gone) and inside one (a later target
+// unscheduled by an earlier one is skipped; one scheduled again goes last and ticks in the
+// same tick).
+TEST_F(SchedulerTest, TimerTargetsTickInSchedulingOrderThroughRemovals)
+{
+    std::vector<Probe*> targets;
+    for (int i = 0; i < 6; ++i) {
+        targets.push_back(probe("t" + std::to_string(i)));
+        scheduler->scheduleSelector(schedule_selector(Probe::tickA), targets.back(), 0.0f, false);
+    }
+    scheduler->update(0.1f);  // starts the clocks
+    for (int i = 1; i <= 4; ++i)
+        scheduler->unscheduleAllForTarget(targets[size_t(i)]);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), targets[1], 0.0f, false);
+    targets[0]->onA = [&] {
+        scheduler->unscheduleAllForTarget(targets[5]);
+        scheduler->unscheduleAllForTarget(targets[2]);  // not scheduled: ignored
+        scheduler->scheduleSelector(schedule_selector(Probe::tickB), targets[5], 0.0f, false);
+    };
+    log.clear();
+    scheduler->update(0.1f);  // t1 and t5 only start their new clocks
+    EXPECT_EQ(log, (std::vector<std::string>{"t0:A"}));
+    targets[0]->onA = nullptr;
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"t0:A", "t1:A", "t5:B"}));
+}
+
+// Many targets at spread priorities, scheduled in priority order and not: the updates run by
+// priority, equal priorities in scheduling order.
+TEST_F(SchedulerTest, UpdatesScheduledInAndOutOfPriorityOrderRunByPriority)
+{
+    for (int priority : {-2, -2, -1, 0, 1, 1, 2, 3, -1, 2, -2, 0, 1}) {
+        Probe* p = probe(std::to_string(priority) + "#" + std::to_string(probes.size()));
+        scheduler->scheduleUpdateForTarget(p, priority, false);
+    }
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"-2#0:update", "-2#1:update", "-2#10:update", "-1#2:update",
+                                             "-1#8:update", "0#3:update", "0#11:update", "1#4:update",
+                                             "1#5:update", "1#12:update", "2#6:update", "2#9:update",
+                                             "3#7:update"}));
+}
+
 TEST_F(SchedulerTest, MissingTargetsAndSelectorsAreIgnored)
 {
     Probe* p = probe("p");
