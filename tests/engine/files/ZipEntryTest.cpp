@@ -7,36 +7,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include "FileUtilsFixture.h"
+#include "tests/support/ZipFixtures.h"
 
 using filestest::FileUtilsTest;
 
 namespace {
 
-struct Entry {
-    std::string name;
-    std::string bytes;
-    int method;  // Z_DEFLATED or 0 (stored)
-};
-
-// Writes a zip archive with minizip's own writer.
-bool writeZip(const std::string& path, const std::vector<Entry>& entries)
-{
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (zf == nullptr) return false;
-    bool ok = true;
-    for (const Entry& e : entries) {
-        zip_fileinfo info {};
-        ok = ok && zipOpenNewFileInZip(zf, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, e.method,
-                                       Z_DEFAULT_COMPRESSION) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zf, e.bytes.data(), static_cast<unsigned>(e.bytes.size())) == ZIP_OK;
-        ok = ok && zipCloseFileInZip(zf) == ZIP_OK;
-    }
-    return zipClose(zf, nullptr) == ZIP_OK && ok;
-}
+using Entry = testsupport::ZipEntry;
+using testsupport::writeZip;
 
 std::string compressible(std::size_t n)
 {
