@@ -29,8 +29,13 @@ corpus=build/fuzz/corpus/$target
 crashes=build/fuzz/crashes/$target
 build/ci/fuzz/fuzz_seeds "$seeds" >/dev/null
 mkdir -p "$corpus" "$crashes" "fuzz/regressions/$target"
+# A target's dictionary is fuzz/dict/TARGET.dict with the dictionaries its "# with:" line names.
 dict=()
-[ -f "fuzz/dict/$target.dict" ] && dict=(-dict="fuzz/dict/$target.dict")
+if [ -f "fuzz/dict/$target.dict" ]; then
+  with=$(sed -n 's/^# with://p' "fuzz/dict/$target.dict")
+  for d in $with; do cat "fuzz/dict/$d.dict"; done | cat - "fuzz/dict/$target.dict" >"build/fuzz/$target.dict"
+  dict=(-dict="build/fuzz/$target.dict")
+fi
 # The engine logs every refusal on standard output: closed here to keep the run readable.
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
