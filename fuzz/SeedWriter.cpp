@@ -277,6 +277,7 @@ void userDefaultsSeeds(const std::string& scratch)
         store.sync();
     }
     seed("userdefaults", "store", withSelector(0, fixtures::readFile(path)));
+    seed("userdefaults", "store-checksummed", withSelector(2, fixtures::readFile(path)));
     seed("userdefaults", "legacy.xml",
          std::string(1, '\1') +
              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot><name>somebody</name>"

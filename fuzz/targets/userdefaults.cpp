@@ -1,7 +1,8 @@
 // The user-defaults store and its legacy XML file.
-// Input: one byte, then the file. An even byte reads the payload as the store's own file; the
-// values it gives must survive a write and a read back. An odd byte reads it as the legacy
-// XML file, whose keys "name" and "flag" migrate into the store.
+// Input: one byte, then the file. Modulo 3: 0 reads the payload as the store's own file, 2 the
+// same after putting the right CRC-32 into its last four bytes (so that mutations reach the
+// entries behind the checksum); the values it gives must survive a write and a read back.
+// 1 reads it as the legacy XML file, whose keys "name" and "flag" migrate into the store.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -10,6 +11,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include <zlib.h>
 
 using namespace engine;
 using engine::platform::PlatformUserDefaults;
@@ -51,8 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& root = fuzzsupport::scratchFolder();
     std::remove((root + PlatformUserDefaults::kStandardFileName).c_str());
     std::remove((root + PlatformUserDefaults::kStandardFileName + ".corrupt").c_str());
-    if (data[0] % 2 == 0) {
-        userDefaultsRoundTrip(fuzzsupport::writeScratchFile("fuzz.store", data + 1, size - 1));
+    if (data[0] % 3 != 1) {
+        std::string file(reinterpret_cast<const char*>(data + 1), size - 1);
+        if (data[0] % 3 == 2 && file.size() >= 4) {
+            const size_t body = file.size() - 4;
+            const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(file.data()), uInt(body));
+            for (int i = 0; i < 4; ++i) file[body + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+        }
+        userDefaultsRoundTrip(fuzzsupport::writeScratchFile("fuzz.store", file));
         return 0;
     }
     CCUserDefault* defaults = CCUserDefault::sharedUserDefault();
