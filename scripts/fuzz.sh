@@ -3,10 +3,12 @@
 # TARGET is a file name under fuzz/targets/ without ".cpp" (image, tmx, plist, ...); SECONDS
 # defaults to 300. Builds the target with the `fuzz` preset (clang, libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and its seeds with the `ci` preset's seed writer, then fuzzes in
-# one process. The growing corpus stays in build/fuzz/corpus/TARGET; a crashing input is
-# written to build/fuzz/crashes/TARGET/. Minimise one with
+# one process, starting from the seeds, the kept corpus (fuzz/corpus/TARGET) and the
+# regressions. The growing corpus stays in build/fuzz/corpus/TARGET; keep what it adds with
+#   build/fuzz/fuzz/fuzz_TARGET -merge=1 fuzz/corpus/TARGET build/fuzz/corpus/TARGET
+# A crashing input is written to build/fuzz/crashes/TARGET/. Minimise one with
 #   build/fuzz/fuzz/fuzz_TARGET -minimize_crash=1 -runs=20000 CRASH
-# and keep it under fuzz/regressions/TARGET/ with its fix, where the test run replays it.
+# and keep it under fuzz/regressions/TARGET/ with its fix. The test run replays all three.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 1 ] || [ ! -f "fuzz/targets/$1.cpp" ]; then
@@ -40,6 +42,7 @@ fi
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "build/fuzz/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "fuzz/regressions/$target" \
+mkdir -p "fuzz/corpus/$target"
+exec "build/fuzz/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "fuzz/corpus/$target" "fuzz/regressions/$target" \
   -max_total_time="$seconds" -close_fd_mask=1 -artifact_prefix="$crashes/" -print_final_stats=1 \
   "${dict[@]}" "$@"
