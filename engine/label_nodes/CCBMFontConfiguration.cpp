@@ -2,6 +2,7 @@
 
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/FileBytes.h"
 
 #include <climits>
@@ -147,7 +148,10 @@ std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* contr
 {
     if (!controlFile) return nullptr;
     std::string contents;
-    if (!readDescriptor(controlFile, contents)) return nullptr;
+    if (!readDescriptor(controlFile, contents)) {
+        logMessage("bitmap font %s cannot be read", controlFile);
+        return nullptr;
+    }
 
     auto* validChars = new std::set<unsigned int>();
     size_t start = 0;
