@@ -307,19 +307,35 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     if (pszZipFilePath == nullptr || pszFileName == nullptr || pszZipFilePath[0] == '\0') return nullptr;
 
     std::unique_ptr<void, ZipCloser> zip(unzOpen64(pszZipFilePath));
-    if (!zip) return nullptr;
-    if (unzLocateFile(zip.get(), pszFileName, 1) != UNZ_OK) return nullptr;
+    if (!zip) {
+        logMessage("zip archive %s cannot be opened", pszZipFilePath);
+        return nullptr;
+    }
+    if (unzLocateFile(zip.get(), pszFileName, 1) != UNZ_OK) {
+        logMessage("zip archive %s has no entry %s", pszZipFilePath, pszFileName);
+        return nullptr;
+    }
 
     char entryName[260];
     unz_file_info64 info {};
-    if (unzGetCurrentFileInfo64(zip.get(), &info, entryName, sizeof entryName, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(zip.get(), &info, entryName, sizeof entryName, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        logMessage("zip archive %s: the header of entry %s is damaged", pszZipFilePath, pszFileName);
         return nullptr;
+    }
     // The header's size is a claim: it is capped before anything is read, and the buffer only
     // grows with what actually inflates, so a lying header cannot make us allocate its claim.
-    if (info.uncompressed_size > kMaxZipEntryBytes) return nullptr;
+    if (info.uncompressed_size > kMaxZipEntryBytes) {
+        logMessage("zip archive %s: entry %s claims %llu bytes, over the limit of %llu", pszZipFilePath, pszFileName,
+                   static_cast<unsigned long long>(info.uncompressed_size), kMaxZipEntryBytes);
+        return nullptr;
+    }
     const auto claimed = static_cast<std::size_t>(info.uncompressed_size);
 
-    if (unzOpenCurrentFile(zip.get()) != UNZ_OK) return nullptr;
+    if (unzOpenCurrentFile(zip.get()) != UNZ_OK) {
+        logMessage("zip archive %s: entry %s cannot be opened (an unknown method or encryption)", pszZipFilePath,
+                   pszFileName);
+        return nullptr;
+    }
     std::vector<unsigned char> bytes;
     bool ok = true;
     unsigned char chunk[64 * 1024];
@@ -338,7 +354,11 @@ unsigned char* CCFileUtils::getFileDataFromZip(const char* pszZipFilePath, const
     }
     // Closing checks the CRC once the whole entry was read.
     const int closed = unzCloseCurrentFile(zip.get());
-    if (!ok || closed != UNZ_OK || bytes.size() != claimed) return nullptr;
+    if (!ok || closed != UNZ_OK || bytes.size() != claimed) {
+        logMessage("zip archive %s: entry %s is damaged (its data, size or checksum does not match its header)",
+                   pszZipFilePath, pszFileName);
+        return nullptr;
+    }
 
     if (pSize != nullptr) *pSize = static_cast<unsigned long>(bytes.size());
     return copyToNewBuffer(bytes);

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build ccache pkg-config
+  # fuzzing (libFuzzer and the sanitizers come with clang)
+  clang
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # headless OpenGL ES 2.0 through EGL on Mesa

@@ -2,6 +2,7 @@
 
 #include "engine/CCDictionary.h"
 #include "engine/CCFileUtils.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/FileBytes.h"
 
 #include <climits>
@@ -147,7 +148,10 @@ std::set<unsigned int>* CCBMFontConfiguration::parseConfigFile(const char* contr
 {
     if (!controlFile) return nullptr;
     std::string contents;
-    if (!readDescriptor(controlFile, contents)) return nullptr;
+    if (!readDescriptor(controlFile, contents)) {
+        logMessage("bitmap font %s cannot be read", controlFile);
+        return nullptr;
+    }
 
     auto* validChars = new std::set<unsigned int>();
     size_t start = 0;
@@ -210,8 +214,9 @@ void CCBMFontConfiguration::parseInfoArguments(const std::string& line)
 
 void CCBMFontConfiguration::parseCommonArguments(const std::string& line)
 {
+    // Bounded as the glyph offsets and advances are: the layout multiplies it by the line count.
     long height = 0;
-    if (integerValue(line, "lineHeight=", INT_MIN, INT_MAX, height)) commonHeight = int(height);
+    if (integerValue(line, "lineHeight=", SHRT_MIN, SHRT_MAX, height)) commonHeight = int(height);
     // scaleW, scaleH and pages are not checked: the page image's own size is what counts.
 }
 
@@ -258,7 +263,7 @@ void CCBMFontConfiguration::parseKerningEntry(const std::string& line)
     long first = 0, second = 0, amount = 0;
     if (!integerValue(line, "first=", INT_MIN, INT_MAX, first) ||
         !integerValue(line, "second=", INT_MIN, INT_MAX, second) ||
-        !integerValue(line, "amount=", INT_MIN, INT_MAX, amount))
+        !integerValue(line, "amount=", SHRT_MIN, SHRT_MAX, amount)) // added to advances: bounded like them
         return;
     const unsigned int key = kerningPairKey(static_cast<unsigned int>(first), static_cast<unsigned int>(second));
     tCCKerningHashElement* element = nullptr;

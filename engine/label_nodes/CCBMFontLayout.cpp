@@ -4,6 +4,7 @@
 #include "engine/support/ccUTF8.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,15 +27,16 @@ BMFontLayout layoutBMFontText(const CCBMFontConfiguration& configuration, const 
     if (n == 0) return layout;
 
     const float csf = contentScaleFactor;
-    const int commonHeight = configuration.commonHeight;
-    int lines = 1;
+    // The sums run in 64 bits: a long text of wide glyphs or many lines stays exact.
+    const int64_t commonHeight = configuration.commonHeight;
+    int64_t lines = 1;
     for (int i = 0; i < n - 1; ++i) {
         if (text[i] == kLineFeed) ++lines;
     }
-    const int totalHeight = lines * commonHeight;
-    int nextX = 0;
-    int nextY = totalHeight - commonHeight;
-    int longestLine = 0;
+    const int64_t totalHeight = lines * commonHeight;
+    int64_t nextX = 0;
+    int64_t nextY = totalHeight - commonHeight;
+    int64_t longestLine = 0;
     unsigned int prev = 0xFFFF;
     const ccBMFontDef* last = nullptr;
     const std::set<unsigned int>* characters = configuration.getCharacterSet();
@@ -47,7 +49,7 @@ BMFontLayout layoutBMFontText(const CCBMFontConfiguration& configuration, const 
             continue;
         }
         if (!characters || characters->find(c) == characters->end()) continue;
-        const int kerning = configuration.kerningAmountForPair(prev, c);
+        const int64_t kerning = configuration.kerningAmountForPair(prev, c);
         const ccBMFontDef* def = configuration.fontDefForCharacter(c);
         if (!def) continue;
 

@@ -5,6 +5,7 @@
 #include "engine/ccRGBACascade.h"
 #include "engine/label_nodes/CCBMFontConfiguration.h"
 #include "engine/label_nodes/CCBMFontLayout.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/support/ccUTF8.h"
 #include "engine/textures/CCTexture2D.h"
@@ -35,6 +36,20 @@ void forEachChild(CCArray* children, Visit visit)
         if (!object) break;
         visit(static_cast<CCNode*>(object));
     }
+}
+
+// The font's page as a texture; null, with the reason logged, when it has no usable page.
+CCTexture2D* labelBMFontPageTexture(const CCBMFontConfiguration& configuration, const char* fntFile)
+{
+    if (configuration.atlasName.empty()) {
+        logMessage("bitmap font %s names no usable page; its labels draw nothing", fntFile);
+        return nullptr;
+    }
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(configuration.atlasName.c_str());
+    if (!texture)
+        logMessage("bitmap font %s: page %s cannot be loaded; its labels draw nothing", fntFile,
+                   configuration.atlasName.c_str());
+    return texture;
 }
 
 } // namespace
@@ -99,7 +114,7 @@ bool CCLabelBMFont::initWithString(const char* str, const char* fntFile, float w
         if (m_pConfiguration) m_pConfiguration->release();
         m_pConfiguration = configuration;
         m_sFntFile = fntFile;
-        texture = CCTextureCache::sharedTextureCache()->addImage(m_pConfiguration->atlasName.c_str());
+        texture = labelBMFontPageTexture(*m_pConfiguration, fntFile);
     } else {
         texture = new (std::nothrow) CCTexture2D();
         if (texture) texture->autorelease();
@@ -157,6 +172,11 @@ void CCLabelBMFont::createFontChars()
     const float csf = CCDirector::sharedDirector()->getContentScaleFactor();
     const BMFontLayout layout = layoutBMFontText(*m_pConfiguration, m_sString.data(), csf, m_tImageOffset);
     CCTexture2D* texture = getTexture();
+    // A font without a usable page lays out but has nothing to draw its glyphs with.
+    if (!texture) {
+        setContentSize(layout.size);
+        return;
+    }
     for (const BMFontGlyphPlacement& glyph : layout.glyphs) {
         CCSprite* fontChar = nullptr;
         if (CCNode* existing = getChildByTag(glyph.index)) {
@@ -167,8 +187,9 @@ void CCLabelBMFont::createFontChars()
             fontChar = new (std::nothrow) CCSprite();
             if (!fontChar) continue;
             fontChar->initWithTexture(texture, glyph.rect);
-            addChild(fontChar, glyph.index, glyph.index);
+            const bool taken = tryAddChild(fontChar, glyph.index, glyph.index);
             fontChar->release();
+            if (!taken) continue; // refused (and logged) by the batch node, and freed with the release
             fontChar->setOpacityModifyRGB(m_bIsOpacityModifyRGB);
             fontChar->updateDisplayedColor(m_tDisplayedColor);
             fontChar->updateDisplayedOpacity(m_cDisplayedOpacity);
@@ -277,7 +298,10 @@ void CCLabelBMFont::setFntFile(const char* fntFile)
     configuration->retain();
     if (m_pConfiguration) m_pConfiguration->release();
     m_pConfiguration = configuration;
-    setTexture(CCTextureCache::sharedTextureCache()->addImage(m_pConfiguration->atlasName.c_str()));
+    CCTexture2D* texture = labelBMFontPageTexture(*m_pConfiguration, fntFile);
+    // Glyphs of the old page would stay in the batch with no texture to draw them from.
+    if (!texture) removeAllChildrenWithCleanup(true);
+    setTexture(texture);
     createFontChars();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/CCFloat.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/platform/FileBytes.h"
 
 #include <tinyxml2.h>
@@ -317,22 +318,220 @@ bool isValidXmlPlist(const char* bytes, size_t length)
     return value != nullptr && value->NextSiblingElement() == nullptr && isValidXmlValue(value);
 }
 
+// A binary list names each object once and refers to it by index, so a few hundred bytes of
+// arrays that all refer to the next level's array expand into millions of nodes. The library
+// expands every reference, and its string getters stop the process on a string holding
+// U+0000. This walks the object table (without expanding it) before the library sees the
+// file, to refuse such lists with their reason, and refuses damage of every other kind the
+// walk meets (offsets and references out of range, cycles) before the library trips on it.
+class PlatformPlistBinaryCheck {
+public:
+    enum class Verdict { Fine, Damaged, TooDeep, TooLarge, HoldsNul };
+
+    PlatformPlistBinaryCheck(const unsigned char* data, size_t length) : m_data(data), m_length(length) {}
+
+    Verdict run()
+    {
+        if (m_length < 8 + 32) {
+            return Verdict::Damaged;
+        }
+        const unsigned char* trailer = m_data + m_length - 32;
+        m_offsetSize = trailer[6];
+        m_refSize = trailer[7];
+        const uint64_t count = readUnsigned(trailer + 8, 8);
+        const uint64_t top = readUnsigned(trailer + 16, 8);
+        m_offsetTable = readUnsigned(trailer + 24, 8);
+        if (m_offsetSize == 0 || m_offsetSize > 8 || m_refSize == 0 || m_refSize > 8 || count == 0 ||
+            top >= count || m_offsetTable >= m_length - 32 ||
+            count > (m_length - 32 - m_offsetTable) / m_offsetSize) {
+            return Verdict::Damaged;
+        }
+        m_state.assign(count, Unvisited);
+        m_nodes.assign(count, 0);
+        m_bytes.assign(count, 0);
+        const Verdict verdict = visit(top, 0);
+        if (verdict != Verdict::Fine) {
+            return verdict;
+        }
+        return m_nodes[top] > kMaxNodes || m_bytes[top] > kMaxBytes ? Verdict::TooLarge : Verdict::Fine;
+    }
+
+    // What a list may expand to: far more than any sprite sheet, particle list or table of
+    // the game holds, far less than a process can afford to build.
+    static constexpr uint64_t kMaxNodes = uint64_t(1) << 20;
+    static constexpr uint64_t kMaxBytes = uint64_t(64) << 20;
+    static constexpr int kMaxDepth = 512;
+
+private:
+    enum State : unsigned char { Unvisited, InProgress, Done };
+
+    static uint64_t readUnsigned(const unsigned char* p, size_t size)
+    {
+        uint64_t v = 0;
+        for (size_t i = 0; i < size; ++i) {
+            v = (v << 8) | p[i];
+        }
+        return v;
+    }
+
+    static uint64_t saturatingAdd(uint64_t a, uint64_t b)
+    {
+        return a > std::numeric_limits<uint64_t>::max() - b ? std::numeric_limits<uint64_t>::max() : a + b;
+    }
+
+    bool has(uint64_t at, uint64_t size) const { return at <= m_length && size <= m_length - at; }
+
+    // The length that follows a marker with 0xF in its low half: an integer object.
+    bool countAt(uint64_t& at, unsigned marker, uint64_t& count) const
+    {
+        count = marker & 0x0F;
+        if (count != 0x0F) {
+            return true;
+        }
+        if (!has(at, 1) || (m_data[at] & 0xF0) != 0x10) {
+            return false;
+        }
+        const uint64_t size = uint64_t(1) << (m_data[at] & 0x0F);
+        if (size > 8 || !has(at + 1, size)) {
+            return false;
+        }
+        count = readUnsigned(m_data + at + 1, size);
+        at += 1 + size;
+        return true;
+    }
+
+    Verdict visit(uint64_t index, int depth)
+    {
+        if (m_state[index] == Done) {
+            return Verdict::Fine;
+        }
+        if (m_state[index] == InProgress) {
+            return Verdict::Damaged; // a cycle, which the library refuses
+        }
+        if (depth > kMaxDepth) {
+            return Verdict::TooDeep;
+        }
+        m_state[index] = InProgress;
+        uint64_t at = readUnsigned(m_data + m_offsetTable + index * m_offsetSize, m_offsetSize);
+        if (at < 8 || at >= m_offsetTable) {
+            return Verdict::Damaged;
+        }
+        const unsigned marker = m_data[at++];
+        uint64_t nodes = 1;
+        uint64_t bytes = 0;
+        uint64_t count = 0;
+        switch (marker >> 4) {
+        case 0x4: // data
+        case 0x5: // ASCII string
+        case 0x6: // UTF-16 string
+            if (!countAt(at, marker, count)) {
+                return Verdict::Damaged;
+            }
+            bytes = (marker >> 4) == 0x6 ? (count > m_length ? m_length + 1 : count * 2) : count;
+            if (!has(at, bytes)) {
+                return Verdict::Damaged;
+            }
+            if ((marker >> 4) == 0x5 && std::memchr(m_data + at, 0, bytes) != nullptr) {
+                return Verdict::HoldsNul;
+            }
+            if ((marker >> 4) == 0x6) {
+                for (uint64_t i = 0; i < count; ++i) {
+                    if (m_data[at + 2 * i] == 0 && m_data[at + 2 * i + 1] == 0) {
+                        return Verdict::HoldsNul;
+                    }
+                }
+            }
+            break;
+        case 0xA: // array
+        case 0xC: // set
+        case 0xD: { // dictionary: the keys' references, then the values'
+            if (!countAt(at, marker, count)) {
+                return Verdict::Damaged;
+            }
+            const uint64_t refs = (marker >> 4) == 0xD ? (count > m_length ? m_length + 1 : count * 2) : count;
+            if (refs > m_length || !has(at, refs * m_refSize)) {
+                return Verdict::Damaged;
+            }
+            for (uint64_t i = 0; i < refs; ++i) {
+                const uint64_t child = readUnsigned(m_data + at + i * m_refSize, m_refSize);
+                if (child >= m_state.size()) {
+                    return Verdict::Damaged;
+                }
+                const Verdict verdict = visit(child, depth + 1);
+                if (verdict != Verdict::Fine) {
+                    return verdict;
+                }
+                nodes = saturatingAdd(nodes, m_nodes[child]);
+                bytes = saturatingAdd(bytes, m_bytes[child]);
+                if (nodes > kMaxNodes || bytes > kMaxBytes) {
+                    return Verdict::TooLarge;
+                }
+            }
+            break;
+        }
+        default:
+            break; // numbers, booleans, dates and uids stand for themselves
+        }
+        m_nodes[index] = nodes;
+        m_bytes[index] = bytes;
+        m_state[index] = Done;
+        return Verdict::Fine;
+    }
+
+    const unsigned char* m_data;
+    uint64_t m_length;
+    unsigned m_offsetSize = 0;
+    unsigned m_refSize = 0;
+    uint64_t m_offsetTable = 0;
+    std::vector<unsigned char> m_state;
+    std::vector<uint64_t> m_nodes;
+    std::vector<uint64_t> m_bytes;
+};
+
 } // namespace
 
 plist_t readPlistFile(const std::string& path)
 {
     std::vector<unsigned char> bytes;
-    if (readFileBytes(path, bytes) != ReadStatus::Ok || bytes.empty() ||
-        bytes.size() > std::numeric_limits<uint32_t>::max()) {
+    if (readFileBytes(path, bytes) != ReadStatus::Ok) {
+        logMessage("property list %s cannot be read", path.c_str());
+        return nullptr;
+    }
+    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) {
+        logMessage("property list %s is %s", path.c_str(), bytes.empty() ? "empty" : "too large");
         return nullptr;
     }
     const char* data = reinterpret_cast<const char*>(bytes.data());
     const auto length = static_cast<uint32_t>(bytes.size());
-    if (!plist_is_binary(data, length) && !isValidXmlPlist(data, length)) {
+    if (plist_is_binary(data, length)) {
+        using Check = PlatformPlistBinaryCheck;
+        switch (Check(bytes.data(), bytes.size()).run()) {
+        case Check::Verdict::TooLarge:
+            logMessage("binary property list %s expands past %llu nodes or %llu MiB; refused", path.c_str(),
+                       static_cast<unsigned long long>(Check::kMaxNodes),
+                       static_cast<unsigned long long>(Check::kMaxBytes >> 20));
+            return nullptr;
+        case Check::Verdict::TooDeep:
+            logMessage("binary property list %s nests deeper than %d levels; refused", path.c_str(), Check::kMaxDepth);
+            return nullptr;
+        case Check::Verdict::HoldsNul:
+            logMessage("binary property list %s holds a string or key with U+0000; refused", path.c_str());
+            return nullptr;
+        case Check::Verdict::Damaged:
+            logMessage("binary property list %s is damaged", path.c_str());
+            return nullptr;
+        case Check::Verdict::Fine:
+            break;
+        }
+    } else if (!isValidXmlPlist(data, length)) {
+        logMessage("property list %s is not a well-formed XML property list", path.c_str());
         return nullptr;
     }
     plist_t root = nullptr;
     plist_from_memory(data, length, &root);
+    if (root == nullptr) {
+        logMessage("property list %s is damaged", path.c_str());
+    }
     return root;
 }
 

@@ -136,25 +136,35 @@ void CCSpriteBatchNode::addChild(CCNode* child, int zOrder)
 
 void CCSpriteBatchNode::addChild(CCNode* child, int zOrder, int tag)
 {
+    tryAddChild(child, zOrder, tag);
+}
+
+bool CCSpriteBatchNode::tryAddChild(CCNode* child, int zOrder, int tag)
+{
     auto* sprite = dynamic_cast<CCSprite*>(child);
-    if (!sprite)
-        return;
+    if (!sprite) {
+        logMessage("sprite batch node: only sprites can be children; child not added");
+        return false;
+    }
     CCTexture2D* own = getTexture();
     CCTexture2D* theirs = sprite->getTexture();
-    if (!own || !theirs)
-        return;
+    if (!own || !theirs) {
+        logMessage("sprite batch node: %s has no texture; sprite not added", own ? "the sprite" : "the batch node");
+        return false;
+    }
     if (own->getName() != theirs->getName()) {
         if (!m_pOverflowNode)
             createOverflowNode();
         m_pOverflowNode->addChild(child, zOrder, tag);
-        return;
+        return true;
     }
     // Room is made before the sprite becomes a child: one that cannot get a quad is not
     // taken at all, rather than sitting in the tree undrawn.
     if (m_pobTextureAtlas->getTotalQuads() >= m_pobTextureAtlas->getCapacity() && !increaseAtlasCapacity())
-        return;
+        return false;
     CCNode::addChild(child, zOrder, tag);
     appendChild(sprite);
+    return true;
 }
 
 bool CCSpriteBatchNode::increaseAtlasCapacity()

@@ -45,6 +45,11 @@ public:
     void addChild(CCNode* child) override;
     void addChild(CCNode* child, int zOrder) override;
     void addChild(CCNode* child, int zOrder, int tag) override;
+    // addChild answering whether the child was taken (into this node or its overflow node).
+    // A refused child (not a sprite, no texture on either side, an atlas that cannot grow) is
+    // not retained, so a caller that released its own reference must not touch it again; the
+    // reason is logged.
+    bool tryAddChild(CCNode* child, int zOrder, int tag);
     void setParent(CCNode* parent) override;
     void removeChild(CCNode* child, bool cleanup) override;
     void removeChild(CCNode* child) override { CCNode::removeChild(child); }

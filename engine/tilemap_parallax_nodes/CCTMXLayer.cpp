@@ -47,6 +47,14 @@ bool CCTMXLayer::initWithTilesetInfo(CCTMXTilesetInfo* tilesetInfo, CCTMXLayerIn
 {
     if (layerInfo == nullptr || mapInfo == nullptr) return false;
     const CCSize size = layerInfo->m_tLayerSize;
+    // The parser refuses such sizes; a record made elsewhere is checked before any conversion.
+    const float maxSide = static_cast<float>(CCTMXMapInfo::kMaxLayerCells);
+    if (!(size.width >= 0 && size.width <= maxSide && size.height >= 0 && size.height <= maxSide) ||
+        static_cast<double>(size.width) * static_cast<double>(size.height) > static_cast<double>(maxSide)) {
+        logMessage("tile map layer \"%s\": unusable size %g x %g", layerInfo->m_sName.c_str(),
+                   static_cast<double>(size.width), static_cast<double>(size.height));
+        return false;
+    }
     const double room = static_cast<double>(size.width) * static_cast<double>(size.height) * 0.35 + 1.0;
     // The atlas starts with room for about a third of the cells and grows as needed, but
     // never past what 16-bit indices address: a start above that would make no atlas at all.

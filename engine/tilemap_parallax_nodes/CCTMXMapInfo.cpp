@@ -60,6 +60,17 @@ long long integerPart(double v)
     return static_cast<long long>(v);
 }
 
+// Sizes, tile sizes and offsets of a map are refused beyond this magnitude (and when not
+// finite), before anything converts or multiplies them: floats hold every whole number up to
+// it, and products of two such values stay far inside the 64-bit integers of the object
+// coordinates.
+constexpr double kTMXMapInfoMaxCoordinate = 16777216.0;
+
+bool tmxMapInfoCoordinateUsable(float v)
+{
+    return std::isfinite(v) && std::fabs(static_cast<double>(v)) <= kTMXMapInfoMaxCoordinate;
+}
+
 CCString* decimal(long long v) { return CCString::createWithFormat("%lld", v); }
 
 template <typename T>
@@ -265,6 +276,8 @@ void CCTMXMapInfo::startElement(void*, const char* name, const char** attributes
         m_tMapSize = CCSize(toFloat(valueForKey(a, "width")), toFloat(valueForKey(a, "height")));
         m_tTileSize = CCSize(toFloat(valueForKey(a, "tilewidth")), toFloat(valueForKey(a, "tileheight")));
         m_nParentElement = TMXPropertyMap;
+        for (const float v : {m_tMapSize.width, m_tMapSize.height, m_tTileSize.width, m_tTileSize.height})
+            if (!tmxMapInfoCoordinateUsable(v)) fail("the map's size or tile size is out of range");
     } else if (element == "tileset") {
         startTileset(valueForKey(a, "source"), valueForKey(a, "firstgid"), attributes);
     } else if (element == "tile") {
@@ -291,15 +304,23 @@ void CCTMXMapInfo::startElement(void*, const char* name, const char** attributes
         m_sCurrentString.clear();
         m_nLayerAttribs = TMXLayerAttribNone;
         m_bStoringCharacters = false;
+        // Each side on its own as well: "1e30 x 0" has a product of 0.
         if (!(width >= 0.0f && height >= 0.0f) || std::floor(width) != width || std::floor(height) != height ||
+            width > static_cast<float>(kMaxLayerCells) || height > static_cast<float>(kMaxLayerCells) ||
             static_cast<double>(width) * static_cast<double>(height) > static_cast<double>(kMaxLayerCells)) {
             fail("layer \"" + layer->m_sName + "\" has an unusable size");
+        } else if (!tmxMapInfoCoordinateUsable(layer->m_tOffset.x) || !tmxMapInfoCoordinateUsable(layer->m_tOffset.y)) {
+            fail("layer \"" + layer->m_sName + "\" has an offset out of range");
         }
     } else if (element == "objectgroup") {
         auto* group = new CCTMXObjectGroup();
         group->setGroupName(valueForKey(a, "name").c_str());
-        group->setPositionOffset(CCPoint(toFloat(valueForKey(a, "x")) * m_tTileSize.width,
-                                         toFloat(valueForKey(a, "y")) * m_tTileSize.height));
+        const float x = toFloat(valueForKey(a, "x"));
+        const float y = toFloat(valueForKey(a, "y"));
+        if (!tmxMapInfoCoordinateUsable(x) || !tmxMapInfoCoordinateUsable(y))
+            fail("object group \"" + std::string(group->getGroupName()) + "\" has an offset out of range");
+        else
+            group->setPositionOffset(CCPoint(x * m_tTileSize.width, y * m_tTileSize.height));
         m_pObjectGroups->addObject(group);
         group->release();
         m_nParentElement = TMXPropertyObjectGroup;

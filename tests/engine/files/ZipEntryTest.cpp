@@ -1,13 +1,13 @@
 // Single entries of zip archives, including archives whose headers lie or whose bytes are cut
 // or damaged.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <zlib.h>
 
 #include "FileUtilsFixture.h"
@@ -120,7 +120,13 @@ TEST_F(ZipEntryTest, HeaderSizeThatDisagreesWithTheDataIsRefused)
     for (const Case& c : {Case{"one byte more", real + 1}, Case{"far more", real * 8}, Case{"one byte less", real - 1},
                           Case{"half", real / 2}, Case{"zero", 0u}, Case{"above the cap", 0xFFFFFFF0u}}) {
         const std::string path = data.write("lying.zip", withClaimedSize(one, c.claimed));
+        testing::internal::CaptureStdout();
         EXPECT_EQ(read(path, "big.bin"), "<null>") << c.what;
+        const std::string log = testing::internal::GetCapturedStdout();
+        // Each refusal says why, in one line.
+        EXPECT_NE(log.find(c.claimed > 256u << 20 ? "over the limit" : "is damaged"), std::string::npos)
+            << c.what << ": " << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what << ": " << log;
     }
     const std::string honest = data.write("honest.zip", withClaimedSize(one, real));
     EXPECT_EQ(read(honest, "big.bin"), big);

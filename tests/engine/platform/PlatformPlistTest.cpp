@@ -279,6 +279,80 @@ TEST_F(PlatformPlistTest, BrokenFilesReadAsNothing)
     EXPECT_EQ(nullptr, readPlistFile(dir.string()));
 }
 
+// A binary property list written by hand from its objects' encodings, with one-byte offsets
+// and references; the first object is the top one.
+std::string handBinaryPlist(const std::vector<std::string>& objects)
+{
+    std::string out = "bplist00";
+    std::vector<size_t> offsets;
+    for (const std::string& o : objects) {
+        offsets.push_back(out.size());
+        out += o;
+    }
+    const size_t table = out.size();
+    for (size_t at : offsets) {
+        out += static_cast<char>(at);
+    }
+    std::string trailer(32, '\0');
+    trailer[6] = 1;
+    trailer[7] = 1;
+    trailer[15] = static_cast<char>(objects.size());
+    trailer[31] = static_cast<char>(table);
+    return out + trailer;
+}
+
+// An array of `count` references to object `to`.
+std::string repeatedRefs(int count, int to)
+{
+    return std::string("\xAF\x10", 2) + static_cast<char>(count) + std::string(size_t(count), static_cast<char>(to));
+}
+
+TEST_F(PlatformPlistTest, BinaryListsWithNulStringsOrHugeExpansionsAreRefusedWithAReason)
+{
+    const std::string k("\x51k", 2);
+    const std::string utf16Nul("\x63\0a\0\0\0b", 7);  // "a", U+0000, "b"
+    struct Case {
+        const char* what;
+        std::vector<std::string> objects;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"U+0000 in a UTF-16 value", {"\xD1\x01\x02", k, utf16Nul}, "U+0000"},
+        {"NUL in an ASCII key", {"\xD1\x01\x02", std::string("\x52k\0", 3), "\x51v"}, "U+0000"},
+        {"40 references four levels deep",
+         {repeatedRefs(40, 1), repeatedRefs(40, 2), repeatedRefs(40, 3), repeatedRefs(40, 4), "\x51x"},
+         "expands past"},
+        {"a reference past the table", {"\xD1\x01\x07", k, "\x51v"}, "damaged"},
+        {"a cycle", {"\xA1\x01", "\xA1\x00"}, "damaged"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = handBinaryPlist(c.objects);
+        ASSERT_LT(bytes.size(), 256u) << c.what;
+        spit(path("hand.plist"), bytes);
+        testing::internal::CaptureStdout();
+        plist_t root = readPlistFile(path("hand.plist"));
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(root, nullptr) << c.what;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << c.what << ": " << log;
+        if (root != nullptr) {
+            plist_free(root);
+        }
+    }
+
+    // Shared references within the bounds still read, each use its own copy.
+    spit(path("shared.plist"), handBinaryPlist({repeatedRefs(20, 1), repeatedRefs(20, 2), "\x51x"}));
+    plist_t root = readPlistFile(path("shared.plist"));
+    CCArray* outer = arrayFromPlist(root);
+    ASSERT_NE(outer, nullptr);
+    ASSERT_EQ(outer->count(), 20u);
+    CCArray* inner = dynamic_cast<CCArray*>(outer->objectAtIndex(19));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->count(), 20u);
+    EXPECT_STREQ(static_cast<CCString*>(inner->objectAtIndex(19))->getCString(), "x");
+    outer->release();
+    plist_free(root);
+}
+
 TEST_F(PlatformPlistTest, LoaderThreadsBuildValuesWithoutTouchingThePools)
 {
     plist_t root = plist_new_dict();

@@ -222,11 +222,26 @@ TEST_F(SpriteBatchNodeTest, SpritesOutlivingTheirBatchNodeDrawOnTheirOwn)
     kept->release();
 }
 
-TEST_F(SpriteBatchNodeTest, ChildrenWithoutTextureAreIgnored)
+TEST_F(SpriteBatchNodeTest, ChildrenWithoutTextureAreIgnoredAndTheCallerIsTold)
 {
     CCSpriteBatchNode* batch = CCSpriteBatchNode::createWithTexture(texture, 0);
     batch->addChild(CCNode::create());
     EXPECT_EQ(batch->getChildrenCount(), 0u);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(batch->tryAddChild(CCNode::create(), 0, 1));
+    auto* bare = new CCSpriteBatchNode();
+    ASSERT_TRUE(bare->initWithTexture(nullptr, 0));
+    EXPECT_FALSE(bare->tryAddChild(CCSprite::createWithTexture(texture), 0, 3)) << "a batch node without one";
+    bare->release();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("only sprites"), std::string::npos) << log;
+    EXPECT_NE(log.find("the batch node has no texture"), std::string::npos) << log;
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
+
+    EXPECT_TRUE(batch->tryAddChild(CCSprite::createWithTexture(texture), 0, 4));
+    EXPECT_TRUE(batch->tryAddChild(CCSprite::createWithTexture(straightTexture(Pixels(2, 2, kGreen))), 0, 5))
+        << "taken by the overflow node";
 }
 
 TEST_F(SpriteBatchNodeTest, AtlasThatCannotGrowRefusesTheSprite)
@@ -240,7 +255,7 @@ TEST_F(SpriteBatchNodeTest, AtlasThatCannotGrowRefusesTheSprite)
     batch->getTextureAtlas()->increaseTotalQuadsWith(CCTextureAtlas::kMaxQuads);
 
     CCSprite* refused = CCSprite::createWithTexture(texture);
-    batch->addChild(refused);
+    EXPECT_FALSE(batch->tryAddChild(refused, 0, 0));
     EXPECT_EQ(refused->getParent(), nullptr);
     EXPECT_EQ(refused->getBatchNode(), nullptr);
     EXPECT_EQ(batch->getTextureAtlas()->getCapacity(), CCTextureAtlas::kMaxQuads);

@@ -219,6 +219,14 @@ TEST_F(BMFontConfigurationTest, OutOfRangeNumbersAreClampedNotWrapped)
     EXPECT_EQ(d->xOffset, -32768);
     EXPECT_EQ(d->yOffset, 32767);
     EXPECT_EQ(d->xAdvance, 32767);
+
+    // The line height and kerning amounts take the same bounds: the layout sums them.
+    c = parse("common lineHeight=99999999999 base=1\nkerning first=1 second=2 amount=-99999999999\n"
+              "kerning first=2 second=1 amount=2147483647\n");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->commonHeight, 32767);
+    EXPECT_EQ(c->kerningAmountForPair(1, 2), -32768);
+    EXPECT_EQ(c->kerningAmountForPair(2, 1), 32767);
 }
 
 TEST_F(BMFontConfigurationTest, TruncatedAndCorruptedDescriptorsParseWithoutHarm)

@@ -117,6 +117,32 @@ TEST_F(BMFontLayoutTest, LineCountSizeAndSkippedCodes)
     EXPECT_EQ(layout("").size.height, 0);
 }
 
+TEST_F(BMFontLayoutTest, TheLargestMetricsOverALongTextStayExact)
+{
+    // Line height, advance and kerning at their bounds: 70,000 lines of 32,767 points pass
+    // 2^31, as do 70,000 glyphs of advance plus kerning 65,534.
+    const CCBMFontConfiguration* big = CCBMFontConfiguration::create(
+        dir.write("big.fnt", "common lineHeight=999999999999\n"
+                             "char id=65 x=0 y=0 width=1 height=1 xoffset=0 yoffset=0 xadvance=99999999\n"
+                             "kerning first=65 second=65 amount=99999999999\n")
+            .c_str());
+    ASSERT_NE(big, nullptr);
+    std::vector<unsigned short> lines(70000, 10);
+    lines.push_back('A');
+    lines.push_back(0);
+    const BMFontLayout tall = layoutBMFontText(*big, lines.data(), 1, CCPoint());
+    EXPECT_FLOAT_EQ(tall.size.height, 70001.f * 32767.f);
+    ASSERT_EQ(tall.glyphs.size(), 1u);
+    EXPECT_FLOAT_EQ(tall.glyphs[0].position.y, 32767.f - 0.5f);
+
+    std::vector<unsigned short> wide(70000, 'A');
+    wide.push_back(0);
+    const BMFontLayout l = layoutBMFontText(*big, wide.data(), 1, CCPoint());
+    // The first A has no kerning partner; each later one adds 32,767 of kerning.
+    EXPECT_FLOAT_EQ(l.size.width, 70000.f * 32767.f + 69999.f * 32767.f);
+    EXPECT_FLOAT_EQ(l.glyphs.back().position.x, 69999.f * 65534.f + 0.5f);
+}
+
 TEST_F(BMFontLayoutTest, ContentScaleAndImageOffsetWorkInPoints)
 {
     const BMFontLayout l = layout("AV", 2.f, CCPoint(100, 50));

@@ -184,4 +184,49 @@ TEST_F(LabelBMFontTest, FontsThatCannotBeLoaded)
     EXPECT_NE(bare->getConfiguration(), nullptr);
 }
 
+TEST_F(LabelBMFontTest, FontsWithoutAUsablePageGiveLabelsThatDrawNothing)
+{
+    writeResource("empty.png", "");
+    const std::string glyphs = "common lineHeight=20 base=16\n"
+                               "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=11 page=0\n";
+    struct Case {
+        const char* what;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"no page line", ""},
+        {"a missing page", "page id=0 file=\"gone.png\"\n"},
+        {"an empty page", "page id=0 file=\"empty.png\"\n"},
+        {"a page outside the roots", "page id=0 file=\"../../../../../../../../etc/hostname\"\n"},
+    };
+    for (const Case& c : cases) {
+        writeResource("pageless.fnt", c.page + glyphs);
+        testing::internal::CaptureStdout();
+        CCLabelBMFont* label = CCLabelBMFont::create("AAA", "pageless.fnt");
+        const std::string log = testing::internal::GetCapturedStdout();
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_NE(log.find("its labels draw nothing"), std::string::npos) << c.what << ": " << log;
+        EXPECT_EQ(label->getChildrenCount(), 0u) << c.what;
+        EXPECT_FLOAT_EQ(label->getContentSize().width, 33) << c.what << ": the text is still laid out";
+        label->setString("AA\nA");
+        label->setAlignment(kCCTextAlignmentCenter);
+        label->setWidth(12);
+        label->setColor(ccColor3B{0, 0, 255});
+        EXPECT_EQ(label->getChildrenCount(), 0u) << c.what;
+        label->setPosition(CCPoint(32, 32));
+        EXPECT_EQ(at(render(label), 32, 32), kBlack) << c.what;
+        CCLabelBMFont::purgeCachedData();
+    }
+
+    // A label that moves to such a font drops the glyphs of its old page.
+    writeResource("pageless.fnt", glyphs);
+    CCLabelBMFont* label = CCLabelBMFont::create("AVA", "k.fnt");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(CCPoint(20, 20));
+    ASSERT_FALSE(at(render(label), 12, 22) == kBlack);
+    label->setFntFile("pageless.fnt");
+    EXPECT_EQ(label->getChildrenCount(), 0u);
+    EXPECT_EQ(at(render(label), 12, 22), kBlack);
+}
+
 } // namespace

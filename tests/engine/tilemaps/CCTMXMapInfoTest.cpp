@@ -398,3 +398,50 @@ TEST(TMXTilesetInfo, RectForGID)
 }
 
 }  // namespace
+
+TEST_F(TMXMapInfoTest, SizesAndCoordinatesOutOfRangeAreRefusedBeforeAnyConversion)
+{
+    auto map = [](const std::string& size, const std::string& body) {
+        return "<map orientation=\"orthogonal\" " + size + ">" + body + "</map>";
+    };
+    const std::string small = R"(width="2" height="2" tilewidth="8" tileheight="8")";
+    const std::string object = R"(<object name="o" x="1" y="2" width="3" height="4"/>)";
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* reason;
+    } cases[] = {
+        {"a map 1e30 tiles high, its object flipped",
+         map(R"(width="2" height="1e30" tilewidth="8" tileheight="8")",
+             "<objectgroup name=\"g\" y=\"-1e30\">" + object + "</objectgroup>"),
+         "size or tile size"},
+        {"an infinite tile width", map(R"(width="2" height="2" tilewidth="inf" tileheight="8")", ""), "size or tile size"},
+        {"a map height that is not a number", map(R"(width="2" height="nan" tilewidth="8" tileheight="8")", ""),
+         "size or tile size"},
+        {"an object group far away", map(small, "<objectgroup name=\"g\" x=\"1\" y=\"-1e30\">" + object + "</objectgroup>"),
+         "object group \"g\" has an offset"},
+        {"a layer of 1e30 x 0", map(small, R"(<layer name="l" width="1e30" height="0"/>)"), "unusable size"},
+        {"a layer of 0 x infinity", map(small, R"(<layer name="l" width="0" height="inf"/>)"), "unusable size"},
+        {"a layer 2^24 + 2 wide", map(small, R"(<layer name="l" width="16777218" height="0"/>)"), "unusable size"},
+        {"a layer offset far away", map(small, R"(<layer name="l" width="0" height="0" x="3e38"/>)"), "has an offset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(read("far.tmx", c.xml), nullptr);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("refused"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+    }
+
+    // At the bounds everything is still exact: y = 2^48 - (INT_MIN - 2^48) - INT_MAX = 2^49 + 1.
+    CCTMXMapInfo* info =
+        read("edge.tmx", map(R"(width="2" height="16777216" tilewidth="8" tileheight="16777216")",
+                             R"(<objectgroup name="g" y="-16777216">)"
+                             R"(<object name="o" x="2147483647" y="-2147483648" height="2147483647"/></objectgroup>)"));
+    ASSERT_NE(info, nullptr);
+    auto* group = at<CCTMXObjectGroup>(info->getObjectGroups(), 0);
+    auto* o = at<CCDictionary>(group->getObjects(), 0);
+    EXPECT_EQ(str(o->objectForKey("y")), "562949953421313");
+    EXPECT_EQ(str(o->objectForKey("x")), "2147483647");
+}

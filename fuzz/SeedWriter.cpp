@@ -1,0 +1,309 @@
+// Writes the seed inputs of every fuzz target into <folder>/<target>/, made with the tests'
+// own fixture writers: images through the image libraries, PVR and CCZ containers from their
+// header layouts, zip archives through minizip, property lists through the sprite tests'
+// builders and libplist, tile-map layers through the data builders.
+// Usage: fuzz_seeds FOLDER
+
+#include "engine/CCDictionary.h"
+#include "engine/CCString.h"
+#include "engine/platform/PlatformPlist.h"
+#include "engine/platform/PlatformUserDefaults.h"
+#include "tests/engine/sprites/SpriteTestFixture.h"
+#include "tests/engine/textures/ImageFixtures.h"
+#include "tests/engine/textures/TextureFixtures.h"
+#include "tests/support/DataFixtures.h"
+#include "tests/support/ZipWriter.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using fixtures::Bytes;
+using namespace spritetest;
+
+std::string g_seedRoot;
+int g_seedCount = 0;
+
+void seed(const std::string& target, const std::string& name, const std::string& bytes)
+{
+    const std::string folder = g_seedRoot + "/" + target;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
+    ++g_seedCount;
+}
+
+std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string withSelector(unsigned selector, const Bytes& bytes) { return std::string(1, char(selector)) + text(bytes); }
+
+Bytes rgbaPixels(uint32_t w, uint32_t h)
+{
+    Bytes px;
+    for (uint32_t i = 0; i < w * h; ++i) {
+        const unsigned char v = static_cast<unsigned char>(i * 37);
+        px.insert(px.end(), {v, static_cast<unsigned char>(255 - v), static_cast<unsigned char>(i), 200});
+    }
+    return px;
+}
+
+void imageSeeds()
+{
+    fixtures::PngSpec rgba;
+    rgba.width = 4, rgba.height = 3, rgba.colorType = 6;
+    const Bytes px = rgbaPixels(4, 3);
+    for (uint32_t y = 0; y < 3; ++y) rgba.rows.emplace_back(px.begin() + y * 16, px.begin() + (y + 1) * 16);
+    seed("image", "rgba.png", withSelector(0, fixtures::encodePNG(rgba)));
+    seed("image", "rgba-as-4444.png", withSelector(12, fixtures::encodePNG(rgba)));
+    fixtures::PngSpec palette;
+    palette.width = 2, palette.height = 2, palette.colorType = 3, palette.bitDepth = 2, palette.interlaced = true;
+    palette.rows = {{0x40}, {0xC0}};
+    palette.palette = {255, 0, 0, 0, 255, 0, 0, 0, 255, 9, 9, 9};
+    palette.paletteAlpha = {255, 128};
+    seed("image", "palette.png", withSelector(2, fixtures::encodePNG(palette)));
+    seed("image", "grey.jpg", withSelector(6, fixtures::encodeJPEG(8, 8, 1, Bytes(64, 90))));
+    seed("image", "cmyk.jpg", withSelector(0, fixtures::encodeJPEG(8, 8, 4, Bytes(256, 40))));
+    seed("image", "alpha.tiff", withSelector(10, fixtures::encodeTIFF(2, 2, 4, 2, Bytes(16, 77))));
+    seed("image", "rgb.tiff", withSelector(0, fixtures::encodeTIFF(3, 1, 3, 0, Bytes(9, 33))));
+    seed("image", "lossless.webp", withSelector(1, fixtures::encodeWebPLossless(3, 3, rgbaPixels(3, 3))));
+}
+
+void pvrSeeds()
+{
+    const Bytes v2 = fixtures::makePVRv2(4, 4, 0x12, 64, Bytes(64, 0x5A));
+    const Bytes v3 = fixtures::makePVRv3(fixtures::pvrV3Key("rgba", 8, 8, 8, 8), 4, 4, 3, Bytes(64 + 16 + 4, 0x33), 8);
+    const Bytes v3rgb = fixtures::makePVRv3(fixtures::pvrV3Key("rgb", 5, 6, 5, 0), 2, 2, 1, Bytes(8, 0x71));
+    seed("pvr", "v2.pvr", withSelector(0, v2));
+    seed("pvr", "v3-mipmaps.pvr", withSelector(0, v3));
+    seed("pvr", "v3-565.pvr", withSelector(0, v3rgb));
+    seed("pvr", "v3.pvr.gz", withSelector(1, fixtures::gzipOf(v3)));
+    seed("pvr", "v2.pvr.ccz", withSelector(2, fixtures::cczOf(v2)));
+}
+
+void zipSeeds(const std::string& scratch)
+{
+    const Bytes payload = testsupport::tileBytes({1, 2, 3, 0x80000001u, 70000, 0});
+    seed("zip", "memory.zlib", withSelector(0, testsupport::zlibBytes(payload)));
+    seed("zip", "memory.gz", withSelector(0, testsupport::gzipBytes(payload)));
+    seed("zip", "file.gz", withSelector(1, fixtures::gzipOf(payload)));
+    seed("zip", "file.ccz", withSelector(2, fixtures::cczOf(payload)));
+    seed("zip", "buffer.ccz", withSelector(3, fixtures::cczOf(payload)));
+    for (const int method : {0, Z_DEFLATED}) {
+        const std::string path = scratch + "/seed.zip";
+        std::filesystem::remove(path);
+        testsupport::writeZip(path, {{"other.txt", "not this one", method}, {"entry.txt", text(payload), method}});
+        seed("zip", method ? "deflated.zip" : "stored.zip", withSelector(4, fixtures::readFile(path)));
+    }
+}
+
+std::string binaryPlistOf(const std::string& xml)
+{
+    plist_t tree = nullptr;
+    plist_from_xml(xml.data(), uint32_t(xml.size()), &tree);
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(tree, &bytes, &length);
+    std::string out(bytes, length);
+    plist_to_bin_free(bytes);
+    plist_free(tree);
+    return out;
+}
+
+// Sprite-sheet frames a.png, b.png and c.png of a 64 x 64 page in three formats.
+std::string sheetOf(int format)
+{
+    std::string frames;
+    if (format == 0) {
+        frames = key("a.png", dict(key("x", real(0)) + key("y", real(0)) + key("width", real(8)) +
+                                    key("height", real(8)) + key("offsetX", real(1)) + key("offsetY", real(-1)) +
+                                    key("originalWidth", integer(10)) + key("originalHeight", integer(10))));
+    } else if (format == 2) {
+        frames = key("a.png", dict(key("frame", str("{{0,0},{8,8}}")) + key("offset", str("{0,0}")) +
+                                    key("sourceSize", str("{8,8}")))) +
+                 key("b.png", dict(key("frame", str("{{8,0},{16,8}}")) + key("rotated", boolean(true)) +
+                                    key("offset", str("{1,1}")) + key("sourceSize", str("{8,16}")))) +
+                 key("c.png", dict(key("frame", str("{{0,8},{32,32}}")) + key("offset", str("{0,0}")) +
+                                    key("sourceSize", str("{32,32}"))));
+    } else {
+        frames = key("c.png", dict(key("textureRect", str("{{10,20},{30,30}}")) + key("spriteSize", str("{30,30}")) +
+                                    key("textureRotated", boolean(false)) + key("spriteOffset", str("{1,-1}")) +
+                                    key("spriteSourceSize", str("{32,32}")) + key("aliases", array(str("b.png")))));
+    }
+    const std::string metadata = format == 0 ? "" : key("format", integer(format)) + key("textureFileName", str("page.png"));
+    return plist(key("frames", dict(frames)) + (metadata.empty() ? "" : key("metadata", dict(metadata))));
+}
+
+void plistSeeds()
+{
+    const std::string sample =
+        plist(key("name", str("sample &amp; more")) + key("count", integer(-3)) + key("scale", real(0.5f)) +
+              key("flag", boolean(true)) + key("list", array(str("one") + dict(key("x", real(-1.25f))) + array(""))) +
+              key("empty", dict("")));
+    seed("plist", "sample.xml.plist", sample);
+    seed("plist", "sample.bin.plist", binaryPlistOf(sample));
+    seed("plist", "array.xml.plist",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array><string>a</string>"
+         "<integer>7</integer><false/></array></plist>\n");
+    for (int format : {0, 2, 3}) {
+        const std::string sheet = sheetOf(format);
+        seed("spritesheet", "format" + std::to_string(format) + ".plist", sheet);
+        if (format == 2) seed("spritesheet", "format2.bin.plist", binaryPlistOf(sheet));
+    }
+}
+
+void animationSeeds()
+{
+    auto entry = [](const char* frame, float units) {
+        return dict(key("spriteframe", str(frame)) + key("delayUnits", real(units)));
+    };
+    seed("animations", "version1.plist",
+         plist(key("animations", dict(key("walk", dict(key("frames", array(str("a.png") + str("b.png") + str("x"))) +
+                                                        key("delay", real(0.1f))))))));
+    const std::string v2 =
+        plist(key("animations",
+                  dict(key("walk", dict(key("frames", array(entry("a.png", 1) + entry("c.png", 2))) +
+                                        key("delayPerUnit", real(0.1f)) + key("loops", integer(2)) +
+                                        key("restoreOriginalFrame", boolean(true)))) +
+                       key("jump", dict(key("frames", array(entry("b.png", 0.5f))) + key("delayPerUnit", real(1)))))) +
+              key("properties", dict(key("format", integer(2)) + key("spritesheets", array(str("sheet.plist"))))));
+    seed("animations", "version2.plist", v2);
+    seed("animations", "version2.bin.plist", binaryPlistOf(v2));
+}
+
+void particleSeeds()
+{
+    const std::string common = key("maxParticles", integer(20)) + key("particleLifespan", real(1)) +
+                               key("particleLifespanVariance", real(0.5f)) + key("duration", real(-1)) +
+                               key("startParticleSize", real(8)) + key("finishParticleSize", real(2)) +
+                               key("angle", real(90)) + key("angleVariance", real(20)) + key("speed", real(30)) +
+                               key("startColorRed", real(1)) + key("startColorAlpha", real(1)) +
+                               key("blendFuncSource", integer(770)) + key("blendFuncDestination", integer(1));
+    seed("particles", "gravity.plist",
+         plist(common + key("emitterType", integer(0)) + key("gravityx", real(0)) + key("gravityy", real(-10)) +
+               key("radialAcceleration", real(2)) + key("tangentialAcceleration", real(-3)) +
+               key("textureFileName", str("page.png"))));
+    seed("particles", "radius.plist",
+         plist(common + key("emitterType", integer(1)) + key("maxRadius", real(20)) + key("minRadius", real(2)) +
+               key("rotatePerSecond", real(45)) + key("textureFileName", str("page.png"))));
+    fixtures::PngSpec dot;
+    dot.width = 2, dot.height = 2, dot.colorType = 6;
+    dot.rows = {Bytes(8, 200), Bytes(8, 100)};
+    const std::string embedded = testsupport::base64Encode(testsupport::gzipBytes(fixtures::encodePNG(dot)));
+    seed("particles", "embedded.plist",
+         plist(common + key("emitterType", integer(0)) + key("textureFileName", str("missing.png")) +
+               key("textureImageData", str(embedded))));
+}
+
+// A layer's data element: gids as the map stores them, Base64 and optionally compressed.
+std::string tmxData(const std::string& compression)
+{
+    Bytes raw = testsupport::tileBytes({1, 2, 3, 4, 0x80000002u, 0, 0x40000003u, 1, 4});
+    if (compression == "zlib") raw = testsupport::zlibBytes(raw);
+    if (compression == "gzip") raw = testsupport::gzipBytes(raw);
+    const std::string attr = compression.empty() ? "" : " compression=\"" + compression + "\"";
+    return "<data encoding=\"base64\"" + attr + ">" + testsupport::base64Encode(raw) + "</data>";
+}
+
+void tmxSeeds()
+{
+    for (const char* orientation : {"orthogonal", "isometric", "hexagonal"}) {
+        for (const char* compression : {"", "zlib", "gzip"}) {
+            const std::string map =
+                std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<map version=\"1.0\" orientation=\"") +
+                orientation +
+                "\" width=\"3\" height=\"3\" tilewidth=\"8\" tileheight=\"8\">\n"
+                " <properties><property name=\"music\" value=\"field\"/></properties>\n"
+                " <tileset firstgid=\"1\" name=\"ground\" tilewidth=\"8\" tileheight=\"8\" spacing=\"0\" margin=\"0\">\n"
+                "  <image source=\"tiles.png\" width=\"16\" height=\"16\"/>\n"
+                "  <tile id=\"1\"><properties><property name=\"solid\" value=\"1\"/></properties></tile>\n"
+                " </tileset>\n"
+                " <layer name=\"floor\" width=\"3\" height=\"3\" opacity=\"0.5\" x=\"1\" y=\"2\">\n"
+                "  <properties><property name=\"cc_vertexz\" value=\"automatic\"/></properties>\n  " +
+                tmxData(compression) +
+                "\n </layer>\n"
+                " <objectgroup name=\"spawns\" x=\"1\" y=\"0\">\n"
+                "  <object name=\"door\" type=\"exit\" x=\"10\" y=\"4\" width=\"8\" height=\"8\">\n"
+                "   <properties><property name=\"to\" value=\"town\"/></properties>\n"
+                "  </object>\n"
+                "  <object name=\"area\" x=\"0\" y=\"16\"><polygon points=\"0,0 16,-8 5,5\"/></object>\n"
+                "  <object name=\"path\" x=\"2\" y=\"2\"><polyline points=\"0,0 4,4\"/></object>\n"
+                " </objectgroup>\n"
+                "</map>\n";
+            seed("tmx", std::string(orientation) + (*compression ? "-" : "") + compression + ".tmx", map);
+        }
+    }
+}
+
+void fontSeeds()
+{
+    const std::string font = "info face=\"K\" size=16 padding=1,2,3,4\r\n"
+                             "common lineHeight=20 base=16 scaleW=64 scaleH=64 pages=1\r\n"
+                             "page id=0 file=\"page.png\"\r\n"
+                             "chars count=5\r\n"
+                             "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=11 page=0\r\n"
+                             "char id=86 x=10 y=0 width=12 height=12 xoffset=0 yoffset=2 xadvance=10 page=0\r\n"
+                             "char id=87 x=22 y=0 width=14 height=16 xoffset=-1 yoffset=0 xadvance=12 page=0\r\n"
+                             "char id=69 x=40 y=0 width=8 height=12 xoffset=0 yoffset=2 xadvance=9 page=0\r\n"
+                             "char id=32 x=40 y=40 width=0 height=0 xoffset=0 yoffset=0 xadvance=5 page=0\r\n"
+                             "kernings count=2\r\n"
+                             "kerning first=65 second=86 amount=-3\r\n"
+                             "kerning first=86 second=65 amount=-2\r\n";
+    seed("bmfont", "crlf.fnt", font);
+    std::string lf = font;
+    for (std::size_t at; (at = lf.find('\r')) != std::string::npos;) lf.erase(at, 1);
+    seed("bmfont", "lf.fnt", lf);
+}
+
+void saxSeeds()
+{
+    seed("sax", "document.xml",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- note -->\n<root a=\"1\" b='two'>\n"
+         " <item name=\"x &amp; y\">text &lt;here&gt;</item>\n <empty/>\n <![CDATA[raw <data>]]>\n</root>\n");
+    seed("sax", "plist.xml", plist(key("k", str("v"))));
+}
+
+void userDefaultsSeeds(const std::string& scratch)
+{
+    const std::string path = scratch + "/seed.store";
+    {
+        engine::platform::PlatformUserDefaults store(path);
+        store.setString("name", "somebody");
+        store.setInt("count", -42);
+        store.setBool("flag", true);
+        store.setFloat("volume", 0.75f);
+        store.setDouble("ratio", 1.0 / 3);
+        store.setData("blob", {0, 1, 2, 255});
+        store.sync();
+    }
+    seed("userdefaults", "store", withSelector(0, fixtures::readFile(path)));
+    seed("userdefaults", "store-checksummed", withSelector(2, fixtures::readFile(path)));
+    seed("userdefaults", "legacy.xml",
+         std::string(1, '\1') +
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userDefaultRoot><name>somebody</name>"
+             "<flag>true</flag><other>kept</other></userDefaultRoot>\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    g_seedRoot = argv[1];
+    fixtures::ScratchDir scratch;
+    imageSeeds();
+    pvrSeeds();
+    zipSeeds(scratch.path());
+    plistSeeds();
+    animationSeeds();
+    particleSeeds();
+    tmxSeeds();
+    fontSeeds();
+    saxSeeds();
+    userDefaultsSeeds(scratch.path());
+    std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
+    return 0;
+}
