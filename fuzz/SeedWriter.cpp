@@ -121,13 +121,13 @@ std::string sheetOf(int format)
     } else if (format == 2) {
         frames = key("a.png", dict(key("frame", str("{{0,0},{8,8}}")) + key("offset", str("{0,0}")) +
                                     key("sourceSize", str("{8,8}")))) +
-                 key("b.png", dict(key("frame", str("{{8,0},{16,8}}")) + key("rotated", boolean(true)) +
+                 key("b.png", dict(key("frame", str("{{8,0},{16,8}}")) + key("rotated", plistBoolean(true)) +
                                     key("offset", str("{1,1}")) + key("sourceSize", str("{8,16}")))) +
                  key("c.png", dict(key("frame", str("{{0,8},{32,32}}")) + key("offset", str("{0,0}")) +
                                     key("sourceSize", str("{32,32}"))));
     } else {
         frames = key("c.png", dict(key("textureRect", str("{{10,20},{30,30}}")) + key("spriteSize", str("{30,30}")) +
-                                    key("textureRotated", boolean(false)) + key("spriteOffset", str("{1,-1}")) +
+                                    key("textureRotated", plistBoolean(false)) + key("spriteOffset", str("{1,-1}")) +
                                     key("spriteSourceSize", str("{32,32}")) + key("aliases", array(str("b.png")))));
     }
     const std::string metadata = format == 0 ? "" : key("format", integer(format)) + key("textureFileName", str("page.png"));
@@ -138,7 +138,7 @@ void plistSeeds()
 {
     const std::string sample =
         plist(key("name", str("sample &amp; more")) + key("count", integer(-3)) + key("scale", real(0.5f)) +
-              key("flag", boolean(true)) + key("list", array(str("one") + dict(key("x", real(-1.25f))) + array(""))) +
+              key("flag", plistBoolean(true)) + key("list", array(str("one") + dict(key("x", real(-1.25f))) + array(""))) +
               key("empty", dict("")));
     seed("plist", "sample.xml.plist", sample);
     seed("plist", "sample.bin.plist", binaryPlistOf(sample));
@@ -164,7 +164,7 @@ void animationSeeds()
         plist(key("animations",
                   dict(key("walk", dict(key("frames", array(entry("a.png", 1) + entry("c.png", 2))) +
                                         key("delayPerUnit", real(0.1f)) + key("loops", integer(2)) +
-                                        key("restoreOriginalFrame", boolean(true)))) +
+                                        key("restoreOriginalFrame", plistBoolean(true)))) +
                        key("jump", dict(key("frames", array(entry("b.png", 0.5f))) + key("delayPerUnit", real(1)))))) +
               key("properties", dict(key("format", integer(2)) + key("spritesheets", array(str("sheet.plist"))))));
     seed("animations", "version2.plist", v2);

@@ -84,7 +84,7 @@ TEST_F(AnimationCacheTest, VersionTwoReadsUnitsLoopsAndUserInfo)
     writeResource("v2.plist",
                   version2(key("run", dict(key("frames", array(entry("f1", 1) + noted + entry("gone", 9))) +
                                            key("delayPerUnit", real(0.1f)) + key("loops", integer(3)) +
-                                           key("restoreOriginalFrame", boolean(true)))) +
+                                           key("restoreOriginalFrame", plistBoolean(true)))) +
                            key("once", dict(key("frames", array(entry("f3", 1))) + key("delayPerUnit", real(1)))) +
                            key("never", dict(key("frames", array(entry("f3", 1))) + key("loops", integer(0)))) +
                            key("empty", dict(key("frames", array(entry("gone", 1)))))));

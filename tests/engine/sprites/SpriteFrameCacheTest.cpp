@@ -46,11 +46,11 @@ TEST_F(SpriteFrameCacheTest, FourFormatsGiveTheirFrames)
     const std::string format1 = key("b", dict(key("frame", str("{{1,2},{3,4}}")) + key("offset", str("{5,6}")) +
                                                key("sourceSize", str("{7,8}"))));
     const std::string format2 =
-        key("c", dict(key("frame", str("{{2,4},{30,60}}")) + key("rotated", boolean(true)) +
+        key("c", dict(key("frame", str("{{2,4},{30,60}}")) + key("rotated", plistBoolean(true)) +
                       key("offset", str("{0,0}")) + key("sourceSize", str("{64,32}"))));
     const std::string format3 =
         key("d", dict(key("textureRect", str("{{10,20},{99,99}}")) + key("spriteSize", str("{40,50}")) +
-                      key("textureRotated", boolean(false)) + key("spriteOffset", str("{1,-1}")) +
+                      key("textureRotated", plistBoolean(false)) + key("spriteOffset", str("{1,-1}")) +
                       key("spriteSourceSize", str("{42,52}")) + key("aliases", array(str("d-alias")))));
 
     writeResource("f0.plist", sheet(format0));

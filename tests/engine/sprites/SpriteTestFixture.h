@@ -189,7 +189,7 @@ inline std::string real(float f)
 {
     return "<real>" + std::to_string(f) + "</real>";
 }
-inline std::string boolean(bool b)
+inline std::string plistBoolean(bool b)
 {
     return b ? "<true/>" : "<false/>";
 }
