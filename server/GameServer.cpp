@@ -68,7 +68,9 @@ bool GameServer::readEnvelope(const std::string& body, GameRequest& request, std
     if (!picojson::parse(envelope, body).empty() || !envelope.is<picojson::object>()) return false;
     const picojson::value& header = envelope.get("TEAYk6R1");
     const picojson::value& payload = envelope.get("t7n6cVWf");
-    if (!header.get("z5hB3P01").is<std::string>() || !payload.get("qrVcDe48").is<std::string>()) return false;
+    if (!header.is<picojson::object>() || !payload.is<picojson::object>() ||
+        !header.get("z5hB3P01").is<std::string>() || !payload.get("qrVcDe48").is<std::string>())
+        return false;
     request.requestId = header.get("z5hB3P01").get<std::string>();
     if (header.get("ytHoz4E2").is<std::string>()) request.serial = header.get("ytHoz4E2").get<std::string>();
     cipherText = payload.get("qrVcDe48").get<std::string>();
