@@ -38,3 +38,6 @@ if(NOT EXISTS ${TEST_CERT_DIR}/answer_signing_public.pem)
                       -out answer_signing_private.pem)
   client_test_openssl(pkey -in answer_signing_private.pem -pubout -out answer_signing_public.pem)
 endif()
+# The public half where a client resource root expects it, for runs and tests against the local
+# game server: <build>/test-certificates/resources/rsa/public_key.txt.
+configure_file(${TEST_CERT_DIR}/answer_signing_public.pem ${TEST_CERT_DIR}/resources/rsa/public_key.txt COPYONLY)

@@ -24,7 +24,7 @@ if [ ! -x build/release/client ]; then
 fi
 if [ "$with_server" -eq 1 ]; then
   work="$repo/build/release/local-servers"
-  bash scripts/start-server.sh "$repo/build/release/server" "$work"
+  bash scripts/start-server.sh "$repo/build/release/server" "$work" --content-http
   server_pid="$(cat "$work/server.pid")"
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
   cd "$caller"
