@@ -2,6 +2,7 @@
 
 #include "server/ContentBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

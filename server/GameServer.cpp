@@ -2,6 +2,7 @@
 
 #include "server/ServerCipher.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace server {

@@ -15,7 +15,9 @@
 #include "server/GameServer.h"
 #include "server/ServerKeys.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
