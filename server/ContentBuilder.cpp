@@ -249,7 +249,9 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
             error = where + why;
             return false;
         }
-        if (!writer.write(masterFilePath(root, text, f[2], version))) {
+        // The battle-script table is a master table that lies beside the text files.
+        const bool textFolder = text || f[1] == "F_TEXT_BATTLE_SCRIPT";
+        if (!writer.write(masterFilePath(root, textFolder, f[2], version))) {
             error = where + "cannot write " + f[2];
             return false;
         }

@@ -87,6 +87,7 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
 // Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
 // blank lines skipped), sources relative to the manifest's folder:
 //   mst  <file key> <file name> <version> <JSON-lines source>   -> mst/Ver<v>_<name>.dat
+//        ("F_TEXT_BATTLE_SCRIPT" goes to localized_texts/ instead)
 //   text <file key> <file name> <version> <text source>         -> localized_texts/...
 //   file <lang> <quality> <sub-folder> <version> <name> <source> -> copied as a resource file
 // Decode keys come from `keys` (role "file", by file key). False with `error` at the first

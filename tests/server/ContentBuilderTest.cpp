@@ -181,6 +181,37 @@ TEST(ContentBuilder, BuildsTheTreeFromAManifest)
     EXPECT_NE(error.find("F_SAMPLE_ITEM_MST"), std::string::npos);
 }
 
+TEST(ContentBuilder, TheBattleScriptTableLiesBesideTheTexts)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("rows.jsonl")) << R"({"Sc1pt0Id":"1"})" << "\n";
+    std::ofstream(dir.file("manifest.txt")) << "mst F_TEXT_BATTLE_SCRIPT Bs7cR1pt 2 rows.jsonl\n";
+    server::ServerKeys keys;
+    keys.set("file", "F_TEXT_BATTLE_SCRIPT", kTableKey);
+    std::string error;
+    ASSERT_TRUE(server::buildContentTree(dir.file("manifest.txt"), keys, dir.file("root"), error)) << error;
+    std::string plain;
+    ASSERT_TRUE(clientReads(readAll(dir.file("root/localized_texts/Ver2_Bs7cR1pt.dat")), kTableKey, plain));
+    EXPECT_EQ(plain, R"({"Sc1pt0Id":"1"})");
+}
+
+TEST(ServerKeys, ReadsTheKeyFileWholeOrNotAtAll)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("keys.tsv")) << "# made-up keys\n\nrequest\tTstReq01\treqkey01\nfile F_X_MST filekey1\n";
+    server::ServerKeys keys;
+    ASSERT_TRUE(keys.load(dir.file("keys.tsv")));
+    std::string value;
+    ASSERT_TRUE(keys.find("file", "F_X_MST", value));
+    EXPECT_EQ(value, "filekey1");
+    EXPECT_FALSE(keys.find("request", "F_X_MST", value));
+    std::ofstream(dir.file("bad.tsv")) << "request\tTstReq02\treqkey02\nfile F_Y_MST\n";
+    EXPECT_FALSE(keys.load(dir.file("bad.tsv")));
+    EXPECT_FALSE(keys.find("request", "TstReq02", value));
+    EXPECT_TRUE(keys.find("request", "TstReq01", value));
+    EXPECT_FALSE(keys.load(dir.file("missing.tsv")));
+}
+
 TEST(ContentBuilder, ManifestNamesStayInsideTheirTrees)
 {
     testsupport::TempDir dir;
