@@ -111,6 +111,8 @@ int main(int argc, char** argv)
         return server::gameSettingAnswer(contentPort, noticeHost);
     });
 
+    // A client that hangs up mid-answer (a time-out, a cut transfer) must not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, serverOnSignal);
     std::signal(SIGTERM, serverOnSignal);
     if (!options["--ready-file"].empty() &&
