@@ -30,6 +30,23 @@ std::map<std::string, int> readReadyFile(const std::string& path)
     return ports;
 }
 
+pid_t startProgram(std::vector<std::string> args)
+{
+    args.insert(args.begin(), SERVER_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, SERVER_PROGRAM, nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+
+int exitCode(pid_t pid)
+{
+    int status = -1;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
 }  // namespace
 
 TEST(ServerProgram, StartsFromAReadyFileServesBothSidesAndStopsAfterItsRequestBound)
@@ -39,15 +56,11 @@ TEST(ServerProgram, StartsFromAReadyFileServesBothSidesAndStopsAfterItsRequestBo
                                         << "file\tF_SAMPLE_ITEM_MST\ttablek01\n"
                                         << "file\tF_TEXT_SAMPLE_NAME\ttextkey5\n";
     const std::string ready = dir.file("ready");
-    std::vector<std::string> args{SERVER_PROGRAM, "--content-root", dir.file("tree"),
-                                  "--build-content", std::string(TEST_DATA_DIR) + "/server/content/manifest.txt",
-                                  "--keys", dir.file("keys.tsv"), "--ready-file", ready,
-                                  "--max-requests", "2", "--idle-timeout", "60"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, SERVER_PROGRAM, nullptr, nullptr, argv.data(), environ), 0);
+    const pid_t pid = startProgram({"--content-root", dir.file("tree"), "--build-content",
+                                    std::string(TEST_DATA_DIR) + "/server/content/manifest.txt", "--keys",
+                                    dir.file("keys.tsv"), "--ready-file", ready, "--max-requests", "2",
+                                    "--idle-timeout", "60"});
+    ASSERT_GT(pid, 0);
 
     std::map<std::string, int> ports;
     for (int i = 0; i < 3000 && ports.size() < 2; ++i) {
@@ -78,8 +91,28 @@ TEST(ServerProgram, StartsFromAReadyFileServesBothSidesAndStopsAfterItsRequestBo
     EXPECT_EQ(body.get("PJm9d197").get(0).get("P_GS_CDN_PATH").to_str(),
               "127.0.0.1:" + std::to_string(ports["content_port"]) + "/cdn");
 
-    int status = -1;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(exitCode(pid), 0);
+}
+
+TEST(ServerProgram, StopsWhenIdleAndRefusesWhatItCannotStartWith)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("keys.tsv")) << "request\tOTX6Fmvu\tsettingk\n";
+    const pid_t idle = startProgram({"--content-root", dir.path(), "--keys", dir.file("keys.tsv"),
+                                     "--ready-file", dir.file("ready"), "--idle-timeout", "0.2"});
+    ASSERT_GT(idle, 0);
+    EXPECT_EQ(exitCode(idle), 0);
+    EXPECT_FALSE(readReadyFile(dir.file("ready")).empty());
+
+    const std::vector<std::vector<std::string>> refused{
+        {"--keys", dir.file("keys.tsv")},                                   // no content root
+        {"--content-root", dir.path(), "--keys", dir.file("missing.tsv")},  // no key file
+        {"--content-root", dir.path(), "--keys", dir.file("keys.tsv"), "--bogus", "1"},
+        {"--content-root", dir.path(), "--keys", dir.file("keys.tsv"), "--signing-key", dir.file("none.pem")},
+    };
+    for (const auto& args : refused) {
+        const pid_t pid = startProgram(args);
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(exitCode(pid), 2) << args.back();
+    }
 }
