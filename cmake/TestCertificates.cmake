@@ -1,6 +1,8 @@
-# Certificates for the loopback HTTPS servers of the tests, made once per build tree with the
-# openssl command: a test CA, a server certificate it signs, and a self-signed one, both for
-# 127.0.0.1 and localhost.
+# Certificates for the loopback HTTPS servers of the tests and the local servers, made once per
+# build tree with the openssl command: a test CA, a server certificate it signs, and a
+# self-signed one, both for 127.0.0.1 and localhost; and the RSA-2048 key pair with which the
+# local game server signs its answers (the client gets the public half as
+# "rsa/public_key.txt" in its resource root). Nothing of it is committed.
 find_program(OPENSSL_PROGRAM openssl REQUIRED)
 set(TEST_CERT_DIR ${CMAKE_BINARY_DIR}/test-certificates)
 
@@ -29,3 +31,13 @@ if(NOT EXISTS ${TEST_CERT_DIR}/selfsigned.pem)
                       -keyout selfsigned.key -out selfsigned.pem -days 3650 -subj "/CN=127.0.0.1"
                       -addext "subjectAltName=IP:127.0.0.1,DNS:localhost")
 endif()
+
+if(NOT EXISTS ${TEST_CERT_DIR}/answer_signing_public.pem)
+  file(MAKE_DIRECTORY ${TEST_CERT_DIR})
+  client_test_openssl(genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048
+                      -out answer_signing_private.pem)
+  client_test_openssl(pkey -in answer_signing_private.pem -pubout -out answer_signing_public.pem)
+endif()
+# The public half where a client resource root expects it, for runs and tests against the local
+# game server: <build>/test-certificates/resources/rsa/public_key.txt.
+configure_file(${TEST_CERT_DIR}/answer_signing_public.pem ${TEST_CERT_DIR}/resources/rsa/public_key.txt COPYONLY)

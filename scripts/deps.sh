@@ -25,6 +25,8 @@ PACKAGES=(
   rapidjson-dev libcurl4-openssl-dev
   # extension tests: loopback HTTP and HTTPS servers, test certificates
   libcpp-httplib-dev
+  # the loopback game and content servers: AES and Base64 on the server side
+  libmbedtls-dev
 )
 
 missing=()

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures and builds the `release` preset, then runs the client
 # from the folder the command was started in, so that relative paths are the caller's.
+#   run.sh [--with-server] [client arguments...]
+# --with-server first starts the local game and content server on 127.0.0.1 (scripts/
+# start-server.sh, work folder build/release/local-servers) and stops it when the client ends.
 set -euo pipefail
+with_server=0
+if [ "${1:-}" = "--with-server" ]; then
+  with_server=1
+  shift
+fi
 caller="$PWD"
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$repo"
@@ -13,6 +21,15 @@ cmake --build --preset release
 if [ ! -x build/release/client ]; then
   echo "run: build/release/client was not built." >&2
   exit 2
+fi
+if [ "$with_server" -eq 1 ]; then
+  work="$repo/build/release/local-servers"
+  bash scripts/start-server.sh "$repo/build/release/server" "$work" --content-http
+  server_pid="$(cat "$work/server.pid")"
+  trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+  cd "$caller"
+  "$repo/build/release/client" "$@"
+  exit $?
 fi
 cd "$caller"
 exec "$repo/build/release/client" "$@"

@@ -1,0 +1,262 @@
+#include "server/ContentBuilder.h"
+
+#include "server/ServerCipher.h"
+#include "server/ServerKeys.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace server {
+namespace {
+
+constexpr std::size_t kContentBuilderFieldKeyLength = 8;
+
+bool contentBuilderReadLines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+bool contentBuilderWriteFile(const std::string& path, const std::string& bytes)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+void contentBuilderPutU32(std::string& out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+bool isTreeRelativePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = path.find('/', start);
+        const std::string segment = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
+
+std::string versionedFileName(int version, const std::string& name)
+{
+    return "Ver" + std::to_string(version) + "_" + name;
+}
+
+std::string masterFilePath(const std::string& root, bool textFolder, const std::string& fileName, int version)
+{
+    return root + (textFolder ? "/localized_texts/" : "/mst/") + versionedFileName(version, fileName + ".dat");
+}
+
+std::string resourceFilePath(const std::string& root, const std::string& lang, const std::string& quality,
+                             const std::string& subFolder, int version, const std::string& name)
+{
+    return root + "/" + lang + "/" + quality + "/" + subFolder + "/" + versionedFileName(version, name);
+}
+
+bool MasterFileWriter::addRecordText(const std::string& json, std::string& error)
+{
+    picojson::value value;
+    error = picojson::parse(value, json);
+    if (!error.empty()) return false;
+    if (!value.is<picojson::object>()) {
+        error = "a row is not a JSON object";
+        return false;
+    }
+    for (const auto& [key, field] : value.get<picojson::object>()) {
+        if (key.size() != kContentBuilderFieldKeyLength) {
+            error = "field key \"" + key + "\" is not 8 characters long";
+            return false;
+        }
+        if (!field.is<std::string>()) {
+            error = "field \"" + key + "\" is not a string";
+            return false;
+        }
+    }
+    addRecord(value.get<picojson::object>());
+    return true;
+}
+
+void MasterFileWriter::addRecord(const picojson::object& record)
+{
+    addEncrypted(picojson::value(record).serialize(), m_key);
+}
+
+void MasterFileWriter::addPlainLine(const std::string& plain) { addEncrypted(plain, m_key); }
+
+void MasterFileWriter::addNumberedRecords(const std::string& idKey, int first, int count)
+{
+    for (int i = 0; i < count; ++i)
+        addRecord(picojson::object{{idKey, picojson::value(std::to_string(first + i))}});
+}
+
+void MasterFileWriter::addBadBase64Line() { m_lines.push_back("@@not*base64@@"); }
+
+void MasterFileWriter::addWrongKeyLine(const std::string& plain, const std::string& otherKey)
+{
+    addEncrypted(plain, otherKey);
+}
+
+void MasterFileWriter::addNonObjectLine() { addEncrypted("\"plain words\"", m_key); }
+
+void MasterFileWriter::addDuplicateKeysLine(const std::string& fieldKey, const std::string& first,
+                                            const std::string& second)
+{
+    addEncrypted("{\"" + fieldKey + "\":\"" + first + "\",\"" + fieldKey + "\":\"" + second + "\"}", m_key);
+}
+
+void MasterFileWriter::addEmptyLine() { m_lines.emplace_back(); }
+
+void MasterFileWriter::addEncrypted(const std::string& plain, const std::string& key)
+{
+    std::string line;
+    serverEncryptText(plain, key, line);
+    m_lines.push_back(line);
+}
+
+std::string MasterFileWriter::text() const
+{
+    std::string out;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (i > 0) out += m_crlf ? "\r\n" : "\n";
+        out += m_lines[i];
+    }
+    return out;
+}
+
+bool MasterFileWriter::write(const std::string& path) const { return contentBuilderWriteFile(path, text()); }
+
+std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes)
+{
+    std::string out;
+    contentBuilderPutU32(out, 0xC7A40000u);
+    contentBuilderPutU32(out, version);
+    out += tableBytes;
+    contentBuilderPutU32(out, 0x0000C7A4u);
+    return out;
+}
+
+bool writeIndexCache(const std::string& folder, const std::string& fileName, std::uint32_t version,
+                     const std::string& tableBytes, std::size_t cutBytes)
+{
+    std::string bytes = indexCacheBytes(version, tableBytes);
+    bytes.resize(cutBytes < bytes.size() ? bytes.size() - cutBytes : 0);
+    return contentBuilderWriteFile(folder + "/" + fileName + ".i", bytes);
+}
+
+bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!contentBuilderReadLines(path, lines)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+        std::string why;
+        if (!writer.addRecordText(lines[i], why)) {
+            error = path + ":" + std::to_string(i + 1) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool addTextSource(const std::string& path, MasterFileWriter& writer, std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!contentBuilderReadLines(path, lines)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    for (const std::string& line : lines)
+        if (!line.empty()) writer.addPlainLine(line);
+    return true;
+}
+
+bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
+                      std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!contentBuilderReadLines(manifest, rows)) {
+        error = "cannot read " + manifest;
+        return false;
+    }
+    const std::string sourceDir = std::filesystem::path(manifest).parent_path().string();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::istringstream in(rows[i]);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.empty() || f[0][0] == '#') continue;
+        const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
+        const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
+        const bool file = f[0] == "file" && f.size() == 7;
+        if (!table && !file) {
+            error = where + "expected mst|text <key> <name> <version> <source> or file <lang> <quality> "
+                            "<sub-folder> <version> <name> <source>";
+            return false;
+        }
+        const std::string& versionText = table ? f[3] : f[4];
+        if (versionText.find_first_not_of("0123456789") != std::string::npos || versionText.size() > 9) {
+            error = where + "the version is not a number";
+            return false;
+        }
+        const int version = std::stoi(versionText);
+        const std::string& source = f.back();
+        if (!isTreeRelativePath(source) || !isTreeRelativePath(table ? f[2] : f[5]) ||
+            (file && (!isTreeRelativePath(f[1]) || !isTreeRelativePath(f[2]) || !isTreeRelativePath(f[3])))) {
+            error = where + "a name or folder leaves its tree";
+            return false;
+        }
+        const std::string sourcePath = sourceDir + "/" + source;
+        if (file) {
+            std::error_code ec;
+            const std::string target = resourceFilePath(root, f[1], f[2], f[3], version, f[5]);
+            std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+            std::filesystem::copy_file(sourcePath, target, std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) {
+                error = where + "cannot copy " + source;
+                return false;
+            }
+            continue;
+        }
+        std::string key;
+        if (!keys.find("file", f[1], key)) {
+            error = where + "no decode key for " + f[1];
+            return false;
+        }
+        MasterFileWriter writer(key);
+        const bool text = f[0] == "text";
+        std::string why;
+        if (!(text ? addTextSource(sourcePath, writer, why) : addJsonLinesSource(sourcePath, writer, why))) {
+            error = where + why;
+            return false;
+        }
+        // The battle-script table is a master table that lies beside the text files.
+        const bool textFolder = text || f[1] == "F_TEXT_BATTLE_SCRIPT";
+        if (!writer.write(masterFilePath(root, textFolder, f[2], version))) {
+            error = where + "cannot write " + f[2];
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace server

@@ -1,0 +1,98 @@
+#pragma once
+// The content builder: turns readable sources into the files the content server serves and
+// the client stores.
+//
+// A master file is text, one record a line, lines joined by line feeds: each line is a JSON
+// object of 8-character field keys with string values, encrypted under the table's decode key
+// and written as one line of Base64. A text file has the same frame; its plain lines are a text
+// key and one text per language, joined by "^". Sources are one JSON-lines file per file key
+// (one record object a line) and "^"-separated text files.
+//
+// The writer also makes the broken files the client must refuse (bad Base64, a line under
+// another key, a line that is not an object, duplicate field keys, empty lines, CRLF line ends,
+// tables past 65,535 rows) and index caches beside a table ("<file name>.i": 32-bit magic
+// 0xC7A40000, the table version, the table's own bytes, 32-bit trailer 0x0000C7A4, all
+// little-endian), whole, truncated or of another version.
+
+#include <picojson.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class ServerKeys;
+
+// Whether a relative path stays inside its tree: not empty, no leading "/", no backslash or
+// zero byte, and no empty, "." or ".." segment.
+bool isTreeRelativePath(const std::string& path);
+
+// "Ver<version>_<name>": the versioned name of a file on the content server and on the device.
+std::string versionedFileName(int version, const std::string& name);
+// The content-tree path of a master file ("mst/...") or a text file ("localized_texts/...").
+std::string masterFilePath(const std::string& root, bool textFolder, const std::string& fileName, int version);
+// The content-tree path of a resource file: "<lang>/<quality>/<sub-folder>/Ver<v>_<name>".
+std::string resourceFilePath(const std::string& root, const std::string& lang, const std::string& quality,
+                             const std::string& subFolder, int version, const std::string& name);
+
+class MasterFileWriter {
+public:
+    explicit MasterFileWriter(std::string decodeKey) : m_key(std::move(decodeKey)) {}
+
+    // Adds one record from its JSON text: false (nothing added, `error` says why) when it is not
+    // an object, a field key is not 8 characters long or a value is not a string.
+    bool addRecordText(const std::string& json, std::string& error);
+    // Adds one record of string fields, written without white space.
+    void addRecord(const picojson::object& record);
+    // Adds one text line ("key^text^text...") as it stands.
+    void addPlainLine(const std::string& plain);
+    // Adds `count` records {idKey: "<first + i>"} (large tables).
+    void addNumberedRecords(const std::string& idKey, int first, int count);
+
+    // Faults.
+    void addBadBase64Line();
+    void addWrongKeyLine(const std::string& plain, const std::string& otherKey);
+    void addNonObjectLine();
+    void addDuplicateKeysLine(const std::string& fieldKey, const std::string& first, const std::string& second);
+    void addEmptyLine();
+    void useCrlf(bool crlf) { m_crlf = crlf; }
+
+    std::size_t lineCount() const { return m_lines.size(); }
+    // The file's text; no line end after the last line.
+    std::string text() const;
+    // Writes the file, creating its folders; false when that fails.
+    bool write(const std::string& path) const;
+
+private:
+    void addEncrypted(const std::string& plain, const std::string& key);
+
+    std::string m_key;
+    std::vector<std::string> m_lines;
+    bool m_crlf = false;
+};
+
+// The bytes of an index cache.
+std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes);
+// Writes "<folder>/<fileName>.i"; `cutBytes` drops that many bytes from its end (truncation).
+bool writeIndexCache(const std::string& folder, const std::string& fileName, std::uint32_t version,
+                     const std::string& tableBytes, std::size_t cutBytes = 0);
+
+// Reads a JSON-lines source (empty lines skipped) into the writer; false with `error` naming
+// the line number at the first refused row.
+bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error);
+// Reads a "^"-separated text source into the writer (every non-empty line kept as it stands).
+bool addTextSource(const std::string& path, MasterFileWriter& writer, std::string& error);
+
+// Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
+// blank lines skipped), sources relative to the manifest's folder:
+//   mst  <file key> <file name> <version> <JSON-lines source>   -> mst/Ver<v>_<name>.dat
+//        ("F_TEXT_BATTLE_SCRIPT" goes to localized_texts/ instead)
+//   text <file key> <file name> <version> <text source>         -> localized_texts/...
+//   file <lang> <quality> <sub-folder> <version> <name> <source> -> copied as a resource file
+// Decode keys come from `keys` (role "file", by file key). False with `error` at the first
+// refused row.
+bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
+                      std::string& error);
+
+}  // namespace server

@@ -1,0 +1,69 @@
+#include "server/LoopbackHost.h"
+
+namespace server {
+
+LoopbackHost::LoopbackHost(const TlsFiles& tls) : m_last(std::chrono::steady_clock::now())
+{
+    if (!tls.certificate.empty()) {
+        m_server = std::make_unique<httplib::SSLServer>(tls.certificate.c_str(), tls.key.c_str());
+        m_https = true;
+    } else {
+        m_server = std::make_unique<httplib::Server>();
+    }
+}
+
+LoopbackHost::~LoopbackHost() { stop(); }
+
+bool LoopbackHost::start(int port)
+{
+    if (!m_server->is_valid() || m_thread.joinable()) return false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    if (port == 0) {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    } else {
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (m_port <= 0) return false;
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the server runs would be lost.
+    for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return m_server->is_running();
+}
+
+void LoopbackHost::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable()) {
+        m_server->stop();
+        m_thread.join();
+    }
+}
+
+void LoopbackHost::noteRequest()
+{
+    ++m_requests;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_last = std::chrono::steady_clock::now();
+}
+
+std::chrono::steady_clock::time_point LoopbackHost::lastActivity() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_last;
+}
+
+bool LoopbackHost::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping; });
+}
+
+}  // namespace server

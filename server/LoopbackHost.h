@@ -1,0 +1,58 @@
+#pragma once
+// One cpp-httplib server on 127.0.0.1 (never any other address), HTTPS with the given
+// certificate and key or plain HTTP, run on its own thread. It counts requests, keeps the time
+// of the last one, and offers delays that end early when the server stops, so that a delayed
+// answer never holds up a shutdown.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace server {
+
+// Certificate and key files of an HTTPS server; both empty for plain HTTP.
+struct TlsFiles {
+    std::string certificate;
+    std::string key;
+};
+
+class LoopbackHost {
+public:
+    explicit LoopbackHost(const TlsFiles& tls);
+    ~LoopbackHost();
+    LoopbackHost(const LoopbackHost&) = delete;
+    LoopbackHost& operator=(const LoopbackHost&) = delete;
+
+    httplib::Server& http() { return *m_server; }
+    // Binds 127.0.0.1:port (0: a port the system chooses) and serves; false when that fails.
+    bool start(int port = 0);
+    void stop();
+    int port() const { return m_port; }
+    bool https() const { return m_https; }
+
+    // Call at the start of every request.
+    void noteRequest();
+    long requestCount() const { return m_requests.load(); }
+    std::chrono::steady_clock::time_point lastActivity() const;
+    // Waits `ms` milliseconds or until stop(); false when stopped.
+    bool pause(int ms);
+
+private:
+    std::unique_ptr<httplib::Server> m_server;
+    bool m_https = false;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<long> m_requests{0};
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+}  // namespace server

@@ -1,0 +1,87 @@
+#include "server/ContentServer.h"
+#include "ServerTestSupport.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct ContentTree {
+    testsupport::TempDir dir;
+    std::string root;
+    ContentTree() : root(dir.file("tree"))
+    {
+        std::filesystem::create_directories(root + "/mst");
+        std::filesystem::create_directories(root + "/fr/hd/sound/bgm");
+        std::ofstream(root + "/mst/Ver3_Ab3dEf7h.dat") << "line one\nline two";
+        std::ofstream(root + "/fr/hd/sound/bgm/Ver5_tune.acb") << "0123456789";
+        std::ofstream(dir.file("secret.txt")) << "outside";
+        std::filesystem::create_symlink(dir.file("secret.txt"), root + "/mst/link.dat");
+    }
+};
+
+}  // namespace
+
+TEST(ContentServer, ServesTheTreeWithItsLengthAndNothingOutsideIt)
+{
+    ContentTree tree;
+    server::ContentServer content(tree.root, servertest::tlsFiles());
+    ASSERT_TRUE(content.start());
+    auto c = servertest::client(content.port());
+    auto res = c->Get("/cdn/mst/Ver3_Ab3dEf7h.dat");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body, "line one\nline two");
+    EXPECT_EQ(res->get_header_value("Content-Length"), "17");
+
+    for (const char* path : {"/cdn/mst/Ver4_Ab3dEf7h.dat", "/cdn/mst", "/cdn/mst/../../secret.txt",
+                             "/cdn/mst/%2e%2e/%2e%2e/secret.txt", "/cdn/mst/link.dat", "/mst/Ver3_Ab3dEf7h.dat",
+                             "/cdn//mst/Ver3_Ab3dEf7h.dat"}) {
+        auto refused = c->Get(path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->status, 404) << path;
+        EXPECT_EQ(refused->body.find("outside"), std::string::npos);
+    }
+}
+
+TEST(ContentServer, FaultsThenWholeFilesOverPlainHttp)
+{
+    ContentTree tree;
+    server::ContentServer content(tree.root, server::TlsFiles{});
+    ASSERT_TRUE(content.start());
+    httplib::Client c("127.0.0.1", content.port());
+    const char* path = "/cdn/fr/hd/sound/bgm/Ver5_tune.acb";
+
+    server::ContentFault notFound{server::ContentFault::Kind::NotFound};
+    notFound.times = 2;
+    content.queueFault(notFound);
+    server::ContentFault cut{server::ContentFault::Kind::Truncate};
+    cut.keepBytes = 4;
+    content.queueFault(cut);
+    server::ContentFault delay{server::ContentFault::Kind::Delay};
+    delay.delayMs = 50;
+    content.queueFault(delay);
+
+    for (int i = 0; i < 2; ++i) {
+        auto res = c.Get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+    }
+    // The cut transfer declared ten bytes and ended after four: the client sees no whole answer.
+    auto res = c.Get(path);
+    EXPECT_TRUE(!res || res->body.size() < 10);
+    for (int i = 0; i < 2; ++i) {
+        res = c.Get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_EQ(res->body, "0123456789");
+    }
+    const auto seen = content.requests();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0], std::make_pair(std::string(path), 404));
+    EXPECT_EQ(seen[4].second, 200);
+}
