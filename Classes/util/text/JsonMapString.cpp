@@ -7,7 +7,11 @@ std::string getJsonMapString(const void* unused, const std::string& key, const p
     (void)unused;
     auto it = json.find(key);
     if (it == json.end()) return std::string();
-    const picojson::value& v = it->second;
+    return getJsonValueString(it->second);
+}
+
+std::string getJsonValueString(const picojson::value& v)
+{
     if (v.is<bool>()) return v.get<bool>() ? "true" : "false";
     if (v.is<double>()) {
         const double number = v.get<double>();
