@@ -1,6 +1,8 @@
 #include "Classes/data/MstFileTable.h"
 
+#include "Classes/data/DefineMst.h"
 #include "Classes/data/MstPlaceholderLoader.h"
+#include "Classes/data/RbDefineMst.h"
 
 #include <map>
 #include <memory>
@@ -154,9 +156,13 @@ const MstFileRow kMstFileTableUnregisteredRows[] = {
     {"F_TICKER_MST", "6VD0SD7i", "TickerMstList", MstLoaderKind::Parsable, "own fields", true, false},
 };
 
+// The tables of this folder are known from the start; feature tables register themselves.
 std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
 {
-    static std::map<std::string, std::function<MstDataLoader*()>> accessors;
+    static std::map<std::string, std::function<MstDataLoader*()>> accessors = {
+        {"F_DEFINE_MST", []() -> MstDataLoader* { return DefineMst::shared(); }},
+        {"F_RB_DEFINE_MST", []() -> MstDataLoader* { return RbDefineMst::shared(); }},
+    };
     return accessors;
 }
 
