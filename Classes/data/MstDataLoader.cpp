@@ -7,6 +7,7 @@
 #include "engine/CCFileUtils.h"
 
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -227,16 +228,20 @@ bool decryptJsonObject(const std::string& line, const char* decodeKeyName, picoj
 
 bool parseMstJson(const std::string& text, const char* label, picojson::value& out)
 {
+    return parseMstJson(text.data(), text.data() + text.size(), label, out);
+}
+
+bool parseMstJson(const char* begin, const char* end, const char* label, picojson::value& out)
+{
     std::string error;
-    auto end = picojson::parse(out, text.begin(), text.end(), &error);
+    const char* stop = picojson::parse(out, begin, end, &error);
     if (error.empty()) {
-        while (end != text.end() && std::isspace(static_cast<unsigned char>(*end))) ++end;
-        if (end == text.end()) return true;
-        error = "trailing text";
+        while (stop != end && std::isspace(static_cast<unsigned char>(*stop))) ++stop;
+        if (stop == end) return true;
     }
     std::ostringstream line;
-    line << "master data: unreadable JSON in " << (label ? label : "?") << " at byte " << (end - text.begin())
-         << " of " << text.size();
+    line << "master data: unreadable JSON in " << (label ? label : "?") << " at byte " << (stop - begin) << " of "
+         << (end - begin);
     LogSink::write(line.str());
     out = picojson::value();
     return false;
@@ -254,19 +259,20 @@ int readMstFile(const std::string& name, const char* decodeKeyName, std::string&
     if (engine::CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes) != engine::platform::ReadStatus::Ok)
         return 1;
     // An empty file holds an empty table.
-    const std::string raw(bytes.begin(), bytes.end());
+    const char* const data = reinterpret_cast<const char*>(bytes.data());
     if (!decrypt) {
-        text = raw;
+        text.assign(data, bytes.size());
         return 0;
     }
+    text.reserve(bytes.size());
+    std::string cipherLine, plain;
     std::size_t start = 0;
-    std::string plain;
-    while (start < raw.size()) {
-        std::size_t end = raw.find('\n', start);
-        if (end == std::string::npos) end = raw.size();
+    while (start < bytes.size()) {
+        const void* found = std::memchr(data + start, '\n', bytes.size() - start);
+        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : bytes.size();
         if (end > start) {
-            if (decodeKeyName == nullptr ||
-                !KeyTable::decryptText(KeyRole::File, decodeKeyName, raw.substr(start, end - start).c_str(), plain)) {
+            cipherLine.assign(data + start, end - start);
+            if (decodeKeyName == nullptr || !KeyTable::decryptText(KeyRole::File, decodeKeyName, cipherLine.c_str(), plain)) {
                 text.clear();
                 return 2;
             }

@@ -82,6 +82,7 @@ bool decryptJsonObject(const std::string& line, const char* decodeKeyName, picoj
 // A refused text is logged with `label`, the position of the fault and the text's length,
 // never with the reader's message, which quotes the text.
 bool parseMstJson(const std::string& text, const char* label, picojson::value& out);
+bool parseMstJson(const char* begin, const char* end, const char* label, picojson::value& out);
 
 // Reads the master file `name` from the writable directory: 1 when it is not there; with
 // `decrypt`, 0 and the decrypted lines joined by line feeds in `text` (empty lines left out),

@@ -23,7 +23,7 @@ bool feedResponseLines(ResponseData* response, const std::string& text)
         if (end == std::string::npos) end = text.size();
         if (end > start) {
             picojson::value line;
-            if (!parseMstJson(text.substr(start, end - start), "master rows", line)) return false;
+            if (!parseMstJson(text.data() + start, text.data() + end, "master rows", line)) return false;
             if (!ResponseData::parseValue(response, line)) return false;
         }
         start = end + 1;

@@ -48,6 +48,15 @@ TEST(ResponseDataTest, FieldsArriveInByteOrderAsTextWithTheLastFieldMarked)
                                  "0/4 c=array", "0/5 d=object", "0/6 e=false", "0/7 f=-0.500000 last", "end"}));
 }
 
+TEST(ResponseDataTest, NumbersReadAsTheFloatFormatWouldPrintThem)
+{
+    RecordingPart part;
+    EXPECT_TRUE(part.readObject(0, parseJson(R"({"a":-3,"b":-0.0,"c":1e20,"d":0.1234567,"e":8999999999999999})")
+                                       .get<picojson::object>()));
+    EXPECT_EQ(part.calls, (Calls{"0/0 a=-3.000000", "0/1 b=-0.000000", "0/2 c=100000000000000000000.000000",
+                                 "0/3 d=0.123457", "0/4 e=8999999999999999.000000 last"}));
+}
+
 TEST(ResponseDataTest, ArraysNumberRecordsAndFlattenNestedArrays)
 {
     RecordingPart part;
