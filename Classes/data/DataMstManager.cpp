@@ -298,7 +298,7 @@ int DataMstManager::loadParsableFile(const char* key, const char* fileName, cons
     response->autorelease();
     std::string text;
     int code = readMstFile(getLocalMstFileName(key), decodeKey, text, fromBundle, true);
-    if (code == 0 && !feedResponseLines(response, text)) code = 2;
+    if (code == 0 && !feedResponseLines(response, std::move(text))) code = 2;
     if (code != 0) {
         deleteCurrentMstFiles(key);
         dataMstManagerDebugLog(code == 2 ? "MST DECODE FILE ERROR" : code == 1 ? "MST MISSING FILE ERROR" : "MST FILE ERROR");

@@ -14,9 +14,12 @@ void ParsableMstDataLoader::readRecord(const picojson::object& row)
     (void)row;
 }
 
-bool feedResponseLines(ResponseData* response, const std::string& text)
+namespace {
+
+bool parsableMstDataLoaderFeed(ResponseData* response, const picojson::value& whole)
 {
-    response->onParseBegin(picojson::value(text));
+    response->onParseBegin(whole);
+    const std::string& text = whole.get<std::string>();
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -30,4 +33,16 @@ bool feedResponseLines(ResponseData* response, const std::string& text)
     }
     response->onParseEnd();
     return true;
+}
+
+}  // namespace
+
+bool feedResponseLines(ResponseData* response, const std::string& text)
+{
+    return parsableMstDataLoaderFeed(response, picojson::value(text));
+}
+
+bool feedResponseLines(ResponseData* response, std::string&& text)
+{
+    return parsableMstDataLoaderFeed(response, picojson::value(std::move(text)));
 }

@@ -26,3 +26,5 @@ public:
 // A line that does not parse, is neither object nor array, or is refused stops the walk at
 // once with false, without the end hook.
 bool feedResponseLines(ResponseData* response, const std::string& text);
+// The same, taking the text over (the begin hook receives it without a copy).
+bool feedResponseLines(ResponseData* response, std::string&& text);
