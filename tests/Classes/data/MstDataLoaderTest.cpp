@@ -5,6 +5,11 @@
 
 namespace {
 
+std::string fileBytes(const std::string& path)
+{
+    return testsupport::TempDir::read(path);
+}
+
 // A plain table of test rows: keeps each row's "name" field and counts the hooks.
 class TestPlainTable : public MstDataLoader {
 public:
@@ -56,6 +61,21 @@ public:
     ResponseData* createResponse() override { return new Part(this); }
     std::vector<std::string> ids;
     int ends = 0;
+};
+
+// A table with an index cache: its cache data is the number of rows it read.
+class CachingTable : public TestPlainTable {
+public:
+    bool usesBinaryCache() override { return true; }
+    bool readCache(std::istream& in) override
+    {
+        char n = 0;
+        if (!in.get(n)) return false;
+        cachedRows = n;
+        return true;
+    }
+    void writeCache(std::ostream& out) override { out.put(static_cast<char>(names.size())); }
+    int cachedRows = -1;
 };
 
 class MstDataLoaderTest : public MstFixture {
@@ -126,6 +146,33 @@ TEST_F(MstDataLoaderTest, BadFilesFailCleanlyAndAreDeletedWithTheirIndexCache)
     // The reader's message quotes the plain text: only position and length reach the log.
     EXPECT_TRUE(logHolds("at byte"));
     EXPECT_FALSE(logHolds("\"id\""));
+}
+
+TEST_F(MstDataLoaderTest, AnIndexCacheIsWrittenAfterACompleteReadAndReadWhileItsVersionHolds)
+{
+    CachingTable table;
+    table.setVersion(3);
+    put(fileName, writer.file("F_TEST_MST", {R"({"id":1})", R"({"id":2})"}));
+    ASSERT_EQ(table.loadFile(writable(fileName)), 0);
+    EXPECT_EQ(fileBytes(writable("Tst0file.i")),
+              std::string("\x00\x00\xA4\xC7\x03\x00\x00\x00\x02\xA4\xC7\x00\x00", 13));
+
+    // Next time the cache answers and the master file is not read.
+    table.names.clear();
+    ASSERT_EQ(table.loadFile(writable(fileName)), 0);
+    EXPECT_EQ(table.cachedRows, 2);
+    EXPECT_TRUE(table.names.empty());
+
+    // A cache of another version, or a damaged one, is deleted and the file read again.
+    for (const std::string& bad : {std::string("\x00\x00\xA4\xC7\x02\x00\x00\x00\x02\xA4\xC7\x00\x00", 13),
+                                   std::string("\x00\x00\xA4\xC7\x03\x00\x00\x00\x02\xA4", 10),
+                                   std::string("\x01\x00\xA4\xC7\x03\x00\x00\x00\x02\xA4\xC7\x00\x00", 13)}) {
+        put("Tst0file.i", bad);
+        table.names.clear();
+        ASSERT_EQ(table.loadFile(writable(fileName)), 0);
+        EXPECT_EQ(table.names, (std::vector<int>{1, 2}));
+        EXPECT_EQ(fileBytes(writable("Tst0file.i")).size(), 13u);
+    }
 }
 
 TEST_F(MstDataLoaderTest, MissingFileDeletesNothing)
