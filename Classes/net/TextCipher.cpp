@@ -51,10 +51,14 @@ bool runCipher(bool encrypt, const unsigned char* bytes, std::size_t length, con
     if (length > static_cast<std::size_t>(0x7FFFFFFF) - kBlockBytes) return false;
     static_assert(kAesKeyBytes <= kKeyBufferBytes, "AES key lies inside the key buffer");
 
-    CtxPtr ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return false;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, keyBuffer.aesKey(), nullptr,
-                          encrypt ? 1 : 0) != 1)
+    // One context per thread, reset before each use, and the cipher fetched once: master files
+    // decrypt tens of thousands of lines in a row, and a fresh context with an implicit fetch
+    // per line costs more than the decryption itself.
+    thread_local CtxPtr ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_CIPHER_CTX_reset(ctx.get()) != 1) return false;
+    static EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+    const EVP_CIPHER* cipher = fetched != nullptr ? fetched : EVP_aes_128_ecb();
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, keyBuffer.aesKey(), nullptr, encrypt ? 1 : 0) != 1)
         return false;
     std::vector<unsigned char> buffer(length + kBlockBytes);
     int produced = 0;

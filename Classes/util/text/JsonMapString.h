@@ -10,3 +10,6 @@
 // are, "array", "object", "null"; the empty text when the key is absent. The first argument
 // is not used.
 std::string getJsonMapString(const void* unused, const std::string& key, const picojson::object& json);
+
+// The text form of one value, by the same rule.
+std::string getJsonValueString(const picojson::value& value);
