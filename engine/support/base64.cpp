@@ -4,16 +4,6 @@
 
 namespace engine {
 
-int base64Sextet(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
 unsigned int base64Decode(const unsigned char* in, unsigned int inLength, unsigned char** out)
 {
     if (out == nullptr) return 0;
