@@ -1,5 +1,6 @@
 #include "Classes/data/DataMstManager.h"
 
+#include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/MstFileTable.h"
 #include "Classes/net/ResponseData.h"
@@ -218,12 +219,13 @@ void DataMstManager::getMstServerDir(const std::string& key, std::string& dir)
     dir = isLocalizedTextFile(key, unused) || key == "F_TEXT_BATTLE_SCRIPT" ? "localized_texts/" : "mst/";
 }
 
-std::vector<std::pair<std::string, int>> DataMstManager::collectMissingFiles()
+engine::CCArray* DataMstManager::collectMissingFiles()
 {
-    std::vector<std::pair<std::string, int>> missing;
+    engine::CCArray* missing = engine::CCArray::create();
     for (auto& entry : m_loaders) {
         const int version = entry.second->getVersion();
-        if (version >= 1 && getLocalMstPath(entry.first).empty()) missing.emplace_back(entry.first, version);
+        if (version >= 1 && getLocalMstPath(entry.first).empty())
+            missing->addObject(DownloadMstFile::create(entry.first, version, 0, false));
     }
     return missing;
 }

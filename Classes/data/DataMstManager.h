@@ -5,6 +5,7 @@
 // registry run in ascending byte order of the keys; for a key registered twice the first
 // registration stays. Main thread only.
 
+#include "engine/CCArray.h"
 #include "engine/CCObject.h"
 
 #include <functional>
@@ -59,9 +60,9 @@ public:
     // "localized_texts/" for text tables and "F_TEXT_BATTLE_SCRIPT", "mst/" otherwise.
     void getMstServerDir(const std::string& key, std::string& dir);
 
-    // (key, version) of every registered table with a version of at least 1 whose local file
-    // is missing, in key order.
-    std::vector<std::pair<std::string, int>> collectMissingFiles();
+    // Autoreleased: a `DownloadMstFile(key, version, 0, false)` for every registered table with a
+    // version of at least 1 whose local file is missing, in key order.
+    engine::CCArray* collectMissingFiles();
     // Deletes the current files of every table with a version and stores "0" for it, then sets
     // the master-data set version to 0 and saves it. In-memory versions stay.
     void deleteAllFiles();

@@ -1,3 +1,4 @@
+#include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/MstFileTable.h"
 #include "Classes/util/platform/PlatformHelpers.h"
@@ -102,7 +103,7 @@ TEST_F(DataMstManagerTest, WalksGoInByteOrderOfTheKeys)
 TEST_F(DataMstManagerTest, MissingFilesSkipVersionZeroAndDeletionStoresZero)
 {
     DataMstManager* manager = DataMstManager::shared();
-    EXPECT_TRUE(manager->collectMissingFiles().empty());  // a fresh install
+    EXPECT_EQ(manager->collectMissingFiles()->count(), 0u);  // a fresh install
 
     manager->setLoaderVersion("F_UNIT_MST", 5);
     manager->setLoaderVersion("F_AREA_MST", 2);
@@ -110,8 +111,16 @@ TEST_F(DataMstManagerTest, MissingFilesSkipVersionZeroAndDeletionStoresZero)
     put("Ver5_SsidX62G.dat", "x");
     put("SsidX62G.i", "x");
     put("Ver4_SsidX62G.dat", "older");
-    const auto missing = manager->collectMissingFiles();
-    EXPECT_EQ(missing, (std::vector<std::pair<std::string, int>>{{"F_AI_MST", 7}, {"F_AREA_MST", 2}}));
+    engine::CCArray* missing = manager->collectMissingFiles();
+    std::vector<std::string> seen;
+    for (unsigned i = 0; i < missing->count(); ++i) {
+        auto* file = static_cast<DownloadMstFile*>(missing->objectAtIndex(i));
+        seen.push_back(file->getKey() + "@" + std::to_string(file->getNewVersion()) + "/" +
+                       std::to_string(file->getOldVersion()) + (file->isBackground() ? "b" : "f"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"F_AI_MST@7/0f", "F_AREA_MST@2/0f"}));
+    EXPECT_EQ(static_cast<DownloadMstFile*>(missing->objectAtIndex(1))->getLocalFileName(),
+              MstDataLoader::makeMstFileName(manager->getLoader("F_AREA_MST")->getFileName(), 2));
 
     manager->setMstVersion(40);
     manager->deleteAllFiles();

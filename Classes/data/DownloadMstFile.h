@@ -1,0 +1,30 @@
+#pragma once
+// One master or text file to fetch from the content server: its file key, the version to fetch,
+// the version the client has now and whether it belongs to the background download list.
+
+#include "engine/CCObject.h"
+
+#include <string>
+
+class DownloadMstFile : public engine::CCObject {
+public:
+    // Autoreleased.
+    static DownloadMstFile* create(const std::string& key, int newVersion, int oldVersion, bool background);
+
+    const std::string& getKey() const { return m_key; }
+    int getNewVersion() const { return m_newVersion; }
+    int getOldVersion() const { return m_oldVersion; }
+    bool isBackground() const { return m_background; }
+
+    // The local name of the table at the version to fetch ("Ver<new>_<file name>.dat"); empty
+    // when no table is registered under the key.
+    std::string getLocalFileName() const;
+
+private:
+    DownloadMstFile(const std::string& key, int newVersion, int oldVersion, bool background);
+
+    std::string m_key;
+    int m_newVersion;
+    int m_oldVersion;
+    bool m_background;
+};
