@@ -3,6 +3,7 @@
 // The document: 100 groups of 100 entries, 10,000 objects of 20 members (ints, decimals,
 // texts and booleans in turn).
 
+#include "RatioReport.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/json/JsonValueReader.h"
 #include "tests/support/CsbWriter.h"
@@ -222,3 +223,8 @@ void BM_CsbOpenAndWalk(benchmark::State& state)
 BENCHMARK(BM_CsbOpenAndWalk)->ArgName("compressed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_RATIOS({"JSON read: JsonValueReader / RapidJSON's own access", "BM_ParseAndReadThroughJsonValueReader",
+              "BM_ParseAndReadThroughRapidJson", 1.5},
+             {"stored .csb open and walk / JSON parse and walk", "BM_CsbOpenAndWalk/compressed:0",
+              "BM_JsonParseAndWalk", 1.0});

@@ -3,6 +3,7 @@
 // decrypts with OpenSSL EVP and parses each line with picojson. The loader's goal is to stay
 // within 1.5 times the bare loop.
 
+#include "RatioReport.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstDataDictionary.h"
 #include "Classes/data/ParsableMstDataLoader.h"
@@ -160,3 +161,6 @@ void BM_BareDecodeDecryptParse(benchmark::State& state)
 BENCHMARK(BM_BareDecodeDecryptParse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCH_RATIOS({"master table load: loader and records / bare decode, decrypt and parse", "BM_LoaderIntoRecords",
+              "BM_BareDecodeDecryptParse", 1.5});

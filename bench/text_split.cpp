@@ -1,5 +1,6 @@
 // Cutting a 1 MB comma-separated text: the game's splitters beside a bare find loop.
 
+#include "RatioReport.h"
 #include "Classes/util/text/TextSplit.h"
 
 #include <benchmark/benchmark.h>
@@ -99,3 +100,7 @@ void BM_Tokenize(benchmark::State& state)
 BENCHMARK(BM_Tokenize);
 
 }  // namespace
+
+BENCH_RATIOS({"splitToVector / bare find loop", "BM_SplitToVector", "BM_FindLoopOnly", 1.5},
+             {"tokenize / bare find loop", "BM_Tokenize", "BM_FindLoopOnly", 1.5},
+             {"splitToVector / find loop keeping the pieces", "BM_SplitToVector", "BM_FindLoopCollect", 1.5});
