@@ -7,6 +7,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
+#include "platform/game_center/GameCenter.h"
 #include "platform/pasteboard/Pasteboard.h"
 #include "platform/system_info/SystemInfo.h"
 
@@ -182,4 +183,12 @@ plist_t platformHelpersConvert(engine::CCObject* object)
 plist_t ccDictionaryToNSDictionary(engine::CCDictionary* dict)
 {
     return platformHelpersConvertDictionary(dict);
+}
+
+void resetGameCenterAchievements()
+{
+    platform::GameCenter::shared().resetAchievements([](const std::optional<std::string>& error) {
+        // The description alone, as the service words it.
+        if (error) LogSink::write(*error);
+    });
 }

@@ -53,6 +53,10 @@ void clearCachesDirectory();
 // is on).
 void crashReportLog(const std::string& message);
 
+// Asks the game service to reset the player's achievements; a failure's description is logged
+// when the service answers.
+void resetGameCenterAchievements();
+
 // The platform dictionary of the engine dictionary: strings, and arrays and dictionaries of
 // them, converted by the same rule; every other kind of value is left out. Never null; the
 // caller frees it with plist_free.

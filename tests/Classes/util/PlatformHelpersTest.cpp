@@ -7,6 +7,7 @@
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
+#include "platform/game_center/GameCenter.h"
 #include "platform/pasteboard/Pasteboard.h"
 #include "platform/system_info/SystemInfo.h"
 #include "tests/support/TempDir.h"
@@ -36,6 +37,7 @@ protected:
         platform::SystemInfo::shared().reset();
         platform::Pasteboard::general().reset();
         LogSink::setListener(nullptr);
+        platform::GameCenter::shared().reset();
     }
     testsupport::TempDir root;
 };
@@ -93,6 +95,26 @@ TEST_F(PlatformHelpersTest, PasteboardTextIsNeverLogged)
     copyToPasteboard("invite-code-4471");
     EXPECT_EQ(platform::Pasteboard::general().value("public.utf8-plain-text"), "invite-code-4471");
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(PlatformHelpersTest, AFailedAchievementResetLogsTheDescription)
+{
+    std::vector<std::string> lines;
+    LogSink::setListener([&lines](const std::string& line) { lines.push_back(line); });
+    platform::GameCenter& center = platform::GameCenter::shared();
+
+    resetGameCenterAchievements();
+    center.step();
+    EXPECT_TRUE(lines.empty());  // success is silent
+
+    center.failNextReset("The requested operation could not be completed: 100% busy");
+    resetGameCenterAchievements();
+    EXPECT_TRUE(lines.empty());  // nothing until the service answers
+    center.step();
+    ASSERT_EQ(lines.size(), 1u);
+    // The description itself: a "%" in it is not read as a format.
+    EXPECT_EQ(lines[0], "The requested operation could not be completed: 100% busy");
+    EXPECT_EQ(center.resetRequestCount(), 2);
 }
 
 TEST_F(PlatformHelpersTest, DeviceValuesComeFromThePlatformSettings)
