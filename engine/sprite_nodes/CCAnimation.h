@@ -37,7 +37,6 @@ public:
 private:
     float m_fTotalDelayUnits = 0.0f;
     float m_fDelayPerUnit = 0.0f;
-    float m_fDuration = 0.0f;
     CCArray* m_pFrames = nullptr;  // retained
     bool m_bRestoreOriginalFrame = false;
     unsigned int m_uLoops = 0;

@@ -31,7 +31,7 @@ protected:
     ~LongSoundPlayerDelegate() = default;
 };
 
-class LongSoundPlayer : private AudioSessionDelegate {
+class LongSoundPlayer final : private AudioSessionDelegate {
 public:
     // Opens the file; null (with a message in `error` when given) when it cannot be decoded.
     static std::unique_ptr<LongSoundPlayer> createWithContentsOfFile(const std::string& path,

@@ -151,5 +151,5 @@ private:
     bool m_preferLooseFiles = false;
     std::string m_debugText = std::string();
     bool m_debugFlag19 = false;
-    int m_reserved = -1;  // kept with the record; nothing reads it
+    [[maybe_unused]] int m_reserved = -1;  // kept with the record; nothing reads it
 };
