@@ -1,37 +1,22 @@
 #pragma once
 // The per-turn best values of the play records, in three counter tables by counter name. The
-// third table holds the turn records that trophies read by name.
+// counter operations of the base work on the first table; the third holds the turn records that
+// trophies read by name.
 
-#include "Classes/util/PlayRecordCounters.h"
-#include "engine/CCObject.h"
+#include "Classes/net/PlayRecordInfo.h"
 
-#include <string>
-
-namespace engine {
-class CCDictionary;
-}
-
-class ArchieveTurnMaxResultInfo : public engine::CCObject {
+class ArchieveTurnMaxResultInfo : public PlayRecordInfo {
 public:
     // The shared record, made on first use.
     static ArchieveTurnMaxResultInfo* shared();
-    static ArchieveTurnMaxResultInfo* create();
+    static ArchieveTurnMaxResultInfo* create() { return createRecord<ArchieveTurnMaxResultInfo>(); }
     // Creates the three empty counter tables.
-    bool init();
+    bool init() override;
     ~ArchieveTurnMaxResultInfo() override;
 
-    engine::CCDictionary* getFirstTable() const { return m_first; }
+    engine::CCDictionary* getFirstTable() const { return getCounterTable(); }
     engine::CCDictionary* getSecondTable() const { return m_second; }
     engine::CCDictionary* getThirdTable() const { return m_third; }
-
-    // The first table.
-    int getCounter(const std::string& name) const { return ::getCounter(m_first, name); }
-    void setCounter(const std::string& name, int value) { ::setCounter(m_first, name, value); }
-    void setCounterClamped(const std::string& name, int value) { ::setCounterClamped(m_first, name, value); }
-    void raiseCounter(const std::string& name, int value) { ::raiseCounter(m_first, name, value); }
-    void addToCounter(const std::string& name, int amount) { ::addToCounter(m_first, name, amount); }
-    void storeObject(const std::string& name, engine::CCObject* object) { ::storeObject(m_first, name, object); }
-    bool storeObjectForIntKey(int key, engine::CCObject* object) { return ::storeObjectForIntKey(m_first, key, object); }
 
     // The second and third tables.
     int getSecondCounter(const std::string& name) const { return ::getCounter(m_second, name); }
@@ -43,7 +28,6 @@ public:
     int getMaxChainTurn() const { return ::getCounter(m_third, "MAX_CHAIN_TURN"); }
 
 private:
-    engine::CCDictionary* m_first = nullptr;   // retained
     engine::CCDictionary* m_second = nullptr;  // retained
     engine::CCDictionary* m_third = nullptr;   // retained
 };

@@ -3,6 +3,8 @@
 // straight through the director's touch dispatcher, as the GL view would.
 
 #include "engine/CCDirector.h"
+#include "engine/CCGeometry.h"
+#include "engine/math/GL/matrix.h"
 #include "engine/CCSet.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
@@ -10,6 +12,20 @@
 #include <vector>
 
 namespace testsupport {
+
+// A screen of the given size in points under the director's 2D projection, so that touches at
+// view points turn into the GL locations that nodes compare with their bounds.
+inline void useTouchScreen(float width, float height)
+{
+    engine::CCDirector::sharedDirector()->setWinSizeInPoints(engine::CCSize(width, height));
+    kmGLMatrixMode(KM_GL_PROJECTION);
+    kmGLLoadIdentity();
+    kmMat4 ortho;
+    kmMat4OrthographicProjection(&ortho, 0, width, 0, height, -1024, 1024);
+    kmGLMultMatrix(&ortho);
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLLoadIdentity();
+}
 
 class TouchDriver {
 public:

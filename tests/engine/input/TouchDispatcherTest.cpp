@@ -10,6 +10,7 @@
 #include "engine/touch_dispatcher/CCTouchDelegate.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 
+#include "tests/support/TouchDriver.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -343,15 +344,8 @@ TEST(TouchTest, KeepsItsStartPointAndPreviousPoint)
 
 TEST(TouchTest, LocationIsFlippedIntoGLCoordinatesUnderTheTwoDimensionalProjection)
 {
+    testsupport::useTouchScreen(320.0f, 480.0f);
     CCDirector* director = CCDirector::sharedDirector();
-    director->setWinSizeInPoints(CCSize(320.0f, 480.0f));
-    kmGLMatrixMode(KM_GL_PROJECTION);
-    kmGLLoadIdentity();
-    kmMat4 ortho;
-    kmMat4OrthographicProjection(&ortho, 0, 320, 0, 480, -1024, 1024);
-    kmGLMultMatrix(&ortho);
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    kmGLLoadIdentity();
 
     CCTouch* touch = new CCTouch();
     touch->setTouchInfo(0, 100.0f, 30.0f, 0.0f);

@@ -12,6 +12,7 @@
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 
+#include "tests/support/TouchDriver.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,14 +48,7 @@ protected:
     void SetUp() override
     {
         CCDirector* director = CCDirector::sharedDirector();
-        director->setWinSizeInPoints(CCSize(320.0f, 480.0f));
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, 320, 0, 480, -1024, 1024);
-        kmGLMultMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        testsupport::useTouchScreen(320.0f, 480.0f);
         director->getTouchDispatcher()->removeAllDelegates();
 
         listener = new Listener();

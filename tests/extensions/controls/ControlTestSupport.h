@@ -72,14 +72,7 @@ protected:
     {
         engine::CCPoolManager::sharedPoolManager()->push();
         engine::CCDirector* director = engine::CCDirector::sharedDirector();
-        director->setWinSizeInPoints(engine::CCSize(320.0f, 480.0f));
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadIdentity();
-        kmMat4 ortho;
-        kmMat4OrthographicProjection(&ortho, 0, 320, 0, 480, -1024, 1024);
-        kmGLMultMatrix(&ortho);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        testsupport::useTouchScreen(320.0f, 480.0f);
         director->getTouchDispatcher()->removeAllDelegates();
         log = new EventLog();
         scene = engine::CCScene::create();
