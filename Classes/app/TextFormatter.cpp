@@ -108,6 +108,7 @@ std::string TextFormatter::format(const std::string& format, const std::vector<T
             break;
         }
         out.append(format, pos, percent - pos);
+        if (out.size() >= limit) break;
         std::size_t p = percent + 1;
         if (p < format.size() && format[p] == '%') {
             out += '%';
