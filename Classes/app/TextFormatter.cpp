@@ -122,7 +122,8 @@ std::string TextFormatter::format(const std::string& format, const std::vector<T
         if (p < format.size() && format[p] == '*') {
             ++p;
             if (next < args.size() && args[next].isInteger()) {
-                const long long width = args[next].asSigned();
+                // A negative width means left-justified; clamped before it is negated.
+                const long long width = std::max(args[next].asSigned(), -static_cast<long long>(limit) - 1);
                 if (width < 0) spec += '-';
                 spec += std::to_string(textFormatterClamp(width < 0 ? -width : width, limit));
             } else {

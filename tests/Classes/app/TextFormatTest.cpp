@@ -3,6 +3,7 @@
 #include "Classes/util/ParamList.h"
 #include "tests/Classes/app/TextFixture.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ TEST(TextFormatterTest, HonoursAConversionOnlyWithAnArgumentOfItsKind)
         {"%05.1f|%-4d|%x|%c|%u", {3.14159, 7, 255u, 'z', 9}, "003.1|7   |ff|z|9"},
         {"%ld %lld %hhd %zu", {1L, 2LL, 3, std::size_t{4}}, "1 2 3 4"},  // length modifiers follow the argument
         {"%*d|%.*s", {5, 42, 2, "abcdef"}, "   42|ab"},
+        {"%*d|%.*s|", {-3, 1, -1, "ab"}, "1  |ab|"},  // negative width: left; negative precision: none
         {"100%% sure", {}, "100% sure"},
         {"%s and %d", {"word", "not a number"}, "word and %d"},  // wrong kind: copied, argument used up
         {"%d %s", {1}, "1 %s"},                                 // no argument left
@@ -37,6 +39,7 @@ TEST(TextFormatterTest, CutsAtTheLimitWhateverTheWidth)
 {
     EXPECT_EQ(TextFormatter::format(std::string(1500, 'a'), {}, 1023), std::string(1023, 'a'));
     EXPECT_EQ(TextFormatter::format("%2000000000d", {1}, 1023).size(), 1023u);
+    EXPECT_EQ(TextFormatter::format("%*d", {LLONG_MIN, 1}, 1023).size(), 1023u);
     const std::string padded = TextFormatter::format("ab%-1500s", {"c"}, 511);
     EXPECT_EQ(padded.size(), 511u);
     EXPECT_EQ(padded.substr(0, 4), "abc ");
