@@ -60,6 +60,11 @@ TEST_F(LocalizationManagerTest, SavedChoiceFontAndSupportCode)
     EXPECT_STREQ(manager->getFontName(), "font/RodinNTLGPro-DB.otf");
     EXPECT_EQ(manager->getSupportLanguageCode(), "zh-Hant");
 
+    // An id without an entry is stored as English.
+    manager->setLanguage(4);
+    manager->saveLanguage();
+    EXPECT_EQ(loadUserDefault("localization_language").value_or("?"), "0");
+
     saveUserDefault("localization_language", "");
     EXPECT_FALSE(manager->hasSavedLanguage());
     EXPECT_EQ(manager->languageForIdText("6"), 6);
