@@ -3,6 +3,8 @@
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/MstPlaceholderLoader.h"
 #include "Classes/data/RbDefineMst.h"
+#include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/data/mst/SwitchTypeMstList.h"
 
 #include <map>
 #include <memory>
@@ -162,6 +164,8 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
     static std::map<std::string, std::function<MstDataLoader*()>> accessors = {
         {"F_DEFINE_MST", []() -> MstDataLoader* { return DefineMst::shared(); }},
         {"F_RB_DEFINE_MST", []() -> MstDataLoader* { return RbDefineMst::shared(); }},
+        {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
+        {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
     };
     return accessors;
 }
