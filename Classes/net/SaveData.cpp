@@ -252,6 +252,11 @@ void SaveData::clearIdentityDefaults()
 
 void SaveData::syncAccountBackup()
 {
+    syncAccountBackup(true);
+}
+
+void SaveData::syncAccountBackup(bool writeMissingFile)
+{
     m_userId.clear();
     std::string record;
     bool fromKeychain = false;
@@ -267,7 +272,7 @@ void SaveData::syncAccountBackup()
     }
     const bool known = fromKeychain || loadIdentityFromDefaults() || restoreFromBackupFile();
     struct stat st {};
-    if (known && ::stat(backupFilePath().c_str(), &st) != 0) writeAccountBackup(m_userId, record);
+    if (known && writeMissingFile && ::stat(backupFilePath().c_str(), &st) != 0) writeAccountBackup(m_userId, record);
 }
 
 void SaveData::deleteAccountBackup()
@@ -276,7 +281,7 @@ void SaveData::deleteAccountBackup()
     deleteBackupFile();
     for (int deletions = 0; !m_userId.empty() && deletions < kSaveDataMaxKeychainDeletions; ++deletions) {
         deleteKeychainPassword(m_userId, kKeychainService);
-        syncAccountBackup();
+        syncAccountBackup(false);
     }
 }
 

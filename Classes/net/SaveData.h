@@ -53,7 +53,9 @@ public:
     // a missing backup file is written again once the identity is known.
     void syncAccountBackup();
     // Every copy removed: the defaults cleared, the file deleted, then the keychain items one
-    // by one (at most 101) until no copy gives a user id.
+    // by one (at most 101) until no copy gives a user id. The recovery run between deletions
+    // does not write the backup file again: a file written there would bring back the
+    // account just deleted.
     void deleteAccountBackup();
     // Writes the backup file (user id, line feed, record), scrambled. False when it could not.
     bool writeAccountBackup(const std::string& userId, const std::string& record);
@@ -151,6 +153,8 @@ private:
     // Runs `use` with the backup scramble key (the key table's "backup" row of the file's
     // name); false without one.
     static bool withBackupKey(const std::function<void(const std::string& key)>& use);
+    // The start-up recovery; `writeMissingFile` false while the copies are being deleted.
+    void syncAccountBackup(bool writeMissingFile);
 
     std::string m_serverUrl;
     std::string m_resourceServerUrl;
