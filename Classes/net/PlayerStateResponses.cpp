@@ -6,6 +6,7 @@
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/UserInfoResponse.h"
 #include "Classes/net/UserOptionInfoResponse.h"
+#include "Classes/net/UserSwitchInfoResponse.h"
 #include "Classes/net/UserTeamInfoResponse.h"
 
 void registerPlayerStateResponses()
@@ -18,4 +19,5 @@ void registerPlayerStateResponses()
     UserTeamInfoResponse::registerTag();
     ServerTimeInfoResponse::registerTag();
     UserOptionInfoResponse::registerTag();
+    UserSwitchInfoResponse::registerTag();
 }

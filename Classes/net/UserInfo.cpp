@@ -1,18 +1,9 @@
 #include "Classes/net/UserInfo.h"
 
 #include "Classes/data/DefineMst.h"
+#include "Classes/net/UserSwitchInfo.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"
-
-namespace {
-
-bool (*&userInfoSwitchTest())(int)
-{
-    static bool (*test)(int) = nullptr;
-    return test;
-}
-
-}  // namespace
 
 UserInfo* UserInfo::shared()
 {
@@ -67,9 +58,7 @@ bool UserInfo::isTutorialRunning()
 {
     if (m_tutorialFinished) return false;
     const int endSwitch = DefineMst::shared()->getInt("TUTORIAL_END_SWITCH_ID");
-    bool (*test)(int) = userInfoSwitchTest();
-    const bool endReached = test != nullptr && test(endSwitch);
-    if (!endReached) return true;
+    if (UserSwitchInfo::shared()->isSwitchOff(endSwitch)) return true;
     m_tutorialFinished = true;
     return false;
 }
@@ -87,9 +76,4 @@ void UserInfo::resetForTitle()
     m_purchaseSettled = 1;
     m_tutorialFinished = false;
     m_mapCharacterId = "1";
-}
-
-void UserInfo::setSwitchTest(bool (*isSwitchOn)(int switchId))
-{
-    userInfoSwitchTest() = isSwitchOn;
 }

@@ -100,10 +100,6 @@ public:
     // What the title flow resets when the player goes back to the title.
     void resetForTitle();
 
-    // How the tutorial test asks whether a switch is on. The switch records register it at
-    // start-up; until then every switch reads as off.
-    static void setSwitchTest(bool (*isSwitchOn)(int switchId));
-
 private:
     UserInfo() = default;
 

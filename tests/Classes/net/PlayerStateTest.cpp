@@ -1,9 +1,11 @@
+#include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/net/SelectItemInfo.h"
 #include "Classes/net/UserActualInfo.h"
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/UserOptionInfoResponse.h"
 #include "Classes/net/UserState.h"
+#include "Classes/net/UserSwitchInfo.h"
 #include "Classes/net/UserTeamInfo.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -18,7 +20,6 @@ class UserInfoTest : public PlayerStateFixture {
 protected:
     void TearDown() override
     {
-        UserInfo::setSwitchTest(nullptr);
         UserInfo::shared()->resetForTitle();
         PlayerStateFixture::TearDown();
     }
@@ -96,28 +97,19 @@ TEST_F(UserInfoTest, TheFriendIdIsCachedAndWrittenOnlyWhenItChanges)
     EXPECT_EQ(info->getFriendId(), "F-43");
 }
 
-int g_switchAsks = 0;
-bool g_endSwitchOn = false;
-int g_askedSwitch = 0;
-
 TEST_F(UserInfoTest, TheTutorialEndsOnceItsSwitchIsSeenOn)
 {
     defines({{"TUTORIAL_END_SWITCH_ID", "9001"}});
-    UserInfo::setSwitchTest([](int id) {
-        ++g_switchAsks;
-        g_askedSwitch = id;
-        return g_endSwitchOn;
-    });
+    SwitchMstList::shared()->setSwitch(9001, 3, 1);
+    UserSwitchInfo* switches = UserSwitchInfo::shared();
+    switches->clearAll();
     UserInfo* info = UserInfo::shared();
-    g_switchAsks = 0;
-    g_endSwitchOn = false;
     EXPECT_TRUE(info->isTutorialRunning());
-    EXPECT_EQ(g_askedSwitch, 9001);
-    g_endSwitchOn = true;
+    switches->turnOnSwitch(9001);
     EXPECT_FALSE(info->isTutorialRunning());
-    g_endSwitchOn = false;
+    // Once seen finished, the switch is not asked again.
+    switches->turnOffSwitch(9001);
     EXPECT_FALSE(info->isTutorialRunning());
-    EXPECT_EQ(g_switchAsks, 2);
 
     // The title reset forgets the finding and the purchase progress, nothing else.
     info->setPurchaseStep(4);
@@ -134,7 +126,8 @@ TEST_F(UserInfoTest, TheTutorialEndsOnceItsSwitchIsSeenOn)
     EXPECT_EQ(info->getMapCharacterId(), "1");
     EXPECT_EQ(info->getUserName(), "Zorbel");
     EXPECT_TRUE(info->isTutorialRunning());
-    EXPECT_EQ(g_switchAsks, 3);
+    SwitchMstList::shared()->clearData();
+    switches->clearAll();
 }
 
 class UserStateTest : public PlayerStateFixture {
