@@ -257,6 +257,13 @@ TEST_F(SaveDataAccountTest, TheIdentitySurvivesARestartFromEachOfItsCopies)
     EXPECT_EQ(save->getUserId(), "u-5521");
     EXPECT_TRUE(backupExists());
 
+    // A keychain that answers nothing five times in a row counts as empty: the file serves.
+    restart();
+    platform::Keychain::shared().failNextReads(15);  // three reads per attempt
+    save->syncAccountBackup();
+    EXPECT_EQ(save->getUserId(), "u-5521");
+    EXPECT_EQ(save->getContactId(), "CT77");
+
     // The keychain lost: the file restores the identity and puts it back into the keychain.
     platform::Keychain::shared().remove(SaveData::kKeychainService, "u-5521");
     restart();
