@@ -15,6 +15,9 @@
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
 #include "fuzz/TextTableFuzzKey.h"
+#include "Classes/net/SaveData.h"
+#include "engine/platform/WritableDataRoot.h"
+#include "fuzz/AccountBackupFuzzKey.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -302,6 +305,25 @@ void textTableSeeds()
     seed("texttable", "format.txt", std::string(1, char(3)) + "%s has %d (%.1f)%% %n <param=self>\n<param=>x");
 }
 
+// The account backup: a file written by the save data under the target's key, the same with a
+// zero length field, an account record and a browsed-bundles text.
+void accountBackupSeeds(const std::string& scratch)
+{
+    if (!fuzzsupport::loadAccountBackupFuzzKey(scratch)) return;
+    engine::platform::setWritableDataRoot(scratch);
+    SaveData* save = SaveData::shared();
+    if (save->writeAccountBackup("u-3141", "Quillon,2,1,0,0,0,CT77,0,0,0,0,0,lnk1,0,12,34")) {
+        const std::string file = text(fixtures::readFile(save->backupFilePath()));
+        seed("accountbackup", "backup.dat", std::string(1, char(0)) + file);
+        seed("accountbackup", "zero-length.dat", std::string(1, char(0)) + std::string(4, '\0') + file.substr(4));
+    }
+    save->deleteBackupFile();
+    engine::platform::setWritableDataRoot("");
+    KeyTable::clear();
+    seed("accountbackup", "record.txt", std::string(1, char(1)) + "Ann,3,0,2,rc,5,c9,0,t,1,tx,pid,0,l2,7,0");
+    seed("accountbackup", "bundles.txt", std::string(1, char(2)) + "5:1,7:0,0:3,-2:1,9:,12:4");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -323,6 +345,7 @@ int main(int argc, char** argv)
     saxSeeds();
     userDefaultsSeeds(scratch.path());
     textTableSeeds();
+    accountBackupSeeds(scratch.path());
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -2,7 +2,10 @@
 
 #include "Classes/app/StartupScene.h"
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/PlayerStateResponses.h"
 #include "Classes/net/SaveData.h"
+#include "Classes/net/UserInfo.h"
+#include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
 
@@ -51,6 +54,19 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setOpenGLView(glView);
     // Pausing and resuming write the retire markers and clear the restart flag through it.
     SaveData::registerWithDirector();
+
+    // The player's identity first, then the settings kept on the device.
+    SaveData* saveData = SaveData::shared();
+    saveData->syncAccountBackup();
+    saveData->loadMapResourceRedownload();
+    saveData->loadBrowsedBundles();
+    saveData->loadPayingUser();
+    saveData->loadTutorialStep();
+    saveData->loadServerUrl();
+    saveData->loadResourceUrl();
+    registerPlayerStateResponses();
+    if (std::optional<std::string> lastLogin = loadUserDefault("last_login_data"))
+        UserInfo::shared()->setLastLoginDate(StrToInt(*lastLogin));
 
     DesignChoice design = chooseDesign(getTargetPlatform(), glView->getFrameSize());
     if (m_designOverride.width > 0.0f && m_designOverride.height > 0.0f)

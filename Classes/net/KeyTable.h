@@ -61,4 +61,6 @@ private:
                           const std::function<void(const std::string& value)>& use);
 
     friend class FileCrypt;
+    // The account backup file's scramble takes the "backup" row through it.
+    friend class SaveData;
 };

@@ -92,7 +92,7 @@ const char* toString(ReadStatus status)
     return "unknown";
 }
 
-bool writeFileAtomically(const std::string& path, const void* data, std::size_t size)
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode)
 {
     if (path.empty() || (size > 0 && data == nullptr)) return false;
     const std::string folder = parentFolder(path);
@@ -104,7 +104,7 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     if (raw < 0) return false;
     const std::string tmpPath(name.data());
     Fd fd(raw);
-    ::fchmod(fd.fd, 0644);
+    ::fchmod(fd.fd, static_cast<mode_t>(mode));
 
     bool ok = writeAll(fd.fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd.fd) == 0;
     ok = (::close(fd.release()) == 0) && ok;

@@ -37,8 +37,9 @@ const char* toString(ReadStatus status);
 /// either the old file whole or the new one whole: the bytes go to a temporary file in the same
 /// folder, which is flushed, fsync'ed, closed and renamed over the path; the folder is then
 /// fsync'ed. The folder must exist. Answers false (and removes the temporary file) on any error;
-/// the old file is then untouched.
-bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
+/// the old file is then untouched. The new file gets the permission bits `mode` (0600 for the
+/// player's secrets), set before any byte is written.
+bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
 /// Test hook: when set, called with the temporary file's path after its bytes are written and
 /// synced and before the rename. A test can end the process there to play a crash mid-write.

@@ -169,6 +169,8 @@ Keychain::Status Keychain::read(const std::string& service, const std::string& a
 
 Keychain::Status Keychain::remove(const std::string& service, const std::string& account)
 {
+    ++m_removes;
+    if (m_failRemovals) return Status::WriteFailed;
     std::vector<Entry> entries;
     const Status loaded = load(service, entries);
     if (loaded != Status::Ok) return loaded;
@@ -201,7 +203,9 @@ void Keychain::reset()
     m_root.clear();
     m_failReads = 0;
     m_failReadBack = false;
+    m_failRemovals = false;
     m_writes = 0;
+    m_removes = 0;
 }
 
 }  // namespace platform

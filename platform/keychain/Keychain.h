@@ -45,6 +45,10 @@ public:
     /// Test controls.
     void failNextReads(int count) { m_failReads = count; }
     void failNextWriteReadBack() { m_failReadBack = true; }
+    /// While set, every removal fails (as a locked keychain refuses it).
+    void failRemovals(bool fail) { m_failRemovals = fail; }
+    /// Removals asked for, failed ones included.
+    int removeCount() const { return m_removes; }
     int writeCount() const { return m_writes; }
     void reset();
 
@@ -60,7 +64,9 @@ private:
     std::string m_root;
     int m_failReads = 0;
     bool m_failReadBack = false;
+    bool m_failRemovals = false;
     int m_writes = 0;
+    int m_removes = 0;
 };
 
 }  // namespace platform

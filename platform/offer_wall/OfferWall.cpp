@@ -27,6 +27,11 @@ bool OfferWall::show(const std::string& placement)
     return m_connected && m_showResult;
 }
 
+void OfferWall::setUserLevel(int level)
+{
+    m_calls.push_back("level:" + std::to_string(level));
+}
+
 void OfferWall::reset()
 {
     *this = OfferWall();

@@ -17,8 +17,10 @@ public:
     bool isOfferAvailable();
     /// Shows the wall for the placement; answers the set show result.
     bool show(const std::string& placement);
+    /// Tells the SDK the player's level (recorded as "level:<n>").
+    void setUserLevel(int level);
 
-    /// Every call in order ("connect", "available", "show:<placement>").
+    /// Every call in order ("connect", "available", "show:<placement>", "level:<n>").
     const std::vector<std::string>& calls() const { return m_calls; }
 
     void setConnectResult(bool ok) { m_connectResult = ok; }
