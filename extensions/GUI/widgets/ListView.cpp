@@ -4,7 +4,6 @@
 #include "extensions/GUI/widgets/LayoutParameter.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace engine::ui {
 

@@ -161,6 +161,7 @@ public:
     bool isAffectByClipping() const { return m_affectByClipping; }
     // True when every clipping container above the widget holds the point.
     bool clippingParentAreaContainPoint(const CCPoint& point);
+    bool isInsideClippingAncestors(const CCPoint& point) { return clippingParentAreaContainPoint(point); }
 
     const CCPoint& getTouchStartPos() const { return m_touchStartPos; }
     const CCPoint& getTouchMovePos() const { return m_touchMovePos; }
