@@ -231,6 +231,8 @@ const CCRect& Layout::getClippingRect()
     }
     CCRect rect(worldOrigin.x, worldOrigin.y, width, height);
     if (m_clippingParent) {
+        // The enclosing layout may have moved since its rectangle was cached.
+        m_clippingParent->m_clippingRectDirty = true;
         const CCRect parentRect = m_clippingParent->getClippingRect();
         const float left = std::max(rect.getMinX(), parentRect.getMinX());
         const float right = std::min(rect.getMaxX(), parentRect.getMaxX());
@@ -259,6 +261,9 @@ void Layout::visit()
 
 void Layout::scissorClippingVisit()
 {
+    // Taken afresh each draw: the layout or an ancestor (a scrolled container, say) may have
+    // moved since the last one.
+    m_clippingRectDirty = true;
     const CCRect rect = getClippingRect();
     if (m_handleScissor) {
         glEnable(GL_SCISSOR_TEST);

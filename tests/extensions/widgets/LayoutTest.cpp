@@ -57,6 +57,15 @@ TEST_F(LayoutDrawTest, NewLayoutIsAnEmptyAbsoluteContainerAtItsCorner)
     EXPECT_EQ(layout->getLayoutType(), LayoutTypeAbsolute);
     EXPECT_FALSE(layout->isClippingEnabled());
     EXPECT_EQ(layout->getDescription(), "Layout");
+
+    // The area starts at the node origin whatever the anchor; the far edges are inside.
+    layout->setSize(CCSize(20, 20));
+    layout->setPosition(CCPoint(10, 10));
+    scene->addChild(layout);
+    EXPECT_TRUE(layout->hitTest(CCPoint(30, 30)));
+    EXPECT_TRUE(layout->hitTest(CCPoint(10, 10)));
+    EXPECT_FALSE(layout->hitTest(CCPoint(30.5f, 20)));
+    EXPECT_FALSE(layout->hitTest(CCPoint(20, 9.5f)));
 }
 
 TEST_F(LayoutDrawTest, StencilClippingCutsChildrenToTheLayout)
@@ -198,6 +207,13 @@ TEST_F(LayoutDrawTest, NestedScissorLayoutsDrawCutAndTheOuterBoxComesBackForLate
     EXPECT_EQ(at(f, 12, 12), kBlue);
     EXPECT_EQ(at(f, 5, 5), kBlack);
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+
+    // Moved after a draw, both boxes follow.
+    outer->setPosition(CCPoint(0, 0));
+    const std::vector<uint8_t> moved = render(outer);
+    EXPECT_EQ(at(moved, 25, 25), kGreen);
+    EXPECT_EQ(at(moved, 35, 35), kBlack);
+    EXPECT_EQ(at(moved, 2, 2), kBlue);
 }
 
 TEST_F(LayoutDrawTest, SolidAndGradientBackgroundsFillTheLayout)
