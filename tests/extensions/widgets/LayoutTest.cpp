@@ -245,6 +245,32 @@ TEST_F(LayoutDrawTest, SolidAndGradientBackgroundsFillTheLayout)
     EXPECT_TRUE(testsupport::pixelNear(RGBA{half.r, half.g, half.b, 255}, RGBA{0, 128, 0, 255}, 3)) << half;
 }
 
+TEST_F(LayoutDrawTest, ScrollViewShowsTheScrolledPartOfItsContentOnly)
+{
+    ScrollView* v = ScrollView::create();
+    v->setSize(CCSize(20, 20));
+    v->setPosition(CCPoint(10, 10));
+    v->setInnerContainerSize(CCSize(20, 40));
+    v->addChild(panel(0, 0, 20, 20, ccColor3B{255, 0, 0}));   // lower half of the content
+    v->addChild(panel(0, 20, 20, 20, ccColor3B{0, 255, 0}));  // upper half
+    scene->addChild(v);
+
+    std::vector<uint8_t> f = render(v);
+    EXPECT_EQ(at(f, 20, 20), kGreen);  // shown from the top
+    EXPECT_EQ(at(f, 20, 5), kBlack);   // the red half lies below the view, cut away
+    EXPECT_EQ(at(f, 20, 35), kBlack);
+
+    v->jumpToBottom();
+    f = render(v);
+    EXPECT_EQ(at(f, 20, 20), kRed);
+    EXPECT_EQ(at(f, 20, 35), kBlack);  // the green half now lies above, cut away
+
+    v->jumpToPercentVertical(50);
+    f = render(v);
+    EXPECT_EQ(at(f, 20, 12), kRed);
+    EXPECT_EQ(at(f, 20, 27), kGreen);
+}
+
 class LayoutImageTest : public LayoutDrawTest {
 protected:
     void SetUp() override
