@@ -14,9 +14,11 @@ namespace controltest {
 
 class GLControlTest : public ControlTest {
 protected:
+    explicit GLControlTest(int width = 64, int height = 64) : m_width(width), m_height(height) {}
+
     void SetUp() override
     {
-        m_gl = engine::HeadlessGLContext::create(64, 64);
+        m_gl = engine::HeadlessGLContext::create(m_width, m_height);
         ASSERT_NE(m_gl, nullptr) << engine::HeadlessGLContext::lastError();
         engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
         ControlTest::SetUp();
@@ -39,6 +41,8 @@ protected:
     static void tick(float seconds) { engine::CCDirector::sharedDirector()->getScheduler()->update(seconds); }
 
 private:
+    int m_width;
+    int m_height;
     std::unique_ptr<engine::HeadlessGLContext> m_gl;
 };
 
