@@ -105,6 +105,9 @@ public:
     // Whether the node's bounding box meets the visible part of the container.
     bool isNodeInView(CCNode* node);
 
+    // The node's own script hook stays beside the view's per-event ones.
+    using CCLayer::registerScriptHandler;
+    using CCLayer::unregisterScriptHandler;
     void registerScriptHandler(int handler, int eventKind);
     void unregisterScriptHandler(int eventKind);
     int getScriptHandler(int eventKind) const;

@@ -72,6 +72,7 @@ protected:
     void down(float x, float y, int f = 0) { finger.began(x, kScreenHeight - y, f); }
     void move(float x, float y, int f = 0) { finger.moved(x, kScreenHeight - y, f); }
     void up(float x, float y, int f = 0) { finger.ended(x, kScreenHeight - y, f); }
+    void cancel(float x, float y, int f = 0) { finger.cancelled(x, kScreenHeight - y, f); }
 
     engine::EAGLView* surface = nullptr;
     engine::CCScene* scene = nullptr;

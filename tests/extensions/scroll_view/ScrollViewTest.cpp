@@ -184,6 +184,33 @@ TEST_F(ScrollViewTest, ABounceableViewCoastsPastItsEdgeByAFifthAndSpringsBack)
     EXPECT_TRUE(v->getContentOffset().equals(CCPoint(0, 0)));
 }
 
+TEST_F(ScrollViewTest, CancellingOrDisablingEndsADragWithoutCoasting)
+{
+    CCScrollView* v = view(CCSize(100, 300));
+    down(100, 100);
+    move(100, 108);
+    move(100, 118);
+    ASSERT_TRUE(near(v->getContentOffset(), CCPoint(0, 10)));
+    // Once the drag has moved, a second finger is refused.
+    down(120, 120, 1);
+    move(140, 140, 1);
+    EXPECT_TRUE(near(v->getContentOffset(), CCPoint(0, 10)));
+    cancel(100, 118);
+    EXPECT_FALSE(v->isDragging());
+    frames(10);
+    EXPECT_TRUE(near(v->getContentOffset(), CCPoint(0, 10)));  // no coasting, no spring-back
+
+    down(100, 100);
+    move(100, 108);
+    ASSERT_TRUE(v->isTouchMoved());
+    v->setTouchEnabled(false);
+    EXPECT_FALSE(v->isDragging());
+    EXPECT_FALSE(v->isTouchMoved());
+    move(100, 130);
+    EXPECT_TRUE(near(v->getContentOffset(), CCPoint(0, 10)));
+    up(100, 130);
+}
+
 TEST_F(ScrollViewTest, OffsetLimitsOfRigidViewsAndOfSmallContainers)
 {
     CCScrollView* rigid = view(CCSize(100, 300));
