@@ -27,6 +27,8 @@ PACKAGES=(
   libcpp-httplib-dev
   # the loopback game and content servers: AES and Base64 on the server side
   libmbedtls-dev
+  # physics-backed nodes
+  libchipmunk-dev
 )
 
 missing=()
