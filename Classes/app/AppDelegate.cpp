@@ -1,6 +1,7 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/StartupScene.h"
+#include "Classes/data/DataResponseParts.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
 #include "engine/CCDirector.h"
@@ -45,6 +46,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     // Every key of the system, from the key file named by the setting.
     KeyTable::loadConfigured();
+    // The answer parts of the master-data folder.
+    registerDataResponseParts();
 
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();
