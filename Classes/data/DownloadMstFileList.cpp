@@ -111,7 +111,8 @@ bool DownloadMstFileList::reloadDownloaded(bool background)
 {
     bool allLoaded = true;
     // The walk keeps its own reference: a load may queue further files on the list.
-    engine::CCArray* files = engine::CCArray::createWithArray(getFiles(background));
+    engine::CCArray* files = engine::CCArray::create();
+    files->addObjectsFromArray(getFiles(background));
     for (engine::CCObject* object : *files) {
         auto* file = static_cast<DownloadMstFile*>(object);
         if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") refreshLocalizedResourceDownloads(background);
