@@ -13,6 +13,8 @@
 #include "tests/engine/textures/TextureFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
+#include "Classes/net/TextCipher.h"
+#include "fuzz/TextTableFuzzKey.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -284,6 +286,22 @@ void userDefaultsSeeds(const std::string& scratch)
              "<flag>true</flag><other>kept</other></userDefaultRoot>\n");
 }
 
+// Text tables: a plain table, a deciphered one, its enciphered file (lines enciphered under the
+// target's key, as the content server writes them) and a format with parameter tags.
+void textTableSeeds()
+{
+    const std::string table = "HELLO^hi^ni^an^salut^hallo^hola\nBLANK^ ^ ^ ^ ^ ^ \nno fields\nSHORT^only\nTAIL^t^t^t^t^t^t";
+    seed("texttable", "plain.txt", std::string(1, char(0)) + table);
+    seed("texttable", "deciphered-french.txt", std::string(1, char(1 + 4 * 3)) + table);
+    std::string cipher, line;
+    for (const char* record : {"HELLO^hi^^^salut^^", "BYE^bye^^^^^adios"}) {
+        encryptAes256Base64(record, fuzzsupport::textTableFuzzKey().c_str(), line);
+        cipher += line + "\n\n";
+    }
+    seed("texttable", "enciphered.dat", std::string(1, char(2)) + cipher);
+    seed("texttable", "format.txt", std::string(1, char(3)) + "%s has %d (%.1f)%% %n <param=self>\n<param=>x");
+}
+
 } // namespace
 
 // The master-data answer parts and table rows: a selector byte, then the JSON value.
@@ -331,6 +349,7 @@ int main(int argc, char** argv)
     saxSeeds();
     dataPartSeeds();
     userDefaultsSeeds(scratch.path());
+    textTableSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

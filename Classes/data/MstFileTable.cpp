@@ -7,6 +7,8 @@
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/UrlMst.h"
+#include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/data/mst/SwitchTypeMstList.h"
 
 #include <map>
 #include <memory>
@@ -171,6 +173,8 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_RESOURCE_MAP_VERSION_MST_LOCALIZE",
          []() -> MstDataLoader* { return ResourceMapVersionMstLocalizeList::shared(); }},
         {"F_URL_MST", []() -> MstDataLoader* { return UrlMst::shared(); }},
+        {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
+        {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
     };
     return accessors;
 }

@@ -129,6 +129,15 @@ bool setHexFlag(std::string& flags, int index)
     return true;
 }
 
+bool clearHexFlag(std::string& flags, int index)
+{
+    if (!isHexFlagSet(flags, index)) return false;
+    const std::size_t digit = static_cast<std::size_t>(index / 4);
+    static const char kDigits[] = "0123456789abcdef";
+    flags[digit] = kDigits[convertHelpersHexValue(flags[digit]) & ~(8 >> (index % 4))];
+    return true;
+}
+
 bool operator==(const NamedStringList& a, const NamedStringList& b)
 {
     return a.name == b.name && a.list == b.list;

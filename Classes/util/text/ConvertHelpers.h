@@ -44,6 +44,8 @@ bool isHexFlagSet(const std::string& flags, int index);
 // Sets the flag, extending the text with '0' digits as needed; answers whether the text
 // changed. A negative index changes nothing.
 bool setHexFlag(std::string& flags, int index);
+// Clears the flag; answers whether the text changed. A flag outside the text is already clear.
+bool clearHexFlag(std::string& flags, int index);
 
 // A name with an ordered list of texts.
 struct NamedStringList {
