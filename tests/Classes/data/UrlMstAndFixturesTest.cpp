@@ -1,4 +1,5 @@
 #include "Classes/data/DataResponseParts.h"
+#include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/util/platform/PlatformHelpers.h"
