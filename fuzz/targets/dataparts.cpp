@@ -13,6 +13,7 @@
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/data/DownloadResourceList.h"
 #include "Classes/data/DungeonResourceLoadMst.h"
+#include "Classes/data/MstDataLoader.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned selector = data[0] % 7;
     picojson::value value;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!picojson::parse(value, text).empty()) return 0;
+    if (!parseMstJson(text, "fuzz", value)) return 0;
     if (selector < 5) {
         picojson::object body;
         body[kDataPartsTags[selector]] = value;

@@ -1,4 +1,5 @@
 #include "Classes/data/DataResponseParts.h"
+#include "Classes/data/MstDataLoader.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceVersionMstLocalizeResponse.h"
 #include "Classes/data/ResourceVersionMstResponse.h"
@@ -60,6 +61,15 @@ TEST_F(ResourceTablesTest, ResourceRowsFillTheTableAndItsGroups)
     EXPECT_EQ(table->count(), 0u);
     EXPECT_TRUE(table->getGroupResourceIds("tuto").empty());
     EXPECT_EQ(table->findResource("alpha.cpk", "tuto"), nullptr);
+}
+
+TEST_F(ResourceTablesTest, ARowWithANumberOutOfRangeIsRefused)
+{
+    picojson::value row;
+    EXPECT_FALSE(parseMstJson(R"({"9ZCEWn0z":1e999})", "F_RESOURCE_MST", row));
+    EXPECT_TRUE(row.is<picojson::null>());
+    EXPECT_TRUE(logHolds("unreadable JSON in F_RESOURCE_MST"));
+    EXPECT_TRUE(parseMstJson(R"({"9ZCEWn0z":1e300})", "F_RESOURCE_MST", row));
 }
 
 TEST_F(ResourceTablesTest, VersionRowsAnswerByFolderAndQuality)
