@@ -326,6 +326,32 @@ void accountBackupSeeds(const std::string& scratch)
 
 } // namespace
 
+// The master-data answer parts and table rows: a selector byte, then the JSON value.
+void dataPartSeeds()
+{
+    const struct {
+        unsigned selector;
+        const char* name;
+        const char* json;
+    } seeds[] = {
+        {0, "versions.json",
+         R"([{"a4hXTIm0":"F_UNIT_MST","wM9AfX6I":"3"},{"a4hXTIm0":"F_RSC_VERSION","wM9AfX6I":"12"},)"
+         R"({"a4hXTIm0":"F_MATERIA_LIMIT_MST","wM9AfX6I":2},{"a4hXTIm0":"F_AREA_MST","wM9AfX6I":"0"}])"},
+        {0x80, "versions-background.json", R"([{"a4hXTIm0":"F_TEXT_TEXT_EN","wM9AfX6I":"5"}])"},
+        {1, "app-version.json", R"({"1X65WPLU":"https://store.example/app","Wk1v6upb":"Update"})"},
+        {2, "resources.json",
+         R"([{"9ZCEWn0z":"5","wM9AfX6I":"2","D0f6Cn7Q":"null","dT2gJ1vH":"7"},{"9ZCEWn0z":"0","wM9AfX6I":"1"}])"},
+        {3, "map-resources.json", R"([{"Xtg01gcC":"3","wM9AfX6I":"4","D0f6Cn7Q":"map/a"}])"},
+        {4, "dungeon.json", R"([{"6uIYE15X":"40","0G7J2vfD":"1","dX0SkK3j":"3","pJ56sAEo":"cave.cpk"}])"},
+        {5, "localized.json", R"([{"9ZCEWn0z":"2","86SWOBTb":"3","Qs25cPB7":"4","OzT5lSz3":"1"}])"},
+        {6, "rows.json",
+         R"([{"9ZCEWn0z":"21","dX0SkK3j":"400","pJ56sAEo":"song.acb","3LHdc6Qa":"sound/bgm","OzT5lSz3":"4"},)"
+         R"({"9ZCEWn0z":"22","dX0SkK3j":"1","pJ56sAEo":"town.cpk","3LHdc6Qa":"../up","drE35YcF":"tuto","86SWOBTb":"2"},)"
+         R"({"gu8McTA6":"HELP_URL","1X65WPLU":"/help"},{"gu8McTA6":"SERIAL_CODE_URL","1X65WPLU":"/serial"}])"},
+    };
+    for (const auto& s : seeds) seed("dataparts", s.name, std::string(1, char(s.selector)) + s.json);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -343,6 +369,7 @@ int main(int argc, char** argv)
     tmxSeeds();
     fontSeeds();
     saxSeeds();
+    dataPartSeeds();
     userDefaultsSeeds(scratch.path());
     textTableSeeds();
     accountBackupSeeds(scratch.path());

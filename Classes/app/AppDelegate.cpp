@@ -1,6 +1,10 @@
 #include "Classes/app/AppDelegate.h"
 
+#include "Classes/app/LocalizationManager.h"
 #include "Classes/app/StartupScene.h"
+#include "Classes/app/TextLoaders.h"
+#include "Classes/data/DataResponseParts.h"
+#include "Classes/data/ResourceLocale.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/PlayerStateResponses.h"
 #include "Classes/net/SaveData.h"
@@ -48,6 +52,11 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     // Every key of the system, from the key file named by the setting.
     KeyTable::loadConfigured();
+    // The answer parts of the master-data folder, the text tables in the master-data registry,
+    // and the language folder of resource paths and page addresses.
+    registerDataResponseParts();
+    installTextLoaders();
+    ResourceLocale::setLanguageFolderSource([] { return LocalizationManager::shared()->getLanguageCode(); });
 
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();

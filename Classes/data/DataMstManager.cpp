@@ -272,6 +272,21 @@ bool DataMstManager::isStartupMstReady()
     return true;
 }
 
+bool DataMstManager::allMstFilesPresent(bool onlyTutorial)
+{
+    for (auto& entry : m_loaders) {
+        if (onlyTutorial && !isTutorialKey(entry.first)) continue;
+        if (getLoaderVersion(entry.first) == 0) continue;
+        if (!mstFileExists(entry.first)) return false;
+    }
+    return true;
+}
+
+bool DataMstManager::mstFileExists(const std::string& key)
+{
+    return getLoader(key) != nullptr && !getLocalMstPath(key).empty();
+}
+
 void DataMstManager::saveParentMstVersion()
 {
     saveUserDefault("parent_mst_version", std::to_string(getMstVersion()));

@@ -74,6 +74,11 @@ public:
     bool loadAll();
     // The banner, URL, resource and resource-version tables have a version and a file.
     bool isStartupMstReady();
+    // Whether every registered table with a version (only the tutorial's tables when
+    // `onlyTutorial`) has its file of that version; tables at version 0 never count.
+    bool allMstFilesPresent(bool onlyTutorial);
+    // Whether the key is registered and its file of the current version is on disk.
+    bool mstFileExists(const std::string& key);
 
     void saveParentMstVersion();
     void saveParentResourceVersion();

@@ -1,6 +1,7 @@
 #include "Classes/data/DownloadMstFile.h"
 
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/DownloadSupport.h"
 #include "Classes/data/MstDataLoader.h"
 
 DownloadMstFile::DownloadMstFile(const std::string& key, int newVersion, int oldVersion, bool background)
@@ -20,4 +21,15 @@ std::string DownloadMstFile::getLocalFileName() const
     MstDataLoader* loader = DataMstManager::shared()->getLoader(m_key);
     if (loader == nullptr) return std::string();
     return MstDataLoader::makeMstFileName(loader->getFileName(), m_newVersion);
+}
+
+void DownloadMstFile::deleteOldVersions() const
+{
+    if (m_oldVersion == 0) return;
+    int version = m_oldVersion == m_newVersion ? m_oldVersion - 1 : m_oldVersion;
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        version -= attempt - 1;
+        if (version < 1) return;
+        if (deleteMstFileVersion(m_key, version)) return;
+    }
 }

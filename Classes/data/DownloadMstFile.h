@@ -1,6 +1,7 @@
 #pragma once
 // One master or text file to fetch from the content server: its file key, the version to fetch,
-// the version the client has now and whether it belongs to the background download list.
+// the version the client had when the file was listed (0 when it was listed as missing) and
+// whether it belongs to the background download list.
 
 #include "engine/CCObject.h"
 
@@ -19,6 +20,13 @@ public:
     // The local name of the table at the version to fetch ("Ver<new>_<file name>.dat"); empty
     // when no table is registered under the key.
     std::string getLocalFileName() const;
+
+    // Deletes the superseded local copy: nothing for old version 0; otherwise versions are
+    // tried from the old version down (from one below it when it equals the new version, so a
+    // re-download keeps its file), stepping by 0, 1, 2, 3, ... (v, v-1, v-3, v-6, ...), at most
+    // 100 tries, until one try deletes a file or the version falls below 1. Every try also
+    // removes the table's index cache.
+    void deleteOldVersions() const;
 
 private:
     DownloadMstFile(const std::string& key, int newVersion, int oldVersion, bool background);

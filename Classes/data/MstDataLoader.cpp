@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -235,7 +236,14 @@ bool parseMstJson(const std::string& text, const char* label, picojson::value& o
 bool parseMstJson(const char* begin, const char* end, const char* label, picojson::value& out)
 {
     std::string error;
-    const char* stop = picojson::parse(out, begin, end, &error);
+    const char* stop = begin;
+    try {
+        stop = picojson::parse(out, begin, end, &error);
+    } catch (const std::overflow_error&) {
+        // The reader throws for a number beyond the range of a double (1e999): a refused text,
+        // not the end of the process.
+        error = "number out of range";
+    }
     if (error.empty()) {
         while (stop != end && std::isspace(static_cast<unsigned char>(*stop))) ++stop;
         if (stop == end) return true;

@@ -3,6 +3,10 @@
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/MstPlaceholderLoader.h"
 #include "Classes/data/RbDefineMst.h"
+#include "Classes/data/ResourceMapVersionMstLocalizeList.h"
+#include "Classes/data/ResourceMstList.h"
+#include "Classes/data/ResourceVersionMstLocalizeList.h"
+#include "Classes/data/UrlMst.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
 
@@ -164,6 +168,11 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
     static std::map<std::string, std::function<MstDataLoader*()>> accessors = {
         {"F_DEFINE_MST", []() -> MstDataLoader* { return DefineMst::shared(); }},
         {"F_RB_DEFINE_MST", []() -> MstDataLoader* { return RbDefineMst::shared(); }},
+        {"F_RESOURCE_MST", []() -> MstDataLoader* { return ResourceMstList::shared(); }},
+        {"F_RESOURCE_VERSION_MST_LOCALIZE", []() -> MstDataLoader* { return ResourceVersionMstLocalizeList::shared(); }},
+        {"F_RESOURCE_MAP_VERSION_MST_LOCALIZE",
+         []() -> MstDataLoader* { return ResourceMapVersionMstLocalizeList::shared(); }},
+        {"F_URL_MST", []() -> MstDataLoader* { return UrlMst::shared(); }},
         {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
         {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
     };

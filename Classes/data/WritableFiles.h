@@ -1,0 +1,22 @@
+#pragma once
+// Paths in the writable directory, where downloaded master, text and resource files live.
+// Names and relative folders come from master data and server answers, so every path built
+// here stays inside the writable directory: a name holding "/" or "..", or a relative folder
+// starting with "/" or holding "..", is refused.
+
+#include <string>
+
+// The writable directory, ending in "/".
+std::string getWritableDirectory();
+// The writable directory joined with `name`.
+std::string getWritableFilePath(const std::string& name);
+// Whether `directory` + "/" + `fileName` exists (a directory ending in "/" is joined without a
+// second one). False for a refused file name.
+bool fileExistsInDirectory(const std::string& fileName, const std::string& directory);
+// Removes `directory` + "/" + `fileName`; failures and refused names are ignored.
+void deleteFileInDirectory(const std::string& fileName, const std::string& directory);
+
+// A single file name: not empty, no "/", "\" or "..".
+bool isPlainWritableName(const std::string& name);
+// A path below the writable directory: not empty, not starting with "/", no "\" or "..".
+bool isSafeWritableRelativePath(const std::string& path);

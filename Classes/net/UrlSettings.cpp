@@ -1,0 +1,61 @@
+#include "Classes/net/UrlSettings.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct UrlSettingsValues {
+    bool loaded = false;
+    std::string scheme;
+    std::string host;
+};
+
+UrlSettingsValues& urlSettingsValues()
+{
+    static UrlSettingsValues values;
+    if (!values.loaded) {
+        values.loaded = true;
+        const char* scheme = std::getenv("CLIENT_URL_SCHEME");
+        values.scheme = scheme != nullptr && std::string(scheme) == "http" ? "http" : "https";
+        const char* host = std::getenv("CLIENT_GAME_SERVER_HOST");
+        values.host = host != nullptr ? host : "";
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string UrlSettings::scheme()
+{
+    return urlSettingsValues().scheme;
+}
+
+void UrlSettings::setScheme(const std::string& scheme)
+{
+    urlSettingsValues().scheme = scheme == "http" ? "http" : "https";
+}
+
+std::string UrlSettings::gameServerHost()
+{
+    return urlSettingsValues().host;
+}
+
+void UrlSettings::setGameServerHost(const std::string& host)
+{
+    urlSettingsValues().host = host;
+}
+
+void UrlSettings::reset()
+{
+    urlSettingsValues().loaded = false;
+}
+
+std::string UrlSettings::getGameServerAppBase()
+{
+    return scheme() + "://" + gameServerHost() + "/vemraProd/app";
+}
+
+bool isFullUrl(const std::string& text)
+{
+    return text.compare(0, 7, "http://") == 0 || text.compare(0, 8, "https://") == 0;
+}

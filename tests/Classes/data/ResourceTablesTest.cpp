@@ -1,0 +1,288 @@
+#include "Classes/data/DataResponseParts.h"
+#include "Classes/data/MstDataLoader.h"
+#include "Classes/data/ResourceDownload.h"
+#include "Classes/data/ResourceVersionMstLocalizeResponse.h"
+#include "Classes/data/ResourceVersionMstResponse.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/net/JsonGroup.h"
+#include "Classes/net/ResponseTagTable.h"
+#include "Classes/util/platform/PlatformHelpers.h"
+#include "tests/Classes/data/DownloadFixture.h"
+
+namespace {
+
+class ResourceTablesTest : public DownloadFixture {
+protected:
+    static ResourceMst* addResource(int id, int type, const char* name, const char* sub, const char* group = "")
+    {
+        ResourceMstList::shared()->readRecord(parseRow(
+            picojson::value(picojson::object{{"9ZCEWn0z", picojson::value(std::to_string(id) + ".000000")},
+                                             {"dX0SkK3j", picojson::value(std::to_string(type))},
+                                             {"pJ56sAEo", picojson::value(name)},
+                                             {"3LHdc6Qa", picojson::value(sub)},
+                                             {"drE35YcF", picojson::value(group)}})
+                .serialize()));
+        return ResourceMstList::shared()->getResourceMst(id);
+    }
+    static void addVersions(int id, const std::map<std::string, std::pair<int, int>>& versions)
+    {
+        ResourceVersionMstLocalizeList::shared()->readRecord(parseRow(versionRow("9ZCEWn0z", id, versions)));
+    }
+    static bool parse(const char* tag, const std::string& json)
+    {
+        picojson::value body;
+        EXPECT_EQ(picojson::parse(body, json), "") << json;
+        return parseBodyTag(body.get<picojson::object>(), tag, false, false);
+    }
+    static ResourceVersionMstBase* pending(engine::CCDictionary* dict, int id)
+    {
+        return static_cast<ResourceVersionMstBase*>(dict->objectForIntKey(id));
+    }
+};
+
+TEST_F(ResourceTablesTest, ResourceRowsFillTheTableAndItsGroups)
+{
+    ResourceMstList* table = ResourceMstList::shared();
+    addResource(1, 10, "alpha.cpk", "resources", "tuto");
+    addResource(2, 10, "beta.cpk", "resources", "tuto");
+    addResource(3, 10, "alpha.cpk", "resources", "");
+    addResource(4, 10, "alpha.cpk", "resources", "town");
+    addResource(2, 11, "gamma.cpk", "resources", "tuto");  // replaces the record, indexed again
+    EXPECT_EQ(table->count(), 4u);
+    EXPECT_EQ(table->getResourceMst(2)->getFileName(), "gamma.cpk");
+    EXPECT_EQ(table->getGroupResourceIds("tuto"), (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(table->findResource("alpha.cpk", "town")->getId(), 4);
+    EXPECT_EQ(table->findResourceInGroup("gamma.cpk", "tuto")->getId(), 2);
+    EXPECT_EQ(table->findResource("beta.cpk", "tuto"), nullptr);
+    EXPECT_EQ(table->findResource("alpha.cpk", "nowhere"), nullptr);
+    EXPECT_TRUE(table->getGroupIds(ResourceMstList::kSecondGroup, "x").empty());
+
+    table->clearData();
+    EXPECT_EQ(table->count(), 0u);
+    EXPECT_TRUE(table->getGroupResourceIds("tuto").empty());
+    EXPECT_EQ(table->findResource("alpha.cpk", "tuto"), nullptr);
+}
+
+TEST_F(ResourceTablesTest, ARowWithANumberOutOfRangeIsRefused)
+{
+    picojson::value row;
+    EXPECT_FALSE(parseMstJson(R"({"9ZCEWn0z":1e999})", "F_RESOURCE_MST", row));
+    EXPECT_TRUE(row.is<picojson::null>());
+    EXPECT_TRUE(logHolds("unreadable JSON in F_RESOURCE_MST"));
+    EXPECT_TRUE(parseMstJson(R"({"9ZCEWn0z":1e300})", "F_RESOURCE_MST", row));
+}
+
+TEST_F(ResourceTablesTest, VersionRowsAnswerByFolderAndQuality)
+{
+    addVersions(7, {{"fr", {3, 4}}});
+    ResourceVersionMstLocalizeBase* record = ResourceVersionMstLocalizeList::shared()->getVersionRecord(7);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getVersion("fr", "sd"), 3);
+    EXPECT_EQ(record->getVersion("fr", "hd"), 4);
+    EXPECT_EQ(record->getVersion("fr", "HD"), 0);
+    EXPECT_EQ(record->getVersion("en", "sd"), 0);
+    EXPECT_EQ(record->getVersion("xx", "sd"), 0);
+
+    // The map table reads its id under its own key.
+    ResourceMapVersionMstLocalizeList::shared()->readRecord(parseRow(versionRow("Xtg01gcC", 9, {{"en", {1, 2}}})));
+    ASSERT_NE(ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(9), nullptr);
+    EXPECT_EQ(ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(9)->getVersion("en", "hd"), 2);
+}
+
+TEST_F(ResourceTablesTest, DownloadDecisionPrefersTheCommonFolder)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
+    bool hd = true;
+    ResourceLocale::setHDSource([&hd] { return hd; });
+    addResource(1, 400, "song.acb", "sound/bgm");
+    addResource(2, 10, "town.cpk", "resources");
+    addResource(3, 10, "hall.cpk", "resources");
+    addResource(4, 10, "gate.cpk", "resources");
+    addResource(5, 10, "edge.cpk", "../outside");
+    addVersions(1, {{"common_lang", {0, 6}}});
+    addVersions(2, {{"common_lang", {0, 0}}, {"fr", {1, 5}}});
+    addVersions(3, {{"common_lang", {2, 2}}, {"fr", {5, 5}}});
+    addVersions(4, {{"fr", {0, 0}}, {"en", {3, 3}}});
+    addVersions(5, {{"common_lang", {1, 1}}});
+    addVersions(6, {{"common_lang", {1, 1}}});
+    addVersions(8, {{"common_lang", {1, 1}}});
+
+    const struct {
+        int id;
+        bool fetched;
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {1, false, "", ""},  // sound asks "sd" only, which has no version
+        {2, true, "fr/hd/resources/", "Ver5_town.cpk"},
+        {3, true, "common_lang/hd/resources/", "Ver2_hall.cpk"},
+        {4, false, "", ""},  // no version in the language folder
+        {5, false, "", ""},  // a sub-folder that would leave the writable directory
+        {6, false, "", ""},  // no resource record
+    };
+    for (const auto& c : cases) {
+        ResourceFileChoice choice;
+        EXPECT_EQ(decideResourceDownload(ResourceMstList::shared()->getResourceMst(c.id), false, choice), c.fetched)
+            << c.id;
+        if (!c.fetched) continue;
+        EXPECT_EQ(choice.relativeFolder, c.folder) << c.id;
+        EXPECT_EQ(choice.fileName, c.name) << c.id;
+    }
+
+    // A sound resource with an "sd" version lies under its "ios" folder.
+    addVersions(1, {{"common_lang", {4, 0}}});
+    ResourceFileChoice choice;
+    ASSERT_TRUE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(1), true, choice));
+    EXPECT_EQ(choice.relativeFolder + choice.fileName, "common_lang/sound/bgm/ios/Ver4_song.acb");
+
+    // The local path makes its folder; a file that is there is skipped on request.
+    hd = false;
+    addVersions(2, {{"fr", {1, 5}}});
+    ASSERT_TRUE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(2), true, choice));
+    EXPECT_EQ(choice.relativeFolder + choice.fileName, "fr/sd/resources/Ver1_town.cpk");
+    const std::string local = getResourceLocalPath(choice);
+    EXPECT_EQ(local, getWritableDirectory() + "fr/sd/resources/Ver1_town.cpk");
+    testsupport::MstFileWriter::write(local, "bytes");
+    EXPECT_FALSE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(2), true, choice));
+    EXPECT_TRUE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(2), false, choice));
+
+    GameSettingValues::set("P_GS_CDN_PATH", "cdn.example/content");
+    EXPECT_EQ(getResourceRemoteUrl(choice), "https://cdn.example/content/fr/sd/resources/Ver1_town.cpk");
+    UrlSettings::setScheme("http");
+    EXPECT_EQ(getResourceBaseUrl(), "http://cdn.example/content/");
+
+    // Map resources are looked up in the map version table; other or null records decide nothing.
+    MapResourceMst* map = MapResourceMst::create();
+    map->setId(8);
+    map->setFileName("field.cpk");
+    map->setSubFolder("map");
+    EXPECT_FALSE(decideResourceDownload(map, false, choice));
+    ResourceMapVersionMstLocalizeList::shared()->readRecord(parseRow(versionRow("Xtg01gcC", 8, {{"en", {2, 2}}})));
+    ResourceLocale::setLanguageFolderSource(nullptr);
+    ASSERT_TRUE(decideResourceDownload(map, false, choice));
+    EXPECT_EQ(choice.relativeFolder + choice.fileName, "en/sd/map/Ver2_field.cpk");
+    EXPECT_FALSE(decideResourceDownload(nullptr, false, choice));
+}
+
+TEST_F(ResourceTablesTest, PathFormsRefuseNamesThatLeaveTheDirectory)
+{
+    ResourceMst* r = ResourceMst::create();
+    r->setFileName("a.cpk");
+    r->setSubFolder("pack/one");
+    EXPECT_EQ(ResourceMstBase::getVersionedFileName(r, 0), "a.cpk");
+    EXPECT_EQ(ResourceMstBase::getVersionedFileName(r, 12), "Ver12_a.cpk");
+    EXPECT_EQ(ResourceMstBase::getDirectoryPath(r, "en", "hd"), "en/hd/pack/one/");
+    EXPECT_EQ(ResourceMstBase::getDirectoryPath(r, "", "hd"), "");
+    EXPECT_EQ(ResourceMstBase::getDirectoryPath(r, "en", ""), "");
+    for (const char* sub : {"/etc", "a/../../b", ".."}) {
+        r->setSubFolder(sub);
+        EXPECT_EQ(ResourceMstBase::getDirectoryPath(r, "en", "hd"), "") << sub;
+    }
+    for (const char* name : {"../a.cpk", "x/a.cpk", ""}) {
+        r->setFileName(name);
+        EXPECT_EQ(ResourceMstBase::getVersionedFileName(r, 1), "") << name;
+    }
+    EXPECT_FALSE(fileExistsInDirectory("../tables", getWritableDirectory()));
+    EXPECT_EQ(getWritableFilePath("a.dat"), getWritableDirectory() + "a.dat");
+    put("one.dat", "x");
+    EXPECT_TRUE(fileExistsInDirectory("one.dat", getWritableDirectory()));
+    deleteFileInDirectory("one.dat", getWritableDirectory());
+    EXPECT_FALSE(exists("one.dat"));
+}
+
+TEST_F(ResourceTablesTest, ChangedResourcesKeepTheFirstOfEqualVersions)
+{
+    DownloadResourceList* list = DownloadResourceList::shared();
+    EXPECT_TRUE(list->addResource(12, 3, "a", 1));
+    EXPECT_FALSE(list->addResource(12, 3, "b", 2));
+    EXPECT_EQ(pending(list->getPending(), 12)->getPath(), "a");
+    EXPECT_TRUE(list->addResource(12, 4, "c", 3));
+    EXPECT_EQ(pending(list->getPending(), 12)->getPath(), "c");
+    EXPECT_EQ(list->getPending()->count(), 1u);
+    EXPECT_TRUE(list->addMapResource(12, 3, "", 0));
+    EXPECT_FALSE(list->addMapResource(12, 3, "", 0));
+    EXPECT_EQ(list->getMapPending()->count(), 1u);
+}
+
+TEST_F(ResourceTablesTest, ResourceAnswerPartsQueueChangedRows)
+{
+    registerDataResponseParts();
+    ASSERT_TRUE(parse("Y6j0NJho", R"({"Y6j0NJho":[
+        {"9ZCEWn0z":"5","wM9AfX6I":"2","D0f6Cn7Q":"null","dT2gJ1vH":"7"},
+        {"9ZCEWn0z":"0","wM9AfX6I":"2"},
+        {"9ZCEWn0z":"6","wM9AfX6I":"0"},
+        {"9ZCEWn0z":"8.000000","wM9AfX6I":"1.000000","D0f6Cn7Q":"pack/a"}]})"));
+    engine::CCDictionary* resources = DownloadResourceList::shared()->getPending();
+    EXPECT_EQ(resources->count(), 2u);
+    ASSERT_NE(pending(resources, 5), nullptr);
+    EXPECT_EQ(pending(resources, 5)->getPath(), "");
+    EXPECT_EQ(pending(resources, 5)->getExtra(), 7);
+    EXPECT_EQ(pending(resources, 8)->getPath(), "pack/a");
+
+    // Map rows are queued only with a version other than the stored one.
+    saveUserDefault("map_res_ver_3", "4");
+    ASSERT_TRUE(parse("XTz8dp5A", R"({"XTz8dp5A":[{"Xtg01gcC":"3","wM9AfX6I":"4"},{"Xtg01gcC":"9","wM9AfX6I":"4"}]})"));
+    engine::CCDictionary* maps = DownloadResourceList::shared()->getMapPending();
+    EXPECT_EQ(maps->count(), 1u);
+    EXPECT_NE(pending(maps, 9), nullptr);
+
+    // Dungeon resource rows go to their list in answer order.
+    ASSERT_TRUE(parse("1IfDqR4n", R"({"1IfDqR4n":[{"6uIYE15X":"40","0G7J2vfD":"1","dX0SkK3j":"3","pJ56sAEo":"cave.cpk"},
+        {"6uIYE15X":"41","pJ56sAEo":"lake.cpk"}]})"));
+    DungeonResourceLoadMstList* dungeons = DungeonResourceLoadMstList::shared();
+    ASSERT_EQ(dungeons->count(), 2u);
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getFileName(), "cave.cpk");
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getType(), 3);
+    EXPECT_EQ(dungeons->objectAtIndex(1)->getDungeonId(), 41);
+    engine::CCArray* groups = engine::CCArray::create();
+    DungeonResourceLoadMstListRequest(40, 2).appendOwnGroup(groups);
+    std::string text;
+    static_cast<JsonGroup*>(groups->objectAtIndex(0))->write(text);
+    EXPECT_EQ(text, R"("1zTjkp5B":[{"6uIYE15X":"40","89EvGKHx":"2"}])");
+}
+
+TEST_F(ResourceTablesTest, LocalizedVersionPartReplacesTheTableAndHasNoTag)
+{
+    addVersions(1, {{"en", {1, 1}}});
+    auto* part = new ResourceVersionMstLocalizeResponse();
+    part->autorelease();
+    picojson::value rows;
+    picojson::parse(rows, R"([{"9ZCEWn0z":"2","86SWOBTb":"3","Qs25cPB7":"4","zzzzzzzz":"9"}])");
+    ASSERT_TRUE(ResponseData::parseTagValue(part, rows));
+    ResourceVersionMstLocalizeList* table = ResourceVersionMstLocalizeList::shared();
+    EXPECT_EQ(table->getVersionRecord(1), nullptr);
+    ASSERT_NE(table->getVersionRecord(2), nullptr);
+    EXPECT_EQ(table->getVersionRecord(2)->getVersion("en", "sd"), 3);
+    EXPECT_EQ(table->getVersionRecord(2)->getVersion("fr", "hd"), 4);
+
+    std::size_t count = 0;
+    const ResponseTagRow* rowsOfTable = ResponseTagTable::rows(count);
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_STRNE(rowsOfTable[i].className, "ResourceVersionMstLocalizeResponse");
+}
+
+TEST_F(ResourceTablesTest, NewVersionTableQueuesMissingLanguageFilesOnTheForegroundOnly)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("de"); });
+    addResource(1, 10, "one.cpk", "res");
+    addResource(2, 10, "two.cpk", "res");
+    addResource(3, 10, "three.cpk", "res");
+    addVersions(1, {{"common_lang", {2, 0}}, {"de", {3, 0}}});
+    addVersions(2, {{"de", {0, 0}}});
+    addVersions(3, {{"common_lang", {1, 0}}});
+    engine::platform::ensureFolder(writable("common_lang/sd/res/"));
+    put("common_lang/sd/res/Ver1_three.cpk", "x");
+
+    refreshLocalizedResourceDownloads(false);  // no scene: nothing
+    EXPECT_EQ(DownloadResourceList::shared()->getPending()->count(), 0u);
+    setResourceRefreshGate([] { return true; });
+    refreshLocalizedResourceDownloads(true);
+    EXPECT_EQ(DownloadResourceList::shared()->getPending()->count(), 0u);
+    refreshLocalizedResourceDownloads(false);
+    engine::CCDictionary* queued = DownloadResourceList::shared()->getPending();
+    EXPECT_EQ(queued->count(), 1u);
+    ASSERT_NE(pending(queued, 1), nullptr);
+    EXPECT_EQ(pending(queued, 1)->getVersion(), 3);  // the language file after the common one
+}
+
+}  // namespace
