@@ -1,6 +1,7 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/StartupScene.h"
+#include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
 #include "engine/CCDirector.h"
@@ -45,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching()
 {
     // Every key of the system, from the key file named by the setting.
     KeyTable::loadConfigured();
+    registerMstResponseParts();
 
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();

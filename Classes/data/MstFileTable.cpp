@@ -3,8 +3,16 @@
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/MstPlaceholderLoader.h"
 #include "Classes/data/RbDefineMst.h"
+#include "Classes/data/UserLevelMstList.h"
+#include "Classes/data/mst/CaptureMstList.h"
+#include "Classes/data/mst/DiamondMstList.h"
+#include "Classes/data/mst/FunctionMstList.h"
+#include "Classes/data/mst/GameTitleMstList.h"
+#include "Classes/data/mst/RuleMstList.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
+#include "Classes/data/mst/TickerDefineMessageMstList.h"
+#include "Classes/data/mst/TicketMstList.h"
 
 #include <map>
 #include <memory>
@@ -166,6 +174,14 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_RB_DEFINE_MST", []() -> MstDataLoader* { return RbDefineMst::shared(); }},
         {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
         {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
+        {"F_RULE_MST", []() -> MstDataLoader* { return RuleMstList::shared(); }},
+        {"F_CAPTURE_MST", []() -> MstDataLoader* { return CaptureMstList::shared(); }},
+        {"F_TICKET_MST", []() -> MstDataLoader* { return TicketMstList::shared(); }},
+        {"F_FUNCTION_MST", []() -> MstDataLoader* { return FunctionMstList::shared(); }},
+        {"F_GAME_TITLE_MST", []() -> MstDataLoader* { return GameTitleMstList::shared(); }},
+        {"F_TICKER_DEFINE_MESSAGE_MST", []() -> MstDataLoader* { return TickerDefineMessageMstList::shared(); }},
+        {"F_DIAMOND_MST", []() -> MstDataLoader* { return DiamondMstList::shared(); }},
+        {"F_TEAM_LV_MST", []() -> MstDataLoader* { return UserLevelMstList::shared(); }},
     };
     return accessors;
 }
