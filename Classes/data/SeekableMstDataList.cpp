@@ -5,7 +5,10 @@
 std::FILE* openMstRecordFile(const std::string& path)
 {
     if (path.empty()) return nullptr;
-    return std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Rows are read whole at known offsets: no stream buffer to fill and copy from.
+    if (file != nullptr) std::setvbuf(file, nullptr, _IONBF, 0);
+    return file;
 }
 
 bool readMstRecordAt(std::FILE* file, std::uint32_t offset, std::uint32_t length, std::string& out)
