@@ -6,8 +6,13 @@
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/data/mst/CaptureMstList.h"
 #include "Classes/data/mst/DiamondMstList.h"
+#include "Classes/data/mst/EffectGroupMstList.h"
+#include "Classes/data/mst/EffectMstList.h"
+#include "Classes/data/mst/FootPrintMstList.h"
 #include "Classes/data/mst/FunctionMstList.h"
 #include "Classes/data/mst/GameTitleMstList.h"
+#include "Classes/data/mst/IconMstList.h"
+#include "Classes/data/mst/NpcMstList.h"
 #include "Classes/data/mst/RuleMstList.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
@@ -182,6 +187,11 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_TICKER_DEFINE_MESSAGE_MST", []() -> MstDataLoader* { return TickerDefineMessageMstList::shared(); }},
         {"F_DIAMOND_MST", []() -> MstDataLoader* { return DiamondMstList::shared(); }},
         {"F_TEAM_LV_MST", []() -> MstDataLoader* { return UserLevelMstList::shared(); }},
+        {"F_EFFECT_MST", []() -> MstDataLoader* { return EffectMstList::shared(); }},
+        {"F_EFFECT_GROUP_MST", []() -> MstDataLoader* { return EffectGroupMstList::shared(); }},
+        {"F_ICON_MST", []() -> MstDataLoader* { return IconMstList::shared(); }},
+        {"F_NPC_MST", []() -> MstDataLoader* { return NpcMstList::shared(); }},
+        {"F_FOOTPRINT_MST", []() -> MstDataLoader* { return FootPrintMstList::shared(); }},
     };
     return accessors;
 }
