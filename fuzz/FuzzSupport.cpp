@@ -7,7 +7,6 @@
 #include "engine/CCImage.h"
 #include "engine/CCNode.h"
 #include "engine/label_nodes/CCLabelBMFont.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -15,6 +14,7 @@
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
 #include "platform/ResourceRoot.h"
+#include "tests/support/PixelProjection.h"
 
 #include <GLES2/gl2.h>
 
@@ -114,14 +114,8 @@ void ensureGL()
 void drawOnce(engine::CCNode* node)
 {
     if (!node) return;
-    kmMat4 projection;
-    kmMat4OrthographicProjection(&projection, 0, 64, 0, 64, -1024, 1024);
-    kmGLMatrixMode(KM_GL_PROJECTION);
-    kmGLLoadMatrix(&projection);
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    kmGLLoadIdentity();
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    testsupport::loadPixelProjection(64, 64, -1024, 1024);
+    testsupport::clearTransparent();
     node->visit();
     glFinish();
 }

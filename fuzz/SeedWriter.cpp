@@ -14,6 +14,8 @@
 #include "Classes/data/MstIndexCache.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
+#include "Classes/net/TextCipher.h"
+#include "fuzz/TextTableFuzzKey.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -317,6 +319,22 @@ void mstIndexSeeds()
     }));
 }
 
+// Text tables: a plain table, a deciphered one, its enciphered file (lines enciphered under the
+// target's key, as the content server writes them) and a format with parameter tags.
+void textTableSeeds()
+{
+    const std::string table = "HELLO^hi^ni^an^salut^hallo^hola\nBLANK^ ^ ^ ^ ^ ^ \nno fields\nSHORT^only\nTAIL^t^t^t^t^t^t";
+    seed("texttable", "plain.txt", std::string(1, char(0)) + table);
+    seed("texttable", "deciphered-french.txt", std::string(1, char(1 + 4 * 3)) + table);
+    std::string cipher, line;
+    for (const char* record : {"HELLO^hi^^^salut^^", "BYE^bye^^^^^adios"}) {
+        encryptAes256Base64(record, fuzzsupport::textTableFuzzKey().c_str(), line);
+        cipher += line + "\n\n";
+    }
+    seed("texttable", "enciphered.dat", std::string(1, char(2)) + cipher);
+    seed("texttable", "format.txt", std::string(1, char(3)) + "%s has %d (%.1f)%% %n <param=self>\n<param=>x");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -338,6 +356,7 @@ int main(int argc, char** argv)
     saxSeeds();
     userDefaultsSeeds(scratch.path());
     mstIndexSeeds();
+    textTableSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Classes/data/MstDataLoader.h"
 
+#include "Classes/app/EncryptedTextFile.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstIndexCache.h"
 #include "Classes/net/KeyTable.h"
@@ -258,24 +259,7 @@ int readMstFile(const std::string& name, const char* decodeKeyName, std::string&
         text.assign(data, bytes.size());
         return 0;
     }
-    text.reserve(bytes.size());
-    std::string cipherLine, plain;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const void* found = std::memchr(data + start, '\n', bytes.size() - start);
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : bytes.size();
-        if (end > start) {
-            cipherLine.assign(data + start, end - start);
-            if (decodeKeyName == nullptr || !KeyTable::decryptText(KeyRole::File, decodeKeyName, cipherLine.c_str(), plain)) {
-                text.clear();
-                return 2;
-            }
-            if (!text.empty()) text += '\n';
-            text += plain;
-        }
-        start = end + 1;
-    }
-    return 0;
+    return decryptTextLines(data, bytes.size(), decodeKeyName, text) ? 0 : 2;
 }
 
 bool isPlainMstFileName(const std::string& name)

@@ -4,10 +4,10 @@
 
 #include "engine/CCDirector.h"
 #include "engine/CCGeometry.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/CCSet.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
+#include "tests/support/PixelProjection.h"
 
 #include <vector>
 
@@ -18,13 +18,7 @@ namespace testsupport {
 inline void useTouchScreen(float width, float height)
 {
     engine::CCDirector::sharedDirector()->setWinSizeInPoints(engine::CCSize(width, height));
-    kmGLMatrixMode(KM_GL_PROJECTION);
-    kmGLLoadIdentity();
-    kmMat4 ortho;
-    kmMat4OrthographicProjection(&ortho, 0, width, 0, height, -1024, 1024);
-    kmGLMultMatrix(&ortho);
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    kmGLLoadIdentity();
+    loadPixelProjection(width, height, -1024, 1024);
 }
 
 class TouchDriver {

@@ -1,8 +1,9 @@
 #include "Classes/data/mst/CaptureMst.h"
 
-#include "Classes/data/mst/MstSubText.h"
+#include "Classes/app/TextManager.h"
+#include "Classes/data/mst/MstTextKey.h"
 
 std::string CaptureMst::getInfoText() const
 {
-    return mstSubText(mstTextKey("MST_CAPTURE_INFO_", id));
+    return TextManager::shared()->getSubText(mstTextKey("MST_CAPTURE_INFO_", id));
 }

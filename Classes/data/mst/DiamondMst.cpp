@@ -1,13 +1,13 @@
 #include "Classes/data/mst/DiamondMst.h"
 
-#include "Classes/data/mst/MstSubText.h"
+#include "Classes/app/TextManager.h"
 
 std::string DiamondMst::getName() const
 {
-    return mstSubText("MST_DIAMOND_NAME_" + productId);
+    return TextManager::shared()->getSubText("MST_DIAMOND_NAME_" + productId);
 }
 
 std::string DiamondMst::getDescription() const
 {
-    return mstSubText("MST_DIAMOND_DESC_" + productId);
+    return TextManager::shared()->getSubText("MST_DIAMOND_DESC_" + productId);
 }

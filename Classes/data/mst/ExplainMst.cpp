@@ -1,6 +1,6 @@
 #include "Classes/data/mst/ExplainMst.h"
 
-#include "Classes/data/mst/MstSubText.h"
+#include "Classes/app/TextManager.h"
 
 void ExplainMst::setKeys(const std::string& shortPrefix, const std::string& longPrefix, int id)
 {
@@ -11,10 +11,10 @@ void ExplainMst::setKeys(const std::string& shortPrefix, const std::string& long
 
 std::string ExplainMst::getShortText() const
 {
-    return mstSubText(shortKey);
+    return TextManager::shared()->getSubText(shortKey);
 }
 
 std::string ExplainMst::getLongText() const
 {
-    return mstSubText(longKey);
+    return TextManager::shared()->getSubText(longKey);
 }

@@ -1,13 +1,14 @@
 #include "Classes/data/mst/RuleMst.h"
 
-#include "Classes/data/mst/MstSubText.h"
+#include "Classes/app/TextManager.h"
+#include "Classes/data/mst/MstTextKey.h"
 
 std::string RuleMst::getDescription() const
 {
-    return mstSubText(mstTextKey("MST_RULE_DESC_", id));
+    return TextManager::shared()->getSubText(mstTextKey("MST_RULE_DESC_", id));
 }
 
 std::string RuleMst::getConditionText() const
 {
-    return mstSubText(mstTextKey("MST_RULE_COND_", id));
+    return TextManager::shared()->getSubText(mstTextKey("MST_RULE_COND_", id));
 }

@@ -1,3 +1,4 @@
+#include "Classes/app/TextManager.h"
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/data/mst/CaptureMstList.h"
@@ -61,6 +62,7 @@ protected:
         UserDiamondInfo::shared()->clear();
         ResponseTagTable::unregisterFactory("ReductionExtMstResponse");
         ResponseTagTable::unregisterFactory("UserDiamondInfoResponse");
+        TextManager::shared()->clearAll();
         MstFixture::TearDown();
     }
     void putTable(const char* fileKey, const char* fileName, const std::vector<std::string>& rows)
@@ -82,14 +84,17 @@ TEST_F(MasterRecordsTest, RulesReadTheirRowAndNameTheirTextsById)
     EXPECT_EQ(rule->getNumber(), 3);
     EXPECT_EQ(rule->getFirstText(), "moss");
     EXPECT_EQ(rule->getSecondText(), "fern");
-    // No text for the keys: the keys themselves.
-    EXPECT_EQ(rule->getDescription(), "MST_RULE_DESC_12");
+    // Texts from the text store's master texts; the key itself where there is none.
+    TextManager::shared()->getMstTexts()["MST_RULE_DESC_12"] = "Keep the lantern lit";
+    EXPECT_EQ(rule->getDescription(), "Keep the lantern lit");
     EXPECT_EQ(rule->getConditionText(), "MST_RULE_COND_12");
     EXPECT_EQ(rules->getObject(13), nullptr);
 
     ExplainMst* explain = new ExplainMst();
     explain->setKeys("MST_TOWN_SHORT", "MST_TOWN_LONG", 7);
     EXPECT_EQ(explain->getShortKey(), "MST_TOWN_SHORT_7");
+    TextManager::shared()->getMstTexts()["MST_TOWN_SHORT_7"] = "A quiet harbour";
+    EXPECT_EQ(explain->getShortText(), "A quiet harbour");
     EXPECT_EQ(explain->getLongText(), "MST_TOWN_LONG_7");
     explain->release();
 }
@@ -205,7 +210,8 @@ TEST_F(MasterRecordsTest, KeyedTablesReadTheirRowsThroughTheirRowReaders)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getText(), "reef");
     EXPECT_EQ(title->getIconId(), 8);
-    EXPECT_EQ(title->getName(), "MST_GAME_TITLE_NAME_31");  // never the file's name field
+    TextManager::shared()->getMstTexts()["MST_GAME_TITLE_NAME_31"] = "Tidewalkers";
+    EXPECT_EQ(title->getName(), "Tidewalkers");  // never the file's name field
     ASSERT_NE(GameTitleMstList::shared()->objectForKey(0), nullptr);  // a row without an id
     EXPECT_EQ(GameTitleMstList::shared()->objectForKey(0)->getText(), "no id");
     putTable("F_GAME_TITLE_MST", "84F9GrbT", {R"({"pgN95uQr":"32"})"});
@@ -229,7 +235,8 @@ TEST_F(MasterRecordsTest, CurrencyPacksAndBalance)
     ASSERT_EQ(packs->count(), 2u);
     EXPECT_EQ(packs->objectForKey("pack.small")->getStoneCount1(), 6);  // the later product row replaces
     EXPECT_EQ(packs->objectForKey("pack.small")->getPackText(), "");
-    EXPECT_EQ(packs->objectForKey("pack.small")->getName(), "MST_DIAMOND_NAME_pack.small");
+    TextManager::shared()->getMstTexts()["MST_DIAMOND_NAME_pack.small"] = "Handful of stones";
+    EXPECT_EQ(packs->objectForKey("pack.small")->getName(), "Handful of stones");  // not the file's "Pile"
     EXPECT_EQ(packs->objectForKey("pack.big")->getDescription(), "MST_DIAMOND_DESC_pack.big");
     EXPECT_EQ(packs->objectForKey("pack.big")->getStoneCount2(), 7);
     EXPECT_EQ(packs->objectForKey("pack.big")->getPackValue2(), 3);

@@ -5,11 +5,11 @@
 
 #include "engine/CCDirector.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
 
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 
 class DrawTest : public testsupport::GLTest {
 protected:
@@ -19,14 +19,8 @@ protected:
         engine::CCDirector::sharedDirector();
         engine::ccGLInvalidateStateCache();
         engine::g_uNumberOfDraws = 0;
-        kmMat4 projection;
-        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadMatrix(&projection);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::loadPixelProjection(kWidth, kHeight);
+        testsupport::clearTransparent();
     }
     void TearDown() override
     {

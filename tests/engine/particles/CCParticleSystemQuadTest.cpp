@@ -6,7 +6,6 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCString.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/platform/PlatformPlist.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/textures/CCTexture2D.h"
@@ -14,6 +13,7 @@
 #include "platform/ResourceRoot.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 #include "tests/support/TempDir.h"
 
 #include <cmath>
@@ -89,14 +89,8 @@ protected:
         CCDirector::sharedDirector();
         ccGLInvalidateStateCache();
         g_uNumberOfDraws = 0;
-        kmMat4 projection;
-        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadMatrix(&projection);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::loadPixelProjection(kWidth, kHeight);
+        testsupport::clearTransparent();
         std::srand(3);
     }
     void TearDown() override

@@ -8,7 +8,6 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCNode.h"
-#include "engine/math/GL/matrix.h"
 #include "platform/ResourceRoot.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -19,6 +18,7 @@
 
 #include "tests/support/GLCallCounter.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
@@ -93,15 +93,7 @@ protected:
         GLTest::TearDown();
     }
 
-    static void loadPixelProjection()
-    {
-        kmMat4 projection;
-        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadMatrix(&projection);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-    }
+    static void loadPixelProjection() { testsupport::loadPixelProjection(kWidth, kHeight); }
 
     static void clear(float r = 0, float g = 0, float b = 0, float a = 1)
     {

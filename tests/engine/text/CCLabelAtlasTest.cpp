@@ -5,13 +5,13 @@
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureAtlas.h"
 #include "engine/textures/CCTextureCache.h"
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +37,7 @@ protected:
         CCDirector::sharedDirector();
         ccGLInvalidateStateCache();
         CCPoolManager::sharedPoolManager()->push();
-        kmMat4 projection;
-        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1, 1);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadMatrix(&projection);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
+        testsupport::loadPixelProjection(kWidth, kHeight);
     }
     void TearDown() override
     {

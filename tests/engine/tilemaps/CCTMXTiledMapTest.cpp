@@ -7,7 +7,6 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCString.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
@@ -21,6 +20,7 @@
 #include "platform/ResourceRoot.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +46,8 @@ protected:
         CCPoolManager::sharedPoolManager()->push();
         CCDirector::sharedDirector();
         ccGLInvalidateStateCache();
-        kmMat4 projection;
-        kmMat4OrthographicProjection(&projection, 0, kWidth, 0, kHeight, -1024, 1024);
-        kmGLMatrixMode(KM_GL_PROJECTION);
-        kmGLLoadMatrix(&projection);
-        kmGLMatrixMode(KM_GL_MODELVIEW);
-        kmGLLoadIdentity();
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
+        testsupport::loadPixelProjection(kWidth, kHeight, -1024, 1024);
+        testsupport::clearTransparent();
         // One 8 x 8 tile in quarters: red top left, green top right, blue bottom left, white
         // bottom right (image rows run from the top).
         writeTileImage("quarters.png", {kRed, kGreen, kBlue, kWhite});
