@@ -4,6 +4,7 @@
 
 #include "engine/CCObject.h"
 
+#include <string>
 #include <vector>
 
 class TicketMst : public engine::CCObject {

@@ -1,10 +1,13 @@
 #include "Classes/data/DataCompare.h"
+#include "Classes/data/TextDictionaryRecord.h"
+#include "engine/CCString.h"
 #include "Classes/data/mst/BoardPieceMstCommon.h"
 #include "Classes/data/mst/EffectGroupMstList.h"
 #include "Classes/data/mst/EffectMstList.h"
 #include "Classes/data/mst/FootPrintMstList.h"
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/data/mst/NpcMstList.h"
+#include "engine/CCAutoreleasePool.h"
 #include "tests/Classes/data/MstFixture.h"
 
 namespace {
@@ -106,6 +109,31 @@ TEST(BoardPieceAndCompareTest, NumbersAndOrder)
     EXPECT_EQ(compareByDouble(&low, &high), -1);
     EXPECT_EQ(compareByDouble(&high, &low), 1);
     EXPECT_EQ(compareByDouble(&low, &same), 0);
+}
+
+TEST(TextDictionaryRecordTest, SizesFromTheTextsUnderTheirKeys)
+{
+    TextDictionaryRecord* record = new TextDictionaryRecord();
+    EXPECT_EQ(record->getSize("frame").width, 0.0f);  // no dictionary yet
+    engine::CCDictionary* texts = new engine::CCDictionary();
+    texts->setObjectForKey(engine::CCString::create("{120,48.5}"), "frame");
+    texts->setObjectForKey(engine::CCString::create("wide"), "bad");
+    texts->setObjectForKey(new engine::CCDouble(3.0), "number");
+    texts->objectForKey("number")->release();
+    record->setTexts(texts);
+    texts->release();
+    const struct {
+        const char* key;
+        float width;
+        float height;
+    } cases[] = {{"frame", 120.0f, 48.5f}, {"bad", 0.0f, 0.0f}, {"number", 0.0f, 0.0f}, {"missing", 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        const engine::CCSize size = record->getSize(c.key);
+        EXPECT_EQ(size.width, c.width) << c.key;
+        EXPECT_EQ(size.height, c.height) << c.key;
+    }
+    record->release();
+    engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/data/JsonMapInt.h"
 #include "Classes/data/SeekableMstDataList.h"
 #include "Classes/util/text/JsonMapString.h"
+#include "engine/CCString.h"
 #include "tests/Classes/data/MstFixture.h"
 
 #include <sstream>
@@ -59,6 +60,19 @@ public:
     }
 };
 
+// Texts as records (the explanation-text lists).
+class TextList : public SeekableMstDataList<int, engine::CCString> {
+public:
+    const char* getMstKey() override { return "F_TEST_MST"; }
+    const char* getFileName() override { return "Sk0file1"; }
+    const char* getDecodeKey() override { return "F_TEST_MST"; }
+    int getKey(const picojson::object& row) override { return getJsonMapInt(nullptr, "id", row); }
+    void setupObject(engine::CCString* text, const picojson::object& row) override
+    {
+        text->m_sString = getJsonMapString(nullptr, "name", row);
+    }
+};
+
 std::string rowText(int id, const std::string& name)
 {
     return R"({"id":)" + std::to_string(id) + R"(,"name":")" + name + R"("})";
@@ -104,6 +118,7 @@ protected:
     PairList pairs;
     PairList restored;
     CachedList cached;
+    TextList texts;
 };
 
 TEST_F(SeekableMstListTest, RowsAreFoundAcrossEmptyLinesAndAFinalLineWithoutLineFeed)
@@ -364,6 +379,17 @@ TEST_F(SeekableMstListTest, CachedListsHandOutOneRecordUntilCleared)
     cached.resetIndex();
     EXPECT_EQ(cached.cacheSize(), 0u);
     EXPECT_FALSE(cached.hasKey(1));
+}
+
+TEST_F(SeekableMstListTest, TextRecordsAreNewStringsOfTheirRow)
+{
+    use(texts);
+    put(fileName, line(2, "a quiet grove") + "\n");
+    ASSERT_EQ(texts.load(), 0);
+    engine::CCString* text = texts.getObject(2);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_sString, "a quiet grove");
+    EXPECT_EQ(texts.getObject(3), nullptr);
 }
 
 TEST(MstIndexCacheSectionsTest, GroupSectionsRoundTripAndStopAtShortReads)
