@@ -148,6 +148,9 @@ bool MstDataLoader::loadCache()
     if (!ok) {
         LogSink::write("MstDataLoader: index cache " + name + " refused; reading the master file again");
         removeFile(path);
+        // Nothing of a refused cache stays behind, even when the master file cannot be read
+        // either.
+        clearData();
         return false;
     }
     onLoaded();

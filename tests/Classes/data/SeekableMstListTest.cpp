@@ -242,6 +242,11 @@ TEST_F(SeekableMstListTest, DamagedCachesAreDeletedAndRebuiltFromTheMasterFile)
         ASSERT_NE(list.getObject(1), nullptr) << c.label;
         EXPECT_FALSE(list.hasKey(2)) << c.label;
     }
+    // A refused cache leaves no entry behind when the master file cannot be read either.
+    put("Sk0file1.i", u32(0xC7A40000u) + u32(4) + u16(1) + u32(8) + u32(0) + u32(a.size()) + u32(0x0000C7A5u));
+    EXPECT_EQ(list.loadFile(writable("absent.dat")), 1);
+    EXPECT_EQ(list.indexSize(), 0u);
+    EXPECT_FALSE(exists("Sk0file1.i"));
 }
 
 TEST_F(SeekableMstListTest, NoCacheIsKeptForCountsThatDoNotFitSixteenBits)
