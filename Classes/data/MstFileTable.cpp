@@ -5,6 +5,7 @@
 #include "Classes/data/RbDefineMst.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/data/mst/CaptureMstList.h"
+#include "Classes/data/mst/CharacterMstList.h"
 #include "Classes/data/mst/DiamondMstList.h"
 #include "Classes/data/mst/EffectGroupMstList.h"
 #include "Classes/data/mst/EffectMstList.h"
@@ -192,6 +193,7 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_ICON_MST", []() -> MstDataLoader* { return IconMstList::shared(); }},
         {"F_NPC_MST", []() -> MstDataLoader* { return NpcMstList::shared(); }},
         {"F_FOOTPRINT_MST", []() -> MstDataLoader* { return FootPrintMstList::shared(); }},
+        {"F_CHARACTER_MST", []() -> MstDataLoader* { return CharacterMstList::shared(); }},
     };
     return accessors;
 }

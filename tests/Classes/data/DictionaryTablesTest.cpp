@@ -1,7 +1,9 @@
 #include "Classes/data/DataCompare.h"
 #include "Classes/data/TextDictionaryRecord.h"
 #include "engine/CCString.h"
+#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/BoardPieceMstCommon.h"
+#include "Classes/data/mst/CharacterMstList.h"
 #include "Classes/data/mst/EffectGroupMstList.h"
 #include "Classes/data/mst/EffectMstList.h"
 #include "Classes/data/mst/FootPrintMstList.h"
@@ -13,7 +15,7 @@
 namespace {
 
 const char* const kDictionaryTableKeys[] = {"F_EFFECT_MST", "F_EFFECT_GROUP_MST", "F_ICON_MST", "F_NPC_MST",
-                                            "F_FOOTPRINT_MST"};
+                                            "F_FOOTPRINT_MST", "F_CHARACTER_MST"};
 
 class DictionaryTablesTest : public MstFixture {
 protected:
@@ -31,6 +33,8 @@ protected:
         IconMstList::shared()->removeAllObjects();
         NpcMstList::shared()->removeAllObjects();
         FootPrintMstList::shared()->removeAllObjects();
+        CharacterMstList::shared()->removeAllObjects();
+        TextManager::shared()->clearAll();
         MstFixture::TearDown();
     }
     void putTable(const char* fileKey, const char* fileName, const std::vector<std::string>& rows)
@@ -92,6 +96,25 @@ TEST_F(DictionaryTablesTest, IconsNpcsAndFootprints)
     ASSERT_EQ(FootPrintMstList::shared()->count(), 2u);
     EXPECT_EQ(FootPrintMstList::shared()->objectAtIndex(0)->getText(), "path");
     EXPECT_EQ(FootPrintMstList::shared()->objectAtIndex(1)->getFirstNumber(), 3);
+}
+
+TEST_F(DictionaryTablesTest, CharactersInFileOrderWithTheirNamesFromTheTextStore)
+{
+    putTable("F_CHARACTER_MST", "cf29diuR",
+             {R"({"GBjEs49R":"14","G4L0YIB2":"file name","H3GZkX8d":"1","Uc1I3hmo":"2","mJjnb8Q3":"3","w8Ujb6Vf":"7:8"})",
+              R"({"GBjEs49R":"15"})"});
+    for (int pass = 0; pass < 2; ++pass) ASSERT_EQ(CharacterMstList::shared()->load(), 0);
+    ASSERT_EQ(CharacterMstList::shared()->count(), 2u);
+    CharacterMst* character = CharacterMstList::shared()->getCharacter(14);
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->getIdList(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(character->getThirdNumber(), 3);
+    character->setIdList("9");
+    EXPECT_EQ(character->getIdList(), std::vector<int>{9});
+    TextManager::shared()->getMstTexts()["MST_CHARACTER_NAME_14"] = "Lantern bearer";
+    EXPECT_EQ(character->getName(), "Lantern bearer");
+    EXPECT_EQ(CharacterMstList::shared()->getCharacter(15)->getName(), "MST_CHARACTER_NAME_15");
+    EXPECT_EQ(CharacterMstList::shared()->getCharacter(16), nullptr);
 }
 
 TEST(BoardPieceAndCompareTest, NumbersAndOrder)
