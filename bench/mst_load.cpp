@@ -3,6 +3,7 @@
 // decrypts with OpenSSL EVP and parses each line with picojson. The loader's goal is to stay
 // within 1.5 times the bare loop.
 
+#include "BareMstRow.h"
 #include "RatioReport.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstDataDictionary.h"
@@ -137,21 +138,7 @@ void BM_BareDecodeDecryptParse(benchmark::State& state)
         while (start < file.size()) {
             std::size_t end = file.find('\n', start);
             if (end == std::string::npos) end = file.size();
-            const std::size_t n = end - start;
-            raw.resize(n);
-            int decoded = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(file.data() + start),
-                                          static_cast<int>(n));
-            if (n >= 1 && file[end - 1] == '=') --decoded;
-            if (n >= 2 && file[end - 2] == '=') --decoded;
-            plain.resize(static_cast<std::size_t>(decoded) + 16);
-            int outLen = 0, finalLen = 0;
-            EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr);
-            EVP_DecryptUpdate(ctx, plain.data(), &outLen, raw.data(), decoded);
-            EVP_DecryptFinal_ex(ctx, plain.data() + outLen, &finalLen);
-            picojson::value v;
-            std::string err;
-            picojson::parse(v, plain.begin(), plain.begin() + outLen + finalLen, &err);
-            if (v.is<picojson::object>()) fields += v.get<picojson::object>().size();
+            fields += benchbare::decryptParseRow(ctx, key, file.data() + start, end - start, raw, plain);
             start = end + 1;
         }
         EVP_CIPHER_CTX_free(ctx);

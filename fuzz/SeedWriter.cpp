@@ -11,6 +11,7 @@
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/engine/textures/ImageFixtures.h"
 #include "tests/engine/textures/TextureFixtures.h"
+#include "Classes/data/MstIndexCache.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
@@ -22,6 +23,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -289,6 +293,35 @@ void userDefaultsSeeds(const std::string& scratch)
              "<flag>true</flag><other>kept</other></userDefaultRoot>\n");
 }
 
+// Index cache files of a seekable table, framed as the loader writes them (version 1).
+void mstIndexSeeds()
+{
+    auto framed = [](unsigned selector, const std::function<void(std::ostream&)>& body) {
+        std::ostringstream out;
+        out.put(static_cast<char>(selector));
+        writeMstU32(out, 0xC7A40000u);
+        writeMstU32(out, 1);
+        body(out);
+        writeMstU32(out, 0x0000C7A4u);
+        return out.str();
+    };
+    const std::map<int, MstIndexEntry> ints = {{1, {0, 4}}, {2, {5, 8}}, {7, {15, 8}}, {9, {0, 40}}};
+    const std::map<MstIntPair, MstIndexEntry> pairs = {{{1, 9}, {0, 4}}, {{2, 0}, {15, 8}}};
+    seed("mst_index", "ints.i", framed(0, [&](std::ostream& out) {
+        writeMstKeyIndex(out, ints);
+        writeIndexMap({{3, {1, 2}}, {4, {}}}, out);
+    }));
+    seed("mst_index", "empty.i", framed(0, [](std::ostream& out) {
+        writeMstKeyIndex(out, std::map<int, MstIndexEntry>());
+        writeIndexMap({}, out);
+    }));
+    seed("mst_index", "pairs.i", framed(1, [&](std::ostream& out) {
+        writeMstKeyIndex(out, pairs);
+        writeIntToPairListMap({{5, {{1, 9}, {2, 0}}}}, out);
+        writePairToIntListMap({{{1, 9}, {6, 7}}}, out);
+    }));
+}
+
 // Text tables: a plain table, a deciphered one, its enciphered file (lines enciphered under the
 // target's key, as the content server writes them) and a format with parameter tags.
 void textTableSeeds()
@@ -371,6 +404,7 @@ int main(int argc, char** argv)
     saxSeeds();
     dataPartSeeds();
     userDefaultsSeeds(scratch.path());
+    mstIndexSeeds();
     textTableSeeds();
     accountBackupSeeds(scratch.path());
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());

@@ -5,6 +5,7 @@
 #include "Classes/app/TextLoaders.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/ResourceLocale.h"
+#include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/PlayerStateResponses.h"
 #include "Classes/net/SaveData.h"
@@ -57,6 +58,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     registerDataResponseParts();
     installTextLoaders();
     ResourceLocale::setLanguageFolderSource([] { return LocalizationManager::shared()->getLanguageCode(); });
+    registerMstResponseParts();
 
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();

@@ -5,6 +5,7 @@
 #include "Classes/util/text/JsonMapString.h"
 
 #include <cstdlib>
+#include <sstream>
 
 DefineMst* DefineMst::shared()
 {
@@ -69,4 +70,28 @@ int DefineMst::getInt(const char* name)
 {
     engine::CCString* value = getValue(name);
     return value ? value->intValue() : 0;
+}
+
+unsigned int DefineMst::getUnsigned(const char* name, unsigned int defaultValue)
+{
+    engine::CCString* value = objectForKey(name ? name : "");
+    if (value == nullptr || value->m_sString.empty()) return defaultValue;
+    std::istringstream in(value->m_sString);
+    unsigned int number = 0;
+    if (!(in >> number)) return 0;
+    return number;
+}
+
+bool DefineMst::getBool(const char* name)
+{
+    engine::CCString* value = objectForKey(name ? name : "");
+    if (value == nullptr) return false;
+    const std::string& text = value->m_sString;
+    return !text.empty() && text != "0" && text != "false";
+}
+
+float DefineMst::getFloat(const char* name)
+{
+    engine::CCString* value = objectForKey(name ? name : "");
+    return value != nullptr ? static_cast<float>(std::atof(value->getCString())) : 0.0f;
 }

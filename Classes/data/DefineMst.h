@@ -31,6 +31,13 @@ public:
     std::string getString(const char* name);
     // The constant by the engine's intValue rule; 0 when missing.
     int getInt(const char* name);
+    // The unsigned number at the start of the text ("12ab" gives 12, a text that does not start
+    // with a number 0); `defaultValue` when the constant is missing or empty.
+    unsigned int getUnsigned(const char* name, unsigned int defaultValue);
+    // False for a missing constant, an empty text, "0" and "false"; true otherwise.
+    bool getBool(const char* name);
+    // The text read as a floating-point number (0 for a missing or empty one).
+    float getFloat(const char* name);
 
 private:
     DefineMst() = default;

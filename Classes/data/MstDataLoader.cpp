@@ -2,6 +2,7 @@
 
 #include "Classes/app/EncryptedTextFile.h"
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/MstIndexCache.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"
@@ -32,22 +33,6 @@ bool mstDataLoaderFileExists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
-}
-
-void mstDataLoaderWriteU32(std::ostream& out, std::uint32_t v)
-{
-    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
-                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
-    out.write(bytes, 4);
-}
-
-bool mstDataLoaderReadU32(std::istream& in, std::uint32_t& v)
-{
-    unsigned char bytes[4];
-    if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
-    v = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-        (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return true;
 }
 
 }  // namespace
@@ -152,16 +137,25 @@ bool MstDataLoader::loadCache()
     bool ok = false;
     {
         std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        // The table's indexes are emptied before anything is read, so a refused cache leaves
+        // nothing half-restored behind.
+        clearData();
         std::uint32_t magic = 0, storedVersion = 0, trailer = 0;
-        ok = mstDataLoaderReadU32(in, magic) && magic == kMstDataLoaderCacheMagic &&
-             mstDataLoaderReadU32(in, storedVersion) && storedVersion == static_cast<std::uint32_t>(getVersion()) &&
-             readCache(in) && mstDataLoaderReadU32(in, trailer) && trailer == kMstDataLoaderCacheTrailer;
+        ok = readMstU32(in, magic) && magic == kMstDataLoaderCacheMagic &&
+             readMstU32(in, storedVersion) && storedVersion == static_cast<std::uint32_t>(getVersion()) &&
+             readCache(in) && readMstU32(in, trailer) && trailer == kMstDataLoaderCacheTrailer;
     }
     if (!ok) {
         LogSink::write("MstDataLoader: index cache " + name + " refused; reading the master file again");
         removeFile(path);
+        // Nothing of a refused cache stays behind, even when the master file cannot be read
+        // either.
+        clearData();
+        return false;
     }
-    return ok;
+    onLoaded();
+    return true;
 }
 
 void MstDataLoader::saveCache()
@@ -172,15 +166,18 @@ void MstDataLoader::saveCache()
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        mstDataLoaderWriteU32(out, kMstDataLoaderCacheMagic);
-        mstDataLoaderWriteU32(out, static_cast<std::uint32_t>(getVersion()));
+        writeMstU32(out, kMstDataLoaderCacheMagic);
+        writeMstU32(out, static_cast<std::uint32_t>(getVersion()));
         writeCache(out);
-        mstDataLoaderWriteU32(out, kMstDataLoaderCacheTrailer);
+        writeMstU32(out, kMstDataLoaderCacheTrailer);
         out.flush();
         if (!out) {
+            // Also a table too large for the 16-bit counts: a cache of an earlier version
+            // must not stay behind either.
             LogSink::write("MstDataLoader: could not write index cache " + name);
             out.close();
             removeFile(temporary);
+            if (mstDataLoaderFileExists(path)) removeFile(path);
             return;
         }
     }

@@ -57,9 +57,11 @@ public:
     // The index cache's name: the file name followed by ".i".
     std::string getCacheFileName();
     // Reads the index cache of the current version: magic 0xC7A40000, version, the table's own
-    // data, trailer 0x0000C7A4, all little-endian. A cache that does not check out is deleted.
+    // data, trailer 0x0000C7A4, all little-endian. The table is emptied (`clearData`) once the
+    // file opens; a cache that checks out ends with `onLoaded`, one that does not is deleted.
     bool loadCache();
-    // Writes the index cache of the current version.
+    // Writes the index cache of the current version under a temporary name, then renames it.
+    // A table whose data cannot be written (the stream fails) keeps no cache file at all.
     void saveCache();
 
     // "Ver" + version + "_" + file name + ".dat".

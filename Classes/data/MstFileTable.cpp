@@ -7,8 +7,22 @@
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/UrlMst.h"
+#include "Classes/data/UserLevelMstList.h"
+#include "Classes/data/mst/CaptureMstList.h"
+#include "Classes/data/mst/CharacterMstList.h"
+#include "Classes/data/mst/DiamondMstList.h"
+#include "Classes/data/mst/EffectGroupMstList.h"
+#include "Classes/data/mst/EffectMstList.h"
+#include "Classes/data/mst/FootPrintMstList.h"
+#include "Classes/data/mst/FunctionMstList.h"
+#include "Classes/data/mst/GameTitleMstList.h"
+#include "Classes/data/mst/IconMstList.h"
+#include "Classes/data/mst/NpcMstList.h"
+#include "Classes/data/mst/RuleMstList.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
+#include "Classes/data/mst/TickerDefineMessageMstList.h"
+#include "Classes/data/mst/TicketMstList.h"
 
 #include <map>
 #include <memory>
@@ -175,6 +189,20 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_URL_MST", []() -> MstDataLoader* { return UrlMst::shared(); }},
         {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
         {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
+        {"F_RULE_MST", []() -> MstDataLoader* { return RuleMstList::shared(); }},
+        {"F_CAPTURE_MST", []() -> MstDataLoader* { return CaptureMstList::shared(); }},
+        {"F_TICKET_MST", []() -> MstDataLoader* { return TicketMstList::shared(); }},
+        {"F_FUNCTION_MST", []() -> MstDataLoader* { return FunctionMstList::shared(); }},
+        {"F_GAME_TITLE_MST", []() -> MstDataLoader* { return GameTitleMstList::shared(); }},
+        {"F_TICKER_DEFINE_MESSAGE_MST", []() -> MstDataLoader* { return TickerDefineMessageMstList::shared(); }},
+        {"F_DIAMOND_MST", []() -> MstDataLoader* { return DiamondMstList::shared(); }},
+        {"F_TEAM_LV_MST", []() -> MstDataLoader* { return UserLevelMstList::shared(); }},
+        {"F_EFFECT_MST", []() -> MstDataLoader* { return EffectMstList::shared(); }},
+        {"F_EFFECT_GROUP_MST", []() -> MstDataLoader* { return EffectGroupMstList::shared(); }},
+        {"F_ICON_MST", []() -> MstDataLoader* { return IconMstList::shared(); }},
+        {"F_NPC_MST", []() -> MstDataLoader* { return NpcMstList::shared(); }},
+        {"F_FOOTPRINT_MST", []() -> MstDataLoader* { return FootPrintMstList::shared(); }},
+        {"F_CHARACTER_MST", []() -> MstDataLoader* { return CharacterMstList::shared(); }},
     };
     return accessors;
 }

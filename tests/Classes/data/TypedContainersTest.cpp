@@ -1,4 +1,5 @@
 #include "Classes/data/GenericArray.h"
+#include "Classes/data/JsonMapInt.h"
 #include "Classes/data/GenericDictionary.h"
 #include "Classes/data/MstDataArray.h"
 #include "Classes/data/MstDataDictionary.h"
@@ -127,6 +128,32 @@ TEST_F(TypedContainersTest, GroupingKeepsRowOrderAndMakesOneArrayPerKey)
     engine::CCPoolManager::sharedPoolManager()->pop();
     groups->release();
     EXPECT_EQ(CountedRecord::alive, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Row fields read as ints the way a stream reads their text.
+TEST(JsonMapIntTest, ReadsTheIntegerPartOrZero)
+{
+    const struct {
+        const char* json;
+        int expect;
+    } cases[] = {
+        {R"({"a":12})", 12},           {R"({"a":-12.9})", -12},        {R"({"a":-0.5})", 0},
+        {R"({"a":2147483647})", 2147483647}, {R"({"a":2147483648})", 0}, {R"({"a":-2147483648})", -2147483647 - 1},
+        {R"({"a":1e300})", 0},         {R"({"a":"  42x"})", 42},       {R"({"a":"+7"})", 7},
+        {R"({"a":"\n-3"})", -3},       {R"({"a":"-"})", 0},            {R"({"a":"- 3"})", 0},
+        {R"({"a":"x1"})", 0},          {R"({"a":"0x10"})", 0},         {R"({"a":"99999999999999999999"})", 0},
+        {R"({"a":true})", 0},          {R"({"a":null})", 0},           {R"({"a":[1]})", 0},
+        {R"({"b":1})", 0},
+    };
+    for (const auto& c : cases) {
+        picojson::value v;
+        ASSERT_TRUE(picojson::parse(v, std::string(c.json)).empty());
+        EXPECT_EQ(getJsonMapInt(nullptr, "a", v.get<picojson::object>()), c.expect) << c.json;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// A seekable table keyed by an int id field that also keeps the ids of each group (another int
+// field of the row) in file order, beside the index and as one int-group section in the index
+// cache file. Only the first row of an id enters its group.
+
+#include "Classes/data/JsonMapInt.h"
+#include "Classes/data/SeekableMstDataList.h"
+
+#include <vector>
+
+template <class T>
+class SeekableMstGroupedList : public SeekableMstDataList<int, T> {
+public:
+    bool readCache(std::istream& in) override
+    {
+        return SeekableMstDataList<int, T>::readCache(in) && readIntToIntListMap(in, groups);
+    }
+    void writeCache(std::ostream& out) override
+    {
+        SeekableMstDataList<int, T>::writeCache(out);
+        writeIndexMap(groups, out);
+    }
+    void resetIndex() override
+    {
+        SeekableMstDataList<int, T>::resetIndex();
+        groups.clear();
+    }
+    int getKey(const picojson::object& row) override
+    {
+        const int id = getJsonMapInt(nullptr, idField, row);
+        if (!this->hasKey(id)) groups[getJsonMapInt(nullptr, groupField, row)].push_back(id);
+        return id;
+    }
+
+    // The ids of the group in file order; empty for an unknown group.
+    std::vector<int> getGroupIds(int group) const
+    {
+        auto it = groups.find(group);
+        return it != groups.end() ? it->second : std::vector<int>();
+    }
+    bool hasGroup(int group) const { return groups.find(group) != groups.end(); }
+
+protected:
+    SeekableMstGroupedList(const char* idFieldKey, const char* groupFieldKey)
+        : idField(idFieldKey), groupField(groupFieldKey)
+    {
+    }
+
+private:
+    const char* idField;
+    const char* groupField;
+    MstIntGroups groups;
+};

@@ -1,0 +1,13 @@
+#include "Classes/data/mst/DiamondMst.h"
+
+#include "Classes/app/TextManager.h"
+
+std::string DiamondMst::getName() const
+{
+    return TextManager::shared()->getSubText("MST_DIAMOND_NAME_" + productId);
+}
+
+std::string DiamondMst::getDescription() const
+{
+    return TextManager::shared()->getSubText("MST_DIAMOND_DESC_" + productId);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The bare baseline of the master-data benchmarks: one encrypted row line Base64-decoded,
+// decrypted with OpenSSL EVP (AES-128-ECB under the test key padded to 16 bytes) and parsed
+// with picojson, with no code of the client in between.
+
+#include <openssl/evp.h>
+#include <picojson.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace benchbare {
+
+// The number of fields of the row's object; 0 when it is not one.
+inline std::size_t decryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[16], const char* line, std::size_t n,
+                                   std::vector<unsigned char>& raw, std::vector<unsigned char>& plain)
+{
+    raw.resize(n);
+    int decoded = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(line), static_cast<int>(n));
+    if (n >= 1 && line[n - 1] == '=') --decoded;
+    if (n >= 2 && line[n - 2] == '=') --decoded;
+    plain.resize(static_cast<std::size_t>(decoded) + 16);
+    int outLen = 0, finalLen = 0;
+    EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr);
+    EVP_DecryptUpdate(ctx, plain.data(), &outLen, raw.data(), decoded);
+    EVP_DecryptFinal_ex(ctx, plain.data() + outLen, &finalLen);
+    picojson::value v;
+    std::string err;
+    picojson::parse(v, plain.begin(), plain.begin() + outLen + finalLen, &err);
+    return v.is<picojson::object>() ? v.get<picojson::object>().size() : 0;
+}
+
+}  // namespace benchbare
