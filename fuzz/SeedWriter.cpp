@@ -13,6 +13,7 @@
 #include "tests/engine/textures/TextureFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
+#include "tests/extensions/timeline/TimelineFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -286,6 +287,13 @@ void userDefaultsSeeds(const std::string& scratch)
 
 } // namespace
 
+void timelineSeeds()
+{
+    seed("timeline", "walk.json", timelinetest::walkAnimation());
+    seed("timeline", "every-frame.json", timelinetest::everyFrameAnimation());
+    seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -304,6 +312,7 @@ int main(int argc, char** argv)
     fontSeeds();
     saxSeeds();
     userDefaultsSeeds(scratch.path());
+    timelineSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }
