@@ -13,6 +13,7 @@
 #include "tests/engine/textures/TextureFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
+#include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
 #include <cstdio>
@@ -294,6 +295,22 @@ void timelineSeeds()
     seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
 }
 
+void triggerSeeds()
+{
+    std::string scene = scenetest::triggerScene();
+    for (const char* name : {"TestCondition", "TestAction"}) {
+        const std::string from = std::string("\"") + name + "\"";
+        const std::string to = std::string("\"Fuzz") + (name[4] == 'C' ? "Condition" : "Action") + "\"";
+        for (size_t at = scene.find(from); at != std::string::npos; at = scene.find(from, at + to.size()))
+            scene.replace(at, from.size(), to);
+    }
+    seed("triggers", "scene.json", std::string(1, '\0') + scene);
+    const std::vector<unsigned char> stored = scenetest::triggerSceneBinary(scene, false);
+    const std::vector<unsigned char> packed = scenetest::triggerSceneBinary(scene, true);
+    seed("triggers", "scene.csb", std::string(1, '\1') + std::string(stored.begin(), stored.end()));
+    seed("triggers", "scene-zlib.csb", std::string(1, '\1') + std::string(packed.begin(), packed.end()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -313,6 +330,7 @@ int main(int argc, char** argv)
     saxSeeds();
     userDefaultsSeeds(scratch.path());
     timelineSeeds();
+    triggerSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }
