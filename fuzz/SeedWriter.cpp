@@ -311,6 +311,18 @@ void triggerSeeds()
     seed("triggers", "scene-zlib.csb", std::string(1, '\1') + std::string(packed.begin(), packed.end()));
 }
 
+void componentSeeds()
+{
+    const std::string record =
+        R"({"id":0,"classname":"CCComAttribute","name":"stats","fileData":{"path":"stats.json","plistFile":"","resourceType":0}})";
+    rapidjson::Document document;
+    document.Parse(record.c_str());
+    const std::vector<unsigned char> binary = testsupport::CsbWriter::writeJson(document, "component", false);
+    seed("components", "record.json", std::string(1, '\0') + record);
+    seed("components", "record.csb", std::string(1, '\1') + std::string(binary.begin(), binary.end()));
+    seed("components", "attributes.json", std::string(1, '\2') + R"({"hp":3,"label":"fern","rate":null})");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -331,6 +343,7 @@ int main(int argc, char** argv)
     userDefaultsSeeds(scratch.path());
     timelineSeeds();
     triggerSeeds();
+    componentSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }
