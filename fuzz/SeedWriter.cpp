@@ -19,6 +19,8 @@
 #include "Classes/net/SaveData.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "fuzz/AccountBackupFuzzKey.h"
+#include "tests/extensions/scene/SceneFixtures.h"
+#include "tests/extensions/timeline/TimelineFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -385,6 +387,41 @@ void dataPartSeeds()
     for (const auto& s : seeds) seed("dataparts", s.name, std::string(1, char(s.selector)) + s.json);
 }
 
+void timelineSeeds()
+{
+    seed("timeline", "walk.json", timelinetest::walkAnimation());
+    seed("timeline", "every-frame.json", timelinetest::everyFrameAnimation());
+    seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
+}
+
+void triggerSeeds()
+{
+    std::string scene = scenetest::triggerScene();
+    for (const char* name : {"TestCondition", "TestAction"}) {
+        const std::string from = std::string("\"") + name + "\"";
+        const std::string to = std::string("\"Fuzz") + (name[4] == 'C' ? "Condition" : "Action") + "\"";
+        for (size_t at = scene.find(from); at != std::string::npos; at = scene.find(from, at + to.size()))
+            scene.replace(at, from.size(), to);
+    }
+    seed("triggers", "scene.json", std::string(1, '\0') + scene);
+    const std::vector<unsigned char> stored = scenetest::triggerSceneBinary(scene, false);
+    const std::vector<unsigned char> packed = scenetest::triggerSceneBinary(scene, true);
+    seed("triggers", "scene.csb", std::string(1, '\1') + std::string(stored.begin(), stored.end()));
+    seed("triggers", "scene-zlib.csb", std::string(1, '\1') + std::string(packed.begin(), packed.end()));
+}
+
+void componentSeeds()
+{
+    const std::string record =
+        R"({"id":0,"classname":"CCComAttribute","name":"stats","fileData":{"path":"stats.json","plistFile":"","resourceType":0}})";
+    rapidjson::Document document;
+    document.Parse(record.c_str());
+    const std::vector<unsigned char> binary = testsupport::CsbWriter::writeJson(document, "component", false);
+    seed("components", "record.json", std::string(1, '\0') + record);
+    seed("components", "record.csb", std::string(1, '\1') + std::string(binary.begin(), binary.end()));
+    seed("components", "attributes.json", std::string(1, '\2') + R"({"hp":3,"label":"fern","rate":null})");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -407,6 +444,9 @@ int main(int argc, char** argv)
     mstIndexSeeds();
     textTableSeeds();
     accountBackupSeeds(scratch.path());
+    timelineSeeds();
+    triggerSeeds();
+    componentSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -11,6 +11,13 @@ enum ccScriptType {
     kScriptTypeJavascript,
 };
 
+// Kinds of configuration text that readers hand to an installed script engine.
+enum ccScriptConfigType {
+    kScriptConfigTypeNone = 0,
+    // The layout editor's data (a scene file's triggers), as compact JSON text.
+    kScriptConfigTypeEditorData = 1,
+};
+
 // What the engine asks of an installed script engine. Nothing in the engine installs one.
 class CCScriptEngineProtocol {
 public:
@@ -20,6 +27,14 @@ public:
     virtual void removeScriptObjectByCCObject(CCObject* pObj) = 0;
     // Frees a callback handle that a node, layer, menu item or handler entry held.
     virtual void removeScriptHandler(int handler) { (void)handler; }
+    // Takes over a configuration that a reader would otherwise apply itself; the text is
+    // zero-terminated. Answers 0 when it was taken.
+    virtual int parseConfig(ccScriptConfigType type, const char* text)
+    {
+        (void)type;
+        (void)text;
+        return 0;
+    }
 };
 
 // Process-wide holder of the optional script engine; null until one is installed.

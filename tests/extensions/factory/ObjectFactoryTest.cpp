@@ -89,17 +89,16 @@ TEST_F(ObjectFactoryTest, LookupBeforeRegistrationLeavesTheNameUncreatable)
 
 TEST_F(ObjectFactoryTest, ComponentsAreCreatedByTheirEditorNames)
 {
+    // The scene components register themselves where they are linked in; the render component
+    // and a class that makes no component stand in here.
     ObjectFactory::TypeEntry render("CCComRender", makeComponent);
-    ObjectFactory::TypeEntry attribute("CCComAttribute", makeComponent);
-    ObjectFactory::TypeEntry audio("CCComAudio", makePebble);  // no component
+    ObjectFactory::TypeEntry scene("CCScene", makePebble);  // no component
     ObjectFactory* factory = ObjectFactory::sharedFactory();
-    for (const char* name : {"CCSprite", "CCTMXTiledMap", "CCParticleSystemQuad", "CCArmature", "GUIComponent",
-                             "CCComAttribute"}) {
+    for (const char* name : {"CCSprite", "CCTMXTiledMap", "CCParticleSystemQuad", "CCArmature", "GUIComponent"}) {
         EXPECT_NE(factory->createComponent(name), nullptr) << name;
     }
-    EXPECT_EQ(factory->createComponent("CCBackgroundAudio"), nullptr);  // not a component
-    EXPECT_EQ(factory->createComponent("CCComController"), nullptr);     // not registered
-    EXPECT_EQ(factory->createComponent("Pebble"), nullptr);
+    EXPECT_EQ(factory->createComponent("CCScene"), nullptr);      // not a component
+    EXPECT_EQ(factory->createComponent("Pebble"), nullptr);       // no editor name, not registered
     EXPECT_EQ(factory->createComponent("CCComRender"), nullptr);  // no editor name
 }
 

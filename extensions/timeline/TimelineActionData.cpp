@@ -1,0 +1,19 @@
+#include "extensions/timeline/TimelineActionData.h"
+
+namespace studio::timeline {
+
+TimelineActionData* TimelineActionData::create(int actionTag)
+{
+    auto* data = new TimelineActionData();
+    data->init(actionTag);
+    data->autorelease();
+    return data;
+}
+
+bool TimelineActionData::init(int actionTag)
+{
+    m_actionTag = actionTag;
+    return true;
+}
+
+}  // namespace studio::timeline
