@@ -32,6 +32,8 @@ public:
     // The home screen's check: the master has switch 10000155 and it is off.
     bool isHomeCheckSwitchOff();
 
+    // The player's flags of a group, created empty (and kept) when the group has none yet.
+    BitDataBase* getBits(int groupKey) { return group(groupKey, true); }
     // The text of a group; "" when it has none.
     std::string getGroupText(int groupKey);
     // Replaces the text of a group (creating the group).

@@ -59,6 +59,11 @@ TEST_F(SwitchStateTest, ChangesRewriteTheirDigitAndListsTestEverySwitch)
     EXPECT_FALSE(switches->turnOnSwitch(104));
     EXPECT_TRUE(switches->turnOnSwitch(102));
     EXPECT_EQ(switches->getGroupText(7), "28");
+    EXPECT_EQ(switches->getBits(7)->getBits(), "28");
+    BitDataBase* fresh = switches->getBits(31);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getBits(), "");
+    EXPECT_EQ(switches->getBits(31), fresh);
 
     const struct {
         const char* list;
