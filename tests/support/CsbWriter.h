@@ -196,7 +196,7 @@ private:
     {
         const std::int16_t own = describe(n);
         const std::size_t first = reserveChildren(n);
-        fill(at, attribute < 0 ? own : object, attribute, static_cast<int>(n.children.size()), text(""),
+        fill(at, attribute < 0 ? own : object, attribute, static_cast<int>(n.children.size()), text(n.text),
              static_cast<std::uint32_t>(first * 16));
         emitChildren(n, first, own);
     }
