@@ -289,6 +289,12 @@ void CCDataReaderHelper::addDataAsyncCallBack(float dt)
     release();
 }
 
+std::size_t CCDataReaderHelper::getFinishedFileCount()
+{
+    std::lock_guard<std::mutex> lock(m_dataInfoMutex);
+    return m_dataQueue.size();
+}
+
 void CCDataReaderHelper::finishAsyncFile(DataInfo* dataInfo)
 {
     CCArmatureDataManager* manager = CCArmatureDataManager::sharedArmatureDataManager();

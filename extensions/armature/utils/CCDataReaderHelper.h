@@ -113,6 +113,8 @@ public:
                               SEL_SCHEDULE selector);
     // The main-thread step: one finished file a call.
     void addDataAsyncCallBack(float dt);
+    // Background files decoded and waiting for the main-thread step.
+    std::size_t getFinishedFileCount();
 
     // Forgets the last entry equal to the path, so that the file can be loaded again.
     static void removeConfigFile(const std::string& configFile);
