@@ -167,6 +167,8 @@ public:
     static CCContourData* decodeContour(CsbLoader* loader, CsbNode* node);
     static void decodeNode(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord, DataInfo* dataInfo);
     static void decodeColor(CCBaseData* node, CsbLoader* loader, CsbNode* colorNode);
+    // Below version 1.1 the colour record is the node's first child, when that has children.
+    static void decodeOldColor(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord);
 
     // Hands a decoded record on: to the manager for a load on the calling thread, to the job
     // for a background one. Gives up the caller's reference either way.

@@ -5,11 +5,14 @@
 #include "extensions/armature/utils/CCDataReaderHelper.h"
 
 #include "extensions/armature/datas/CCDatas.h"
+#include "extensions/armature/utils/CCArmatureNumberText.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/csb/CsbNode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace engine::extension {
 
@@ -20,14 +23,23 @@ bool armCsbHasText(const char* text)
     return text != nullptr && text[0] != '\0';
 }
 
+// The C library's conversions, with a fast path for plain decimals.
 float armCsbFloat(const char* text)
 {
-    return text != nullptr ? static_cast<float>(std::strtod(text, nullptr)) : 0.0f;
+    if (text == nullptr) return 0.0f;
+    float value = 0.0f;
+    if (CCArmatureNumberText::toFloatViaDouble(text, value)) return value;
+    return static_cast<float>(std::strtod(text, nullptr));
 }
 
 int armCsbInt(const char* text)
 {
-    return text != nullptr ? std::atoi(text) : 0;
+    if (text == nullptr) return 0;
+    int value = 0;
+    if (CCArmatureNumberText::toInt(text, value)) return value;
+    // Out of range saturates rather than being undefined.
+    const long wide = std::strtol(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // "1" or no text is true, any other text false.
@@ -51,6 +63,34 @@ CsbNode* armCsbChild(CsbLoader* loader, CsbNode* node, int index)
 {
     if (node == nullptr || index >= node->getChildCount()) return nullptr;
     return node->getChildren(loader) + index;
+}
+
+// A transform member of a bone or frame record; false for any other member.
+bool armCsbNodeMember(CCBaseData* node, const char* key, const char* value, float contentScale)
+{
+    switch (key[0]) {
+    case 'x':
+        if (key[1] != '\0') return false;
+        node->x = armCsbFloat(value) * contentScale;
+        return true;
+    case 'y':
+        if (key[1] != '\0') return false;
+        node->y = armCsbFloat(value) * contentScale;
+        return true;
+    case 'z':
+        if (key[1] != '\0') return false;
+        node->zOrder = armCsbInt(value);
+        return true;
+    case 'k':
+    case 'c':
+        if ((key[1] != 'X' && key[1] != 'Y') || key[2] != '\0') return false;
+        if (key[0] == 'k')
+            (key[1] == 'X' ? node->skewX : node->skewY) = armCsbFloat(value);
+        else
+            (key[1] == 'X' ? node->scaleX : node->scaleY) = armCsbFloat(value);
+        return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -120,9 +160,12 @@ CCBoneData* CCDataReaderHelper::decodeBone(CsbLoader* loader, CsbNode* node, Dat
 {
     auto* bone = new CCBoneData();
     bone->init();
-    decodeNode(bone, loader, node, dataInfo);
+    const bool colorMember = dataInfo->studioVersion >= 1.1f;
     armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
-        if (std::strcmp(key, "name") == 0) {
+        if (armCsbNodeMember(bone, key, value, dataInfo->contentScale)) return;
+        if (colorMember && std::strcmp(key, "color") == 0) {
+            decodeColor(bone, loader, member);
+        } else if (std::strcmp(key, "name") == 0) {
             if (value != nullptr) bone->name = value;
         } else if (std::strcmp(key, "parent") == 0) {
             if (value != nullptr) bone->parentName = value;
@@ -135,6 +178,7 @@ CCBoneData* CCDataReaderHelper::decodeBone(CsbLoader* loader, CsbNode* node, Dat
             });
         }
     });
+    if (!colorMember) decodeOldColor(bone, loader, node);
     return bone;
 }
 
@@ -250,6 +294,8 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(CsbLoader* loader, Cs
         } else if (std::strcmp(key, "dl") == 0) {
             track->delay = armCsbFloat(value);
         } else if (std::strcmp(key, "frame_data") == 0) {
+            // Room for every frame and the closing copy at once.
+            if (track->frameList.count() == 0) track->frameList.initWithCapacity(member->getChildCount() + 1u);
             armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
                 CCFrameData* frame = decodeFrame(loader, record, dataInfo);
                 track->addFrameData(frame);
@@ -264,37 +310,54 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(CsbLoader* loader, Cs
 CCFrameData* CCDataReaderHelper::decodeFrame(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
 {
     auto* frame = new CCFrameData();
-    decodeNode(frame, loader, node, dataInfo);
     const bool frameIDs = dataInfo->studioVersion >= 0.3f;
+    const bool colorMember = dataInfo->studioVersion >= 1.1f;
     armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
-        if (std::strcmp(key, "twE") == 0) {
-            frame->tweenEasing = armCsbInt(value);
-        } else if (std::strcmp(key, "dI") == 0) {
-            frame->displayIndex = armCsbInt(value);
-        } else if (std::strcmp(key, "bd_src") == 0) {
-            frame->blendFunc.src = static_cast<std::uint32_t>(armCsbInt(value));
-        } else if (std::strcmp(key, "bd_dst") == 0) {
-            frame->blendFunc.dst = static_cast<std::uint32_t>(armCsbInt(value));
-        } else if (std::strcmp(key, "tweenFrame") == 0) {
-            frame->isTween = armCsbFlag(value);
-        } else if (std::strcmp(key, "evt") == 0) {
-            if (value != nullptr) frame->strEvent = value;
-        } else if (std::strcmp(key, "dr") == 0) {
-            if (!frameIDs) frame->duration = armCsbHasText(value) ? armCsbInt(value) : 1;
-        } else if (std::strcmp(key, "fi") == 0) {
-            if (frameIDs && armCsbHasText(value)) frame->frameID = armCsbInt(value);
-        } else if (std::strcmp(key, "twEP") == 0) {
-            const int count = member->getChildCount();
-            delete[] frame->easingParams;
-            frame->easingParams = nullptr;
-            frame->easingParamNumber = count;
-            if (count > 0) {
-                frame->easingParams = new float[static_cast<std::size_t>(count)];
-                CsbNode* params = member->getChildren(loader);
-                for (int i = 0; i < count; ++i) frame->easingParams[i] = armCsbFloat(params[i].getValue(loader));
+        if (armCsbNodeMember(frame, key, value, dataInfo->contentScale)) return;
+        auto is = [key](const char* name) { return std::strcmp(key, name) == 0; };
+        switch (key[0]) {
+        case 'c':
+            if (colorMember && is("color")) decodeColor(frame, loader, member);
+            break;
+        case 't':
+            if (is("twE")) {
+                frame->tweenEasing = armCsbInt(value);
+            } else if (is("tweenFrame")) {
+                frame->isTween = armCsbFlag(value);
+            } else if (is("twEP")) {
+                const int count = member->getChildCount();
+                delete[] frame->easingParams;
+                frame->easingParams = nullptr;
+                frame->easingParamNumber = count;
+                if (count > 0) {
+                    frame->easingParams = new float[static_cast<std::size_t>(count)];
+                    CsbNode* params = member->getChildren(loader);
+                    for (int i = 0; i < count; ++i) frame->easingParams[i] = armCsbFloat(params[i].getValue(loader));
+                }
             }
+            break;
+        case 'd':
+            if (is("dI"))
+                frame->displayIndex = armCsbInt(value);
+            else if (is("dr") && !frameIDs)
+                frame->duration = armCsbHasText(value) ? armCsbInt(value) : 1;
+            break;
+        case 'b':
+            if (is("bd_src"))
+                frame->blendFunc.src = static_cast<std::uint32_t>(armCsbInt(value));
+            else if (is("bd_dst"))
+                frame->blendFunc.dst = static_cast<std::uint32_t>(armCsbInt(value));
+            break;
+        case 'e':
+            if (is("evt") && value != nullptr) frame->strEvent = value;
+            break;
+        case 'f':
+            if (is("fi") && frameIDs && armCsbHasText(value)) frame->frameID = armCsbInt(value);
+            break;
+        default: break;
         }
     });
+    if (!colorMember) decodeOldColor(frame, loader, node);
     return frame;
 }
 
@@ -348,28 +411,18 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, CsbLoader* loader, CsbNode
 {
     const bool colorMember = dataInfo->studioVersion >= 1.1f;
     armCsbEach(loader, nodeRecord, [&](const char* key, const char* value, CsbNode* member) {
-        if (std::strcmp(key, "x") == 0)
-            node->x = armCsbFloat(value) * dataInfo->contentScale;
-        else if (std::strcmp(key, "y") == 0)
-            node->y = armCsbFloat(value) * dataInfo->contentScale;
-        else if (std::strcmp(key, "z") == 0)
-            node->zOrder = armCsbInt(value);
-        else if (std::strcmp(key, "kX") == 0)
-            node->skewX = armCsbFloat(value);
-        else if (std::strcmp(key, "kY") == 0)
-            node->skewY = armCsbFloat(value);
-        else if (std::strcmp(key, "cX") == 0)
-            node->scaleX = armCsbFloat(value);
-        else if (std::strcmp(key, "cY") == 0)
-            node->scaleY = armCsbFloat(value);
-        else if (colorMember && std::strcmp(key, "color") == 0)
+        if (!armCsbNodeMember(node, key, value, dataInfo->contentScale) && colorMember &&
+            std::strcmp(key, "color") == 0)
             decodeColor(node, loader, member);
     });
-    if (!colorMember) {
-        // Older files keep the colour as the node's first child.
-        CsbNode* first = armCsbChild(loader, nodeRecord, 0);
-        if (first != nullptr && first->getChildCount() > 0) decodeColor(node, loader, first);
-    }
+    if (!colorMember) decodeOldColor(node, loader, nodeRecord);
+}
+
+void CCDataReaderHelper::decodeOldColor(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord)
+{
+    // Older files keep the colour as the node's first child.
+    CsbNode* first = armCsbChild(loader, nodeRecord, 0);
+    if (first != nullptr && first->getChildCount() > 0) decodeColor(node, loader, first);
 }
 
 void CCDataReaderHelper::decodeColor(CCBaseData* node, CsbLoader* loader, CsbNode* colorNode)

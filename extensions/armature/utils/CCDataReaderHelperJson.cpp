@@ -180,6 +180,8 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(const JsonValue& json
     track->init();
     track->delay = armJsonReader()->getFloatValue(json, "dl", 0.0f);
     track->name = armJsonText(json, "name", track->name);
+    // Room for every frame and the closing copy at once.
+    track->frameList.initWithCapacity(static_cast<unsigned>(armJsonReader()->getArrayCount(json, "frame_data", 0)) + 1u);
     armJsonEach(json, "frame_data", [&](const rapidjson::Value& frameJson) {
         CCFrameData* frame = decodeFrame(frameJson, dataInfo);
         track->addFrameData(frame);

@@ -4,6 +4,7 @@
 #include "extensions/armature/utils/CCDataReaderHelper.h"
 
 #include "extensions/armature/datas/CCDatas.h"
+#include "extensions/armature/utils/CCArmatureNumberText.h"
 #include "extensions/armature/utils/CCTransformHelp.h"
 #include "extensions/armature/utils/CCTweenFunction.h"
 
@@ -20,14 +21,30 @@ using tinyxml2::XMLElement;
 
 constexpr float kXmlDegreesToRadians = 0.017453292f;
 
+// tinyxml2's conversions, with a fast path for plain decimals; a text that is no number leaves
+// the value alone and answers false.
+bool armXmlFloatValue(const tinyxml2::XMLAttribute* attribute, float& out)
+{
+    if (CCArmatureNumberText::toFloat(attribute->Value(), out)) return true;
+    return attribute->QueryFloatValue(&out) == tinyxml2::XML_SUCCESS;
+}
+
+bool armXmlIntValue(const tinyxml2::XMLAttribute* attribute, int& out)
+{
+    if (CCArmatureNumberText::toInt(attribute->Value(), out)) return true;
+    return attribute->QueryIntValue(&out) == tinyxml2::XML_SUCCESS;
+}
+
 bool armXmlFloat(const XMLElement* element, const char* name, float& out)
 {
-    return element->QueryFloatAttribute(name, &out) == tinyxml2::XML_SUCCESS;
+    const tinyxml2::XMLAttribute* attribute = element->FindAttribute(name);
+    return attribute != nullptr && armXmlFloatValue(attribute, out);
 }
 
 bool armXmlInt(const XMLElement* element, const char* name, int& out)
 {
-    return element->QueryIntAttribute(name, &out) == tinyxml2::XML_SUCCESS;
+    const tinyxml2::XMLAttribute* attribute = element->FindAttribute(name);
+    return attribute != nullptr && armXmlIntValue(attribute, out);
 }
 
 void armXmlText(const XMLElement* element, const char* name, std::string& out)
@@ -36,16 +53,59 @@ void armXmlText(const XMLElement* element, const char* name, std::string& out)
 }
 
 // "NaN" is linear, 2 (an old numbering) sine in-out, any other number itself.
-void armXmlEasing(const XMLElement* element, int& out)
+void armXmlEasingValue(const tinyxml2::XMLAttribute* attribute, int& out)
 {
-    const char* text = element->Attribute("twE");
-    if (text == nullptr) return;
-    if (std::strcmp(text, "NaN") == 0) {
+    if (std::strcmp(attribute->Value(), "NaN") == 0) {
         out = Linear;
         return;
     }
     int value = 0;
-    if (armXmlInt(element, "twE", value)) out = value == 2 ? SineEaseInOut : value;
+    if (armXmlIntValue(attribute, value)) out = value == 2 ? SineEaseInOut : value;
+}
+
+void armXmlEasing(const XMLElement* element, int& out)
+{
+    if (const tinyxml2::XMLAttribute* attribute = element->FindAttribute("twE")) armXmlEasingValue(attribute, out);
+}
+
+enum class ArmXmlFrameKey {
+    X, Y, ScaleX, ScaleY, SkewX, SkewY, Duration, DisplayIndex, Z, TweenRotate, Blend, Easing, Tween,
+    Movement, Event, Sound, SoundEffect, Other,
+};
+
+// The meaning of a key-frame attribute; positions are "engine_x" and "engine_y" from version 2.
+ArmXmlFrameKey armXmlFrameKeyOf(const char* name, bool engineNames)
+{
+    auto is = [name](const char* key) { return std::strcmp(name, key) == 0; };
+    switch (name[0]) {
+    case 'x': return !engineNames && name[1] == '\0' ? ArmXmlFrameKey::X : ArmXmlFrameKey::Other;
+    case 'y': return !engineNames && name[1] == '\0' ? ArmXmlFrameKey::Y : ArmXmlFrameKey::Other;
+    case 'e':
+        if (is("evt")) return ArmXmlFrameKey::Event;
+        if (engineNames && is("engine_x")) return ArmXmlFrameKey::X;
+        if (engineNames && is("engine_y")) return ArmXmlFrameKey::Y;
+        return ArmXmlFrameKey::Other;
+    case 'c':
+        if (is("cX")) return ArmXmlFrameKey::ScaleX;
+        return is("cY") ? ArmXmlFrameKey::ScaleY : ArmXmlFrameKey::Other;
+    case 'k':
+        if (is("kX")) return ArmXmlFrameKey::SkewX;
+        return is("kY") ? ArmXmlFrameKey::SkewY : ArmXmlFrameKey::Other;
+    case 'd':
+        if (is("dr")) return ArmXmlFrameKey::Duration;
+        return is("dI") ? ArmXmlFrameKey::DisplayIndex : ArmXmlFrameKey::Other;
+    case 'z': return name[1] == '\0' ? ArmXmlFrameKey::Z : ArmXmlFrameKey::Other;
+    case 't':
+        if (is("twE")) return ArmXmlFrameKey::Easing;
+        if (is("twR")) return ArmXmlFrameKey::TweenRotate;
+        return is("tweenFrame") ? ArmXmlFrameKey::Tween : ArmXmlFrameKey::Other;
+    case 'b': return is("bd") ? ArmXmlFrameKey::Blend : ArmXmlFrameKey::Other;
+    case 'm': return is("mov") ? ArmXmlFrameKey::Movement : ArmXmlFrameKey::Other;
+    case 's':
+        if (is("sd")) return ArmXmlFrameKey::Sound;
+        return is("sdE") ? ArmXmlFrameKey::SoundEffect : ArmXmlFrameKey::Other;
+    default: return ArmXmlFrameKey::Other;
+    }
 }
 
 bool armXmlUsesEngineNames(const DataInfo* dataInfo)
@@ -229,39 +289,53 @@ CCFrameData* CCDataReaderHelper::decodeFrame(XMLElement* frameXML, XMLElement* p
 {
     (void)boneData;
     auto* frame = new CCFrameData();
-    armXmlText(frameXML, "mov", frame->strMovement);
-    armXmlText(frameXML, "evt", frame->strEvent);
-    armXmlText(frameXML, "sd", frame->strSound);
-    armXmlText(frameXML, "sdE", frame->strSoundEffect);
-    bool tween = true;
-    if (frameXML->QueryBoolAttribute("tweenFrame", &tween) == tinyxml2::XML_SUCCESS) frame->isTween = tween;
-
     const bool engineNames = armXmlUsesEngineNames(dataInfo);
-    const char* xName = engineNames ? "engine_x" : "x";
-    const char* yName = engineNames ? "engine_y" : "y";
     const float readScale = getPositionReadScale();
-    float value = 0.0f;
-    if (armXmlFloat(frameXML, xName, value)) frame->x = value * readScale;
-    if (armXmlFloat(frameXML, yName, value)) frame->y = -(value * readScale);
-    armXmlFloat(frameXML, "cX", frame->scaleX);
-    armXmlFloat(frameXML, "cY", frame->scaleY);
-    if (armXmlFloat(frameXML, "kX", value)) frame->skewX = value * kXmlDegreesToRadians;
-    if (armXmlFloat(frameXML, "kY", value)) frame->skewY = value * -kXmlDegreesToRadians;
-    armXmlInt(frameXML, "dr", frame->duration);
-    armXmlInt(frameXML, "dI", frame->displayIndex);
-    armXmlInt(frameXML, "z", frame->zOrder);
-    armXmlFloat(frameXML, "twR", frame->tweenRotate);
 
-    int blend = 0;
-    if (armXmlInt(frameXML, "bd", blend)) {
-        switch (blend) {
-        case 3: frame->blendFunc = {0x0306, 0x0303}; break;
-        case 5: frame->blendFunc = {1, 0x0301}; break;
-        case 8: frame->blendFunc = {0x0302, 1}; break;
-        default: frame->blendFunc = {1, 0x0303}; break;
+    // One pass over the attributes (a document never repeats one within an element).
+    for (const tinyxml2::XMLAttribute* attribute = frameXML->FirstAttribute(); attribute != nullptr;
+         attribute = attribute->Next()) {
+        const char* name = attribute->Name();
+        float value = 0.0f;
+        switch (armXmlFrameKeyOf(name, engineNames)) {
+        case ArmXmlFrameKey::X:
+            if (armXmlFloatValue(attribute, value)) frame->x = value * readScale;
+            break;
+        case ArmXmlFrameKey::Y:
+            if (armXmlFloatValue(attribute, value)) frame->y = -(value * readScale);
+            break;
+        case ArmXmlFrameKey::ScaleX: armXmlFloatValue(attribute, frame->scaleX); break;
+        case ArmXmlFrameKey::ScaleY: armXmlFloatValue(attribute, frame->scaleY); break;
+        case ArmXmlFrameKey::SkewX:
+            if (armXmlFloatValue(attribute, value)) frame->skewX = value * kXmlDegreesToRadians;
+            break;
+        case ArmXmlFrameKey::SkewY:
+            if (armXmlFloatValue(attribute, value)) frame->skewY = value * -kXmlDegreesToRadians;
+            break;
+        case ArmXmlFrameKey::Duration: armXmlIntValue(attribute, frame->duration); break;
+        case ArmXmlFrameKey::DisplayIndex: armXmlIntValue(attribute, frame->displayIndex); break;
+        case ArmXmlFrameKey::Z: armXmlIntValue(attribute, frame->zOrder); break;
+        case ArmXmlFrameKey::TweenRotate: armXmlFloatValue(attribute, frame->tweenRotate); break;
+        case ArmXmlFrameKey::Blend: {
+            int blend = 0;
+            if (!armXmlIntValue(attribute, blend)) break;
+            switch (blend) {
+            case 3: frame->blendFunc = {0x0306, 0x0303}; break;
+            case 5: frame->blendFunc = {1, 0x0301}; break;
+            case 8: frame->blendFunc = {0x0302, 1}; break;
+            default: frame->blendFunc = {1, 0x0303}; break;
+            }
+            break;
+        }
+        case ArmXmlFrameKey::Easing: armXmlEasingValue(attribute, frame->tweenEasing); break;
+        case ArmXmlFrameKey::Tween: attribute->QueryBoolValue(&frame->isTween); break;
+        case ArmXmlFrameKey::Movement: frame->strMovement = attribute->Value(); break;
+        case ArmXmlFrameKey::Event: frame->strEvent = attribute->Value(); break;
+        case ArmXmlFrameKey::Sound: frame->strSound = attribute->Value(); break;
+        case ArmXmlFrameKey::SoundEffect: frame->strSoundEffect = attribute->Value(); break;
+        case ArmXmlFrameKey::Other: break;
         }
     }
-    armXmlEasing(frameXML, frame->tweenEasing);
 
     if (XMLElement* color = frameXML->FirstChildElement("colorTransform")) {
         int channel[4] = {100, 100, 100, 100};
@@ -281,10 +355,16 @@ CCFrameData* CCDataReaderHelper::decodeFrame(XMLElement* frameXML, XMLElement* p
 
     if (parentFrameXml != nullptr) {
         CCBaseData parent;
-        if (armXmlFloat(parentFrameXml, xName, value)) parent.x = value;
-        if (armXmlFloat(parentFrameXml, yName, value)) parent.y = value;
-        armXmlFloat(parentFrameXml, "kX", parent.skewX);
-        armXmlFloat(parentFrameXml, "kY", parent.skewY);
+        for (const tinyxml2::XMLAttribute* attribute = parentFrameXml->FirstAttribute(); attribute != nullptr;
+             attribute = attribute->Next()) {
+            switch (armXmlFrameKeyOf(attribute->Name(), engineNames)) {
+            case ArmXmlFrameKey::X: armXmlFloatValue(attribute, parent.x); break;
+            case ArmXmlFrameKey::Y: armXmlFloatValue(attribute, parent.y); break;
+            case ArmXmlFrameKey::SkewX: armXmlFloatValue(attribute, parent.skewX); break;
+            case ArmXmlFrameKey::SkewY: armXmlFloatValue(attribute, parent.skewY); break;
+            default: break;
+            }
+        }
         parent.y = -parent.y;
         parent.skewX *= kXmlDegreesToRadians;
         parent.skewY *= -kXmlDegreesToRadians;

@@ -1,12 +1,14 @@
 // The armature definition records, the tween dispatcher and the transform conversions.
 
 #include "extensions/armature/datas/CCDatas.h"
+#include "extensions/armature/utils/CCArmatureNumberText.h"
 #include "extensions/armature/utils/CCTransformHelp.h"
 #include "extensions/armature/utils/CCTweenFunction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using namespace engine;
 using namespace engine::extension;
@@ -251,6 +253,34 @@ TEST(TransformHelpTest, FromParentUndoesToParent)
     const CCAffineTransform m = CCTransformHelp::nodeToMatrix(quarter);
     EXPECT_NEAR(m.a, 0.0f, 1e-6f);
     EXPECT_NEAR(m.b, 1.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ArmatureNumberTextTest, PlainDecimalsReadAsTheLibraryReadsThem)
+{
+    using engine::extension::CCArmatureNumberText;
+    for (const char* text : {"0", "-0", "12", "-7.25", "0.1", "3.14159265", "16777217", "0.0000001", "1.5707964",
+                             "123456.789", "-0.017453292", "99999999.5"}) {
+        float viaDouble = 0;
+        ASSERT_TRUE(CCArmatureNumberText::toFloatViaDouble(text, viaDouble)) << text;
+        EXPECT_EQ(viaDouble, static_cast<float>(std::strtod(text, nullptr))) << text;
+        float direct = 0;
+        if (CCArmatureNumberText::toFloat(text, direct)) {
+            EXPECT_EQ(direct, std::strtof(text, nullptr)) << text;
+        }
+    }
+    int i = 0;
+    EXPECT_TRUE(CCArmatureNumberText::toInt("-123456789", i));
+    EXPECT_EQ(i, -123456789);
+    float f = 5;
+    for (const char* other : {"", "-", ".", "1e5", " 1", "+1", "0x10", "1.2.3", "12abc", "nan", "1234567890123456789012"})
+        EXPECT_FALSE(CCArmatureNumberText::toFloatViaDouble(other, f)) << other;
+    EXPECT_FALSE(CCArmatureNumberText::toInt("1.5", i));
+    EXPECT_FALSE(CCArmatureNumberText::toInt("1234567890", i)) << "ten digits may not fit";
+    EXPECT_EQ(f, 5.0f) << "untouched when refused";
 }
 
 }  // namespace
