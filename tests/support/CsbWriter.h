@@ -20,6 +20,7 @@ struct CsbWriterNode {
     // 'N' null, 'O'/'P' boolean, 'Q' object, 'R' array, 'S' string, 'T' number.
     char letter = 'Q';
     std::string name;
+    // The value text; objects carry one too (empty unless set, as the exporter writes them).
     std::string text;
     std::vector<CsbWriterNode> children;
 

@@ -183,7 +183,7 @@ void CCArmatureDataManager::removeArmatureFileInfo(const char* configFilePath)
     for (const std::string& plist : data.plistFiles)
         CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(plist.c_str());
     m_relativeDatas.erase(path);
-    CCDataReaderHelper::sharedDataReaderHelper()->removeConfigFile(path);
+    CCDataReaderHelper::removeConfigFile(path);
 }
 
 void CCArmatureDataManager::addRelativeData(const char* configFilePath)
