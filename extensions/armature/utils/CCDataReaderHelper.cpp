@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace engine::extension {
@@ -42,6 +43,15 @@ std::string readerFileContent(const std::string& fullPath, const char* mode)
     if (bytes != nullptr) content.assign(reinterpret_cast<const char*>(bytes), size);
     delete[] bytes;
     return content;
+}
+
+// A frame position from a track length: files may hold any durations, so lengths beyond the
+// int range saturate instead of converting out of range.
+int readerFrameOf(double length)
+{
+    if (std::isnan(length)) return 0;
+    return static_cast<int>(std::clamp(length, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void readerFreeJob(AsyncStruct* job)
@@ -420,7 +430,7 @@ void CCDataReaderHelper::appendClosingFrame(CCMovementBoneData* track)
     if (track->frameList.count() == 0) return;
     auto* closing = new CCFrameData();
     closing->copy(static_cast<CCFrameData*>(track->frameList.lastObject()));
-    closing->frameID = static_cast<int>(track->duration);
+    closing->frameID = readerFrameOf(track->duration);
     track->addFrameData(closing);
     closing->release();
 }
@@ -430,7 +440,7 @@ void CCDataReaderHelper::finishTrack(CCMovementBoneData* track, DataInfo* dataIn
     if (dataInfo->studioVersion < 0.3f) {
         for (unsigned i = 0; i < track->frameList.count(); ++i) {
             CCFrameData* frame = track->getFrameData(static_cast<int>(i));
-            frame->frameID = static_cast<int>(track->duration);
+            frame->frameID = readerFrameOf(track->duration);
             track->duration += static_cast<float>(frame->duration);
         }
     }

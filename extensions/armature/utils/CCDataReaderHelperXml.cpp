@@ -10,7 +10,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace engine::extension {
@@ -254,8 +256,9 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(XMLElement* movBoneXm
     std::vector<XMLElement*> parentFrames;
     armXmlEach(parentXml, "f", [&](XMLElement* element) { parentFrames.push_back(element); });
 
-    int totalDuration = 0;
-    int parentTotalDuration = 0;
+    // Wide sums: a file may hold durations whose total leaves the int range.
+    long long totalDuration = 0;
+    long long parentTotalDuration = 0;
     int currentDuration = 0;
     std::size_t parentIndex = 0;
     XMLElement* parentFrame = nullptr;
@@ -273,7 +276,8 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(XMLElement* movBoneXm
         }
         CCFrameData* frame = decodeFrame(frameXml, parentFrame, boneData, dataInfo);
         track->addFrameData(frame);
-        frame->frameID = totalDuration;
+        frame->frameID = static_cast<int>(std::clamp<long long>(totalDuration, std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max()));
         totalDuration += frame->duration;
         track->duration = static_cast<float>(totalDuration);
         frame->release();
@@ -346,10 +350,16 @@ CCFrameData* CCDataReaderHelper::decodeFrame(XMLElement* frameXML, XMLElement* p
             armXmlInt(color, channelNames[i], channel[i]);
             armXmlInt(color, multiplierNames[i], multiplier[i]);
         }
-        frame->a = static_cast<int>(multiplier[0] * 2.55 + channel[0]);
-        frame->r = static_cast<int>(multiplier[1] * 2.55 + channel[1]);
-        frame->g = static_cast<int>(multiplier[2] * 2.55 + channel[2]);
-        frame->b = static_cast<int>(multiplier[3] * 2.55 + channel[3]);
+        // Far out-of-range texts saturate rather than converting out of the int range.
+        auto mix = [&](int i) {
+            return static_cast<int>(std::clamp(multiplier[i] * 2.55 + channel[i],
+                                               static_cast<double>(std::numeric_limits<int>::min()),
+                                               static_cast<double>(std::numeric_limits<int>::max())));
+        };
+        frame->a = mix(0);
+        frame->r = mix(1);
+        frame->g = mix(2);
+        frame->b = mix(3);
         frame->isUseColorInfo = true;
     }
 

@@ -143,3 +143,34 @@ TEST_F(ArmatureFormsTest, DamagedFilesAddAtMostTheWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// Durations and colours far outside the int range saturate instead of overflowing.
+TEST_F(ArmatureFormsTest, HugeNumbersSaturate)
+{
+    decode(Form::Xml, "<skeleton><animations><animation name=\"a\"><mov name=\"m\"><b name=\"t\">"
+                      "<f dr=\"2000000000\"><colorTransform aM=\"2000000000\" rM=\"-2000000000\"/></f>"
+                      "<f dr=\"2000000000\"/></b></mov></animation></animations></skeleton>");
+    CCMovementBoneData* xmlTrack = manager()->getAnimationData("a")->getMovement("m")->getMovementBoneData("t");
+    ASSERT_EQ(xmlTrack->frameList.count(), 3u);
+    EXPECT_EQ(xmlTrack->getFrameData(1)->frameID, 2000000000);
+    EXPECT_EQ(xmlTrack->getFrameData(2)->frameID, 2147483647);
+    EXPECT_EQ(xmlTrack->getFrameData(0)->a, 2147483647);
+    EXPECT_EQ(xmlTrack->getFrameData(0)->r, -2147483647 - 1);
+    CCArmatureDataManager::destroyInstance();
+
+    const std::string json = "{\"armature_data\":[{\"name\":\"a\",\"version\":0.2}],\"animation_data\":[{\"name\":\"a\","
+                             "\"mov_data\":[{\"name\":\"m\",\"mov_bone_data\":[{\"name\":\"t\",\"frame_data\":["
+                             "{\"dr\":2000000000},{\"dr\":2000000000}]}]}]}]}";
+    for (Form form : {Form::Json, Form::Csb}) {
+        decode(form, form == Form::Json ? json : ArmatureWriter::csbFromJson(json));
+        CCMovementBoneData* t = manager()->getAnimationData("a")->getMovement("m")->getMovementBoneData("t");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->frameList.count(), 3u);
+        EXPECT_EQ(t->getFrameData(2)->frameID, 2147483647);
+        CCArmatureDataManager::destroyInstance();
+    }
+}
+
+}  // namespace
