@@ -11,7 +11,7 @@ namespace {
 
 CCArmatureDataManager* s_sharedArmatureDataManager = nullptr;
 
-const char* managerText(const char* text)
+const char* armatureManagerText(const char* text)
 {
     return text != nullptr ? text : "";
 }
@@ -73,58 +73,58 @@ void CCArmatureDataManager::addArmatureData(const char* id, CCArmatureData* arma
     if (m_armatureDatas == nullptr || armatureData == nullptr) return;
     // The loading thread may be reading the armatures (XML animations find theirs here).
     std::lock_guard<std::recursive_mutex> lock(CCDataReaderHelper::addDataMutex());
-    getRelativeData(configFilePath)->armatures.push_back(managerText(id));
-    m_armatureDatas->setObjectForKey(armatureData, managerText(id));
+    getRelativeData(configFilePath)->armatures.push_back(armatureManagerText(id));
+    m_armatureDatas->setObjectForKey(armatureData, armatureManagerText(id));
 }
 
 CCArmatureData* CCArmatureDataManager::getArmatureData(const char* id)
 {
     if (m_armatureDatas == nullptr) return nullptr;
-    return static_cast<CCArmatureData*>(m_armatureDatas->objectForKey(managerText(id)));
+    return static_cast<CCArmatureData*>(m_armatureDatas->objectForKey(armatureManagerText(id)));
 }
 
 void CCArmatureDataManager::removeArmatureData(const char* id)
 {
     if (m_armatureDatas == nullptr) return;
     std::lock_guard<std::recursive_mutex> lock(CCDataReaderHelper::addDataMutex());
-    m_armatureDatas->removeObjectForKey(managerText(id));
+    m_armatureDatas->removeObjectForKey(armatureManagerText(id));
 }
 
 void CCArmatureDataManager::addAnimationData(const char* id, CCAnimationData* animationData,
                                              const char* configFilePath)
 {
     if (m_animationDatas == nullptr || animationData == nullptr) return;
-    getRelativeData(configFilePath)->animations.push_back(managerText(id));
-    m_animationDatas->setObjectForKey(animationData, managerText(id));
+    getRelativeData(configFilePath)->animations.push_back(armatureManagerText(id));
+    m_animationDatas->setObjectForKey(animationData, armatureManagerText(id));
 }
 
 CCAnimationData* CCArmatureDataManager::getAnimationData(const char* id)
 {
     if (m_animationDatas == nullptr) return nullptr;
-    return static_cast<CCAnimationData*>(m_animationDatas->objectForKey(managerText(id)));
+    return static_cast<CCAnimationData*>(m_animationDatas->objectForKey(armatureManagerText(id)));
 }
 
 void CCArmatureDataManager::removeAnimationData(const char* id)
 {
-    if (m_animationDatas != nullptr) m_animationDatas->removeObjectForKey(managerText(id));
+    if (m_animationDatas != nullptr) m_animationDatas->removeObjectForKey(armatureManagerText(id));
 }
 
 void CCArmatureDataManager::addTextureData(const char* id, CCTextureData* textureData, const char* configFilePath)
 {
     if (m_textureDatas == nullptr || textureData == nullptr) return;
-    getRelativeData(configFilePath)->textures.push_back(managerText(id));
-    m_textureDatas->setObjectForKey(textureData, managerText(id));
+    getRelativeData(configFilePath)->textures.push_back(armatureManagerText(id));
+    m_textureDatas->setObjectForKey(textureData, armatureManagerText(id));
 }
 
 CCTextureData* CCArmatureDataManager::getTextureData(const char* id)
 {
     if (m_textureDatas == nullptr) return nullptr;
-    return static_cast<CCTextureData*>(m_textureDatas->objectForKey(managerText(id)));
+    return static_cast<CCTextureData*>(m_textureDatas->objectForKey(armatureManagerText(id)));
 }
 
 void CCArmatureDataManager::removeTextureData(const char* id)
 {
-    if (m_textureDatas != nullptr) m_textureDatas->removeObjectForKey(managerText(id));
+    if (m_textureDatas != nullptr) m_textureDatas->removeObjectForKey(armatureManagerText(id));
 }
 
 // ---- Files -----------------------------------------------------------------------------------
@@ -133,7 +133,7 @@ void CCArmatureDataManager::addArmatureFileInfo(const char* configFilePath)
 {
     addRelativeData(configFilePath);
     m_autoLoadSpriteFile = true;
-    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFile(managerText(configFilePath));
+    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFile(armatureManagerText(configFilePath));
 }
 
 void CCArmatureDataManager::addArmatureFileInfo(const char* imagePath, const char* plistPath,
@@ -141,7 +141,7 @@ void CCArmatureDataManager::addArmatureFileInfo(const char* imagePath, const cha
 {
     addRelativeData(configFilePath);
     m_autoLoadSpriteFile = false;
-    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFile(managerText(configFilePath));
+    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFile(armatureManagerText(configFilePath));
     addSpriteFrameFromFile(plistPath, imagePath, configFilePath);
 }
 
@@ -150,7 +150,7 @@ void CCArmatureDataManager::addArmatureFileInfoAsync(const char* configFilePath,
 {
     addRelativeData(configFilePath);
     m_autoLoadSpriteFile = true;
-    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFileAsync("", "", managerText(configFilePath), target,
+    CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFileAsync("", "", armatureManagerText(configFilePath), target,
                                                                        selector);
 }
 
@@ -161,20 +161,20 @@ void CCArmatureDataManager::addArmatureFileInfoAsync(const char* imagePath, cons
     addRelativeData(configFilePath);
     m_autoLoadSpriteFile = false;
     CCDataReaderHelper::sharedDataReaderHelper()->addDataFromFileAsync(
-        managerText(imagePath), managerText(plistPath), managerText(configFilePath), target, selector);
+        armatureManagerText(imagePath), armatureManagerText(plistPath), armatureManagerText(configFilePath), target, selector);
 }
 
 void CCArmatureDataManager::addSpriteFrameFromFile(const char* plistPath, const char* imagePath,
                                                    const char* configFilePath)
 {
-    getRelativeData(configFilePath)->plistFiles.push_back(managerText(plistPath));
-    CCSpriteFrameCacheHelper::sharedSpriteFrameCacheHelper()->addSpriteFrameFromFile(managerText(plistPath),
-                                                                                     managerText(imagePath));
+    getRelativeData(configFilePath)->plistFiles.push_back(armatureManagerText(plistPath));
+    CCSpriteFrameCacheHelper::sharedSpriteFrameCacheHelper()->addSpriteFrameFromFile(armatureManagerText(plistPath),
+                                                                                     armatureManagerText(imagePath));
 }
 
 void CCArmatureDataManager::removeArmatureFileInfo(const char* configFilePath)
 {
-    const std::string path = managerText(configFilePath);
+    const std::string path = armatureManagerText(configFilePath);
     // A copy: the lists are walked while the entry is erased below.
     const RelativeData data = *getRelativeData(path.c_str());
     for (const std::string& name : data.armatures) removeArmatureData(name.c_str());
@@ -188,12 +188,12 @@ void CCArmatureDataManager::removeArmatureFileInfo(const char* configFilePath)
 
 void CCArmatureDataManager::addRelativeData(const char* configFilePath)
 {
-    m_relativeDatas.emplace(managerText(configFilePath), RelativeData());
+    m_relativeDatas.emplace(armatureManagerText(configFilePath), RelativeData());
 }
 
 RelativeData* CCArmatureDataManager::getRelativeData(const char* configFilePath)
 {
-    return &m_relativeDatas[managerText(configFilePath)];
+    return &m_relativeDatas[armatureManagerText(configFilePath)];
 }
 
 }  // namespace engine::extension
