@@ -4,6 +4,7 @@
 // Any other text (exponents, spaces, hex, too many digits) answers false, and the caller
 // converts it the general way.
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine::extension {
@@ -27,10 +28,16 @@ public:
     static bool toFloat(const char* text, float& out)
     {
         Decimal d;
-        if (!split(text, d) || d.mantissa >= (std::uint64_t{1} << 24) || d.fractionDigits > 10) return false;
-        // Exact float operands (10^10 still fits a float's mantissa): a correctly rounded quotient.
-        const float value = static_cast<float>(d.mantissa) / static_cast<float>(kPowersOfTen[d.fractionDigits]);
-        out = d.negative ? -value : value;
+        if (!split(text, d) || d.mantissa >= (std::uint64_t{1} << 53) || d.fractionDigits > 22) return false;
+        const double value = static_cast<double>(d.mantissa) / kPowersOfTen[d.fractionDigits];
+        const float narrowed = static_cast<float>(value);
+        if (static_cast<double>(narrowed) != value) {
+            // Rounding twice (to double, then to float) differs from rounding once only when the
+            // double lies exactly halfway between two floats: leave that to the general way.
+            const float other = std::nextafter(narrowed, value > narrowed ? HUGE_VALF : -HUGE_VALF);
+            if ((static_cast<double>(narrowed) + static_cast<double>(other)) / 2 == value) return false;
+        }
+        out = d.negative ? -narrowed : narrowed;
         return true;
     }
 

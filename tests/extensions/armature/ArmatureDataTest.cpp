@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 using namespace engine;
 using namespace engine::extension;
@@ -263,7 +264,8 @@ TEST(ArmatureNumberTextTest, PlainDecimalsReadAsTheLibraryReadsThem)
 {
     using engine::extension::CCArmatureNumberText;
     for (const char* text : {"0", "-0", "12", "-7.25", "0.1", "3.14159265", "16777217", "0.0000001", "1.5707964",
-                             "123456.789", "-0.017453292", "99999999.5"}) {
+                             "123456.789", "-0.017453292", "99999999.5", "0.572957798", "33554431.5",
+                             "1.00000006"}) {
         float viaDouble = 0;
         ASSERT_TRUE(CCArmatureNumberText::toFloatViaDouble(text, viaDouble)) << text;
         EXPECT_EQ(viaDouble, static_cast<float>(std::strtod(text, nullptr))) << text;
@@ -272,6 +274,26 @@ TEST(ArmatureNumberTextTest, PlainDecimalsReadAsTheLibraryReadsThem)
             EXPECT_EQ(direct, std::strtof(text, nullptr)) << text;
         }
     }
+    float nine = 0;
+    EXPECT_TRUE(CCArmatureNumberText::toFloat("0.572957798", nine)) << "nine digits take the fast way";
+    // Many decimals of up to 15 digits, the point anywhere: the fast way agrees with the library.
+    unsigned long long state = 12345;
+    for (int n = 0; n < 200000; ++n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        std::string digits = std::to_string((state >> 11) % 1000000000000000ull);
+        const std::size_t point = (state >> 3) % (digits.size() + 1);
+        std::string text = (state & 1 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+        if (point == 0) text.insert(text.find('.'), "0");
+        float fast = 0;
+        if (CCArmatureNumberText::toFloat(text.c_str(), fast)) {
+            ASSERT_EQ(fast, std::strtof(text.c_str(), nullptr)) << text;
+        }
+        ASSERT_TRUE(CCArmatureNumberText::toFloatViaDouble(text.c_str(), fast)) << text;
+        ASSERT_EQ(fast, static_cast<float>(std::strtod(text.c_str(), nullptr))) << text;
+    }
+    // Exactly halfway between two floats: left to the library.
+    float tie = 0;
+    EXPECT_FALSE(CCArmatureNumberText::toFloat("16777217", tie));
     int i = 0;
     EXPECT_TRUE(CCArmatureNumberText::toInt("-123456789", i));
     EXPECT_EQ(i, -123456789);
