@@ -1,7 +1,8 @@
 // Writes the seed inputs of every fuzz target into <folder>/<target>/, made with the tests'
 // own fixture writers: images through the image libraries, PVR and CCZ containers from their
 // header layouts, zip archives through minizip, property lists through the sprite tests'
-// builders and libplist, tile-map layers through the data builders.
+// builders and libplist, tile-map layers through the data builders, armature files through
+// the armature writer.
 // Usage: fuzz_seeds FOLDER
 
 #include "engine/CCDictionary.h"
@@ -12,6 +13,7 @@
 #include "tests/engine/textures/ImageFixtures.h"
 #include "tests/engine/textures/TextureFixtures.h"
 #include "Classes/data/MstIndexCache.h"
+#include "tests/support/ArmatureWriter.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
@@ -266,6 +268,21 @@ void fontSeeds()
     seed("bmfont", "lf.fnt", lf);
 }
 
+void armatureSeeds()
+{
+    using testsupport::ArmatureWriter;
+    testsupport::ArmFile small = ArmatureWriter::generate(3, 2, 3);
+    small.textures[0].contour = {{1, 2}, {3, 4}};
+    small.movements[0].tracks[0].frames[0].easingParams = {0.1f, 0.2f, 0.3f, 0.4f};
+    seed("armature", "figure.xml", std::string(1, '\0') + ArmatureWriter::xml(small));
+    seed("armature", "figure.json", std::string(1, '\1') + ArmatureWriter::json(small));
+    seed("armature", "figure.csb", std::string(1, '\2') + ArmatureWriter::csb(small, false));
+    seed("armature", "figure-compressed.csb", std::string(1, '\2') + ArmatureWriter::csb(small, true));
+    small.version = 1.5f;
+    seed("armature", "figure-new.json", std::string(1, '\1') + ArmatureWriter::json(small));
+    seed("armature", "figure-new.csb", std::string(1, '\2') + ArmatureWriter::csb(small, false));
+}
+
 void saxSeeds()
 {
     seed("sax", "document.xml",
@@ -440,6 +457,7 @@ int main(int argc, char** argv)
     fontSeeds();
     saxSeeds();
     dataPartSeeds();
+    armatureSeeds();
     userDefaultsSeeds(scratch.path());
     mstIndexSeeds();
     textTableSeeds();

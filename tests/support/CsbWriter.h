@@ -20,6 +20,7 @@ struct CsbWriterNode {
     // 'N' null, 'O'/'P' boolean, 'Q' object, 'R' array, 'S' string, 'T' number.
     char letter = 'Q';
     std::string name;
+    // The value text; objects carry one too (empty unless set, as the exporter writes them).
     std::string text;
     std::vector<CsbWriterNode> children;
 
@@ -196,7 +197,7 @@ private:
     {
         const std::int16_t own = describe(n);
         const std::size_t first = reserveChildren(n);
-        fill(at, attribute < 0 ? own : object, attribute, static_cast<int>(n.children.size()), text(""),
+        fill(at, attribute < 0 ? own : object, attribute, static_cast<int>(n.children.size()), text(n.text),
              static_cast<std::uint32_t>(first * 16));
         emitChildren(n, first, own);
     }

@@ -1,0 +1,117 @@
+// Decoding armature files: one generated armature of 60 bones (chains of ten), 20 movements and
+// 30 key frames per track, in each of the three forms, beside the bare parse of the same bytes
+// (tinyxml2 for XML, RapidJSON for JSON, the container's open and check for the binary form).
+// The decodes fill the data manager; its teardown between iterations is not timed.
+
+#include "RatioReport.h"
+#include "extensions/armature/utils/CCArmatureDataManager.h"
+#include "extensions/armature/utils/CCDataReaderHelper.h"
+#include "extensions/csb/CsbLoader.h"
+#include "tests/support/ArmatureWriter.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <tinyxml2.h>
+
+#include <string>
+
+using engine::extension::CCArmatureDataManager;
+using engine::extension::CCDataReaderHelper;
+using engine::extension::CsbLoader;
+using engine::extension::DataInfo;
+using testsupport::ArmatureWriter;
+
+namespace {
+
+const testsupport::ArmFile& armature()
+{
+    static const testsupport::ArmFile file = ArmatureWriter::generate(60, 20, 30);
+    return file;
+}
+
+const std::string& xmlText()
+{
+    static const std::string text = ArmatureWriter::xml(armature());
+    return text;
+}
+
+const std::string& jsonText()
+{
+    static const std::string text = ArmatureWriter::json(armature());
+    return text;
+}
+
+const std::string& csbBytes()
+{
+    static const std::string bytes = ArmatureWriter::csb(armature(), false);
+    return bytes;
+}
+
+template <typename Decode>
+void decodeLoop(benchmark::State& state, Decode decode)
+{
+    for (auto _ : state) {
+        DataInfo info;
+        info.filename = "bench/lattice";
+        decode(&info);
+        state.PauseTiming();
+        if (CCArmatureDataManager::sharedArmatureDataManager()->getAnimationData("lattice") == nullptr)
+            state.SkipWithError("nothing decoded");
+        CCArmatureDataManager::destroyInstance();
+        state.ResumeTiming();
+    }
+}
+
+void BM_XmlDecode(benchmark::State& state)
+{
+    decodeLoop(state, [](DataInfo* info) { CCDataReaderHelper::addDataFromCache(xmlText(), info); });
+}
+BENCHMARK(BM_XmlDecode)->Unit(benchmark::kMillisecond);
+
+void BM_XmlParse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        tinyxml2::XMLDocument document;
+        document.Parse(xmlText().data(), xmlText().size());
+        benchmark::DoNotOptimize(document.RootElement());
+    }
+}
+BENCHMARK(BM_XmlParse)->Unit(benchmark::kMillisecond);
+
+void BM_JsonDecode(benchmark::State& state)
+{
+    decodeLoop(state, [](DataInfo* info) { CCDataReaderHelper::addDataFromJsonCache(jsonText(), info); });
+}
+BENCHMARK(BM_JsonDecode)->Unit(benchmark::kMillisecond);
+
+void BM_JsonParse(benchmark::State& state)
+{
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(jsonText().data(), jsonText().size());
+        benchmark::DoNotOptimize(document.IsObject());
+    }
+}
+BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond);
+
+void BM_CsbDecode(benchmark::State& state)
+{
+    decodeLoop(state, [](DataInfo* info) { CCDataReaderHelper::addDataFromBinaryCache(csbBytes(), info); });
+}
+BENCHMARK(BM_CsbDecode)->Unit(benchmark::kMillisecond);
+
+void BM_CsbOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CsbLoader loader;
+        loader.readBuffer(reinterpret_cast<const unsigned char*>(csbBytes().data()), csbBytes().size());
+        benchmark::DoNotOptimize(loader.getRootNode());
+    }
+}
+BENCHMARK(BM_CsbOpen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCH_RATIOS({"armature XML: full decode / tinyxml2 parse", "BM_XmlDecode", "BM_XmlParse", 3.0},
+             {"armature JSON: full decode / RapidJSON parse", "BM_JsonDecode", "BM_JsonParse", 3.0},
+             {"armature binary: full decode / container open and check", "BM_CsbDecode", "BM_CsbOpen", 3.0});

@@ -1,0 +1,77 @@
+// Armature files: the first byte picks the form (XML, JSON or the binary container), the rest
+// is the file. What decodes goes into the data manager; every record is then walked, and the
+// manager torn down, so that each input starts afresh.
+
+#include "fuzz/FuzzSupport.h"
+
+#include "extensions/armature/datas/CCDatas.h"
+#include "extensions/armature/utils/CCArmatureDataManager.h"
+#include "extensions/armature/utils/CCDataReaderHelper.h"
+
+#include <string>
+
+using namespace engine;
+using namespace engine::extension;
+
+namespace {
+
+float armatureFuzzWalk(CCDictionary* dictionary)
+{
+    float sum = 0;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(dictionary, element)
+    {
+        if (auto* armature = dynamic_cast<CCArmatureData*>(element->getObject())) {
+            CCDictElement* bone = nullptr;
+            CCDICT_FOREACH(&armature->boneDataDic, bone)
+            {
+                auto* b = static_cast<CCBoneData*>(bone->getObject());
+                sum += b->x + float(b->displayDataList.count() + b->name.size());
+            }
+        } else if (auto* animation = dynamic_cast<CCAnimationData*>(element->getObject())) {
+            for (const std::string& name : animation->movementNames) {
+                CCMovementData* movement = animation->getMovement(name);
+                CCDictElement* track = nullptr;
+                CCDICT_FOREACH(&movement->movBoneDataDic, track)
+                {
+                    auto* t = static_cast<CCMovementBoneData*>(track->getObject());
+                    for (unsigned i = 0; i < t->frameList.count(); ++i) {
+                        CCFrameData* f = t->getFrameData(int(i));
+                        sum += f->skewX + float(f->frameID);
+                        for (int p = 0; p < f->easingParamNumber; ++p) sum += f->easingParams[p];
+                    }
+                }
+            }
+        } else if (auto* texture = dynamic_cast<CCTextureData*>(element->getObject())) {
+            for (unsigned i = 0; i < texture->contourDataList.count(); ++i)
+                sum += float(texture->getContourData(int(i))->vertexList.count());
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::InputScope scope;
+    const unsigned form = fuzzsupport::selector(data, size) % 3;
+    const std::string content = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : "";
+    {
+        DataInfo info;
+        info.filename = "fuzz/input";
+        info.baseFilePath = "fuzz/";
+        if (form == 0)
+            CCDataReaderHelper::addDataFromCache(content, &info);
+        else if (form == 1)
+            CCDataReaderHelper::addDataFromJsonCache(content, &info);
+        else
+            CCDataReaderHelper::addDataFromBinaryCache(content, &info);
+    }
+    CCArmatureDataManager* manager = CCArmatureDataManager::sharedArmatureDataManager();
+    volatile float sum = armatureFuzzWalk(manager->getArmatureDatas()) + armatureFuzzWalk(manager->getAnimationDatas()) +
+                         armatureFuzzWalk(manager->getTextureDatas());
+    (void)sum;
+    CCArmatureDataManager::destroyInstance();
+    return 0;
+}
