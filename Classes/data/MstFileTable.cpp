@@ -3,6 +3,7 @@
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/MstPlaceholderLoader.h"
 #include "Classes/data/RbDefineMst.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
@@ -183,6 +184,7 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_DEFINE_MST", []() -> MstDataLoader* { return DefineMst::shared(); }},
         {"F_RB_DEFINE_MST", []() -> MstDataLoader* { return RbDefineMst::shared(); }},
         {"F_RESOURCE_MST", []() -> MstDataLoader* { return ResourceMstList::shared(); }},
+        {"F_RESOURCE_MAP_MST", []() -> MstDataLoader* { return MapResourceMstList::shared(); }},
         {"F_RESOURCE_VERSION_MST_LOCALIZE", []() -> MstDataLoader* { return ResourceVersionMstLocalizeList::shared(); }},
         {"F_RESOURCE_MAP_VERSION_MST_LOCALIZE",
          []() -> MstDataLoader* { return ResourceMapVersionMstLocalizeList::shared(); }},

@@ -1,5 +1,6 @@
 #include "Classes/app/TextManager.h"
 #include "Classes/data/DefineMst.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/data/mst/CaptureMstList.h"
 #include "Classes/data/mst/DiamondMstList.h"
@@ -42,9 +43,10 @@ protected:
         MstFixture::SetUp();
         ASSERT_TRUE(writer.loadKeys(root.path(), {"F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST",
                                                    "F_FUNCTION_MST", "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST",
-                                                   "F_DIAMOND_MST", "F_TEAM_LV_MST"}));
+                                                   "F_DIAMOND_MST", "F_TEAM_LV_MST", "F_RESOURCE_MAP_MST"}));
         for (const char* key : {"F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST", "F_FUNCTION_MST",
-                                "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST", "F_DIAMOND_MST", "F_TEAM_LV_MST"})
+                                "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST", "F_DIAMOND_MST", "F_TEAM_LV_MST",
+                                "F_RESOURCE_MAP_MST"})
             DataMstManager::shared()->setLoaderVersion(key, 1);
     }
     void TearDown() override
@@ -52,6 +54,7 @@ protected:
         RuleMstList::shared()->resetIndex();
         CaptureMstList::shared()->resetIndex();
         TicketMstList::shared()->resetIndex();
+        MapResourceMstList::shared()->resetIndex();
         DefineMst::shared()->removeAllObjects();
         FunctionMstList::shared()->removeAllObjects();
         GameTitleMstList::shared()->removeAllObjects();
@@ -97,6 +100,27 @@ TEST_F(MasterRecordsTest, RulesReadTheirRowAndNameTheirTextsById)
     EXPECT_EQ(explain->getShortText(), "A quiet harbour");
     EXPECT_EQ(explain->getLongText(), "MST_TOWN_LONG_7");
     explain->release();
+}
+
+TEST_F(MasterRecordsTest, MapResourcesAreFoundByIdAndByPlaceInIdOrder)
+{
+    putTable("F_RESOURCE_MAP_MST", "C0HjE5OB",
+             {R"({"9ZCEWn0z":30,"dX0SkK3j":"400","pJ56sAEo":"tide.acb","3LHdc6Qa":"sound/bgm"})",
+              R"({"9ZCEWn0z":10,"dX0SkK3j":"1","pJ56sAEo":"dune.png","3LHdc6Qa":"map"})",
+              R"({"9ZCEWn0z":20,"dX0SkK3j":"1","pJ56sAEo":"reef.png","3LHdc6Qa":"map"})"});
+    MapResourceMstList* maps = MapResourceMstList::shared();
+    EXPECT_EQ(DataMstManager::shared()->getLoader("F_RESOURCE_MAP_MST"), static_cast<MstDataLoader*>(maps));
+    ASSERT_EQ(maps->load(), 0);
+    MapResourceMst* tide = maps->getResourceMst(30);
+    ASSERT_NE(tide, nullptr);
+    EXPECT_EQ(tide->getType(), 400);
+    EXPECT_EQ(tide->getFileName(), "tide.acb");
+    EXPECT_EQ(tide->getSubFolder(), "sound/bgm");
+    EXPECT_EQ(maps->getResourceMst(31), nullptr);
+    ASSERT_NE(maps->getObjectAt(0), nullptr);
+    EXPECT_EQ(maps->getObjectAt(0)->getId(), 10);
+    EXPECT_EQ(maps->getObjectAt(2)->getId(), 30);
+    EXPECT_EQ(maps->getObjectAt(3), nullptr);
 }
 
 TEST_F(MasterRecordsTest, CapturesAndTicketsKeepTheirGroupsInTheIndexCache)
