@@ -1,4 +1,5 @@
 #include "extensions/GUI/CCControlExtension/CCControlColourPicker.h"
+#include "extensions/GUI/CCControlExtension/CCControlUtils.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
@@ -10,16 +11,6 @@ namespace engine::extension {
 
 namespace {
 constexpr unsigned int kColourPickerSheetCapacity = 29;
-
-template <typename T>
-void colourPickerSwap(T*& field, T* value)
-{
-    if (field == value)
-        return;
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(field);
-    field = value;
-}
 } // namespace
 
 CCControlColourPicker::CCControlColourPicker() = default;
@@ -51,10 +42,10 @@ CCControlColourPicker* CCControlColourPicker::create()
 
 void CCControlColourPicker::setColourPicker(CCControlSaturationBrightnessPicker* picker)
 {
-    colourPickerSwap(m_colourPicker, picker);
+    controlAssignRetained(m_colourPicker, picker);
 }
-void CCControlColourPicker::setHuePicker(CCControlHuePicker* picker) { colourPickerSwap(m_huePicker, picker); }
-void CCControlColourPicker::setBackground(CCSprite* sprite) { colourPickerSwap(m_background, sprite); }
+void CCControlColourPicker::setHuePicker(CCControlHuePicker* picker) { controlAssignRetained(m_huePicker, picker); }
+void CCControlColourPicker::setBackground(CCSprite* sprite) { controlAssignRetained(m_background, sprite); }
 
 bool CCControlColourPicker::init()
 {

@@ -1,4 +1,5 @@
 #include "extensions/GUI/CCControlExtension/CCControlStepper.h"
+#include "extensions/GUI/CCControlExtension/CCControlUtils.h"
 
 #include "engine/CCScheduler.h"
 #include "engine/label_nodes/CCLabelTTF.h"
@@ -15,15 +16,6 @@ const ccColor3B kStepperReleased = {255, 255, 255};
 const char* const kStepperFont = "CourierNewPSMT";
 constexpr float kStepperFontSize = 40.0f;
 
-template <typename T>
-void stepperSwap(T*& field, T* value)
-{
-    if (field == value)
-        return;
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(field);
-    field = value;
-}
 } // namespace
 
 CCControlStepper::CCControlStepper() = default;
@@ -89,10 +81,10 @@ bool CCControlStepper::initWithMinusSpriteAndPlusSprite(CCSprite* minusSprite, C
     return true;
 }
 
-void CCControlStepper::setMinusSprite(CCSprite* sprite) { stepperSwap(m_minusSprite, sprite); }
-void CCControlStepper::setPlusSprite(CCSprite* sprite) { stepperSwap(m_plusSprite, sprite); }
-void CCControlStepper::setMinusLabel(CCLabelTTF* label) { stepperSwap(m_minusLabel, label); }
-void CCControlStepper::setPlusLabel(CCLabelTTF* label) { stepperSwap(m_plusLabel, label); }
+void CCControlStepper::setMinusSprite(CCSprite* sprite) { controlAssignRetained(m_minusSprite, sprite); }
+void CCControlStepper::setPlusSprite(CCSprite* sprite) { controlAssignRetained(m_plusSprite, sprite); }
+void CCControlStepper::setMinusLabel(CCLabelTTF* label) { controlAssignRetained(m_minusLabel, label); }
+void CCControlStepper::setPlusLabel(CCLabelTTF* label) { controlAssignRetained(m_plusLabel, label); }
 
 void CCControlStepper::setWraps(bool wraps)
 {

@@ -1,4 +1,5 @@
 #include "extensions/GUI/CCControlExtension/CCControlSwitchSprite.h"
+#include "extensions/GUI/CCControlExtension/CCControlUtils.h"
 
 #include "engine/label_nodes/CCLabelTTF.h"
 #include "engine/misc_nodes/CCRenderTexture.h"
@@ -10,39 +11,6 @@
 #include <cstddef>
 
 namespace engine::extension {
-
-namespace {
-
-// The strip's colour with the mask's alpha laid over its own.
-const char* const kSwitchMaskFragmentShader = R"(
-#ifdef GL_ES
-precision lowp float;
-#endif
-
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-uniform sampler2D u_texture;
-uniform sampler2D u_mask;
-
-void main()
-{
-    vec4 texColor = texture2D(u_texture, v_texCoord);
-    vec4 maskColor = texture2D(u_mask, v_texCoord);
-    gl_FragColor = v_fragmentColor * vec4(texColor.r, texColor.g, texColor.b, maskColor.a * texColor.a);
-}
-)";
-
-template <typename T>
-void switchSpriteSwap(T*& field, T* value)
-{
-    if (field == value)
-        return;
-    CC_SAFE_RETAIN(value);
-    CC_SAFE_RELEASE(field);
-    field = value;
-}
-
-} // namespace
 
 CCControlSwitchSprite::CCControlSwitchSprite() = default;
 
@@ -76,7 +44,7 @@ bool CCControlSwitchSprite::initWithMaskSprite(CCSprite* mask, CCSprite* onSprit
     setMaskTexture(mask->getTexture());
 
     CCGLProgram* program = new CCGLProgram();
-    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, kSwitchMaskFragmentShader)) {
+    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, ccControlSwitch_frag)) {
         program->release();
         return false;
     }
@@ -96,12 +64,12 @@ bool CCControlSwitchSprite::initWithMaskSprite(CCSprite* mask, CCSprite* onSprit
     return true;
 }
 
-void CCControlSwitchSprite::setMaskTexture(CCTexture2D* texture) { switchSpriteSwap(m_maskTexture, texture); }
-void CCControlSwitchSprite::setOnSprite(CCSprite* sprite) { switchSpriteSwap(m_onSprite, sprite); }
-void CCControlSwitchSprite::setOffSprite(CCSprite* sprite) { switchSpriteSwap(m_offSprite, sprite); }
-void CCControlSwitchSprite::setThumbSprite(CCSprite* sprite) { switchSpriteSwap(m_thumbSprite, sprite); }
-void CCControlSwitchSprite::setOnLabel(CCLabelTTF* label) { switchSpriteSwap(m_onLabel, label); }
-void CCControlSwitchSprite::setOffLabel(CCLabelTTF* label) { switchSpriteSwap(m_offLabel, label); }
+void CCControlSwitchSprite::setMaskTexture(CCTexture2D* texture) { controlAssignRetained(m_maskTexture, texture); }
+void CCControlSwitchSprite::setOnSprite(CCSprite* sprite) { controlAssignRetained(m_onSprite, sprite); }
+void CCControlSwitchSprite::setOffSprite(CCSprite* sprite) { controlAssignRetained(m_offSprite, sprite); }
+void CCControlSwitchSprite::setThumbSprite(CCSprite* sprite) { controlAssignRetained(m_thumbSprite, sprite); }
+void CCControlSwitchSprite::setOnLabel(CCLabelTTF* label) { controlAssignRetained(m_onLabel, label); }
+void CCControlSwitchSprite::setOffLabel(CCLabelTTF* label) { controlAssignRetained(m_offLabel, label); }
 
 void CCControlSwitchSprite::setSliderXPosition(float x)
 {

@@ -26,6 +26,20 @@ struct RGBA {
     double a = 0.0;
 };
 
+// Stores `value` in a retained field: the new value retained, the old one released, nothing
+// done when they are the same object.
+template <typename T>
+void controlAssignRetained(T*& field, T* value)
+{
+    if (field == value)
+        return;
+    if (value)
+        value->retain();
+    if (field)
+        field->release();
+    field = value;
+}
+
 class CCControlUtils {
 public:
     // A sprite of the named frame placed in the target; null when there is no such frame.
