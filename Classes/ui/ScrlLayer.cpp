@@ -148,6 +148,11 @@ void ScrlLayer::setScrollPosition(const CCPoint& point)
         p.y = m_max.y;
     if (p.x > m_max.x)
         p.x = m_max.x;
+    applyScrollPosition(p);
+}
+
+void ScrlLayer::applyScrollPosition(const CCPoint& p)
+{
     m_scroll = p;
     setNodePosition(p);
     if (m_scrollBar) {
@@ -203,7 +208,8 @@ void ScrlLayer::scrollBy(const CCPoint& delta)
         }
     }
     m_lastTouch = CCPoint(m_lastTouch.x + delta.x, m_lastTouch.y + delta.y);
-    setScrollPosition(CCPoint(x, y));
+    // Already clamped: applying the maximum again would undo a minimum above it.
+    applyScrollPosition(CCPoint(x, y));
     if (stopped) {
         m_inertia = false;
         m_velocity = CCPoint(0, 0);

@@ -101,6 +101,7 @@ public:
 
 private:
     void markMoved();
+    void applyScrollPosition(const engine::CCPoint& p);
     void applyBarValue(const engine::CCPoint& p);
     bool touchRefused() const;
 
