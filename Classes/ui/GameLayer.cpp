@@ -590,27 +590,31 @@ bool GameLayer::fadeInLayerStep(int index, int step)
     if (!layer || index == kSystemBarLayer || !layer->isVisible() || layer->getChildrenCount() == 0)
         return true;
     bool allDone = true;
-    for (CCNode* child : gameLayerChildren(layer)) {
-        int current = getNodeOpacity(child);
+    // Nothing is added or removed during the step: the child list is walked in place.
+    CCArray* children = layer->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        NodeOpacityHandle opacity(child);
+        int current = opacity.get();
         if (current < 0)
             continue;
-        NodeStatus* status = statusOf(child);
+        NodeStatus* status = m_nodeStatuses->count() ? statusOf(child) : nullptr;
         int target = status ? status->opacity : 255;
         int value;
         int reach = target;
-        if (isFillRect(child)) {
+        if (!m_namedNodes.empty() && isFillRect(child)) {
             value = target;
         } else {
             value = std::min(target, current + step);
             // A sprite stops at its own maximum opacity.
-            if (GameSprite* sprite = dynamic_cast<GameSprite*>(child))
+            if (GameSprite* sprite = opacity.gameSprite())
                 if (sprite->getMaxOpacity() < 255) {
                     reach = std::min(reach, sprite->getMaxOpacity());
                     value = std::min(value, reach);
                 }
         }
         if (value != current)
-            setNodeOpacity(child, value);
+            opacity.set(value);
         if (value < reach)
             allDone = false;
     }

@@ -8,6 +8,7 @@
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,50 +35,86 @@ int nodeOpacityOfRGBA(CCNode* node)
 
 } // namespace
 
-void registerNodeOpacityAccess(NodeOpacityReader reader, NodeOpacityWriter writer)
+const std::type_info* NodeOpacityHandle::s_lastType = nullptr;
+NodeOpacityHandle::Kind NodeOpacityHandle::s_lastKind = NodeOpacityHandle::kUnknown;
+int NodeOpacityHandle::s_lastAccessor = -1;
+
+void NodeOpacityHandle::resolve()
 {
-    if (reader && writer)
-        nodeOpacityAccessors().emplace_back(reader, writer);
+    auto& accessors = nodeOpacityAccessors();
+    for (size_t i = 0; i < accessors.size() && m_kind == kUnknown; ++i) {
+        int opacity = -1;
+        if (accessors[i].first(m_node, opacity)) {
+            m_kind = kRegistered;
+            m_accessor = static_cast<int>(i);
+        }
+    }
+    if (m_kind == kUnknown) {
+        if (dynamic_cast<GameSprite*>(m_node))
+            m_kind = kGameSprite;
+        else if (dynamic_cast<CCProgressTimer*>(m_node))
+            m_kind = kProgressTimer;
+        else if (dynamic_cast<CCSpriteBatchNode*>(m_node))
+            m_kind = kBatch;
+    }
+    s_lastType = &typeid(*m_node);
+    s_lastKind = m_kind;
+    s_lastAccessor = m_accessor;
 }
 
-int getNodeOpacity(CCNode* node)
+int NodeOpacityHandle::getSlow() const
 {
-    if (!node)
-        return -1;
-    for (auto& a : nodeOpacityAccessors()) {
+    switch (m_kind) {
+    case kRegistered: {
         int opacity = -1;
-        if (a.first(node, opacity))
-            return opacity;
+        nodeOpacityAccessors()[static_cast<size_t>(m_accessor)].first(m_node, opacity);
+        return opacity;
     }
-    if (dynamic_cast<GameSprite*>(node) || dynamic_cast<CCProgressTimer*>(node))
-        return nodeOpacityOfRGBA(node);
-    if (dynamic_cast<CCSpriteBatchNode*>(node)) {
+    case kGameSprite: return static_cast<GameSprite*>(m_node)->getOpacity();
+    case kProgressTimer: return static_cast<CCProgressTimer*>(m_node)->getOpacity();
+    case kBatch: {
         // An empty batch answers -1: it has nothing to fade and must not hold a fade up.
         int highest = -1;
-        if (CCArray* children = node->getChildren())
+        if (CCArray* children = m_node->getChildren())
             for (unsigned int i = 0; i < children->count(); ++i)
                 highest = std::max(highest, nodeOpacityOfRGBA(static_cast<CCNode*>(children->objectAtIndex(i))));
         return highest;
     }
-    return -1;
+    default: return -1;
+    }
+}
+
+void NodeOpacityHandle::setSlow(int opacity) const
+{
+    uint8_t value = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
+    switch (m_kind) {
+    case kRegistered: nodeOpacityAccessors()[static_cast<size_t>(m_accessor)].second(m_node, value); break;
+    case kGameSprite: static_cast<GameSprite*>(m_node)->setOpacity(value); break;
+    case kProgressTimer: static_cast<CCProgressTimer*>(m_node)->setOpacity(value); break;
+    case kBatch:
+        if (CCArray* children = m_node->getChildren())
+            for (unsigned int i = 0; i < children->count(); ++i)
+                if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(static_cast<CCNode*>(children->objectAtIndex(i))))
+                    rgba->setOpacity(value);
+        break;
+    default: break;
+    }
+}
+
+void registerNodeOpacityAccess(NodeOpacityReader reader, NodeOpacityWriter writer)
+{
+    if (reader && writer) {
+        nodeOpacityAccessors().emplace_back(reader, writer);
+        NodeOpacityHandle::forget();
+    }
+}
+
+int getNodeOpacity(CCNode* node)
+{
+    return NodeOpacityHandle(node).get();
 }
 
 void setNodeOpacity(CCNode* node, int opacity)
 {
-    if (!node)
-        return;
-    opacity = std::clamp(opacity, 0, 255);
-    for (auto& a : nodeOpacityAccessors())
-        if (a.second(node, opacity))
-            return;
-    if (dynamic_cast<GameSprite*>(node) || dynamic_cast<CCProgressTimer*>(node)) {
-        dynamic_cast<CCRGBAProtocol*>(node)->setOpacity(static_cast<uint8_t>(opacity));
-        return;
-    }
-    if (dynamic_cast<CCSpriteBatchNode*>(node)) {
-        if (CCArray* children = node->getChildren())
-            for (unsigned int i = 0; i < children->count(); ++i)
-                if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(static_cast<CCNode*>(children->objectAtIndex(i))))
-                    rgba->setOpacity(static_cast<uint8_t>(opacity));
-    }
+    NodeOpacityHandle(node).set(opacity);
 }
