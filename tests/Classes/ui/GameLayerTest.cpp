@@ -4,6 +4,7 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/NodeOpacity.h"
 #include "Classes/ui/NodeStatus.h"
 #include "Classes/ui/ScrlLayer.h"
@@ -21,6 +22,35 @@ using engine::CCPoint;
 using layertest::LayerScreenTest;
 
 namespace {
+
+// A node class of a later kind that joins the opacity lookup by registering its access.
+class TintedNode : public CCNode {
+public:
+    static TintedNode* create()
+    {
+        TintedNode* node = new TintedNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    int tint = 0;
+};
+
+bool readTint(CCNode* node, int& opacity)
+{
+    auto* tinted = dynamic_cast<TintedNode*>(node);
+    if (tinted)
+        opacity = tinted->tint;
+    return tinted != nullptr;
+}
+
+bool writeTint(CCNode* node, int opacity)
+{
+    auto* tinted = dynamic_cast<TintedNode*>(node);
+    if (tinted)
+        tinted->tint = opacity;
+    return tinted != nullptr;
+}
 
 class GameLayerTest : public LayerScreenTest {
 protected:
@@ -52,6 +82,7 @@ TEST_F(GameLayerTest, EveryLayerSitsAtItsIndexWithTheSystemBarOffset)
         GameLayer* layers = GameLayer::shared();
         layers->attachToScene(scene);
         ASSERT_EQ(scene->getChildrenCount(), 84u);
+        EXPECT_EQ(getUsableWinHeight(), c.offset != 0.0f ? 444 : 480);
         for (int i = 0; i < 84; ++i) {
             ScrlLayer* layer = layers->getLayer(i);
             EXPECT_EQ(layer->getParent(), scene);
@@ -119,6 +150,35 @@ TEST_F(GameLayerTest, FadeInRaisesEachNodeToItsRecordedTarget)
     EXPECT_EQ(half->getOpacity(), 128);
     EXPECT_FALSE(layers->isFaded());
     EXPECT_FALSE(layers->needsFadeIn());
+}
+
+TEST_F(GameLayerTest, LaterNodeClassesJoinTheOpacityLookup)
+{
+    TintedNode* node = TintedNode::create();
+    GameLayer::shared()->addChildToLayer(7, 0, node);
+    // Unknown until its class registers, even after the lookup has met the class once.
+    EXPECT_EQ(getNodeOpacity(node), -1);
+    EXPECT_TRUE(GameLayer::shared()->fadeInLayerStep(7, 20));
+    registerNodeOpacityAccess(&readTint, &writeTint);
+    EXPECT_EQ(getNodeOpacity(node), 0);
+    EXPECT_FALSE(GameLayer::shared()->fadeInLayerStep(7, 200));
+    EXPECT_TRUE(GameLayer::shared()->fadeInLayerStep(7, 200));
+    EXPECT_EQ(node->tint, 255);
+}
+
+TEST_F(GameLayerTest, TouchTestsCountEdgesAsInside)
+{
+    layertest::LooseTouch touch;
+    engine::CCRect rect(10, 20, 30, 40);
+    struct Case {
+        float x, y;
+        bool inside;
+    };
+    for (const Case& c : {Case{10, 20, true}, Case{40, 60, true}, Case{9.9f, 30, false}, Case{20, 60.1f, false}})
+        EXPECT_EQ(isTouchInRect(touch.at(c.x, c.y), rect), c.inside) << c.x << "," << c.y;
+    EXPECT_FALSE(isTouchInRect(nullptr, rect));
+    EXPECT_TRUE(isTouchInScreen(touch.at(320, 480)));
+    EXPECT_FALSE(isTouchInScreen(touch.at(321, 10)));
 }
 
 TEST_F(GameLayerTest, FillRectanglesJumpAndSpritesStopAtTheirMaximum)
