@@ -1,0 +1,8 @@
+#include "Classes/ui/NodeStatus.h"
+
+NodeStatus* NodeStatus::create()
+{
+    NodeStatus* status = new NodeStatus();
+    status->autorelease();
+    return status;
+}
