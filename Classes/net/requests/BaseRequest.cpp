@@ -1,6 +1,11 @@
 #include "Classes/net/requests/BaseRequest.h"
 
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/ResourceLocale.h"
+#include "Classes/data/ResourceMapVersionMstLocalizeList.h"
+#include "Classes/data/ResourceMstBase.h"
+#include "Classes/data/WritableFiles.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/net/JsonParam.h"
@@ -22,6 +27,12 @@ namespace {
 
 // The row of the URL-query key in the key table.
 const char* const kBaseRequestUrlQueryKey = "query";
+
+MapResourceSource& baseRequestMapResourceSource()
+{
+    static MapResourceSource source;
+    return source;
+}
 
 std::string& baseRequestDeviceIdCache()
 {
@@ -87,6 +98,41 @@ BaseRequest::~BaseRequest()
 void BaseRequest::prepareParams()
 {
     buildParams();
+    const MapResourceSource& source = baseRequestMapResourceSource();
+    if (source.requiredIds) queueMissingMapResources(source.requiredIds());
+}
+
+void BaseRequest::setMapResourceSource(const MapResourceSource& source)
+{
+    baseRequestMapResourceSource() = source;
+}
+
+void BaseRequest::queueMissingMapResources(const std::vector<int>& ids)
+{
+    const MapResourceSource& source = baseRequestMapResourceSource();
+    if (ids.empty() || !source.hasRows || !source.find || !source.hasRows()) return;
+    const std::string common = "common_lang";
+    for (int id : ids) {
+        if (!source.gameSceneRunning || !source.gameSceneRunning()) continue;
+        const MapResourceMst* record = dynamic_cast<MapResourceMst*>(source.find(id));
+        if (!record) continue;
+        const ResourceVersionMstLocalizeBase* versions =
+            ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(id);
+        if (!versions) continue;
+        const bool sound = record->getType() == ResourceMstBase::kSoundType;
+        const std::string quality = !sound && ResourceLocale::isHD() ? "hd" : "sd";
+        int version = versions->getVersion(common, quality);
+        std::string folder = common;
+        if (!sound && version <= 0) {
+            folder = ResourceLocale::languageFolder();
+            version = versions->getVersion(folder, quality);
+        }
+        if (version == 0) continue;
+        const std::string name = ResourceMstBase::getVersionedFileName(record, version);
+        const std::string directory = ResourceMstBase::getDirectoryPath(record, folder, quality);
+        if (!fileExistsInDirectory(name, getWritableDirectory() + directory))
+            DownloadResourceList::shared()->addMapResource(id, 0, "", 0);
+    }
 }
 
 std::string BaseRequest::buildPayload()

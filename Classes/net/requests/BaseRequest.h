@@ -12,10 +12,24 @@
 
 #include "engine/CCArray.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class JsonGroup;
 class JsonNode;
+class ResourceMstBase;
+
+// What the map screens lend the requests so that the map files the next map or battle needs
+// are queued for download when a request starts: the map-resource table, the ids those screens
+// collected and whether the running scene is a game scene. Until the map feature installs it,
+// nothing is queued.
+struct MapResourceSource {
+    std::function<bool()> hasRows;
+    std::function<ResourceMstBase*(int id)> find;
+    std::function<std::vector<int>()> requiredIds;
+    std::function<bool()> gameSceneRunning;
+};
 
 // The application version of this build, sent as a number and as the first version pair.
 constexpr int kRequestAppVersion = 1043;
@@ -25,7 +39,8 @@ public:
     BaseRequest();
     ~BaseRequest() override;
 
-    // Calls buildParams once; a second call would append every group again.
+    // Calls buildParams, then queues the missing map resources; once per exchange (a second
+    // call would append every group again).
     void prepareParams() override;
     std::string buildBody() override;
     // The key row is named after the request id.
@@ -56,6 +71,11 @@ public:
     engine::CCArray* getGroups() const { return groups; }
     // The payload text: the groups as one object, "{}" without groups.
     std::string buildPayload();
+
+    // Queues for download every listed map resource whose file for the current language and
+    // quality is not in the writable directory.
+    static void queueMissingMapResources(const std::vector<int>& ids);
+    static void setMapResourceSource(const MapResourceSource& source);
 
     // The encrypted device identifier, computed once per process; tests start over with this.
     static void resetDeviceIdForTesting();
