@@ -5,7 +5,7 @@
 #include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/mission/QuestMstList.h"
 #include "Classes/mission/QuestSubMstList.h"
-#include "Classes/mission/UserQuestInfoList.h"
+#include "Classes/mission/UserQuestSubInfoList.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/net/UserSwitchInfo.h"

@@ -1,11 +1,8 @@
 #pragma once
-// The quest tables and the player's quest records, in the least form the map, quest and
-// switch requests need. The quest screens fill and read the rest.
+// The quest table in table order, in the least form the map, quest and switch requests need.
+// The quest screens fill and read the rest.
 
-#include <map>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 struct QuestMst {

@@ -1,13 +1,8 @@
 #pragma once
-// The player's quest and sub-quest records, in the least form the map, quest and switch
-// requests need: which quests the player has, and per sub-quest whether this update completes
-// it, its switch targets and its two progress numbers.
+// The player's quest records, in the least form the quest requests need: which quests the
+// player has.
 
-#include <map>
 #include <set>
-#include <string>
-#include <utility>
-#include <vector>
 
 class UserQuestInfoList {
 public:
@@ -19,37 +14,4 @@ public:
 private:
     UserQuestInfoList() = default;
     std::set<int> questIds;
-};
-
-struct UserQuestSubInfo {
-    int questId = 0;
-    int subQuestId = 0;
-    // What the completion test answers for this record.
-    bool completes = false;
-    std::vector<int> targetSwitchIds;
-    int progress1 = 0;
-    int progress2 = 0;
-
-    // Whether the record counts as completed by an update of the given arguments.
-    bool isCompleted(int step, bool missionUpdate) const
-    {
-        (void)step;
-        (void)missionUpdate;
-        return completes;
-    }
-    // The record's targets for its sub-quest, as switch ids.
-    const std::vector<int>& getTargets() const { return targetSwitchIds; }
-    std::string getProgressText() const { return std::to_string(progress1) + ":" + std::to_string(progress2); }
-};
-
-class UserQuestSubInfoList {
-public:
-    static UserQuestSubInfoList* shared();
-    UserQuestSubInfo* find(int questId, int subQuestId);
-    void add(const UserQuestSubInfo& record) { records[{record.questId, record.subQuestId}] = record; }
-    void clear() { records.clear(); }
-
-private:
-    UserQuestSubInfoList() = default;
-    std::map<std::pair<int, int>, UserQuestSubInfo> records;
 };

@@ -6,6 +6,7 @@
 #include "Classes/mission/QuestMstList.h"
 #include "Classes/mission/QuestSubMstList.h"
 #include "Classes/mission/UserQuestInfoList.h"
+#include "Classes/mission/UserQuestSubInfoList.h"
 
 class MapQuestSwitchRequestsTest : public RequestFixture {
 protected:
