@@ -8,6 +8,8 @@
 #include "Classes/mission/UserQuestInfoList.h"
 #include "Classes/mission/UserQuestSubInfoList.h"
 
+#include <functional>
+
 class MapQuestSwitchRequestsTest : public RequestFixture {
 protected:
     void SetUp() override
