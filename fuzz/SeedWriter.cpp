@@ -439,6 +439,22 @@ void componentSeeds()
     seed("components", "attributes.json", std::string(1, '\2') + R"({"hp":3,"label":"fern","rate":null})");
 }
 
+void possessionPartSeeds()
+{
+    const struct {
+        unsigned selector;
+        const char* name;
+        const char* json;
+    } seeds[] = {
+        {0, "items.json", R"({"HpL3FM4V":"501:3,502:0,503:-1,504:2,"})"},
+        {1, "materia.json", R"([{"HpL3FM4V":"77:1,,78"}])"},
+        {2, "equipment.json", R"({"HpL3FM4V":"9:1:4"})"},
+        {3, "world-refresh.json", R"({"0Zpuzj7E":300})"},
+        {4, "market.json", R"({"TzvJwA60":"acct","V6wP5opU":"tx","6tSP4s8J":"4","Yc8Mm6y7":"x9"})"},
+    };
+    for (const auto& s : seeds) seed("possessionparts", s.name, std::string(1, char(s.selector)) + s.json);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -465,6 +481,7 @@ int main(int argc, char** argv)
     timelineSeeds();
     triggerSeeds();
     componentSeeds();
+    possessionPartSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -63,7 +63,7 @@ std::vector<GameExchange> GameServer::exchanges() const
     return m_exchanges;
 }
 
-bool GameServer::readEnvelope(const std::string& body, GameRequest& request, std::string& cipherText) const
+bool GameServer::readEnvelope(const std::string& body, GameRequest& request, std::string& cipherText)
 {
     picojson::value envelope;
     if (!picojson::parse(envelope, body).empty() || !envelope.is<picojson::object>()) return false;
@@ -75,6 +75,21 @@ bool GameServer::readEnvelope(const std::string& body, GameRequest& request, std
     request.requestId = header.get("z5hB3P01").get<std::string>();
     if (header.get("ytHoz4E2").is<std::string>()) request.serial = header.get("ytHoz4E2").get<std::string>();
     cipherText = payload.get("qrVcDe48").get<std::string>();
+    return true;
+}
+
+bool GameServer::decodeRequest(const ServerKeys& keys, const std::string& body, GameRequest& request,
+                               std::string* key)
+{
+    std::string cipherText, found;
+    if (!readEnvelope(body, request, cipherText)) return false;
+    if (keys.find("request", request.requestId, found)) {
+        std::string plain;
+        if (serverDecryptText(cipherText, found, plain) && picojson::parse(request.payload, plain).empty() &&
+            request.payload.is<picojson::object>())
+            request.decrypted = true;
+        if (key) *key = found;
+    }
     return true;
 }
 
@@ -133,8 +148,8 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res)
     GameFault fault;
     bool faulted = false;
     GameHandler handler;
-    std::string cipherText, key;
-    const bool envelope = readEnvelope(req.body, request, cipherText);
+    std::string key;
+    const bool envelope = decodeRequest(m_keys, req.body, request, &key);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_faults.empty()) {
@@ -148,13 +163,6 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res)
         const auto it = m_handlers.find(request.requestId);
         if (envelope && it != m_handlers.end()) handler = it->second;
     }
-    if (envelope && m_keys.find("request", request.requestId, key)) {
-        std::string plain;
-        if (serverDecryptText(cipherText, key, plain) && picojson::parse(request.payload, plain).empty() &&
-            request.payload.is<picojson::object>())
-            request.decrypted = true;
-    }
-
     if (faulted && fault.kind == GameFault::Kind::Delay && !m_host.pause(fault.delayMs)) return;
     if (faulted && fault.kind == GameFault::Kind::NotFoundUntilFallback) {
         res.status = 404;

@@ -101,9 +101,16 @@ public:
     // The answer envelope for `answer` under `key` (also used without a running server).
     std::string writeAnswer(const GameAnswer& answer, const std::string& key) const;
 
+    // Reads a request body as the server does: false when the envelope cannot be read;
+    // otherwise fills the serial and request id and, when the payload decrypts under the
+    // request id's key into a JSON object, the payload with `decrypted` set. `key` receives
+    // that key when found.
+    static bool decodeRequest(const ServerKeys& keys, const std::string& body, GameRequest& request,
+                              std::string* key = nullptr);
+
 private:
     void serve(const httplib::Request& req, httplib::Response& res);
-    bool readEnvelope(const std::string& body, GameRequest& request, std::string& cipherText) const;
+    static bool readEnvelope(const std::string& body, GameRequest& request, std::string& cipherText);
 
     LoopbackHost m_host;
     ServerKeys m_keys;

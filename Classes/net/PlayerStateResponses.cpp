@@ -8,6 +8,8 @@
 #include "Classes/net/UserOptionInfoResponse.h"
 #include "Classes/net/UserSwitchInfoResponse.h"
 #include "Classes/net/UserTeamInfoResponse.h"
+#include "Classes/net/responses/RoutineWorldUpdateRespose.h"
+#include "Classes/net/responses/UserVodlMarketInfoResponse.h"
 
 void registerPlayerStateResponses()
 {
@@ -20,4 +22,6 @@ void registerPlayerStateResponses()
     ServerTimeInfoResponse::registerTag();
     UserOptionInfoResponse::registerTag();
     UserSwitchInfoResponse::registerTag();
+    UserVodlMarketInfoResponse::registerTag();
+    RoutineWorldUpdateRespose::registerTag();
 }

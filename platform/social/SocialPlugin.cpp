@@ -17,6 +17,8 @@ void SocialPlugin::reset()
 {
     m_granted.clear();
     m_requests.clear();
+    m_accessToken.clear();
+    m_accessTokenUserId.clear();
 }
 
 }  // namespace platform

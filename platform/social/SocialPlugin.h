@@ -22,11 +22,22 @@ public:
 
     /// Test controls: the player grants a permission; forget everything.
     void grant(const std::string& name) { m_granted.push_back(name); }
+    /// The current access token and the network's user id it belongs to; empty when none.
+    const std::string& accessToken() const { return m_accessToken; }
+    const std::string& accessTokenUserId() const { return m_accessTokenUserId; }
+    /// Test control: the player logged in to the network.
+    void setAccessToken(const std::string& userId, const std::string& token)
+    {
+        m_accessTokenUserId = userId;
+        m_accessToken = token;
+    }
     void reset();
 
 private:
     std::vector<std::string> m_granted;
     std::vector<std::vector<std::string>> m_requests;
+    std::string m_accessToken;
+    std::string m_accessTokenUserId;
 };
 
 }  // namespace platform

@@ -1,0 +1,25 @@
+#include "Classes/map/TownUpdateRequest.h"
+
+#include "Classes/battle/TreasureGetInfoList.h"
+#include "Classes/map/TownResultInfo.h"
+#include "Classes/net/UserState.h"
+#include "Classes/net/requests/ConnectRequestList.h"
+#include "Classes/net/requests/UpdateSwitchInfoRequest.h"
+
+// The place kind of a town.
+static const int kTownUpdatePlaceKindTown = 2;
+
+bool TownUpdateRequest::isUpdateNeeded()
+{
+    if (UserState::shared()->getPlaceKind() != kTownUpdatePlaceKindTown) return false;
+    if (ConnectRequestList::shared()->has<TownUpdateRequest>()) return false;
+    return !UpdateSwitchInfoRequest::writeChangedSwitchList().empty() || TreasureGetInfoList::shared()->count() > 0 ||
+           TownResultInfo::shared()->hasEntries();
+}
+
+engine::CCArray* TownUpdateRequest::takeQueuedRequests()
+{
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    if (queue->getCount() == 0) return nullptr;
+    return queue->takeAll(isUpdateNeeded() ? new TownUpdateRequest() : nullptr);
+}

@@ -1,0 +1,7 @@
+#include "Classes/mission/TimeMissionMstList.h"
+
+TimeMissionMstList* TimeMissionMstList::shared()
+{
+    static TimeMissionMstList* list = new TimeMissionMstList();
+    return list;
+}

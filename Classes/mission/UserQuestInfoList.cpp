@@ -1,0 +1,7 @@
+#include "Classes/mission/UserQuestInfoList.h"
+
+UserQuestInfoList* UserQuestInfoList::shared()
+{
+    static UserQuestInfoList* list = new UserQuestInfoList();
+    return list;
+}

@@ -1,0 +1,6 @@
+#include "Classes/net/ParticleRequest.h"
+
+ParticleRequest::ParticleRequest()
+{
+    autorelease();
+}

@@ -1,0 +1,7 @@
+#include "Classes/net/UserFavoriteInfoList.h"
+
+UserFavoriteInfoList* UserFavoriteInfoList::shared()
+{
+    static UserFavoriteInfoList* list = new UserFavoriteInfoList();
+    return list;
+}

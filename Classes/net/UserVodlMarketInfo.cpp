@@ -1,0 +1,7 @@
+#include "Classes/net/UserVodlMarketInfo.h"
+
+UserVodlMarketInfo* UserVodlMarketInfo::shared()
+{
+    static UserVodlMarketInfo* info = new UserVodlMarketInfo();
+    return info;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The base of every game-server request. It owns the request's parameter groups, writes the
+// envelope (a clear header naming the request, the groups encrypted under the request's own
+// key) and builds the groups that nearly every request carries: the user and device group,
+// the login-key group and the version group. Each request appends its own groups in
+// `buildParams` and calls the common builders in its own order.
+//
+// Ownership: created with a reference count of 1 and not autoreleased; the creator hands that
+// reference to the transport (or to the request queue, which keeps one more). Main thread only.
+
+#include "Classes/net/requests/RequestData.h"
+
+#include "engine/CCArray.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class JsonGroup;
+class JsonNode;
+class ResourceMstBase;
+
+// What the map screens lend the requests so that the map files the next map or battle needs
+// are queued for download when a request starts: the map-resource table, the ids those screens
+// collected and whether the running scene is a game scene. Until the map feature installs it,
+// nothing is queued.
+struct MapResourceSource {
+    std::function<bool()> hasRows;
+    std::function<ResourceMstBase*(int id)> find;
+    std::function<std::vector<int>()> requiredIds;
+    std::function<bool()> gameSceneRunning;
+};
+
+// The application version of this build, sent as a number and as the first version pair.
+constexpr int kRequestAppVersion = 1043;
+
+class BaseRequest : public RequestData {
+public:
+    BaseRequest();
+    ~BaseRequest() override;
+
+    // Calls buildParams, then queues the missing map resources; once per exchange (a second
+    // call would append every group again).
+    void prepareParams() override;
+    std::string buildBody() override;
+    // The key row is named after the request id.
+    const char* getEncodeKey() override { return getRequestId(); }
+    bool getVersionInfoFlag() override { return false; }
+#ifndef NDEBUG
+    std::string dumpDebugHtml() override;
+#endif
+    bool isBackground() override { return false; }
+
+    virtual void buildParams();
+    virtual int getResourceVersion();
+    virtual int getMstVersion();
+
+    void addCommonParams();
+    void addUserInfo();
+    void addSignalKey();
+    void addVersionInfo();
+    // The user group of the notice requests: the identity (or the saved copy of it) and the
+    // device keys, every value only when not empty.
+    void addNoticeUserInfo();
+    // A new group appended to `groups`, which keeps the only reference.
+    JsonGroup* newGroup(const std::string& key);
+    // Appends a group built elsewhere; `groups` takes over the caller's reference.
+    void addGroup(JsonGroup* group);
+    static void fillAppVersionNode(JsonNode* node);
+
+    engine::CCArray* getGroups() const { return groups; }
+    // The payload text: the groups as one object, "{}" without groups.
+    std::string buildPayload();
+
+    // Queues for download every listed map resource whose file for the current language and
+    // quality is not in the writable directory.
+    static void queueMissingMapResources(const std::vector<int>& ids);
+    static void setMapResourceSource(const MapResourceSource& source);
+
+    // The encrypted device identifier, computed once per process; tests start over with this.
+    static void resetDeviceIdForTesting();
+
+protected:
+    // JsonGroup objects in the order they were appended.
+    engine::CCArray* groups;
+
+private:
+    void addDeviceModelKeys(JsonNode* node);
+};
