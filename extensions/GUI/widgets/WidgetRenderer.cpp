@@ -78,4 +78,23 @@ void widgetSetPreferredSize(CCNode* renderer, const CCSize& size)
         nine->setPreferredSize(size);
 }
 
+int widgetUtf8CharCount(const std::string& text)
+{
+    int count = 0;
+    for (unsigned char byte : text)
+        count += (byte & 0xC0) != 0x80;
+    return count;
+}
+
+size_t widgetUtf8PrefixBytes(const std::string& text, int count)
+{
+    if (count <= 0)
+        return 0;
+    int seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count)
+            return i;
+    return text.size();
+}
+
 } // namespace engine::ui

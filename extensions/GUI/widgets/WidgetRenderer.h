@@ -5,6 +5,9 @@
 
 #include "engine/ccTypes.h"
 
+#include <cstddef>
+#include <string>
+
 namespace engine {
 class CCNode;
 }
@@ -33,5 +36,10 @@ void widgetFlipRendererY(CCNode* renderer, bool flip);
 void widgetSetPreferredSize(CCNode* renderer, const CCSize& size);
 
 bool widgetIsScale9(CCNode* renderer);
+
+// UTF-8 text: the number of characters (bytes that are not continuation bytes), and the byte
+// length of the first `count` characters (never inside one).
+int widgetUtf8CharCount(const std::string& text);
+size_t widgetUtf8PrefixBytes(const std::string& text, int count);
 
 } // namespace engine::ui
