@@ -11,6 +11,7 @@
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/engine/textures/ImageFixtures.h"
 #include "tests/engine/textures/TextureFixtures.h"
+#include "tests/extensions/frame_actions/FrameActionFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
@@ -352,6 +353,15 @@ void dataPartSeeds()
     for (const auto& s : seeds) seed("dataparts", s.name, std::string(1, char(s.selector)) + s.json);
 }
 
+void frameActionSeeds()
+{
+    for (const auto& [name, json] : {std::pair{"carried.csb", frameactiontest::kCarriedKeyFrames},
+                                     std::pair{"tracks.csb", frameactiontest::kTwoTracks}}) {
+        const std::vector<unsigned char> bytes = frameactiontest::binaryOf(json);
+        seed("frameactions", name, std::string(bytes.begin(), bytes.end()));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -373,6 +383,7 @@ int main(int argc, char** argv)
     userDefaultsSeeds(scratch.path());
     textTableSeeds();
     accountBackupSeeds(scratch.path());
+    frameActionSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -229,7 +229,7 @@ CCAction* ActionNode::buildActions()
         for (unsigned int i = 0; i < frames->count(); ++i) {
             auto* frame = static_cast<ActionFrame*>(frames->objectAtIndex(i));
             CCActionInterval* step =
-                previous ? frame->getAction(m_fUnitTime * float(frame->getFrameIndex() - previous->getFrameIndex()), previous)
+                previous ? frame->getAction(m_fUnitTime * (float(frame->getFrameIndex()) - float(previous->getFrameIndex())), previous)
                          : frame->getAction(0.0f);
             if (step)
                 steps->addObject(step);
@@ -315,7 +315,7 @@ bool ActionNode::updateToTime(float time)
                     easeToFrame(1.0f, 1.0f, nullptr, frame);
                     result = false;
                 } else {
-                    const float duration = float(frame->getFrameIndex() - previous->getFrameIndex()) * m_fUnitTime;
+                    const float duration = (float(frame->getFrameIndex()) - float(previous->getFrameIndex())) * m_fUnitTime;
                     easeToFrame(duration, 1.0f, nullptr, previous);
                     easeToFrame(duration, (time - float(previous->getFrameIndex()) * m_fUnitTime) / duration, previous,
                                 frame);

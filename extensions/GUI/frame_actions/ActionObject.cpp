@@ -78,14 +78,15 @@ void ActionObject::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* ro
 
 void ActionObject::computeTotalTime()
 {
-    int longest = 0;
+    float longest = 0.0f;
     for (unsigned int i = 0; i < m_actionNodeList->count(); ++i) {
         auto* node = static_cast<ActionNode*>(m_actionNodeList->objectAtIndex(i));
-        const int span = node->getLastFrameIndex() - node->getFirstFrameIndex();
+        // In floating point: frame indices come from files and may lie far apart.
+        const float span = float(node->getLastFrameIndex()) - float(node->getFirstFrameIndex());
         if (span > longest)
             longest = span;
     }
-    m_fTotalTime = float(longest) * m_fUnitTime;
+    m_fTotalTime = longest * m_fUnitTime;
 }
 
 void ActionObject::setUnitTime(float seconds)

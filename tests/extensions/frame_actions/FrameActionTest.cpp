@@ -17,7 +17,7 @@
 #include "extensions/GUI/widgets/Widget.h"
 #include "extensions/csb/CsbLoader.h"
 
-#include "tests/support/CsbWriter.h"
+#include "tests/extensions/frame_actions/FrameActionFixtures.h"
 #include "tests/support/GLTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +72,7 @@ protected:
     // The same document as a binary layout file.
     ActionObject* loadBinary(const char* text)
     {
-        rapidjson::Document source;
-        source.Parse(text);
-        bytes = testsupport::CsbWriter::write(testsupport::CsbWriterNode::fromJson(source, ""), false);
+        bytes = frameactiontest::binaryOf(text);
         EXPECT_TRUE(loader.readBuffer(bytes.data(), bytes.size()));
         ActionManager::sharedActionManager()->loadFromBinary("ui/screen.csb", root, &loader, loader.getRootNode());
         CCArray* list = ActionManager::sharedActionManager()->getActionsOfFile("screen.csb");
@@ -152,12 +150,7 @@ TEST_F(FrameActionTest, JsonKeyFramesStandAlone)
 
 TEST_F(FrameActionTest, BinaryKeyFramesCarryIndexEasingAndRememberedValues)
 {
-    ActionObject* object = loadBinary(R"({"actionlist": [{"name": "b", "actionnodelist": [
-        {"ActionTag": 5, "actionframelist": [
-            {"frameid": 4, "tweenType": 11, "tweenParameter": [0.5], "scalex": 2, "scaley": 3},
-            {"positionx": 9, "positiony": 8, "opacity": 100},
-            {"colorr": 40},
-            {"rotation": 30}]}]}]})");
+    ActionObject* object = loadBinary(frameactiontest::kCarriedKeyFrames);
     ASSERT_NE(object, nullptr);
     EXPECT_FLOAT_EQ(object->getUnitTime(), 0.1f);
     ActionNode* node = firstNode(object);
@@ -198,11 +191,29 @@ TEST_F(FrameActionTest, BinaryNodeWithoutFramesAndFileWithoutActions)
     EXPECT_TRUE(node->isDoneOnce());
 
     CsbLoader other;
-    bytes = testsupport::CsbWriter::write(testsupport::CsbWriterNode::fromJson(doc.Parse(R"({"x": 1})"), ""), false);
+    bytes = frameactiontest::binaryOf(R"({"x": 1})");
     ASSERT_TRUE(other.readBuffer(bytes.data(), bytes.size()));
     ActionManager::sharedActionManager()->loadFromBinary("empty.csb", root, &other, other.getRootNode());
     ASSERT_NE(ActionManager::sharedActionManager()->getActionsOfFile("empty.csb"), nullptr);
     EXPECT_EQ(ActionManager::sharedActionManager()->getActionsOfFile("empty.csb")->count(), 0u);
+}
+
+TEST_F(FrameActionTest, BinaryObjectReadsLoopAndUnitTimeAndPlaysWithAnUnboundTrack)
+{
+    ActionObject* object = loadBinary(frameactiontest::kTwoTracks);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(object->getLoop());
+    EXPECT_FLOAT_EQ(object->getUnitTime(), 0.05f);
+    ASSERT_EQ(object->getActionNodes()->count(), 2u);
+    auto* unbound = static_cast<ActionNode*>(object->getActionNodes()->objectAtIndex(1));
+    EXPECT_EQ(unbound->getTarget(), nullptr);
+    auto* tint = static_cast<ActionTintFrame*>(frameAt(unbound, kKeyframeTint, 0));
+    EXPECT_EQ(tint->getColor().b, 9);
+    EXPECT_EQ(tint->getColor().g, 255);
+    object->play();
+    advance(0.2f);
+    EXPECT_TRUE(object->isPlaying());
+    object->stop();
 }
 
 // Runs the frame's action on a node from x 0 to x 100 and reads x at progress t.
