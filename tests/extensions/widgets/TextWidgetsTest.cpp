@@ -8,6 +8,7 @@
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/text_input_node/CCIMEDispatcher.h"
 #include "extensions/GUI/widgets/Label.h"
+#include "extensions/GUI/widgets/LabelAtlas.h"
 #include "extensions/GUI/widgets/LabelBMFont.h"
 #include "extensions/GUI/widgets/RichText.h"
 #include "extensions/GUI/widgets/TextField.h"
@@ -168,6 +169,25 @@ TEST_F(TextWidgetsTest, BitmapFontLabelShowsTextGivenBeforeItsFont)
     label->setPosition(CCPoint(32, 32));
     scene->addChild(label);
     EXPECT_EQ(at(render(scene), 32, 32), kGreen);
+}
+
+TEST_F(TextWidgetsTest, AtlasLabelDrawsOnlyWithAMapAndFitsItsText)
+{
+    LabelAtlas* label = LabelAtlas::create();
+    label->setPosition(CCPoint(32, 32));
+    scene->addChild(label);
+    EXPECT_EQ(at(render(scene), 32, 32), kBlack);  // no map yet: nothing drawn
+
+    writeImage("digits.png", 40, 8, kBlue);
+    label->setProperty("123", "digits.png", 8, 8, "0");
+    EXPECT_FLOAT_EQ(label->getSize().width, 24.0f);
+    std::vector<uint8_t> f = render(scene);
+    EXPECT_EQ(at(f, 21, 32), kBlue);
+    EXPECT_EQ(at(f, 42, 32), kBlue);
+    EXPECT_EQ(at(f, 45, 32), kBlack);
+    label->setStringValue("1");
+    EXPECT_FLOAT_EQ(label->getSize().width, 8.0f);
+    EXPECT_STREQ(label->getStringValue(), "1");
 }
 
 // ---- rich text ------------------------------------------------------------------------
