@@ -248,4 +248,40 @@ TEST_F(ControlsTest, LoadingBarIgnoresOutOfRangeValuesAndFillsFromEitherSide)
     EXPECT_EQ(at(f, 60, 32), kRed);
 }
 
+TEST_F(ControlsTest, ClonesCarryImagesStateAndTitle)
+{
+    Button* button = Button::create();
+    button->setCapInsets(CCRect(2, 2, 6, 6));
+    button->setScale9Enabled(true);
+    button->loadTextures("red.png", "green.png", "");
+    button->setTitleText("go");
+    button->setTitleColor(ccColor3B{10, 20, 30});
+    auto* copy = dynamic_cast<Button*>(button->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isScale9Enabled());
+    auto* nine = dynamic_cast<extension::CCScale9Sprite*>(copy->getNormalRenderer());
+    ASSERT_NE(nine, nullptr);
+    EXPECT_FLOAT_EQ(nine->getCapInsets().size.width, 6.0f);
+    EXPECT_STREQ(copy->getTitleText(), "go");
+    EXPECT_EQ(copy->getTitleColor().b, 30);
+    EXPECT_EQ(copy->getDescription(), "Button");
+
+    CheckBox* box = CheckBox::create();
+    box->loadTextures("red.png", "green.png", "blue.png", "red.png", "green.png");
+    box->setSelectedState(true);
+    auto* boxCopy = dynamic_cast<CheckBox*>(box->clone());
+    ASSERT_NE(boxCopy, nullptr);
+    EXPECT_TRUE(boxCopy->getSelectedState());
+    EXPECT_TRUE(boxCopy->getFrontCrossRenderer()->isVisible());
+
+    LoadingBar* bar = LoadingBar::create();
+    bar->loadTexture("red.png");
+    bar->setPercent(40);
+    bar->setDirection(LoadingBarTypeRight);
+    auto* barCopy = dynamic_cast<LoadingBar*>(bar->clone());
+    ASSERT_NE(barCopy, nullptr);
+    EXPECT_EQ(barCopy->getPercent(), 40);
+    EXPECT_EQ(barCopy->getDirection(), LoadingBarTypeRight);
+}
+
 } // namespace
