@@ -3,6 +3,7 @@
 // how the way to it is eased, and the value it reaches. The kinds below hold the values.
 
 #include "engine/CCObject.h"
+#include "engine/CCGeometry.h"
 #include "engine/ccTypes.h"
 
 #include <vector>

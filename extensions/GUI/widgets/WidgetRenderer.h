@@ -3,6 +3,7 @@
 // nine-slice sprite, loaded from a file (type 0) or a sprite frame (type 1), fitted to the
 // widget's size, flipped and given cap insets.
 
+#include "engine/CCGeometry.h"
 #include "engine/ccTypes.h"
 
 #include <cstddef>

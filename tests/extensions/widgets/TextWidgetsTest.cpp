@@ -3,6 +3,7 @@
 
 #include "tests/extensions/widgets/WidgetTestSupport.h"
 
+#include "engine/CCArray.h"
 #include "engine/label_nodes/CCLabelBMFont.h"
 #include "engine/label_nodes/CCLabelTTF.h"
 #include "engine/sprite_nodes/CCSprite.h"
@@ -13,6 +14,8 @@
 #include "extensions/GUI/widgets/RichText.h"
 #include "extensions/GUI/widgets/TextField.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 
 using namespace engine;
@@ -43,7 +46,7 @@ protected:
         scene->addChild(f);
         return f;
     }
-    static void type(const char* text) { CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text, int(strlen(text))); }
+    static void type(const char* text) { CCIMEDispatcher::sharedDispatcher()->dispatchInsertText(text, int(std::strlen(text))); }
     // What the text node shows, which differs from its input text when masked.
     static std::string shown(TextField* f) { return f->getTextFieldRenderer()->CCLabelTTF::getString(); }
     FieldEvents* listener = nullptr;
