@@ -14,6 +14,7 @@
 #include "tests/engine/textures/TextureFixtures.h"
 #include "Classes/data/MstIndexCache.h"
 #include "tests/support/ArmatureWriter.h"
+#include "tests/extensions/frame_actions/FrameActionFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
@@ -455,6 +456,15 @@ void possessionPartSeeds()
     for (const auto& s : seeds) seed("possessionparts", s.name, std::string(1, char(s.selector)) + s.json);
 }
 
+void frameActionSeeds()
+{
+    for (const auto& [name, json] : {std::pair{"carried.csb", frameactiontest::kCarriedKeyFrames},
+                                     std::pair{"tracks.csb", frameactiontest::kTwoTracks}}) {
+        const std::vector<unsigned char> bytes = frameactiontest::binaryOf(json);
+        seed("frameactions", name, std::string(bytes.begin(), bytes.end()));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -482,6 +492,7 @@ int main(int argc, char** argv)
     triggerSeeds();
     componentSeeds();
     possessionPartSeeds();
+    frameActionSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

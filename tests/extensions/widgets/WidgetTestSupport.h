@@ -17,12 +17,19 @@
 #include "extensions/GUI/widgets/TouchGroup.h"
 #include "extensions/GUI/widgets/Widget.h"
 
+#include "engine/CCFileUtils.h"
+#include "engine/CCImage.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/ResourceRoot.h"
+
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TouchDriver.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -166,6 +173,37 @@ protected:
     engine::CCScene* scene = nullptr;
     testsupport::TouchDriver finger;
     float screenHeight = 0.0f;
+};
+
+// A widget test with a resource folder of its own for the images it writes.
+class ImageWidgetTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        engine::platform::setResourceRoot(res.path());
+        engine::CCFileUtils::purgeFileUtils();
+    }
+    void TearDown() override
+    {
+        engine::CCTextureCache::purgeSharedTextureCache();
+        engine::platform::setResourceRoot("");
+        engine::CCFileUtils::purgeFileUtils();
+        WidgetTest::TearDown();
+    }
+    // A w x h picture of one colour, saved as a PNG under `name`.
+    void writeImage(const std::string& name, int w, int h, RGBA color)
+    {
+        std::vector<uint8_t> bytes(size_t(w) * h * 4);
+        for (size_t i = 0; i < bytes.size(); i += 4) {
+            bytes[i] = color.r, bytes[i + 1] = color.g, bytes[i + 2] = color.b, bytes[i + 3] = color.a;
+        }
+        auto* image = new engine::CCImage();
+        ASSERT_TRUE(image->initWithImageData(bytes.data(), int(bytes.size()), engine::CCImage::kFormatRawData, w, h, 8));
+        ASSERT_TRUE(image->saveToFile(res.file(name).c_str(), false));
+        image->release();
+    }
+    testsupport::TempDir res;
 };
 
 } // namespace widgettest

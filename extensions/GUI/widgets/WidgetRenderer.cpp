@@ -1,0 +1,100 @@
+#include "extensions/GUI/widgets/WidgetRenderer.h"
+
+#include "engine/sprite_nodes/CCSprite.h"
+#include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
+
+namespace engine::ui {
+
+CCNode* widgetCreateRenderer(bool scale9)
+{
+    if (scale9)
+        return extension::CCScale9Sprite::create();
+    return CCSprite::create();
+}
+
+bool widgetIsScale9(CCNode* renderer) { return dynamic_cast<extension::CCScale9Sprite*>(renderer) != nullptr; }
+
+void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets)
+{
+    if (!renderer || !file)
+        return;
+    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer)) {
+        if (texType == 0)
+            nine->initWithFile(file);
+        else if (texType == 1)
+            nine->initWithSpriteFrameName(file);
+        else
+            return;
+        nine->setCapInsets(capInsets);
+        return;
+    }
+    if (auto* sprite = dynamic_cast<CCSprite*>(renderer)) {
+        if (texType == 0)
+            sprite->initWithFile(file);
+        else if (texType == 1)
+            sprite->initWithSpriteFrameName(file);
+    }
+}
+
+void widgetApplyCapInsets(CCNode* renderer, const CCRect& capInsets)
+{
+    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+        nine->setCapInsets(capInsets);
+}
+
+bool widgetScaleRendererToSize(CCNode* renderer, const CCSize& size)
+{
+    if (!renderer)
+        return false;
+    const CCSize content = renderer->getContentSize();
+    if (content.width <= 0.0f || content.height <= 0.0f) {
+        renderer->setScale(1.0f);
+        return false;
+    }
+    renderer->setScaleX(size.width / content.width);
+    renderer->setScaleY(size.height / content.height);
+    return true;
+}
+
+void widgetFlipRendererX(CCNode* renderer, bool flip)
+{
+    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+        nine->setScaleX(flip ? -1.0f : 1.0f);
+    else if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+        sprite->setFlipX(flip);
+}
+
+void widgetFlipRendererY(CCNode* renderer, bool flip)
+{
+    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+        nine->setScaleY(flip ? -1.0f : 1.0f);
+    else if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+        sprite->setFlipY(flip);
+}
+
+void widgetSetPreferredSize(CCNode* renderer, const CCSize& size)
+{
+    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+        nine->setPreferredSize(size);
+}
+
+int widgetUtf8CharCount(const std::string& text)
+{
+    int count = 0;
+    for (unsigned char byte : text)
+        count += (byte & 0xC0) != 0x80;
+    return count;
+}
+
+size_t widgetUtf8PrefixBytes(const std::string& text, int count)
+{
+    if (count <= 0)
+        return 0;
+    int seen = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count)
+            return i;
+    return text.size();
+}
+
+} // namespace engine::ui
