@@ -551,17 +551,25 @@ void CCNode::visit()
 
     if (m_children && m_children->count() > 0) {
         sortAllChildren();
+        // Siblings lie apart on the heap and each visit reads several cache lines of its
+        // node, so the walk asks for the next siblings' lines while it visits this one,
+        // instead of waiting for each line in turn.
+        constexpr unsigned int kAhead = 4;
+        for (unsigned int k = 0; k < kAhead; ++k)
+            prefetchChildForVisit(k);
         unsigned int i = 0;
         for (; i < m_children->count(); ++i) {
             CCNode* child = childAt(m_children, i);
             if (!child || child->m_zOrder >= 0)
                 break;
+            prefetchChildForVisit(i + kAhead);
             child->visit();
         }
         draw();
         // The count is read again: a child may add siblings while it is visited.
         for (; i < m_children->count(); ++i) {
             CCNode* child = childAt(m_children, i);
+            prefetchChildForVisit(i + kAhead);
             if (child)
                 child->visit();
         }
@@ -575,6 +583,22 @@ void CCNode::visit()
     kmGLPopMatrix();
 }
 
+void CCNode::prefetchChildForVisit(unsigned int index) const
+{
+    if (index >= m_children->count())
+        return;
+    const CCNode* child = childAt(m_children, index);
+    if (!child)
+        return;
+    // What visit reads or writes of a node without a grid: its class, transform, z order and
+    // children, order of arrival and flags.
+    __builtin_prefetch(child);
+    __builtin_prefetch(&child->m_transform);
+    __builtin_prefetch(&child->m_zOrder);
+    __builtin_prefetch(&child->m_orderOfArrival);
+    __builtin_prefetch(&child->m_visible);
+}
+
 void CCNode::updateTransform()
 {
     forEachChild(m_children, [](CCNode* child) { child->updateTransform(); });
@@ -582,11 +606,8 @@ void CCNode::updateTransform()
 
 void CCNode::transform()
 {
-    kmMat4 transform4x4;
-    CCAffineTransform t = nodeToParentTransform();
-    CCAffineTransformToGLMatrix(t, transform4x4.mat);
-    transform4x4.mat[14] = m_vertexZ;
-    kmGLMultMatrix(&transform4x4);
+    const CCAffineTransform t = nodeToParentTransform();
+    kmGLMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_vertexZ);
 
     if (m_camera && !(m_grid && m_grid->isActive())) {
         if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {

@@ -175,6 +175,8 @@ public:
     static unsigned int currentOrderOfArrival();
 
 protected:
+    // Asks for the memory visit reads of the child at the index, if there is one.
+    void prefetchChildForVisit(unsigned int index) const;
     // The GL set-up with which a drawing node's draw begins: its server state, and its
     // program in use with the built-in uniforms set. Answers the program, null when it has none.
     CCGLProgram* setUpDraw();

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace engine {
 
@@ -31,13 +32,16 @@ struct _hashUpdateEntry {
 };
 
 struct _hashSelectorEntry {
-    _ccArray* timers;
+    _ccArray* timers;  // null until the first timer, then &timerList
     CCObject* target;  // retained
     unsigned int timerIndex;
     CCTimer* currentTimer;
     bool currentTimerSalvaged;
     bool paused;
     unsigned int stepSlot;  // its place in the timer walk's order
+    // The timer array's header lives in the entry, so the tick reaches the timers from the
+    // entry in one step fewer; its block is the C allocator's, as ccArray grows it.
+    _ccArray timerList;
     UT_hash_handle hh;
 };
 
@@ -166,7 +170,7 @@ void CCTimer::update(float dt)
 // ---------------------------------------------------------------------------------------
 // CCScheduler
 
-CCScheduler::CCScheduler() : m_listEntries(sizeof(_listEntry)) {}
+CCScheduler::CCScheduler() : m_listEntries(sizeof(_listEntry)), m_timerEntries(sizeof(_hashSelectorEntry)) {}
 
 CCScheduler::~CCScheduler()
 {
@@ -176,10 +180,14 @@ CCScheduler::~CCScheduler()
 void CCScheduler::removeHashElement(_hashSelectorEntry* element)
 {
     CCObject* target = element->target;
-    ccArrayDestroy(&element->timers);
+    if (element->timers) {
+        ccArrayRemoveAll(element->timers);
+        std::free(element->timerList.arr);
+        element->timers = nullptr;
+    }
     HASH_DEL(m_hashForTimers, element);
     m_timerOrder.remove(element, m_tickDepth > 0);
-    std::free(element);
+    m_timerEntries.release(element);
     // Last: the release may destroy the target, whose destructor may unschedule again.
     target->release();
 }
@@ -195,7 +203,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     assert(selector && target);
     _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (!element) {
-        element = static_cast<_hashSelectorEntry*>(std::calloc(1, sizeof(_hashSelectorEntry)));
+        element = static_cast<_hashSelectorEntry*>(m_timerEntries.allocZeroed());
         element->target = target;
         target->retain();
         HASH_ADD_PTR(m_hashForTimers, target, element);
@@ -205,7 +213,14 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     }
 
     if (!element->timers) {
-        element->timers = ccArrayCreate(10);
+        constexpr unsigned int kFirstCapacity = 10;
+        CCObject** block = static_cast<CCObject**>(std::calloc(kFirstCapacity, sizeof(CCObject*)));
+        if (!block)
+            throw std::bad_alloc();
+        element->timerList.num = 0;
+        element->timerList.max = kFirstCapacity;
+        element->timerList.arr = block;
+        element->timers = &element->timerList;
     } else {
         for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
             CCTimer* timer = timerAt(element->timers, i);
@@ -327,9 +342,10 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target)
     _hashUpdateEntry* element = findUpdateEntry(m_hashForUpdates, target);
     if (!element)
         return;
-    if (m_updateHashLocked)
+    if (m_updateHashLocked) {
         element->entry->markedForDeletion = true;
-    else
+        m_updatesMarked = true;
+    } else
         removeUpdateFromHash(element->entry);
 }
 
@@ -435,19 +451,15 @@ void CCScheduler::update(float dt)
     // Selector timers, in the order their targets were first scheduled. The size is read
     // again at every turn: targets scheduled meanwhile are ticked too. Each turn asks for the
     // memory of later turns in stages, each stage reading only what an earlier one fetched:
-    // the entry, its timer array, the array's block, then the first timer and the target.
-    constexpr size_t kEntryAhead = 32;
-    constexpr size_t kArrayAhead = 24;
+    // the entry, the block of its timer array (whose header lies in the entry), then the first
+    // timer and the target.
+    constexpr size_t kEntryAhead = 24;
     constexpr size_t kBlockAhead = 16;
     constexpr size_t kTimerAhead = 8;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
         const size_t count = m_timerOrder.size();
         if (slot + kEntryAhead < count)
             __builtin_prefetch(m_timerOrder[slot + kEntryAhead]);
-        if (slot + kArrayAhead < count) {
-            if (_hashSelectorEntry* ahead = m_timerOrder[slot + kArrayAhead])
-                __builtin_prefetch(ahead->timers);
-        }
         if (slot + kBlockAhead < count) {
             if (_hashSelectorEntry* ahead = m_timerOrder[slot + kBlockAhead])
                 __builtin_prefetch(ahead->timers->arr);
@@ -480,12 +492,18 @@ void CCScheduler::update(float dt)
     }
     m_currentTarget = nullptr;
 
-    // Deferred removals.
-    for (_listEntry** list : updateLists) {
-        DL_FOREACH_SAFE(*list, entry, tmp)
-        {
-            if (entry->markedForDeletion)
-                removeUpdateFromHash(entry);
+    // Deferred removals. The lists are walked again only when something was marked: a
+    // second walk over every entry would cost as much as the updates themselves. The flag is
+    // cleared first, so that an entry marked by a release during this walk and missed by it
+    // is removed by the next tick, as it would be without the flag.
+    if (m_updatesMarked) {
+        m_updatesMarked = false;
+        for (_listEntry** list : updateLists) {
+            DL_FOREACH_SAFE(*list, entry, tmp)
+            {
+                if (entry->markedForDeletion)
+                    removeUpdateFromHash(entry);
+            }
         }
     }
 

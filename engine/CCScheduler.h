@@ -99,15 +99,17 @@ private:
     _hashUpdateEntry* m_hashForUpdates = nullptr;
     _hashSelectorEntry* m_hashForTimers = nullptr;
     // The update lists' entries come from one pool, so a list scheduled in one go lies in
-    // memory in list order; the timer entries are walked in this order, not along the hash
-    // chain. Both keep the per-frame walks reading memory ahead instead of one record at a
-    // time.
+    // memory in list order; the timer entries come from another and are walked in this
+    // order, not along the hash chain. Both keep the per-frame walks reading memory ahead
+    // instead of one record at a time.
     ccRecordPool m_listEntries;
+    ccRecordPool m_timerEntries;
     ccStepOrder<_hashSelectorEntry> m_timerOrder;
     unsigned int m_tickDepth = 0;  // update calls in progress (a callback may tick again)
     _hashSelectorEntry* m_currentTarget = nullptr;
     bool m_currentTargetSalvaged = false;
     bool m_updateHashLocked = false;
+    bool m_updatesMarked = false;  // an update entry was marked for deletion since the last sweep
 };
 
 } // namespace engine

@@ -46,7 +46,7 @@ ActionTargetEntry* findEntry(ActionTargetEntry* table, const CCObject* pTarget)
 
 } // namespace
 
-CCActionManager::CCActionManager() = default;
+CCActionManager::CCActionManager() : m_entryPool(sizeof(ActionTargetEntry)) {}
 
 CCActionManager::~CCActionManager()
 {
@@ -69,7 +69,7 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
     HASH_DEL(m_pTargets, pElement);
     m_stepOrder.remove(pElement, m_bStepping);
     CCObject* pTarget = pElement->target;
-    std::free(pElement);
+    m_entryPool.release(pElement);
     // Last: releasing the node may destroy it.
     pTarget->release();
 }
@@ -102,10 +102,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
     CCObject* pKey = pTarget;
     ActionTargetEntry* pElement = findEntry(m_pTargets, pKey);
     if (pElement == nullptr) {
-        pElement = static_cast<ActionTargetEntry*>(std::calloc(1, sizeof(ActionTargetEntry)));
-        if (pElement == nullptr) {
-            uthash_fatal("out of memory");
-        }
+        pElement = static_cast<ActionTargetEntry*>(m_entryPool.allocZeroed());
         pElement->paused = paused;
         pKey->retain();
         pElement->target = pKey;
@@ -219,18 +216,14 @@ void CCActionManager::resumeTarget(CCObject* pTarget)
 
 void CCActionManager::update(float dt)
 {
-    // How far ahead the walk asks for memory: entries two steps before their turn, and
-    // their first action and node one step before, once the entry itself has arrived.
-    constexpr size_t kEntryAhead = 16;
+    // How far ahead the walk asks for an entry's first action and node. The entries come
+    // from the pool in stepping order, so the processor streams them without being asked.
     constexpr size_t kContentsAhead = 8;
     const bool outermost = !m_bStepping;
     m_bStepping = true;
     // The size is read again at every turn: nodes that get their first action during the
     // walk are stepped in the same update.
     for (size_t slot = 0; slot < m_stepOrder.size(); ++slot) {
-        if (slot + kEntryAhead < m_stepOrder.size()) {
-            __builtin_prefetch(m_stepOrder[slot + kEntryAhead]);
-        }
         if (slot + kContentsAhead < m_stepOrder.size()) {
             if (ActionTargetEntry* pAhead = m_stepOrder[slot + kContentsAhead]) {
                 __builtin_prefetch(pAhead->target);

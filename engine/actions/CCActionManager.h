@@ -7,6 +7,7 @@
 // deletion of an emptied entry keep the stepping loop valid.
 
 #include "engine/CCObject.h"
+#include "engine/support/ccRecordPool.h"
 #include "engine/support/ccStepOrder.h"
 
 struct _ccArray;
@@ -16,7 +17,7 @@ namespace engine {
 class CCAction;
 class CCNode;
 
-// The actions of one node. Plain record, zero-filled with the C allocator.
+// The actions of one node. Plain record, zero-filled, from the manager's record pool.
 struct ActionTargetEntry;
 
 class CCActionManager : public CCObject {
@@ -52,6 +53,10 @@ protected:
     void deleteActionTargetEntry(ActionTargetEntry* pElement);
     void allocActionListForEntry(ActionTargetEntry* pElement);
 
+    // The entries' storage: entries made one after another lie one after another, so the
+    // walk below reads them in memory order. Declared first: it must outlive the entries,
+    // which the destructor body removes.
+    ccRecordPool m_entryPool;
     ActionTargetEntry* m_pTargets = nullptr;        // the hash table head
     // The entries in stepping order, with null where one was deleted (closed up outside
     // update). The hash table finds an entry; this array is what update walks, so that the

@@ -22,6 +22,9 @@ void kmGLLoadIdentity(void);
 void kmGLLoadMatrix(const kmMat4* pIn);
 // top = top x pIn.
 void kmGLMultMatrix(const kmMat4* pIn);
+// top = top x the 4 x 4 form of a 2D affine transform (a b c d tx ty) lifted to z: what
+// kmGLMultMatrix gives with that matrix, without building it.
+void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z);
 // top = top x translation(x, y, z). Does not initialise the stacks: call another matrix
 // operation first.
 void kmGLTranslatef(float x, float y, float z);

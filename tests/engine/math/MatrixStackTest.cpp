@@ -226,6 +226,32 @@ TEST_F(kmGLTest, MultMatrixPostMultipliesTheTop)
     EXPECT_TRUE(sameStackBits(top(KM_GL_TEXTURE), expected));
 }
 
+TEST_F(kmGLTest, MultAffineEqualsMultMatrixWithTheLiftedTransform)
+{
+    struct Affine {
+        float a, b, c, d, tx, ty, z;
+    };
+    // Identity, a turn with a move, a skewed scale with depth, a mirror.
+    const Affine cases[] = {{1, 0, 0, 1, 0, 0, 0},
+                            {0.6f, 0.8f, -0.8f, 0.6f, 12.5f, -3.25f, 0},
+                            {2, 0.5f, -1.5f, 3, 100, 200, -7},
+                            {-1, 0, 0, 1, 0.125f, 0, 2}};
+    for (const Affine& t : cases) {
+        kmGLFreeAll();
+        const kmMat4 start = numbered(-6.5f);
+        kmGLLoadMatrix(&start);
+        kmGLMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, t.z);
+        const kmMat4 got = top(KM_GL_MODELVIEW);
+
+        kmMat4 lifted = stackIdentity();
+        lifted.mat[0] = t.a, lifted.mat[1] = t.b, lifted.mat[4] = t.c, lifted.mat[5] = t.d;
+        lifted.mat[12] = t.tx, lifted.mat[13] = t.ty, lifted.mat[14] = t.z;
+        kmGLLoadMatrix(&start);
+        kmGLMultMatrix(&lifted);
+        EXPECT_TRUE(sameValues(got, top(KM_GL_MODELVIEW))) << "a=" << t.a << " tx=" << t.tx << " z=" << t.z;
+    }
+}
+
 TEST_F(kmGLTest, TranslatefPostMultipliesATranslation)
 {
     kmMat4 scale = stackIdentity();

@@ -54,11 +54,10 @@ void kmGLMatrixMode(kmGLEnum mode)
 
 void kmGLPushMatrix(void)
 {
-    kmMat4 top;
     lazyInitialize();
-    // Copy first: the push may move the storage that holds the current top.
-    kmMat4Assign(&top, current_stack->top);
-    km_mat4_stack_push(current_stack, &top);
+    // The stack copies the item into its free slot before it grows, so the current top can
+    // be pushed from where it lies.
+    km_mat4_stack_push(current_stack, current_stack->top);
 }
 
 void kmGLPopMatrix(void)
@@ -84,6 +83,24 @@ void kmGLMultMatrix(const kmMat4* pIn)
 {
     lazyInitialize();
     kmMat4Multiply(current_stack->top, current_stack->top, pIn);
+}
+
+void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z)
+{
+    lazyInitialize();
+    // The product with the 4 x 4 form (columns (a b 0 0), (c d 0 0), (0 0 1 0), (tx ty z 1)),
+    // its terms added in the order of kmMat4Multiply but without the products by 0 and 1:
+    // the same values, at a third of the work, on the path every node takes once per frame.
+    kmScalar* m = current_stack->top->mat;
+    for (int r = 0; r < 4; ++r) {
+        const kmScalar m0 = m[r];
+        const kmScalar m1 = m[4 + r];
+        const kmScalar m2 = m[8 + r];
+        const kmScalar m3 = m[12 + r];
+        m[r] = m0 * a + m1 * b;
+        m[4 + r] = m0 * c + m1 * d;
+        m[12 + r] = ((m0 * tx + m1 * ty) + m2 * z) + m3;
+    }
 }
 
 void kmGLTranslatef(float x, float y, float z)
