@@ -10,6 +10,7 @@
 #include "engine/menu_nodes/CCMenu.h"
 #include "engine/menu_nodes/CCMenuItemImage.h"
 #include "engine/platform/HeadlessGLContext.h"
+#include "engine/shaders/CCShaderCache.h"
 #include "engine/shaders/ccGLStateCache.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
@@ -65,6 +66,8 @@ protected:
         m_gl = HeadlessGLContext::create(64, 64);
         ASSERT_NE(m_gl, nullptr) << HeadlessGLContext::lastError();
         CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+        // Programs made by earlier tests without a context are of no use in this one.
+        CCShaderCache::purgeSharedShaderCache();
         ccGLInvalidateStateCache();
         solidPNG("red.png", 255, 0, 0);
         solidPNG("green.png", 0, 255, 0);
@@ -76,6 +79,7 @@ protected:
     {
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
+        CCShaderCache::purgeSharedShaderCache();
         m_gl.reset();
         SceneFileTest::TearDown();
     }
