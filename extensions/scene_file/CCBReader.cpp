@@ -70,6 +70,7 @@ CCBReader::CCBReader(CCBReader* parent)
         m_nodeLoaderListener = parent->m_nodeLoaderListener;
         m_rootPath = parent->m_rootPath;
         m_nestingDepth = parent->m_nestingDepth + 1;
+        m_topReader = parent->m_topReader;
     }
     init();
 }
@@ -124,6 +125,7 @@ void CCBReader::setData(CCData* data)
     m_currentBit = 0;
     m_failed = false;
     m_failureLogged = false;
+    if (m_topReader == this) m_nestedFiles = 0;
 }
 
 // ---- Reading a file --------------------------------------------------------------------------
@@ -677,6 +679,13 @@ std::string CCBReader::deletePathExtension(const std::string& path)
 {
     const size_t dot = path.rfind('.');
     return dot == std::string::npos ? path : path.substr(0, dot);
+}
+
+bool CCBReader::takeNestedFile()
+{
+    if (m_nestingDepth >= kMaxNestingDepth || m_topReader->m_nestedFiles >= kMaxNestedFiles) return false;
+    ++m_topReader->m_nestedFiles;
+    return true;
 }
 
 std::string CCBReader::resolveResource(const std::string& name) const

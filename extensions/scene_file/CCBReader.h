@@ -78,9 +78,11 @@ enum {
 class CCBReader : public CCObject {
 public:
     static constexpr int kCCBVersion = 5;
-    // Nesting beyond these depths is refused: a file embedding itself, or records nested
-    // deeper than any scene needs, would otherwise exhaust the stack.
-    static constexpr int kMaxNestedFiles = 16;
+    // Nesting beyond these limits is refused: a file embedding itself (once or several
+    // times), or records nested deeper than any scene needs, would otherwise exhaust the
+    // stack or the memory. The file count is over the whole read of a top-level file.
+    static constexpr int kMaxNestingDepth = 8;
+    static constexpr int kMaxNestedFiles = 256;
     static constexpr int kMaxNodeDepth = 256;
 
     CCBReader(CCNodeLoaderLibrary* library, CCBMemberVariableAssigner* assigner = nullptr,
@@ -130,6 +132,8 @@ public:
     CCArray* getNodesWithAnimationManagers() const { return m_nodesWithAnimationManagers; }
     CCArray* getAnimationManagersForNodes() const { return m_animationManagersForNodes; }
     int getNestingDepth() const { return m_nestingDepth; }
+    // Counts one more nested file against the top-level read; false when the budget is spent.
+    bool takeNestedFile();
 
     CCArray* getOwnerCallbackNames() const;
     CCArray* getOwnerCallbackNodes() const { return m_ownerCallbackNodes; }
@@ -197,6 +201,8 @@ private:
     bool m_failed = false;
     bool m_failureLogged = false;
     int m_nestingDepth = 0;
+    int m_nestedFiles = 0;
+    CCBReader* m_topReader = this;  // the reader of the top-level file; not retained
     int m_nodeDepth = 0;
 };
 

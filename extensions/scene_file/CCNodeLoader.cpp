@@ -511,8 +511,8 @@ CCNode* CCNodeLoader::parsePropTypeCCBFile(CCNode*, CCNode* parent, CCBReader* r
 {
     const std::string written = reader->readCachedString();
     if (reader->hasFailed()) return nullptr;
-    if (reader->getNestingDepth() >= CCBReader::kMaxNestedFiles) {
-        logMessage("CCBReader: nested scene files too deep at %s", written.c_str());
+    if (!reader->takeNestedFile()) {
+        logMessage("CCBReader: nested scene files too deep or too many at %s", written.c_str());
         return nullptr;
     }
     const std::string name = CCBReader::deletePathExtension(written) + ".ccbi";

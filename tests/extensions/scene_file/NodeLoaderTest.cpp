@@ -155,9 +155,12 @@ TEST_F(NodeLoaderTest, NestedNamesCannotLeaveTheRootsAndSelfNestingStops)
 
     CcbiWriter self;
     self.noSequences();
-    self.nodeHead("CCNode").u(0).u(1).u(0).prop(1, "contentSize").f(10).f(10).u(0).u(1);
-    self.nodeHead("CCBFile").u(0).u(1).u(0).prop(23, "ccbFile").str("loop.ccb");
-    self.u(0);
+    // Embedded twice per level: without a budget over the whole read this doubles per level.
+    self.nodeHead("CCNode").u(0).u(1).u(0).prop(1, "contentSize").f(10).f(10).u(0).u(2);
+    for (int i = 0; i < 2; ++i) {
+        self.nodeHead("CCBFile").u(0).u(1).u(0).prop(23, "ccbFile").str("loop.ccb");
+        self.u(0);
+    }
     writeFile("loop.ccbi", self.finish());
     EXPECT_NE(newReader()->readNodeGraphFromFile("loop"), nullptr);
     EXPECT_NE(log().find("nested scene files too deep"), std::string::npos);
