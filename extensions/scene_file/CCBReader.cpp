@@ -356,10 +356,10 @@ CCNode* CCBReader::readNodeGraph(CCNode* parent)
         m_animationManager->setDocumentControllerName(controllerName);
 
     // Animated properties.
-    CCDictionary* sequences = CCDictionary::create();
     std::set<std::string> animated;
     m_animatedProperties = &animated;
     const int sequenceCount = readCount();
+    CCDictionary* sequences = sequenceCount > 0 ? CCDictionary::create() : nullptr;
     for (int i = 0; i < sequenceCount && !m_failed; ++i) {
         const int sequenceId = readInt(false);
         CCDictionary* properties = CCDictionary::create();
@@ -688,11 +688,16 @@ bool CCBReader::takeNestedFile()
     return true;
 }
 
-std::string CCBReader::resolveResource(const std::string& name) const
+std::string CCBReader::resolveResource(const std::string& name)
 {
     const std::string joined = m_rootPath + name;
     if (joined.empty()) return std::string();
-    return CCFileUtils::sharedFileUtils()->fullPathFromRelativeFileConfined(joined.c_str(), nullptr);
+    // A document names the same few images over and over: each name is resolved once.
+    auto found = m_resolvedResources.find(joined);
+    if (found != m_resolvedResources.end()) return found->second;
+    std::string path = CCFileUtils::sharedFileUtils()->fullPathFromRelativeFileConfined(joined.c_str(), nullptr);
+    m_resolvedResources.emplace(joined, path);
+    return path;
 }
 
 }  // namespace engine::extension

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -159,7 +160,7 @@ public:
     static std::string deletePathExtension(const std::string& path);
     // A resource name read from a file, joined to the root path and kept inside the resource
     // and data roots: its full path, or "" when it names nothing there.
-    std::string resolveResource(const std::string& name) const;
+    std::string resolveResource(const std::string& name);
 
 private:
     bool readHeader();
@@ -180,6 +181,7 @@ private:
     size_t m_currentByte = 0;
     int m_currentBit = 0;
     std::vector<std::string> m_stringCache;
+    std::unordered_map<std::string, std::string> m_resolvedResources;
     std::set<std::string> m_loadedSpriteSheets;
     CCObject* m_owner = nullptr;  // retained
     CCBAnimationManager* m_animationManager = nullptr;  // owned

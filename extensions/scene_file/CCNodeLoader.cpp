@@ -49,11 +49,15 @@ CCDictionary* CCNodeLoader::getCustomProperties() { return m_customProperties; }
 
 CCNode* CCNodeLoader::createNode(CCNode*, CCBReader*) { return CCNode::create(); }
 
-void CCNodeLoader::recordBaseValue(CCBReader* reader, CCObject* value, CCNode* node, const char* propName)
+bool CCNodeLoader::isAnimated(CCBReader* reader, const char* propName)
 {
     const std::set<std::string>* animated = reader->getAnimatedProperties();
-    if (animated != nullptr && animated->count(propName) != 0)
-        reader->getAnimationManager()->setBaseValue(value, node, propName);
+    return animated != nullptr && !animated->empty() && animated->count(propName) != 0;
+}
+
+void CCNodeLoader::recordBaseValue(CCBReader* reader, CCObject* value, CCNode* node, const char* propName)
+{
+    reader->getAnimationManager()->setBaseValue(value, node, propName);
 }
 
 namespace {
@@ -268,7 +272,8 @@ CCPoint CCNodeLoader::parsePropTypePosition(CCNode* node, CCNode* parent, CCBRea
     const int kind = reader->readInt(false);
     const CCPoint point = getAbsolutePosition(CCPoint(x, y), kind, ccbLoaderContainerSize(reader, parent), propName);
     node->setPosition(point);
-    recordBaseValue(reader,
+    if (isAnimated(reader, propName))
+        recordBaseValue(reader,
                     CCArray::create(CCBValue::createFloat(x), CCBValue::createFloat(y), CCBValue::createInt(kind)),
                     node, propName);
     return point;
@@ -300,7 +305,8 @@ CCPoint CCNodeLoader::parsePropTypeScale(CCNode* node, CCNode*, CCBReader* reade
     float y = reader->readFloat();
     const int kind = reader->readInt(false);
     setRelativeScale(node, x, y, kind, propName);
-    recordBaseValue(reader,
+    if (isAnimated(reader, propName))
+        recordBaseValue(reader,
                     CCArray::create(CCBValue::createFloat(x), CCBValue::createFloat(y), CCBValue::createInt(kind)),
                     node, propName);
     if (kind == kCCBScaleTypeMultiplyResolution) {
@@ -315,7 +321,7 @@ float CCNodeLoader::parsePropTypeFloat(CCNode*, CCNode*, CCBReader* reader) { re
 float CCNodeLoader::parsePropTypeDegrees(CCNode* node, CCNode*, CCBReader* reader, const char* propName)
 {
     const float degrees = reader->readFloat();
-    recordBaseValue(reader, CCBValue::createFloat(degrees), node, propName);
+    if (isAnimated(reader, propName)) recordBaseValue(reader, CCBValue::createFloat(degrees), node, propName);
     return degrees;
 }
 
@@ -339,7 +345,7 @@ CCPoint CCNodeLoader::parsePropTypeFloatVar(CCNode*, CCNode*, CCBReader* reader)
 bool CCNodeLoader::parsePropTypeBool(CCNode* node, CCNode*, CCBReader* reader, const char* propName)
 {
     const bool value = reader->readBool();
-    recordBaseValue(reader, CCBValue::createBool(value), node, propName);
+    if (isAnimated(reader, propName)) recordBaseValue(reader, CCBValue::createBool(value), node, propName);
     return value;
 }
 
@@ -370,7 +376,7 @@ CCSpriteFrame* CCNodeLoader::parsePropTypeSpriteFrame(CCNode* node, CCNode*, CCB
     const std::string name = reader->readCachedString();
     if (reader->hasFailed() || name.empty()) return nullptr;
     CCSpriteFrame* frame = loadSpriteFrame(reader, sheet, name);
-    recordBaseValue(reader, frame, node, propName);
+    if (isAnimated(reader, propName)) recordBaseValue(reader, frame, node, propName);
     return frame;
 }
 
@@ -396,7 +402,7 @@ CCTexture2D* CCNodeLoader::parsePropTypeTexture(CCNode*, CCNode*, CCBReader* rea
 unsigned char CCNodeLoader::parsePropTypeByte(CCNode* node, CCNode*, CCBReader* reader, const char* propName)
 {
     const unsigned char value = reader->readByte();
-    recordBaseValue(reader, CCBValue::createUnsignedChar(value), node, propName);
+    if (isAnimated(reader, propName)) recordBaseValue(reader, CCBValue::createUnsignedChar(value), node, propName);
     return value;
 }
 
@@ -406,7 +412,7 @@ ccColor3B CCNodeLoader::parsePropTypeColor3(CCNode* node, CCNode*, CCBReader* re
     color.r = reader->readByte();
     color.g = reader->readByte();
     color.b = reader->readByte();
-    recordBaseValue(reader, ccColor3BWapper::create(color), node, propName);
+    if (isAnimated(reader, propName)) recordBaseValue(reader, ccColor3BWapper::create(color), node, propName);
     return color;
 }
 

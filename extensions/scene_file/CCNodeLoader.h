@@ -115,7 +115,9 @@ protected:
     CCDictionary* m_customProperties = nullptr;  // owned
 
 private:
-    // Records a base value when the property is animated on the node being read.
+    // Whether the property is animated on the node being read; only then is its base value
+    // recorded.
+    static bool isAnimated(CCBReader* reader, const char* propName);
     static void recordBaseValue(CCBReader* reader, CCObject* value, CCNode* node, const char* propName);
 };
 
