@@ -15,6 +15,7 @@
 #include "Classes/data/MstIndexCache.h"
 #include "tests/support/ArmatureWriter.h"
 #include "tests/extensions/frame_actions/FrameActionFixtures.h"
+#include "tests/support/CcbiFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
@@ -465,6 +466,22 @@ void frameActionSeeds()
     }
 }
 
+void ccbiSeeds()
+{
+    seed("ccbi", "scene.ccbi", text(testsupport::ccbiSceneDocument()));
+    seed("ccbi", "cell.ccbi", text(testsupport::ccbiCellDocument()));
+    // A document that embeds the input itself ("cell.ccbi" is the input), with deferred binding.
+    testsupport::CcbiWriter nested;
+    nested.u(1).f(1).str("main").u(0).s(0).u(1).f(0.5f).str("call").u(1).u(0).s(0);
+    nested.nodeHead("CCNode", 1, "root", true, "Controller").u(1).u(0).u(1).str("rotation").u(5).u(2);
+    nested.f(0).u(2).f(2).f(0).f(1).u(0).f(90);
+    nested.u(1).u(0).prop(1, "contentSize").f(64).f(64).u(0);
+    nested.u(1);
+    nested.nodeHead("CCBFile", 2, "inner", true, "").u(0).u(1).u(0).prop(23, "ccbFile").str("cell.ccb");
+    nested.u(0);
+    seed("ccbi", "deferred.ccbi", text(nested.finish(5, true)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -493,6 +510,7 @@ int main(int argc, char** argv)
     componentSeeds();
     possessionPartSeeds();
     frameActionSeeds();
+    ccbiSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }
