@@ -124,6 +124,14 @@ protected:
 
     static void load(const ArmFile& f) { decode(Form::Json, ArmatureWriter::json(f)); }
 
+    static CCMovementBoneData* track(const char* animation, const char* movement, const char* bone)
+    {
+        CCAnimationData* a = manager()->getAnimationData(animation);
+        if (a == nullptr || a->getMovement(movement) == nullptr)
+            return nullptr;
+        return a->getMovement(movement)->getMovementBoneData(bone);
+    }
+
     // "trellis": stem at (10, 0) with red, leaf (child of stem) at (0, 20) with green then
     // blue, bud at (0, 0) with blue. Movement "sway" moves the stem from x 0 to 10 over 10
     // frames; "rest" holds every bone.
