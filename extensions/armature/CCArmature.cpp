@@ -13,6 +13,7 @@
 #include "extensions/armature/CCBone.h"
 #include "extensions/armature/animation/CCArmatureAnimation.h"
 #include "extensions/armature/datas/CCDatas.h"
+#include "extensions/armature/display/CCDecorativeDisplay.h"
 #include "extensions/armature/display/CCDisplayManager.h"
 #include "extensions/armature/display/CCSkin.h"
 #include "extensions/armature/physics/CCColliderDetector.h"
@@ -63,6 +64,18 @@ CCArmature* CCArmature::create(const char* name, CCBone* parentBone)
 CCArmature::~CCArmature()
 {
     if (m_boneDic) {
+        // Particle displays point at the armature without being its children; bones may
+        // outlive it, so those pointers go now.
+        CCDictElement* element = nullptr;
+        CCDICT_FOREACH(m_boneDic, element)
+        {
+            CCArray* list = static_cast<CCBone*>(element->getObject())->getDisplayManager()->getDecorativeDisplayList();
+            for (CCObject* o : *list) {
+                CCNode* display = static_cast<CCDecorativeDisplay*>(o)->getDisplay();
+                if (display && display->getParent() == this)
+                    display->setParent(nullptr);
+            }
+        }
         m_boneDic->removeAllObjects();
         m_boneDic->release();
     }
