@@ -134,3 +134,27 @@ TEST_F(ArmatureBoneTest, UnknownNamesFailAndAnEmptyNameMakesANewArmature)
 
 }  // namespace
 }  // namespace armaturetest
+
+namespace armaturetest {
+namespace {
+
+TEST_F(ArmatureBoneTest, ArmaturesBuildAndPlayFromEveryFileForm)
+{
+    for (Form form : {Form::Xml, Form::Json, Form::Csb}) {
+        const ArmFile f = trellis();
+        const std::string json = ArmatureWriter::json(f);
+        decode(form, form == Form::Xml ? ArmatureWriter::xml(f) : form == Form::Json ? json : ArmatureWriter::csbFromJson(json));
+        CCArmature* a = CCArmature::create("trellis");
+        ASSERT_NE(a, nullptr) << int(form);
+        EXPECT_EQ(a->getBoneDic()->count(), 3u) << int(form);
+        EXPECT_EQ(a->getBone("leaf")->getParentBone(), a->getBone("stem")) << int(form);
+        a->getAnimation()->play("sway", 0);
+        a->update(5.5f / 60.0f);
+        EXPECT_NEAR(a->getBone("stem")->getNodeToArmatureTransform().tx, 5.0f, 1e-3f) << int(form);
+        EXPECT_NE(a->getBone("leaf")->getDisplayRenderNode(), nullptr) << int(form);
+        CCArmatureDataManager::destroyInstance();
+    }
+}
+
+}  // namespace
+}  // namespace armaturetest
