@@ -40,6 +40,26 @@ void armatureFlushAtlas(CCTextureAtlas* atlas)
     atlas->removeAllQuads();
 }
 
+void armatureVisitDrawOnly(CCNode* node)
+{
+    if (!node->isVisible())
+        return;
+    kmGLPushMatrix();
+    CCGridBase* grid = node->getGrid();
+    const bool gridActive = grid && grid->isActive();
+    if (gridActive) {
+        grid->beforeDraw();
+        node->transformAncestors();
+    }
+    node->transform();
+    node->sortAllChildren();
+    node->draw();
+    node->setOrderOfArrival(0);
+    if (gridActive)
+        grid->afterDraw(node);
+    kmGLPopMatrix();
+}
+
 CCArmature* CCArmature::create()
 {
     return create(nullptr, nullptr);
@@ -323,21 +343,7 @@ CCAffineTransform CCArmature::nodeToParentTransform()
 
 void CCArmature::visit()
 {
-    if (!m_visible)
-        return;
-    kmGLPushMatrix();
-    const bool gridActive = m_grid && m_grid->isActive();
-    if (gridActive) {
-        m_grid->beforeDraw();
-        transformAncestors();
-    }
-    transform();
-    sortAllChildren();
-    draw();
-    m_orderOfArrival = 0;
-    if (gridActive)
-        m_grid->afterDraw(this);
-    kmGLPopMatrix();
+    armatureVisitDrawOnly(this);
 }
 
 void CCArmature::setUpArmatureDraw()

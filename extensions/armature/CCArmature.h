@@ -93,5 +93,7 @@ protected:
 
 // Draws the quads collected so far and empties the atlas for the next run.
 void armatureFlushAtlas(CCTextureAtlas* atlas);
+// A visit that draws the node's children through its own draw instead of visiting them.
+void armatureVisitDrawOnly(CCNode* node);
 
 }  // namespace engine::extension

@@ -1,8 +1,6 @@
 #include "extensions/armature/CCBatchNode.h"
 
 #include "engine/CCArray.h"
-#include "engine/effects/CCGridBase.h"
-#include "engine/math/GL/matrix.h"
 #include "engine/shaders/CCGLProgram.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "engine/textures/CCTexture2D.h"
@@ -104,21 +102,7 @@ void CCBatchNode::removeChild(CCNode* child, bool cleanup)
 
 void CCBatchNode::visit()
 {
-    if (!m_visible)
-        return;
-    kmGLPushMatrix();
-    const bool gridActive = m_grid && m_grid->isActive();
-    if (gridActive) {
-        m_grid->beforeDraw();
-        transformAncestors();
-    }
-    transform();
-    sortAllChildren();
-    draw();
-    m_orderOfArrival = 0;
-    if (gridActive)
-        m_grid->afterDraw(this);
-    kmGLPopMatrix();
+    armatureVisitDrawOnly(this);
 }
 
 void CCBatchNode::draw()

@@ -193,7 +193,7 @@ void CCArmatureAnimation::playWithIndexes(const std::vector<int>& movementIndexe
     const std::vector<std::string>& names = m_animationData->movementNames;
     std::vector<std::string> list;
     for (int index : movementIndexes) {
-        // An index outside the movement names is left out of the list.
+        // An index outside the movement names makes the whole call ignored.
         if (index < 0 || index >= int(names.size()))
             return;
         list.push_back(names[size_t(index)]);

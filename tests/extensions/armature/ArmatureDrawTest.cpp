@@ -136,6 +136,48 @@ TEST_F(ArmatureDrawTest, ArmaturesInABatchNodeShareOneFlushAndDrawAloneWhenTaken
     right->release();
 }
 
+TEST_F(ArmatureDrawTest, ANestedArmatureFollowsItsBoneAndDrawsIntoTheOuterRun)
+{
+    ArmFile inner;
+    inner.name = "seed";
+    inner.version = 0.3f;
+    inner.bones = {armBone("core", "", {"red.png"})};
+    inner.movements = {armMovement("idle", 2, true, {armTrack("core", {armFrame(1, 0, 0), armFrame(1, 0, 0)})})};
+    load(inner);
+    ArmFile outer;
+    outer.name = "pod";
+    outer.version = 0.3f;
+    outer.bones = {armBone("base", "", {"green.png"}), armBone("holder", "", {}, 0, 0, 1)};
+    ArmDisplay nested;
+    nested.name = "seed";
+    nested.type = 1;
+    outer.bones[1].displays.push_back(nested);
+    outer.movements = {armMovement("carry", 11, true,
+                                   {armTrack("base", {armFrame(10, 4, 4), armFrame(1, 4, 4)}),
+                                    armTrack("holder", {armFrame(10, 4, 4), armFrame(1, 24, 4)})})};
+    load(outer);
+
+    CCArmature* pod = CCArmature::create("pod");
+    ASSERT_NE(pod, nullptr);
+    pod->getAnimation()->play("carry", 0);
+    pod->update(5.5f / 60.0f);
+    CCBone* holder = pod->getBone("holder");
+    CCArmature* seed = holder->getChildArmature();
+    ASSERT_NE(seed, nullptr);
+    EXPECT_EQ(seed->getParentBone(), holder);
+    EXPECT_EQ(holder->getDisplayRenderNodeType(), CS_DISPLAY_ARMATURE);
+    const CCAffineTransform core = seed->getBone("core")->getNodeToArmatureTransform();
+    EXPECT_NEAR(core.tx, holder->getNodeToArmatureTransform().tx, 1e-3f);
+    EXPECT_NEAR(core.tx, 14.0f, 1e-3f);
+
+    // The nested armature's quads join the outer armature's atlas for the texture.
+    drawCallsOf(pod);
+    EXPECT_EQ(drawCallsOf(pod), 1);
+    const auto frame = gl().readPixels();
+    const CCPoint origin = CCPointApplyAffineTransform(CCPoint(14, 4), pod->nodeToParentTransform());
+    EXPECT_TRUE(testsupport::pixelNear(at(frame, int(origin.x), int(origin.y)), spritetest::kRed, 8));
+}
+
 // A stem turned a quarter (a pure rotation) sliding along x, and a leaf whose offset turns
 // with it, played to a chosen frame: the world transforms are computed by hand, and the
 // picture is compared with a golden image drawn by hand.
