@@ -60,6 +60,20 @@ void armatureVisitDrawOnly(CCNode* node)
     kmGLPopMatrix();
 }
 
+CCTextureAtlas* armatureAtlasInDictionary(CCDictionary* atlases, CCTexture2D* texture)
+{
+    if (texture == nullptr)
+        return nullptr;
+    const intptr_t key = intptr_t(texture->getName());
+    auto* atlas = static_cast<CCTextureAtlas*>(atlases->objectForIntKey(key));
+    if (atlas == nullptr) {
+        // Grown by doubling while drawing.
+        atlas = CCTextureAtlas::create(texture, 4);
+        atlases->setObjectForIntKey(atlas, key);
+    }
+    return atlas;
+}
+
 CCArmature* CCArmature::create()
 {
     return create(nullptr, nullptr);
@@ -425,13 +439,7 @@ CCTextureAtlas* CCArmature::getTextureAtlasWithTexture(CCTexture2D* texture)
         return m_parentBone->getArmature()->getTextureAtlasWithTexture(texture);
     if (m_batchNode)
         return m_batchNode->getTextureAtlasWithTexture(texture);
-    const intptr_t key = intptr_t(texture->getName());
-    auto* atlas = static_cast<CCTextureAtlas*>(m_textureAtlasDic->objectForIntKey(key));
-    if (atlas == nullptr) {
-        atlas = CCTextureAtlas::create(texture, 4);
-        m_textureAtlasDic->setObjectForIntKey(atlas, key);
-    }
-    return atlas;
+    return armatureAtlasInDictionary(m_textureAtlasDic, texture);
 }
 
 CCRect CCArmature::getBoundingBox()

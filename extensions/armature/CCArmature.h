@@ -93,6 +93,8 @@ protected:
 
 // Draws the quads collected so far and empties the atlas for the next run.
 void armatureFlushAtlas(CCTextureAtlas* atlas);
+// The atlas stored for the texture's GL name, made with room for 4 quads when missing.
+CCTextureAtlas* armatureAtlasInDictionary(CCDictionary* atlases, CCTexture2D* texture);
 // A visit that draws the node's children through its own draw instead of visiting them.
 void armatureVisitDrawOnly(CCNode* node);
 

@@ -42,15 +42,7 @@ bool CCBatchNode::init()
 
 CCTextureAtlas* CCBatchNode::getTextureAtlasWithTexture(CCTexture2D* texture)
 {
-    if (texture == nullptr)
-        return nullptr;
-    const intptr_t key = intptr_t(texture->getName());
-    auto* atlas = static_cast<CCTextureAtlas*>(m_textureAtlasDic->objectForIntKey(key));
-    if (atlas == nullptr) {
-        atlas = CCTextureAtlas::create(texture, 4);
-        m_textureAtlasDic->setObjectForIntKey(atlas, key);
-    }
-    return atlas;
+    return armatureAtlasInDictionary(m_textureAtlasDic, texture);
 }
 
 void CCBatchNode::moveSkinsTo(CCArmature* armature, bool toBatch, CCBatchNode* batch)
