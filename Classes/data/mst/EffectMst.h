@@ -1,7 +1,7 @@
 #pragma once
 // One battle effect of "F_EFFECT_MST": its id, kind (1 a cell animation, 5 an effect file of
 // the effect runtime, 10 a mirroring marker), scale in percent and its ":"-separated resource
-// specification.
+// text.
 
 #include "engine/CCObject.h"
 
