@@ -1,7 +1,7 @@
 #pragma once
 // A reference-counted buffer of bytes with a read position. Files of binary
-// records are read into one whole and then read field by field from the front by the Parts
-// that own those formats (the map-script data of subsystem 17 derives from it).
+// records are read into one whole and then read field by field from the front by the code
+// that owns those formats (the field-map script data derives from it).
 
 #include "engine/CCObject.h"
 
