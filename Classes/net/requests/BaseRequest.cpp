@@ -1,7 +1,10 @@
 #include "Classes/net/requests/BaseRequest.h"
 
+#include "Classes/data/MapResourceMstList.h"
+
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstBase.h"
@@ -110,11 +113,12 @@ void BaseRequest::setMapResourceSource(const MapResourceSource& source)
 void BaseRequest::queueMissingMapResources(const std::vector<int>& ids)
 {
     const MapResourceSource& source = baseRequestMapResourceSource();
-    if (ids.empty() || !source.hasRows || !source.find || !source.hasRows()) return;
+    MapResourceMstList* table = MapResourceMstList::shared();
+    if (ids.empty() || table->indexSize() == 0) return;
     const std::string common = "common_lang";
     for (int id : ids) {
         if (!source.gameSceneRunning || !source.gameSceneRunning()) continue;
-        const MapResourceMst* record = dynamic_cast<MapResourceMst*>(source.find(id));
+        const MapResourceMst* record = table->getResourceMst(id);
         if (!record) continue;
         const ResourceVersionMstLocalizeBase* versions =
             ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(id);

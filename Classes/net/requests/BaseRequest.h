@@ -18,15 +18,11 @@
 
 class JsonGroup;
 class JsonNode;
-class ResourceMstBase;
 
 // What the map screens lend the requests so that the map files the next map or battle needs
-// are queued for download when a request starts: the map-resource table, the ids those screens
-// collected and whether the running scene is a game scene. Until the map feature installs it,
-// nothing is queued.
+// are queued for download when a request starts: the ids those screens collected and whether
+// the running scene is a game scene. Until the map feature installs it, nothing is queued.
 struct MapResourceSource {
-    std::function<bool()> hasRows;
-    std::function<ResourceMstBase*(int id)> find;
     std::function<std::vector<int>()> requiredIds;
     std::function<bool()> gameSceneRunning;
 };
@@ -72,8 +68,8 @@ public:
     // The payload text: the groups as one object, "{}" without groups.
     std::string buildPayload();
 
-    // Queues for download every listed map resource whose file for the current language and
-    // quality is not in the writable directory.
+    // Queues for download every listed map resource (of the map-resource table) whose file for
+    // the current language and quality is not in the writable directory.
     static void queueMissingMapResources(const std::vector<int>& ids);
     static void setMapResourceSource(const MapResourceSource& source);
 

@@ -1,10 +1,12 @@
 #include "tests/Classes/net/requests/RequestFixture.h"
 
 #include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstBase.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/net/TextCipher.h"
 #include "Classes/net/requests/GetUserInfoRequest.h"
 #include "engine/CCDictionary.h"
 
@@ -21,16 +23,14 @@ protected:
         ResourceMapVersionMstLocalizeList::shared()->clearData();
         ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
         ResourceLocale::setHDSource([] { return true; });
+        DataMstManager::shared()->registerLoaders();
+        DataMstManager::shared()->setLoaderVersion("F_RESOURCE_MAP_MST", 1);
         addResource(1, 10, "field.cpk", {{"fr", {3, 4}}});                    // only in the language folder
         addResource(2, 400, "song.acb", {{"common_lang", {5, 6}}});            // sound: common, "sd"
         addResource(3, 10, "cave.cpk", {{"common_lang", {2, 7}}, {"fr", {9, 9}}});
         addResource(4, 10, "absent.cpk", {});                                 // no version row
+        writeMapTable();
         MapResourceSource source;
-        source.hasRows = [this] { return !records.empty(); };
-        source.find = [this](int id) -> ResourceMstBase* {
-            const auto it = records.find(id);
-            return it == records.end() ? nullptr : it->second;
-        };
         source.requiredIds = [this] { return required; };
         source.gameSceneRunning = [this] { return gameScene; };
         BaseRequest::setMapResourceSource(source);
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         BaseRequest::setMapResourceSource(MapResourceSource());
-        for (auto& [id, record] : records) record->release();
+        MapResourceMstList::shared()->resetIndex();
         ResourceLocale::setLanguageFolderSource(nullptr);
         ResourceLocale::setHDSource(nullptr);
         ResourceMapVersionMstLocalizeList::shared()->clearData();
@@ -48,17 +48,27 @@ protected:
 
     void addResource(int id, int type, const std::string& name, std::map<std::string, std::pair<int, int>> versions)
     {
-        MapResourceMst* record = MapResourceMst::create();
-        record->retain();
-        record->setId(id);
-        record->setType(type);
-        record->setFileName(name);
-        record->setSubFolder("map");
-        records[id] = record;
+        rows.push_back(picojson::value(picojson::object{{"9ZCEWn0z", picojson::value(static_cast<double>(id))},
+                                                        {"dX0SkK3j", picojson::value(std::to_string(type))},
+                                                        {"pJ56sAEo", picojson::value(name)},
+                                                        {"3LHdc6Qa", picojson::value("map")}})
+                           .serialize());
         if (versions.empty()) return;
         ResourceVersionMstLocalizeBase* row = ResourceMapVersionMstLocalizeList::shared()->createRecord();
         for (const auto& [folder, pair] : versions) row->setVersions(folder, pair.first, pair.second);
         ResourceMapVersionMstLocalizeList::shared()->setObject(row, id);
+    }
+    // The map-resource table's master file, enciphered as the content server writes it, loaded.
+    void writeMapTable()
+    {
+        std::string text, line;
+        for (const std::string& row : rows) {
+            encryptAes256Base64(row.c_str(), kMapResourceTestKey, line);
+            text += line + "\n";
+        }
+        std::filesystem::create_directories(getWritableDirectory());
+        std::ofstream(getWritableDirectory() + "Ver1_C0HjE5OB.dat", std::ios::binary) << text;
+        ASSERT_EQ(MapResourceMstList::shared()->load(), 0);
     }
     static void placeFile(const std::string& relative)
     {
@@ -80,7 +90,7 @@ protected:
         request->release();
     }
 
-    std::map<int, MapResourceMst*> records;
+    std::vector<std::string> rows;
     std::vector<int> required = {1, 2, 3, 4, 99};
     bool gameScene = true;
 };
@@ -107,6 +117,11 @@ TEST_F(MapResourceQueueTest, NothingIsQueuedOutsideAGameSceneOrWithoutIds)
     EXPECT_EQ(queued(), std::vector<int>{});
     gameScene = true;
     required.clear();
+    prepare();
+    EXPECT_EQ(queued(), std::vector<int>{});
+    // Nor while the map-resource table has no rows.
+    required = {1, 2, 3};
+    MapResourceMstList::shared()->resetIndex();
     prepare();
     EXPECT_EQ(queued(), std::vector<int>{});
 }

@@ -61,13 +61,16 @@ struct DecodedRequest {
     }
 };
 
+// The decode key of the map-resource table in these tests.
+constexpr const char* kMapResourceTestKey = "TstMapKey0001";
+
 class RequestFixture : public PlayerStateFixture {
 protected:
     void SetUp() override
     {
         PlayerStateFixture::SetUp();
         platform::DeviceClock::setTimeZone("UTC0");
-        std::string rows = "url query TestQueryKey0001\n";
+        std::string rows = "url query TestQueryKey0001\nfile F_RESOURCE_MAP_MST " + std::string(kMapResourceTestKey) + "\n";
         for (std::size_t i = 0; i < requestTestIds().size(); ++i) {
             const std::string key = "TstKey" + std::to_string(10 + i);
             rows += "request " + requestTestIds()[i] + " " + key + "\n";
