@@ -67,6 +67,8 @@ public:
     // The bone tree, kept in the node child array (children are never added as nodes).
     void addChildBone(CCBone* child);
     void removeChildBone(CCBone* child, bool recursion);
+    // The node forms stay reachable beside the bone-tree form.
+    using CCNode::removeFromParent;
     void removeFromParent(bool recursion);
     CCBone* getParentBone() const { return m_parentBone; }
     void setParentBone(CCBone* parent) { m_parentBone = parent; }

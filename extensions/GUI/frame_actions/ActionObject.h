@@ -60,7 +60,6 @@ private:
     CCArray* m_actionNodeList = nullptr;  // retained
     std::string m_name;
     bool m_loop = false;
-    bool m_bPause = false;
     bool m_bPlaying = false;
     float m_fUnitTime = 0.1f;
     float m_currentTime = 0.0f;

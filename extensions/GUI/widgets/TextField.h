@@ -34,7 +34,7 @@ public:
     void setMaxLength(int length) { m_maxLength = length; }
     int getMaxLength() const { return m_maxLength; }
     // Characters of the input text.
-    int getCharCount();
+    int getCharCount() override;
     void setPasswordEnabled(bool enabled) { m_passwordEnabled = enabled; }
     bool isPasswordEnabled() const { return m_passwordEnabled; }
     // One printable byte only; anything else leaves the mask as it was.

@@ -58,6 +58,8 @@ public:
     virtual void setSpeedScale(float speedScale);
     virtual float getSpeedScale() const { return m_speedScale; }
     virtual void setAnimationInterval(float) {}
+    // The clock's own form stays reachable beside playing a movement by name.
+    using CCProcessBase::play;
     virtual void play(const char* animationName, int durationTo = -1, int durationTween = -1, int loop = -1,
                       int tweenEasing = 10000);
     virtual void playByIndex(int index, int durationTo = -1, int durationTween = -1, int loop = -1,
