@@ -1,0 +1,218 @@
+#include "Classes/net/AsyncHttpConnector.h"
+
+#include "Classes/net/requests/RequestData.h"
+#include "extensions/network/CCNetworkSettings.h"
+
+#include <cstring>
+
+using engine::extension::CCNetworkSettings;
+
+namespace {
+
+long& asyncHttpConnectorTimeout()
+{
+    static long s_timeout = 15000;
+    return s_timeout;
+}
+
+CURLM* asyncHttpConnectorMulti()
+{
+    static CURLM* s_multi = nullptr;
+    if (!s_multi) {
+        CCNetworkSettings::ensureCurlInitialised();
+        s_multi = curl_multi_init();
+    }
+    return s_multi;
+}
+
+int& asyncHttpConnectorRunning()
+{
+    static int s_running = 0;
+    return s_running;
+}
+
+bool asyncHttpConnectorIsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+AsyncHttpConnector::~AsyncHttpConnector()
+{
+    cancelTransfer();
+}
+
+void AsyncHttpConnector::setTimeoutMilliseconds(long milliseconds)
+{
+    asyncHttpConnectorTimeout() = milliseconds;
+}
+
+long AsyncHttpConnector::getTimeoutMilliseconds()
+{
+    return asyncHttpConnectorTimeout();
+}
+
+void AsyncHttpConnector::start(const std::string& url, const char* /*requestId*/, RequestData* request,
+                               AsyncHttpConnectorReceiver* receiver)
+{
+    startWithBody(url, request ? request->buildBody() : std::string(), receiver);
+}
+
+void AsyncHttpConnector::startWithBody(const std::string& url, const std::string& body,
+                                       AsyncHttpConnectorReceiver* receiver)
+{
+    cancelTransfer();
+    m_receiver = receiver;
+    m_data.clear();
+    m_retryHeader = false;
+    m_errorFlg = m_finishFlg = m_notFoundErrorFlg = false;
+    m_body = body;
+
+    CURLM* multi = asyncHttpConnectorMulti();
+    m_easy = curl_easy_init();
+    bool ok = multi && m_easy;
+    if (ok) {
+        // The envelope goes as it is: no header is added, libcurl's defaults are suppressed.
+        m_headers = curl_slist_append(m_headers, "Content-Type:");
+        m_headers = curl_slist_append(m_headers, "Expect:");
+        ok = curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_POST, 1L) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, m_body.data()) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_body.size())) ==
+                 CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, asyncHttpConnectorTimeout()) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)) ==
+                 CURLE_OK &&
+             CCNetworkSettings::applyTrust(m_easy, CCNetworkSettings::getCAFile()) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &AsyncHttpConnector::onBodyChunk) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &AsyncHttpConnector::onHeaderLine) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this) == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this) == CURLE_OK &&
+             curl_multi_add_handle(multi, m_easy) == CURLM_OK;
+    }
+    if (!ok) {
+        cancelTransfer();
+        if (m_receiver)
+            m_receiver->setErrorMessage("the connection could not be set up");
+        connectError();
+        return;
+    }
+    m_active = true;
+    ++asyncHttpConnectorRunning();
+}
+
+void AsyncHttpConnector::cancelTransfer()
+{
+    if (m_easy) {
+        if (m_active) {
+            curl_multi_remove_handle(asyncHttpConnectorMulti(), m_easy);
+            --asyncHttpConnectorRunning();
+            m_active = false;
+        }
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_headers) {
+        curl_slist_free_all(m_headers);
+        m_headers = nullptr;
+    }
+}
+
+void AsyncHttpConnector::connectError()
+{
+    m_errorFlg = true;
+    m_finishFlg = true;
+}
+
+size_t AsyncHttpConnector::onBodyChunk(char* data, size_t size, size_t count, void* self)
+{
+    auto* connector = static_cast<AsyncHttpConnector*>(self);
+    connector->m_data.append(data, size * count);
+    return size * count;
+}
+
+size_t AsyncHttpConnector::onHeaderLine(char* data, size_t size, size_t count, void* self)
+{
+    auto* connector = static_cast<AsyncHttpConnector*>(self);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.pop_back();
+    // A status line starts a new header block (after a redirect or an interim answer).
+    if (line.compare(0, 5, "HTTP/") == 0)
+        connector->m_retryHeader = false;
+    else if (line == "Retry: true")
+        connector->m_retryHeader = true;
+    return size * count;
+}
+
+std::string AsyncHttpConnector::getData() const
+{
+    size_t begin = 0;
+    size_t end = m_data.size();
+    while (begin < end && asyncHttpConnectorIsSpace(m_data[begin]))
+        ++begin;
+    while (end > begin && asyncHttpConnectorIsSpace(m_data[end - 1]))
+        --end;
+    return m_data.substr(begin, end - begin);
+}
+
+void AsyncHttpConnector::onTransferDone(CURLcode result)
+{
+    m_active = false;
+    --asyncHttpConnectorRunning();
+    long status = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    // The receiver may release this object inside its callback: keep it alive until the end.
+    retain();
+    m_finishFlg = true;
+    if (result != CURLE_OK) {
+        if (m_receiver)
+            m_receiver->setErrorMessage(curl_easy_strerror(result));
+        connectError();
+    } else if (status != 200) {
+        m_notFoundErrorFlg = status == 404;
+        connectError();
+    } else if (m_retryHeader) {
+        if (m_receiver)
+            m_receiver->setErrorMessage("");
+        connectError();
+    } else {
+        const std::string text = getData();
+        m_data.clear();
+        if (m_receiver)
+            m_receiver->onFinished(text);
+    }
+    release();
+}
+
+void AsyncHttpConnector::pump()
+{
+    CURLM* multi = asyncHttpConnectorMulti();
+    if (!multi || asyncHttpConnectorRunning() <= 0)
+        return;
+    int stillRunning = 0;
+    curl_multi_perform(multi, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        AsyncHttpConnector* connector = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&connector));
+        const CURLcode result = message->data.result;
+        // Take the handle off the multi before any callback can start or cancel transfers.
+        curl_multi_remove_handle(multi, message->easy_handle);
+        if (connector)
+            connector->onTransferDone(result);
+    }
+}
+
+bool AsyncHttpConnector::hasTransfers()
+{
+    return asyncHttpConnectorRunning() > 0;
+}
