@@ -411,6 +411,7 @@ void timelineSeeds()
     seed("timeline", "walk.json", timelinetest::walkAnimation());
     seed("timeline", "every-frame.json", timelinetest::everyFrameAnimation());
     seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
+    seed("nodefile", "walk.json", timelinetest::walkNodeFile());
 }
 
 void triggerSeeds()
