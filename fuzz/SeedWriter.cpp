@@ -411,6 +411,12 @@ void timelineSeeds()
     seed("timeline", "walk.json", timelinetest::walkAnimation());
     seed("timeline", "every-frame.json", timelinetest::everyFrameAnimation());
     seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
+    seed("nodefile", "walk.json", timelinetest::walkNodeFile());
+    seed("scenefile", "one.json", R"({"classname":"CCNode","objecttag":5,"components":[
+        {"classname":"CCComAttribute","name":"stats","fileData":{"path":"stats.json","resourceType":0}}],
+      "gameobjects":[{"classname":"CCNode","x":4,"visible":0,"components":[
+        {"classname":"CCSprite","name":"look","fileData":{"path":"art/small.png","resourceType":0}},
+        {"classname":"CCGadget"},null]},{"classname":"CCNode","gameobjects":[{"classname":"Other"}]}]})");
 }
 
 void triggerSeeds()

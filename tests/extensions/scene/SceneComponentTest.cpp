@@ -23,6 +23,7 @@
 #include "platform/audio/MainThreadQueue.h"
 #include "tests/support/CsbWriter.h"
 #include "tests/support/TempDir.h"
+#include "tests/extensions/scene/ComponentRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -50,32 +51,6 @@ void writeWav(const std::string& path, uint32_t samples)
     out.write("data", 4), u32(samples * 2);
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i * 97) & 0x3FFF));
 }
-
-// One component's record, from JSON text or as the binary container of the same object.
-class ComponentRecord {
-public:
-    ComponentRecord(const std::string& json, bool binary)
-    {
-        m_document.Parse(json.c_str());
-        if (!binary) {
-            m_data.json = &m_document;
-            return;
-        }
-        m_file = testsupport::CsbWriter::writeJson(m_document, "component", false);
-        m_loader = std::make_unique<CsbLoader>();
-        if (m_loader->readBuffer(m_file.data(), m_file.size())) {
-            m_data.node = m_loader->getRootNode();
-            m_data.loader = m_loader.get();
-        }
-    }
-    SceneComponentData* data() { return &m_data; }
-
-private:
-    rapidjson::Document m_document;
-    std::vector<unsigned char> m_file;
-    std::unique_ptr<CsbLoader> m_loader;
-    SceneComponentData m_data;
-};
 
 class SceneComponentTest : public ::testing::Test {
 protected:
@@ -111,7 +86,7 @@ TEST_F(SceneComponentTest, AttributeValuesComeFromTheStoreFirstThenTheFileByKind
 {
     write("data/stats.json", R"({"hp":7,"nothing":null,"rate":2.5,"flag":true,"label":"moss","count":3})");
     CCComAttribute* attribute = CCComAttribute::create();
-    ComponentRecord record(attributeRecord("CCComAttribute", "", "data/stats.json", 0), false);
+    scenetest::ComponentRecord record(attributeRecord("CCComAttribute", "", "data/stats.json", 0), false);
     ASSERT_TRUE(attribute->serialize(record.data()));
     EXPECT_STREQ(attribute->getName(), "CCComAttribute");
 
@@ -157,7 +132,7 @@ TEST_F(SceneComponentTest, AttributeRecordsInBothFormsAndTheirRefusals)
         for (const Case& c : cases) {
             SCOPED_TRACE((binary ? "binary " : "json ") + c.record);
             if (binary && c.record.find("\"id\"") == std::string::npos) continue;  // no fixed layout
-            ComponentRecord record(c.record, binary);
+            scenetest::ComponentRecord record(c.record, binary);
             CCComAttribute* attribute = CCComAttribute::create();
             EXPECT_EQ(attribute->serialize(record.data()), c.ok);
             if (c.ok) {
@@ -207,7 +182,7 @@ TEST_F(AudioComponentTest, BackgroundMusicStartsWhileItIsReadAndStopsWhenItsOwne
     for (const bool binary : {false, true}) {
         SCOPED_TRACE(binary ? "binary" : "json");
         CCComAudio* music = CCComAudio::create();
-        ComponentRecord record(audioRecord("CCBackgroundAudio", "sounds/hum.wav", 0, 1), binary);
+        scenetest::ComponentRecord record(audioRecord("CCBackgroundAudio", "sounds/hum.wav", 0, 1), binary);
         ASSERT_TRUE(music->serialize(record.data()));
         EXPECT_STREQ(music->getName(), "tune");
         EXPECT_TRUE(music->isLoop());
@@ -240,13 +215,13 @@ TEST_F(AudioComponentTest, EffectsPreloadAndRecordsWithoutSoundAreTold)
     for (const bool binary : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE((binary ? "binary " : "json ") + c.record);
-            ComponentRecord record(c.record, binary);
+            scenetest::ComponentRecord record(c.record, binary);
             CCComAudio* effect = CCComAudio::create();
             EXPECT_EQ(effect->serialize(record.data()), binary ? c.binary : c.json);
             EXPECT_FALSE(effect->isBackgroundMusicPlaying());
         }
     }
-    ComponentRecord record(audioRecord("CCComAudio", "sounds/hum.wav", 0, 0), false);
+    scenetest::ComponentRecord record(audioRecord("CCComAudio", "sounds/hum.wav", 0, 0), false);
     CCComAudio* effect = CCComAudio::create();
     ASSERT_TRUE(effect->serialize(record.data()));
     EXPECT_FALSE(effect->getFile().empty());

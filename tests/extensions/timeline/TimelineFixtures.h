@@ -50,4 +50,24 @@ inline std::string disorderedAnimation()
   {"frameIndex":2147483647,"tween":true,"x":3},{"frameIndex":10,"tween":true,"x":4}]}]}})";
 }
 
+// A node file (beside "sheet.plist" with a frame "leaf"): a root with a plain hidden node, a
+// visible one with rotation skew and colours, an unknown class with a child, two sprites, a
+// button and a "Text"; tag 2 moves from x 0 to 60 over 60 frames.
+inline std::string walkNodeFile()
+{
+    return R"({"textures":["sheet.plist"],"texturesPng":["sheet.png"],
+"nodeTree":{"classname":"Node","options":{"visible":true,"actionTag":1},"children":[
+  {"classname":"Node","options":{"tag":11,"x":5,"actionTag":2}},
+  {"classname":"Node","options":{"tag":12,"visible":true,"rotationSkewX":30,"opacity":255,
+     "colorR":255,"colorG":255,"colorB":255}},
+  {"classname":"Node","options":{"tag":13,"visible":true,"opacity":128,"colorR":10,"colorG":20,"colorB":30}},
+  {"classname":"Gadget","options":{"tag":14},"children":[{"classname":"Node","options":{"tag":15}}]},
+  {"classname":"Sprite","options":{"tag":16,"visible":true,"fileName":"leaf","x":16,"y":16,"flipX":true}},
+  {"classname":"Sprite","options":{"tag":17}},
+  {"classname":"Button","tag":18,"ZOrder":7,"visible":true},
+  {"classname":"Text","options":{"tag":19,"visible":true}}]},
+"action":{"duration":60,"timelines":[{"frameType":"PositionFrame","actionTag":2,"frames":[
+  {"frameIndex":0,"tween":true,"x":0,"y":0},{"frameIndex":60,"tween":true,"x":60,"y":0}]}]}})";
+}
+
 }  // namespace timelinetest

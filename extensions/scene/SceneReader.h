@@ -1,0 +1,57 @@
+#pragma once
+
+// The process-wide reader of the layout editor's scene files: a tree of game objects, each a
+// node carrying components and the objects nested in it, and the scene's triggers. Names inside
+// the file resolve against its folder and stay inside the resource roots.
+
+#include <rapidjson/document.h>
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class CCComponent;
+class CCNode;
+class CCObject;
+}
+
+namespace engine::extension {
+
+struct SceneComponentData;
+
+class SceneReader {
+public:
+    /// Hears of every component entry read: the component, or null when it was unknown or
+    /// failed to load, and the entry's data.
+    using ComponentListener = std::function<void(CCComponent*, SceneComponentData*)>;
+
+    static SceneReader* sharedSceneReader();
+    /// Clears the listener, tears down the trigger manager and destroys the reader.
+    static void purge();
+    virtual ~SceneReader() = default;
+
+    /// The root of a ".json" scene file (any case), built with the attach mode: 0 keeps every
+    /// game object a plain node holding its render component; otherwise an object with a render
+    /// component is that component's node. Null for a file that cannot be read or parsed, whose
+    /// root is no game object, or of another kind.
+    CCNode* createNodeFromFile(const char* fileName, int attachMode = 0);
+    CCNode* createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode);
+    void setPropertiesFromJson(const rapidjson::Value& json, CCNode* node);
+    /// The component of an editor class name, through the object factory; null when unknown.
+    CCComponent* createComponent(const std::string& className);
+
+    void setComponentListener(ComponentListener listener) { m_listener = std::move(listener); }
+    CCNode* getRootNode() const { return m_root; }
+    int getAttachMode() const { return m_attachMode; }
+
+private:
+    SceneReader();
+
+    ComponentListener m_listener;
+    CCNode* m_root = nullptr;  // not retained: the caller owns the tree
+    int m_attachMode = 0;
+    std::string m_filePath;   // full path of the file being read
+    int m_depth = 0;
+};
+
+}  // namespace engine::extension
