@@ -1,5 +1,11 @@
 #include "extensions/GUI/readers/ListViewReader.h"
 
+#include "extensions/GUI/widgets/ListView.h"
+#include "extensions/csb/CsbLoader.h"
+#include "extensions/json/JsonValueReader.h"
+
+#include <string>
+
 namespace engine::extension {
 
 namespace {
@@ -24,12 +30,33 @@ CCObject* ListViewReader::createInstance() { return getInstance(); }
 
 void ListViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    LayoutReader::setPropsFromJsonDictionary(widget, options);
+    ScrollViewReader::setPropsFromJsonDictionary(widget, options);
+    auto* list = dynamic_cast<ui::ListView*>(widget);
+    if (!list)
+        return;
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    list->setDirection(static_cast<int>(json->getFloatValue(options, "direction", 2)));
+    list->setGravity(json->getIntValue(options, "gravity", 3));
+    list->setItemsMargin(json->getFloatValue(options, "itemMargin", 0));
 }
 
 void ListViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
 {
-    LayoutReader::setPropsFromBinary(widget, loader, options);
+    ScrollViewReader::setPropsFromBinary(widget, loader, options);
+    auto* list = dynamic_cast<ui::ListView*>(widget);
+    if (!list || !options)
+        return;
+    CsbNode* children = options->getChildren(loader);
+    for (int i = 0; i < options->getChildCount(); ++i) {
+        const std::string key = children[i].getName(loader);
+        const std::string value = children[i].getValue(loader);
+        if (key == "direction")
+            list->setDirection(valueToInt(value));
+        else if (key == "gravity")
+            list->setGravity(valueToInt(value));
+        else if (key == "itemMargin")
+            list->setItemsMargin(valueToFloat(value));
+    }
 }
 
 }  // namespace engine::extension

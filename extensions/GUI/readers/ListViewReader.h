@@ -1,11 +1,11 @@
 #pragma once
 // Property reader of the ListView widget class; one shared instance per process.
 
-#include "extensions/GUI/readers/LayoutReader.h"
+#include "extensions/GUI/readers/ScrollViewReader.h"
 
 namespace engine::extension {
 
-class ListViewReader : public LayoutReader {
+class ListViewReader : public ScrollViewReader {
 public:
     static ListViewReader* getInstance();
     /// Frees the shared instance; safe twice. The next getInstance makes a new one.

@@ -310,4 +310,26 @@ std::string WidgetReader::getResourcePath(CsbLoader* loader, CsbNode* resource, 
     return std::string();
 }
 
+int WidgetReader::getResourceType(CsbLoader* loader, CsbNode* resource)
+{
+    if (!resource || resource->getChildCount() < 3)
+        return 0;
+    return valueToInt(resource->getChildren(loader)[2].getValue(loader));
+}
+
+std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    const rapidjson::Value& resource = json->getSubValue(options, key);
+    *type = json->getIntValue(resource, "resourceType", 0);
+    const char* path = json->getStringValue(resource, "path", nullptr);
+    if (!path || !*path)
+        return std::string();
+    if (*type == 1)
+        return path;
+    if (*type == 0)
+        return GUIReader::sharedGUIReader()->resolveLocalPath(path);
+    return std::string();
+}
+
 }  // namespace engine::extension

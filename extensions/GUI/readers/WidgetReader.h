@@ -44,6 +44,11 @@ public:
     /// The path of a binary resource node (path, property list, type): empty for a path of two
     /// characters or fewer; a frame name for type 1; the layout's folder + path for type 0.
     std::string getResourcePath(CsbLoader* loader, CsbNode* resource, int type);
+    /// The third child's value of a binary resource node, as an integer (0 when absent).
+    static int getResourceType(CsbLoader* loader, CsbNode* resource);
+    /// A JSON resource member ("path", "resourceType"): the name to load and its type in
+    /// *type; empty for a missing path, a path that leaves the roots, or another type.
+    static std::string getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type);
 
 protected:
     /// begin, the common keys of every option child, end.

@@ -10,6 +10,7 @@
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "engine/CCString.h"
+#include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/platform/WritableDataRoot.h"
 
 #include "tests/extensions/widgets/WidgetTestSupport.h"
@@ -329,6 +330,51 @@ TEST(GUIReaderLifetime, DestroyTwiceThenRebuild)
     EXPECT_NE(WidgetReader::getInstance(), nullptr);
     GUIReader::destroyInstance();
     WidgetReader::destroyInstance();
+}
+
+}  // namespace
+
+namespace {
+
+class ContainerReaderTest : public GUIReaderTest {};
+
+TEST_F(ContainerReaderTest, JsonAndBinaryContainerDefaults)
+{
+    const std::string tree = "\"widgetTree\":{\"classname\":\"Panel\",\"options\":{\"width\":30,\"height\":20},"
+                             "\"children\":[{\"classname\":\"ListView\",\"options\":{\"name\":\"list\"}},"
+                             "{\"classname\":\"ScrollView\",\"options\":{\"name\":\"scroll\",\"innerWidth\":10}},"
+                             "{\"classname\":\"Layout\",\"options\":{\"name\":\"wide\",\"adaptScreen\":true,"
+                             "\"width\":3,\"height\":4}}]}";
+    writeJson("box.json", "{\"version\":\"0.2.5.0\",\"designWidth\":30,\"designHeight\":20," + tree + "}");
+    writeCsb("box.csb", "{\"version\":\"0.2.5.0\",\"designWidth\":30,\"designHeight\":20," + tree + "}");
+    GUIReader* reader = GUIReader::sharedGUIReader();
+
+    auto* root = dynamic_cast<ui::Layout*>(reader->loadWidgetFromJsonFile("box.json"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getBackGroundColorType(), 1);
+    ASSERT_NE(root->getBackGroundColorRenderer(), nullptr);
+    const engine::ccColor3B colour = root->getBackGroundColorRenderer()->getColor();
+    EXPECT_EQ(colour.r, 150);
+    EXPECT_EQ(colour.g, 200);
+    EXPECT_EQ(colour.b, 255);
+    EXPECT_EQ(root->getBackGroundColorRenderer()->getOpacity(), 100);
+    auto* list = dynamic_cast<ui::ListView*>(root->getChildByName("list"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getDirection(), 2);
+    auto* scroll = dynamic_cast<ui::ScrollView*>(root->getChildByName("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(scroll->getInnerContainerSize().width, 10);
+    EXPECT_GE(scroll->getInnerContainerSize().height, 200);
+    const CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    ui::Widget* wide = root->getChildByName("wide");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_FLOAT_EQ(wide->getSize().width, win.width);
+
+    auto* binaryRoot = dynamic_cast<ui::Layout*>(reader->loadWidgetFromBinaryFile("box.csb"));
+    ASSERT_NE(binaryRoot, nullptr);
+    EXPECT_EQ(binaryRoot->getBackGroundColorType(), 0);
+    EXPECT_FLOAT_EQ(binaryRoot->getSize().width, 30);
+    EXPECT_EQ(binaryRoot->getChildrenCount(), 3u);
 }
 
 }  // namespace
