@@ -332,4 +332,20 @@ std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, c
     return std::string();
 }
 
+void WidgetReader::loadJsonResource(const rapidjson::Value& options, const char* key,
+                                    const std::function<void(const char*, int)>& load)
+{
+    int type = 0;
+    const std::string path = getJsonResourcePath(options, key, &type);
+    if (!path.empty())
+        load(path.c_str(), type);
+}
+
+void WidgetReader::loadBinaryResource(CsbLoader* loader, CsbNode* resource,
+                                      const std::function<void(const char*, int)>& load)
+{
+    const int type = getResourceType(loader, resource);
+    load(getResourcePath(loader, resource, type).c_str(), type);
+}
+
 }  // namespace engine::extension

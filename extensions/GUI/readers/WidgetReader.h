@@ -11,6 +11,7 @@
 #include "engine/ccTypes.h"
 #include "extensions/GUI/readers/WidgetReaderProtocol.h"
 
+#include <functional>
 #include <string>
 
 namespace engine::extension {
@@ -49,6 +50,12 @@ public:
     /// A JSON resource member ("path", "resourceType"): the name to load and its type in
     /// *type; empty for a missing path, a path that leaves the roots, or another type.
     static std::string getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type);
+
+    /// Hands a JSON resource member to the load operation when it names something to load.
+    static void loadJsonResource(const rapidjson::Value& options, const char* key,
+                                 const std::function<void(const char*, int)>& load);
+    /// Hands a binary resource node to the load operation (an empty name when it names nothing).
+    void loadBinaryResource(CsbLoader* loader, CsbNode* resource, const std::function<void(const char*, int)>& load);
 
 protected:
     /// begin, the common keys of every option child, end.

@@ -7,6 +7,8 @@
 #include "extensions/GUI/widgets/Button.h"
 #include "extensions/GUI/widgets/ImageView.h"
 #include "extensions/GUI/widgets/Label.h"
+#include "extensions/GUI/widgets/LoadingBar.h"
+#include "extensions/GUI/widgets/Slider.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "engine/CCString.h"
@@ -59,6 +61,17 @@ protected:
         EXPECT_FALSE(doc.HasParseError());
         std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
         return res.write(name, testsupport::CsbWriter::writeJson(doc, "layout", false));
+    }
+
+    // A small opaque PNG below the resource root.
+    void writePng(const std::string& name, int width, int height)
+    {
+        std::vector<unsigned char> pixels(size_t(width) * height * 4, 255);
+        auto* image = new engine::CCImage();
+        EXPECT_TRUE(image->initWithImageData(pixels.data(), int(pixels.size()), engine::CCImage::kFormatRawData,
+                                             width, height, 8));
+        EXPECT_TRUE(image->saveToFile(res.file(name).c_str(), false));
+        image->release();
     }
 
     testsupport::TempDir res;
@@ -375,6 +388,51 @@ TEST_F(ContainerReaderTest, JsonAndBinaryContainerDefaults)
     EXPECT_EQ(binaryRoot->getBackGroundColorType(), 0);
     EXPECT_FLOAT_EQ(binaryRoot->getSize().width, 30);
     EXPECT_EQ(binaryRoot->getChildrenCount(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+class ControlReaderTest : public GUIReaderTest {};
+
+TEST_F(ControlReaderTest, ControlDefaultsDifferBetweenForms)
+{
+    const std::string tree =
+        "\"widgetTree\":{\"classname\":\"Layout\",\"options\":{\"width\":30,\"height\":20},\"children\":["
+        "{\"classname\":\"LoadingBar\",\"options\":{\"name\":\"bar\",\"textureData\":"
+        "{\"path\":\"bar.png\",\"plistFile\":\"\",\"resourceType\":0}}},"
+        "{\"classname\":\"Slider\",\"options\":{\"name\":\"slide\",\"scale9Enable\":true}},"
+        "{\"classname\":\"Button\",\"options\":{\"name\":\"b1\",\"ignoreSize\":false,\"width\":33,"
+        "\"height\":9,\"textColorG\":4}},"
+        "{\"classname\":\"Button\",\"options\":{\"name\":\"b2\",\"ignoreSize\":false}}]}";
+    writeJson("ctl.json", "{\"version\":\"0.2.5.0\",\"designWidth\":30,\"designHeight\":20," + tree + "}");
+    writeCsb("ctl.csb", "{\"version\":\"0.2.5.0\",\"designWidth\":30,\"designHeight\":20," + tree + "}");
+    writePng("bar.png", 8, 4);
+    GUIReader* reader = GUIReader::sharedGUIReader();
+
+    ui::Widget* json = reader->loadWidgetFromJsonFile("ctl.json");
+    ASSERT_NE(json, nullptr);
+    auto* bar = dynamic_cast<ui::LoadingBar*>(json->getChildByName("bar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPercent(), 100);
+    auto* slider = dynamic_cast<ui::Slider*>(json->getChildByName("slide"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->getSize().width, 290);
+    // JSON options carry no state from one widget to the next.
+    EXPECT_FLOAT_EQ(json->getChildByName("b2")->getSize().width, 0);
+
+    ui::Widget* binary = reader->loadWidgetFromBinaryFile("ctl.csb");
+    ASSERT_NE(binary, nullptr);
+    auto* binaryBar = dynamic_cast<ui::LoadingBar*>(binary->getChildByName("bar"));
+    ASSERT_NE(binaryBar, nullptr);
+    EXPECT_EQ(binaryBar->getPercent(), 0);
+    auto* first = dynamic_cast<ui::Button*>(binary->getChildByName("b1"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTitleColor().r, 255);
+    EXPECT_EQ(first->getTitleColor().g, 4);
+    // The shared binary button reader keeps the width of the button before.
+    EXPECT_FLOAT_EQ(binary->getChildByName("b2")->getSize().width, 33);
 }
 
 }  // namespace
