@@ -9,6 +9,7 @@
 #include "extensions/GUI/widgets/Label.h"
 #include "extensions/GUI/widgets/LoadingBar.h"
 #include "extensions/GUI/widgets/Slider.h"
+#include "extensions/GUI/widgets/TextField.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "engine/CCString.h"
@@ -433,6 +434,39 @@ TEST_F(ControlReaderTest, ControlDefaultsDifferBetweenForms)
     EXPECT_EQ(first->getTitleColor().g, 4);
     // The shared binary button reader keeps the width of the button before.
     EXPECT_FLOAT_EQ(binary->getChildByName("b2")->getSize().width, 33);
+}
+
+}  // namespace
+
+namespace {
+
+class TextReaderTest : public GUIReaderTest {};
+
+TEST_F(TextReaderTest, TextDefaultsAndFontFilesBesideTheLayout)
+{
+    writeJson("ui/Face.TtF", "not a real font");
+    writeJson("ui/text.json",
+              "{\"version\":\"0.2.5.0\",\"designWidth\":30,\"designHeight\":20,\"widgetTree\":{\"classname\":"
+              "\"Layout\",\"children\":[{\"classname\":\"TextArea\",\"options\":{\"name\":\"plain\"}},"
+              "{\"classname\":\"Label\",\"options\":{\"name\":\"file\",\"fontName\":\"Face.TtF\"}},"
+              "{\"classname\":\"Label\",\"options\":{\"name\":\"system\",\"fontName\":\"Serif\"}},"
+              "{\"classname\":\"Label\",\"options\":{\"name\":\"away\",\"fontName\":\"../../x.ttf\"}},"
+              "{\"classname\":\"TextField\",\"options\":{\"name\":\"field\",\"maxLength\":3}}]}}");
+    ui::Widget* root = GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("ui/text.json");
+    ASSERT_NE(root, nullptr);
+    auto* plain = dynamic_cast<ui::Label*>(root->getChildByName("plain"));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_STREQ(plain->getStringValue(), "Text Label");
+    auto* file = dynamic_cast<ui::Label*>(root->getChildByName("file"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->getFontName(), res.file("ui/Face.TtF"));
+    EXPECT_EQ(dynamic_cast<ui::Label*>(root->getChildByName("system"))->getFontName(), "Serif");
+    // A font path that would leave the roots keeps the default font.
+    EXPECT_EQ(dynamic_cast<ui::Label*>(root->getChildByName("away"))->getFontName(), ui::Label::create()->getFontName());
+    auto* field = dynamic_cast<ui::TextField*>(root->getChildByName("field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field->getPlaceHolder(), "inputs words here");
+    EXPECT_NE(field->getMaxLength(), 3);
 }
 
 }  // namespace
