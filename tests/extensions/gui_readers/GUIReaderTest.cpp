@@ -17,6 +17,7 @@
 #include "engine/platform/WritableDataRoot.h"
 
 #include "tests/extensions/widgets/WidgetTestSupport.h"
+#include "tests/extensions/gui_readers/LayoutFixtures.h"
 #include "tests/support/CsbWriter.h"
 
 #include <rapidjson/document.h>
@@ -79,18 +80,6 @@ protected:
     testsupport::TempDir data;
 };
 
-// A small layout: a panel holding a button and an image view.
-std::string layoutText(const std::string& version, const std::string& extraRoot = "")
-{
-    std::string versionMember = version.empty() ? "" : "\"version\":\"" + version + "\",";
-    return "{" + versionMember + "\"designWidth\":120,\"designHeight\":80," + extraRoot +
-           "\"widgetTree\":{\"classname\":\"Panel\",\"options\":{\"name\":\"root\",\"width\":0,\"height\":0},"
-           "\"children\":[{\"classname\":\"TextButton\",\"options\":{\"name\":\"go\",\"x\":10,\"y\":20,"
-           "\"tag\":7,\"width\":30,\"height\":12}},"
-           "{\"classname\":\"ImageView\",\"options\":{\"name\":\"pic\",\"visible\":false,\"opacity\":100}},"
-           "{\"classname\":\"Gadget\",\"options\":{},\"children\":[{\"classname\":\"Button\",\"options\":{}}]}]}}";
-}
-
 TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
 {
     const std::pair<const char*, int> cases[] = {
@@ -103,9 +92,9 @@ TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
 
 TEST_F(GUIReaderTest, JsonVersionPicksTheReaderAndRecordsFolderAndDesignSize)
 {
-    writeJson("ui/new.json", layoutText("0.2.5.0"));
-    writeJson("ui/old.json", layoutText("0.2.4.9"));
-    writeJson("plain.json", layoutText(""));
+    writeJson("ui/new.json", layoutfixture::layoutText("0.2.5.0"));
+    writeJson("ui/old.json", layoutfixture::layoutText("0.2.4.9"));
+    writeJson("plain.json", layoutfixture::layoutText(""));
     GUIReader* reader = GUIReader::sharedGUIReader();
 
     ui::Widget* root = reader->loadWidgetFromJsonFile("ui/new.json");
@@ -141,7 +130,7 @@ TEST_F(GUIReaderTest, DesignSizeOfZeroStoresTheWindowSizeAndTheLastValueWins)
 
 TEST_F(GUIReaderTest, JsonTreeNamesClassesAndAppliesCommonKeys)
 {
-    writeJson("tree.json", layoutText("0.2.5.0"));
+    writeJson("tree.json", layoutfixture::layoutText("0.2.5.0"));
     ui::Widget* root = GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("tree.json");
     ASSERT_NE(root, nullptr);
     EXPECT_NE(dynamic_cast<ui::Layout*>(root), nullptr);
@@ -180,9 +169,9 @@ TEST_F(GUIReaderTest, JsonColourNeedsAllThreeChannels)
 TEST_F(GUIReaderTest, BinaryFileNeedsVersion250)
 {
     GUIReader* reader = GUIReader::sharedGUIReader();
-    writeCsb("ui/new.csb", layoutText("0.2.5.0"));
-    writeCsb("old.csb", layoutText("0.2.4.9"));
-    writeCsb("none.csb", layoutText(""));
+    writeCsb("ui/new.csb", layoutfixture::layoutText("0.2.5.0"));
+    writeCsb("old.csb", layoutfixture::layoutText("0.2.4.9"));
+    writeCsb("none.csb", layoutfixture::layoutText(""));
     ui::Widget* root = reader->loadWidgetFromBinaryFile("ui/new.csb");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(reader->getFilePath(), res.path() + "/ui/");
@@ -315,7 +304,7 @@ TEST_F(GUIReaderTest, CustomClassHookGetsItsProperties)
 TEST_F(GUIReaderTest, DamagedFilesGiveNull)
 {
     GUIReader* reader = GUIReader::sharedGUIReader();
-    const std::string good = layoutText("0.2.5.0");
+    const std::string good = layoutfixture::layoutText("0.2.5.0");
     rapidjson::Document doc;
     doc.Parse(good.c_str());
     const std::vector<unsigned char> csb = testsupport::CsbWriter::writeJson(doc, "layout", false);
