@@ -12,6 +12,7 @@
 #include "extensions/GUI/widgets/TextField.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/factory/ObjectFactory.h"
+#include "engine/CCArray.h"
 #include "engine/CCString.h"
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -344,7 +345,10 @@ class ContainerReaderTest : public GUIReaderTest {};
 TEST_F(ContainerReaderTest, JsonAndBinaryContainerDefaults)
 {
     const std::string tree = "\"widgetTree\":{\"classname\":\"Panel\",\"options\":{\"width\":30,\"height\":20},"
-                             "\"children\":[{\"classname\":\"ListView\",\"options\":{\"name\":\"list\"}},"
+                             "\"children\":[{\"classname\":\"ListView\",\"options\":{\"name\":\"list\"},\"children\":["
+                             "{\"classname\":\"Button\",\"options\":{}}]},"
+                             "{\"classname\":\"PageView\",\"options\":{\"name\":\"pages\"},\"children\":["
+                             "{\"classname\":\"Panel\",\"options\":{}},{\"classname\":\"Panel\",\"options\":{}}]},"
                              "{\"classname\":\"ScrollView\",\"options\":{\"name\":\"scroll\",\"innerWidth\":10}},"
                              "{\"classname\":\"Layout\",\"options\":{\"name\":\"wide\",\"adaptScreen\":true,"
                              "\"width\":3,\"height\":4}}]}";
@@ -364,6 +368,10 @@ TEST_F(ContainerReaderTest, JsonAndBinaryContainerDefaults)
     auto* list = dynamic_cast<ui::ListView*>(root->getChildByName("list"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getDirection(), 2);
+    EXPECT_EQ(list->getItems()->count(), 1u);
+    auto* pages = dynamic_cast<ui::PageView*>(root->getChildByName("pages"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->getPages()->count(), 2u);
     auto* scroll = dynamic_cast<ui::ScrollView*>(root->getChildByName("scroll"));
     ASSERT_NE(scroll, nullptr);
     EXPECT_GE(scroll->getInnerContainerSize().width, 10);
@@ -377,7 +385,10 @@ TEST_F(ContainerReaderTest, JsonAndBinaryContainerDefaults)
     ASSERT_NE(binaryRoot, nullptr);
     EXPECT_EQ(binaryRoot->getBackGroundColorType(), 0);
     EXPECT_FLOAT_EQ(binaryRoot->getSize().width, 30);
-    EXPECT_EQ(binaryRoot->getChildrenCount(), 3u);
+    EXPECT_EQ(binaryRoot->getChildrenCount(), 4u);
+    auto* binaryPages = dynamic_cast<ui::PageView*>(binaryRoot->getChildByName("pages"));
+    ASSERT_NE(binaryPages, nullptr);
+    EXPECT_EQ(binaryPages->getPages()->count(), 2u);
 }
 
 }  // namespace
