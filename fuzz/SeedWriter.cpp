@@ -15,6 +15,8 @@
 #include "Classes/data/MstIndexCache.h"
 #include "tests/support/ArmatureWriter.h"
 #include "tests/extensions/frame_actions/FrameActionFixtures.h"
+#include "tests/extensions/gui_readers/LayoutFixtures.h"
+#include "tests/support/CsbWriter.h"
 #include "tests/support/CcbiFixtures.h"
 #include "tests/support/DataFixtures.h"
 #include "tests/support/ZipWriter.h"
@@ -472,6 +474,16 @@ void frameActionSeeds()
     }
 }
 
+void layoutSeeds()
+{
+    const std::string json = layoutfixture::layoutText("0.2.5.0");
+    seed("layouts", "tree.json", json);
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    seed("layouts", "tree.csb", text(testsupport::CsbWriter::writeJson(document, "layout", false)));
+    seed("layouts", "packed.csb", text(testsupport::CsbWriter::writeJson(document, "layout", true)));
+}
+
 void ccbiSeeds()
 {
     seed("ccbi", "scene.ccbi", text(testsupport::ccbiSceneDocument()));
@@ -516,6 +528,7 @@ int main(int argc, char** argv)
     componentSeeds();
     possessionPartSeeds();
     frameActionSeeds();
+    layoutSeeds();
     ccbiSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;

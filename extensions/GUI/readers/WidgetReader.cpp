@@ -1,0 +1,351 @@
+#include "extensions/GUI/readers/WidgetReader.h"
+
+#include "engine/CCDirector.h"
+#include "extensions/GUI/readers/GUIReader.h"
+#include "extensions/GUI/widgets/LayoutParameter.h"
+#include "extensions/GUI/widgets/Widget.h"
+#include "extensions/csb/CsbLoader.h"
+#include "extensions/json/JsonValueReader.h"
+#include "extensions/timeline/TimelineActionData.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine::extension {
+
+namespace {
+WidgetReader* g_widgetReaderInstance = nullptr;
+}
+
+WidgetReader* WidgetReader::getInstance()
+{
+    if (!g_widgetReaderInstance)
+        g_widgetReaderInstance = new WidgetReader();
+    return g_widgetReaderInstance;
+}
+
+void WidgetReader::destroyInstance()
+{
+    if (g_widgetReaderInstance)
+        g_widgetReaderInstance->release();
+    g_widgetReaderInstance = nullptr;
+}
+
+CCObject* WidgetReader::createInstance() { return getInstance(); }
+
+void WidgetReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    if (json->hasMember(options, "ignoreSize"))
+        widget->setIgnoreSize(json->getBoolValue(options, "ignoreSize", false));
+    widget->setSizeType(json->getIntValue(options, "sizeType", 0));
+    widget->setPositionType(json->getIntValue(options, "positionType", 0));
+    widget->setSizePercent(CCPoint(json->getFloatValue(options, "sizePercentX", 0),
+                                   json->getFloatValue(options, "sizePercentY", 0)));
+    widget->setPositionPercent(CCPoint(json->getFloatValue(options, "positionPercentX", 0),
+                                       json->getFloatValue(options, "positionPercentY", 0)));
+    widget->setSize(CCSize(json->getFloatValue(options, "width", 0), json->getFloatValue(options, "height", 0)));
+    widget->setTag(json->getIntValue(options, "tag", 0));
+    widget->setActionTag(json->getIntValue(options, "actiontag", 0));
+    widget->setUserObject(studio::timeline::TimelineActionData::create(json->getIntValue(options, "actionTag", 0)));
+    widget->setTouchEnabled(json->getBoolValue(options, "touchAble", false));
+    widget->setName(json->getStringValue(options, "name", "default"));
+    widget->setPosition(CCPoint(json->getFloatValue(options, "x", 0), json->getFloatValue(options, "y", 0)));
+    widget->setScaleX(json->getFloatValue(options, "scaleX", 1));
+    widget->setScaleY(json->getFloatValue(options, "scaleY", 1));
+    widget->setRotation(json->getFloatValue(options, "rotation", 0));
+    if (json->hasMember(options, "visible"))
+        widget->setVisible(json->getBoolValue(options, "visible", false));
+    widget->setZOrder(json->getIntValue(options, "ZOrder", 0));
+
+    const rapidjson::Value& param = json->getSubValue(options, "layoutParameter");
+    if (!json->valueExists(param))
+        return;
+    ui::LayoutParameter* parameter = nullptr;
+    switch (json->getIntValue(param, "type", 0)) {
+    case 1: {
+        ui::LinearLayoutParameter* linear = ui::LinearLayoutParameter::create();
+        linear->setGravity(json->getIntValue(param, "gravity", 0));
+        parameter = linear;
+        break;
+    }
+    case 2: {
+        ui::RelativeLayoutParameter* relative = ui::RelativeLayoutParameter::create();
+        relative->setRelativeName(json->getStringValue(param, "relativeName", nullptr));
+        relative->setRelativeToWidgetName(json->getStringValue(param, "relativeToName", nullptr));
+        relative->setAlign(json->getIntValue(param, "align", 0));
+        parameter = relative;
+        break;
+    }
+    default:
+        return;
+    }
+    parameter->setMargin(json->getFloatValue(param, "marginLeft", 0), json->getFloatValue(param, "marginTop", 0),
+                         json->getFloatValue(param, "marginRight", 0), json->getFloatValue(param, "marginDown", 0));
+    widget->setLayoutParameter(parameter);
+}
+
+void WidgetReader::setColorPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    widget->setOpacity(static_cast<uint8_t>(json->getIntValue(options, "opacity", 255) & 0xff));
+    if (json->hasMember(options, "colorR") && json->hasMember(options, "colorG") && json->hasMember(options, "colorB"))
+        widget->setColor(ccc3(static_cast<uint8_t>(json->getIntValue(options, "colorR", 255)),
+                              static_cast<uint8_t>(json->getIntValue(options, "colorG", 255)),
+                              static_cast<uint8_t>(json->getIntValue(options, "colorB", 255))));
+    const float fallback = widget->getWidgetType() == ui::WidgetTypeContainer ? 0.0f : 0.5f;
+    widget->setAnchorPoint(CCPoint(json->getFloatValue(options, "anchorPointX", fallback),
+                                   json->getFloatValue(options, "anchorPointY", fallback)));
+    widget->setFlipX(json->getBoolValue(options, "flipX", false));
+    widget->setFlipY(json->getBoolValue(options, "flipY", false));
+}
+
+int WidgetReader::valueToInt(const std::string& value) { return std::atoi(value.c_str()); }
+
+float WidgetReader::valueToFloat(const std::string& value) { return static_cast<float>(std::atof(value.c_str())); }
+
+bool WidgetReader::valueToBool(const std::string& value) { return valueToInt(value) == 1; }
+
+namespace {
+
+// Both parameter kinds are read; the "type" child decides which one the widget gets.
+void WidgetReaderApplyBinaryLayoutParameter(ui::Widget* widget, CsbLoader* loader, CsbNode* node)
+{
+    ui::LinearLayoutParameter* linear = ui::LinearLayoutParameter::create();
+    ui::RelativeLayoutParameter* relative = ui::RelativeLayoutParameter::create();
+    int type = -1;
+    float margins[4] = {0, 0, 0, 0};
+    CsbNode* children = node->getChildren(loader);
+    for (int i = 0; i < node->getChildCount(); ++i) {
+        const std::string key = children[i].getName(loader);
+        const std::string value = children[i].getValue(loader);
+        if (key == "type")
+            type = WidgetReader::valueToInt(value);
+        else if (key == "gravity")
+            linear->setGravity(WidgetReader::valueToInt(value));
+        else if (key == "relativeName")
+            relative->setRelativeName(value.c_str());
+        else if (key == "relativeToName")
+            relative->setRelativeToWidgetName(value.c_str());
+        else if (key == "align")
+            relative->setAlign(WidgetReader::valueToInt(value));
+        else if (key == "marginLeft")
+            margins[0] = WidgetReader::valueToFloat(value);
+        else if (key == "marginTop")
+            margins[1] = WidgetReader::valueToFloat(value);
+        else if (key == "marginRight")
+            margins[2] = WidgetReader::valueToFloat(value);
+        else if (key == "marginDown")
+            margins[3] = WidgetReader::valueToFloat(value);
+    }
+    linear->setMargin(margins[0], margins[1], margins[2], margins[3]);
+    relative->setMargin(margins[0], margins[1], margins[2], margins[3]);
+    if (type == 1)
+        widget->setLayoutParameter(linear);
+    else if (type == 2)
+        widget->setLayoutParameter(relative);
+}
+
+}  // namespace
+
+bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, CsbNode* child)
+{
+    const std::string key = child->getName(loader);
+    const std::string value = child->getValue(loader);
+    if (key == "ignoreSize")
+        widget->setIgnoreSize(valueToBool(value));
+    else if (key == "sizeType")
+        widget->setSizeType(valueToInt(value));
+    else if (key == "positionType")
+        widget->setPositionType(valueToInt(value));
+    else if (key == "sizePercentX")
+        m_sizePercent.x = valueToFloat(value);
+    else if (key == "sizePercentY")
+        m_sizePercent.y = valueToFloat(value);
+    else if (key == "positionPercentX")
+        m_positionPercent.x = valueToFloat(value);
+    else if (key == "positionPercentY")
+        m_positionPercent.y = valueToFloat(value);
+    else if (key == "adaptScreen")
+        m_adaptScreen = valueToBool(value);
+    else if (key == "width")
+        m_size.width = valueToFloat(value);
+    else if (key == "height")
+        m_size.height = valueToFloat(value);
+    else if (key == "tag")
+        widget->setTag(valueToInt(value));
+    else if (key == "actiontag")
+        widget->setActionTag(valueToInt(value));
+    else if (key == "touchAble")
+        widget->setTouchEnabled(valueToBool(value));
+    else if (key == "name")
+        widget->setName(value.empty() ? "default" : value.c_str());
+    else if (key == "x")
+        m_position.x = valueToFloat(value);
+    else if (key == "y")
+        m_position.y = valueToFloat(value);
+    else if (key == "scaleX")
+        widget->setScaleX(valueToFloat(value));
+    else if (key == "scaleY")
+        widget->setScaleY(valueToFloat(value));
+    else if (key == "rotation")
+        widget->setRotation(valueToFloat(value));
+    else if (key == "visible")
+        widget->setVisible(valueToBool(value));
+    else if (key == "ZOrder")
+        widget->setZOrder(valueToInt(value));
+    else if (key == "layoutParameter")
+        WidgetReaderApplyBinaryLayoutParameter(widget, loader, child);
+    else if (key == "opacity")
+        m_opacity = valueToInt(value);
+    else if (key == "colorR")
+        m_color.r = static_cast<uint8_t>(valueToInt(value));
+    else if (key == "colorG")
+        m_color.g = static_cast<uint8_t>(valueToInt(value));
+    else if (key == "colorB")
+        m_color.b = static_cast<uint8_t>(valueToInt(value));
+    else if (key == "flipX")
+        widget->setFlipX(valueToBool(value));
+    else if (key == "flipY")
+        widget->setFlipY(valueToBool(value));
+    else if (key == "anchorPointX")
+        m_anchorPoint.x = valueToFloat(value);
+    else if (key == "anchorPointY")
+        m_anchorPoint.y = valueToFloat(value);
+    else
+        return false;
+    return true;
+}
+
+void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+{
+    if (!widget || !options)
+        return;
+    CsbNode* children = options->getChildren(loader);
+    for (int i = 0; i < options->getChildCount(); ++i) {
+        const std::string key = children[i].getName(loader);
+        const std::string value = children[i].getValue(loader);
+        const CCSize size = widget->getSize();
+        const CCPoint percent = widget->getSizePercent();
+        const CCPoint positionPercent = widget->getPositionPercent();
+        if (key == "sizePercentX")
+            widget->setSizePercent(CCPoint(valueToFloat(value), percent.y));
+        else if (key == "sizePercentY")
+            widget->setSizePercent(CCPoint(percent.x, valueToFloat(value)));
+        else if (key == "positionPercentX")
+            widget->setPositionPercent(CCPoint(valueToFloat(value), positionPercent.y));
+        else if (key == "positionPercentY")
+            widget->setPositionPercent(CCPoint(positionPercent.x, valueToFloat(value)));
+        else if (key == "width")
+            widget->setSize(CCSize(valueToFloat(value), size.height));
+        else if (key == "height")
+            widget->setSize(CCSize(size.width, valueToFloat(value)));
+        else if (key == "x")
+            widget->setPosition(CCPoint(valueToFloat(value), widget->getPosition().y));
+        else if (key == "y")
+            widget->setPosition(CCPoint(widget->getPosition().x, valueToFloat(value)));
+        else if (key == "opacity")
+            widget->setOpacity(static_cast<uint8_t>(valueToInt(value)));
+        else if (key == "adaptScreen") {
+            if (valueToBool(value))
+                widget->setSize(CCDirector::sharedDirector()->getWinSize());
+        } else if (key == "anchorPointX")
+            widget->setAnchorPoint(CCPoint(valueToFloat(value), widget->getAnchorPoint().y));
+        else if (key == "anchorPointY")
+            widget->setAnchorPoint(CCPoint(widget->getAnchorPoint().x, valueToFloat(value)));
+        else if (key == "colorR" || key == "colorG" || key == "colorB") {
+            ccColor3B color = widget->getColor();
+            const uint8_t v = static_cast<uint8_t>(valueToInt(value));
+            (key == "colorR" ? color.r : key == "colorG" ? color.g : color.b) = v;
+            widget->setColor(color);
+        } else
+            setCommonBinaryProp(widget, loader, &children[i]);
+    }
+}
+
+void WidgetReader::readCommonBinaryPass(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+{
+    beginBinaryProps(widget);
+    if (options) {
+        CsbNode* children = options->getChildren(loader);
+        for (int i = 0; i < options->getChildCount(); ++i)
+            setCommonBinaryProp(widget, loader, &children[i]);
+    }
+    endBinaryProps(widget);
+}
+
+void WidgetReader::beginBinaryProps(ui::Widget* widget)
+{
+    m_position = widget->getPosition();
+    m_color = ccc3(255, 255, 255);
+    widget->setColor(m_color);
+    m_opacity = widget->getOpacity();
+    m_anchorPoint = widget->getAnchorPoint();
+}
+
+void WidgetReader::endBinaryProps(ui::Widget* widget)
+{
+    widget->setPositionPercent(m_positionPercent);
+    widget->setSizePercent(m_sizePercent);
+    if (m_adaptScreen)
+        m_size = CCDirector::sharedDirector()->getWinSize();
+    widget->setOpacity(static_cast<uint8_t>(m_opacity));
+    widget->setColor(m_color);
+    widget->setSize(m_size);
+    widget->setAnchorPoint(m_anchorPoint);
+    widget->setPosition(m_position);
+}
+
+std::string WidgetReader::getResourcePath(CsbLoader* loader, CsbNode* resource, int type)
+{
+    if (!resource || resource->getChildCount() < 1)
+        return std::string();
+    const std::string path = resource->getChildren(loader)[0].getValue(loader);
+    if (path.size() <= 2)
+        return std::string();
+    if (type == 1)
+        return path;
+    if (type == 0)
+        return GUIReader::sharedGUIReader()->resolveLocalPath(path.c_str());
+    return std::string();
+}
+
+int WidgetReader::getResourceType(CsbLoader* loader, CsbNode* resource)
+{
+    if (!resource || resource->getChildCount() < 3)
+        return 0;
+    return valueToInt(resource->getChildren(loader)[2].getValue(loader));
+}
+
+std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    const rapidjson::Value& resource = json->getSubValue(options, key);
+    *type = json->getIntValue(resource, "resourceType", 0);
+    const char* path = json->getStringValue(resource, "path", nullptr);
+    if (!path || !*path)
+        return std::string();
+    if (*type == 1)
+        return path;
+    if (*type == 0)
+        return GUIReader::sharedGUIReader()->resolveLocalPath(path);
+    return std::string();
+}
+
+void WidgetReader::loadJsonResource(const rapidjson::Value& options, const char* key,
+                                    const std::function<void(const char*, int)>& load)
+{
+    int type = 0;
+    const std::string path = getJsonResourcePath(options, key, &type);
+    if (!path.empty())
+        load(path.c_str(), type);
+}
+
+void WidgetReader::loadBinaryResource(CsbLoader* loader, CsbNode* resource,
+                                      const std::function<void(const char*, int)>& load)
+{
+    const int type = getResourceType(loader, resource);
+    load(getResourcePath(loader, resource, type).c_str(), type);
+}
+
+}  // namespace engine::extension

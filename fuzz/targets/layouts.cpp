@@ -1,0 +1,33 @@
+// Layout-editor files: a JSON document (input starting with "{") or a binary container is
+// turned into a widget tree by the reader of its version, as a layout file would be.
+
+#include "fuzz/FuzzSupport.h"
+
+#include "extensions/GUI/frame_actions/ActionManager.h"
+#include "extensions/GUI/readers/GUIReader.h"
+#include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
+#include "extensions/csb/CsbLoader.h"
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+using namespace engine::extension;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzsupport::InputScope scope;
+    WidgetPropertiesReader0300 reader;
+    if (size > 0 && data[0] == '{') {
+        rapidjson::Document document;
+        document.Parse(reinterpret_cast<const char*>(data), size);
+        if (!document.HasParseError())
+            reader.createWidgetFromJson(document, "fuzz.json");
+    } else {
+        CsbLoader loader;
+        if (loader.readBuffer(data, size) && loader.getRootNode())
+            reader.createWidgetFromBinary(&loader, loader.getRootNode(), "fuzz.csb");
+    }
+    ActionManager::destroyInstance();
+    return 0;
+}
