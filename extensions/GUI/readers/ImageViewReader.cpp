@@ -39,10 +39,7 @@ void ImageViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapid
         if (scale9) {
             image->setSize(CCSize(json->getFloatValue(options, "scale9Width", 80),
                                   json->getFloatValue(options, "scale9Height", 80)));
-            image->setCapInsets(CCRect(json->getFloatValue(options, "capInsetsX", 0),
-                                       json->getFloatValue(options, "capInsetsY", 0),
-                                       json->getFloatValue(options, "capInsetsWidth", 1),
-                                       json->getFloatValue(options, "capInsetsHeight", 1)));
+            image->setCapInsets(jsonCapInsets(options));
         }
     }
     setColorPropsFromJsonDictionary(widget, options);

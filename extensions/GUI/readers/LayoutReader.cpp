@@ -92,9 +92,7 @@ void LayoutReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjso
     layout->setBackGroundImageColor(LayoutReaderJsonColour(options, "colorR", "colorG", "colorB", ccc3(255, 255, 255)));
     layout->setBackGroundImageOpacity(static_cast<uint8_t>(json->getIntValue(options, "opacity", 255)));
     if (layout->isBackGroundImageScale9Enabled())
-        layout->setBackGroundImageCapInsets(CCRect(
-            json->getFloatValue(options, "capInsetsX", 0), json->getFloatValue(options, "capInsetsY", 0),
-            json->getFloatValue(options, "capInsetsWidth", 1), json->getFloatValue(options, "capInsetsHeight", 1)));
+        layout->setBackGroundImageCapInsets(jsonCapInsets(options));
     layout->setLayoutType(json->getIntValue(options, "layoutType", 0));
     setColorPropsFromJsonDictionary(widget, options);
 }

@@ -37,10 +37,7 @@ void LoadingBarReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapi
         const bool scale9 = json->getBoolValue(options, "scale9Enable", false);
         bar->setScale9Enabled(scale9);
         if (scale9) {
-            bar->setCapInsets(CCRect(json->getFloatValue(options, "capInsetsX", 0),
-                                     json->getFloatValue(options, "capInsetsY", 0),
-                                     json->getFloatValue(options, "capInsetsWidth", 1),
-                                     json->getFloatValue(options, "capInsetsHeight", 1)));
+            bar->setCapInsets(jsonCapInsets(options));
             bar->setSize(CCSize(json->getFloatValue(options, "width", 0), json->getFloatValue(options, "height", 0)));
         }
         bar->setDirection(json->getIntValue(options, "direction", 0));

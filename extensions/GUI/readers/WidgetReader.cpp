@@ -332,6 +332,13 @@ std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, c
     return std::string();
 }
 
+CCRect WidgetReader::jsonCapInsets(const rapidjson::Value& options)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    return CCRect(json->getFloatValue(options, "capInsetsX", 0), json->getFloatValue(options, "capInsetsY", 0),
+                  json->getFloatValue(options, "capInsetsWidth", 1), json->getFloatValue(options, "capInsetsHeight", 1));
+}
+
 void WidgetReader::loadJsonResource(const rapidjson::Value& options, const char* key,
                                     const std::function<void(const char*, int)>& load)
 {

@@ -54,6 +54,9 @@ public:
     /// Hands a JSON resource member to the load operation when it names something to load.
     static void loadJsonResource(const rapidjson::Value& options, const char* key,
                                  const std::function<void(const char*, int)>& load);
+    /// The nine-slice cap insets of a JSON widget ("capInsetsX", "capInsetsY", "capInsetsWidth",
+    /// "capInsetsHeight"; 0, 0, 1, 1 when missing).
+    static CCRect jsonCapInsets(const rapidjson::Value& options);
     /// Hands a binary resource node to the load operation (an empty name when it names nothing).
     void loadBinaryResource(CsbLoader* loader, CsbNode* resource, const std::function<void(const char*, int)>& load);
 
