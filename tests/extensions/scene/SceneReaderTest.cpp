@@ -2,6 +2,7 @@
 // last render component, the listener hearing of unknown ones, both attach modes, the node
 // properties with their defaults, and files that are not scenes or cannot be read.
 
+#include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"

@@ -2,6 +2,7 @@
 // cached frames, widgets in touch groups, nested files with their own animations, and files
 // that are missing, damaged or name things outside the resource root.
 
+#include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
