@@ -76,13 +76,7 @@ void Button::setScale9Enabled(bool enabled)
     CCNodeRGBA::addChild(m_buttonNormalRenderer, -2, -1);
     CCNodeRGBA::addChild(m_buttonClickedRenderer, -2, -1);
     CCNodeRGBA::addChild(m_buttonDisableRenderer, -2, -1);
-    if (enabled) {
-        const bool ignore = m_ignoreSize;
-        setIgnoreSize(false);
-        m_prevIgnoreSize = ignore;
-    } else {
-        setIgnoreSize(m_prevIgnoreSize);
-    }
+    widgetSwitchScale9IgnoreSize(this, enabled, m_prevIgnoreSize);
     setCapInsetsNormalRenderer(m_capInsetsNormal);
     setCapInsetsPressedRenderer(m_capInsetsPressed);
     setCapInsetsDisabledRenderer(m_capInsetsDisabled);

@@ -56,13 +56,7 @@ void ImageView::setScale9Enabled(bool enabled)
     const std::string file = m_textureFile;
     loadTexture(file.c_str(), m_imageTexType);
     CCNodeRGBA::addChild(m_imageRenderer, -1, -1);
-    if (enabled) {
-        const bool ignore = m_ignoreSize;
-        setIgnoreSize(false);
-        m_prevIgnoreSize = ignore;
-    } else {
-        setIgnoreSize(m_prevIgnoreSize);
-    }
+    widgetSwitchScale9IgnoreSize(this, enabled, m_prevIgnoreSize);
     setCapInsets(m_capInsets);
 }
 

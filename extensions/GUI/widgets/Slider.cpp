@@ -129,13 +129,7 @@ void Slider::setScale9Enabled(bool enabled)
     loadProgressBarTexture(progress.c_str(), m_progressBarTexType);
     CCNodeRGBA::addChild(m_barRenderer, -3, -1);
     CCNodeRGBA::addChild(m_progressBarRenderer, -2, -1);
-    if (enabled) {
-        const bool ignore = m_ignoreSize;
-        setIgnoreSize(false);
-        m_prevIgnoreSize = ignore;
-    } else {
-        setIgnoreSize(m_prevIgnoreSize);
-    }
+    widgetSwitchScale9IgnoreSize(this, enabled, m_prevIgnoreSize);
     setCapInsetsBarRenderer(m_capInsetsBarRenderer);
     setCapInsetsProgressBarRenderer(m_capInsetsProgressBarRenderer);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/sprite_nodes/CCSprite.h"
 #include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
+#include "extensions/GUI/widgets/Widget.h"
 
 namespace engine::ui {
 
@@ -95,6 +96,17 @@ size_t widgetUtf8PrefixBytes(const std::string& text, int count)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count)
             return i;
     return text.size();
+}
+
+void widgetSwitchScale9IgnoreSize(Widget* widget, bool scale9, bool& prevIgnoreSize)
+{
+    if (scale9) {
+        const bool ignore = widget->isIgnoreContentAdaptWithSize();
+        widget->setIgnoreSize(false);
+        prevIgnoreSize = ignore;
+    } else {
+        widget->setIgnoreSize(prevIgnoreSize);
+    }
 }
 
 } // namespace engine::ui

@@ -15,6 +15,8 @@ class CCNode;
 
 namespace engine::ui {
 
+class Widget;
+
 // A new autoreleased renderer: a nine-slice sprite when `scale9`, else a plain sprite.
 CCNode* widgetCreateRenderer(bool scale9);
 
@@ -37,6 +39,11 @@ void widgetFlipRendererY(CCNode* renderer, bool flip);
 void widgetSetPreferredSize(CCNode* renderer, const CCSize& size);
 
 bool widgetIsScale9(CCNode* renderer);
+
+// Nine-slice images cannot follow their texture's size: switching nine-slice on turns the
+// widget's ignore-size setting off and keeps the earlier one in `prevIgnoreSize`; switching it
+// off gives that one back.
+void widgetSwitchScale9IgnoreSize(Widget* widget, bool scale9, bool& prevIgnoreSize);
 
 // UTF-8 text: the number of characters (bytes that are not continuation bytes), and the byte
 // length of the first `count` characters (never inside one).
