@@ -420,7 +420,9 @@ TEST_F(ActionTimelineTest, DisorderedAndExtremeKeyFramesEndEverySearch)
         action->gotoFrame(frame);
         action->stepToFrame(frame);
     }
-    SUCCEED();
+    // Every search ended (the test returns) and the action still stands inside its frames.
+    EXPECT_GE(action->getCurrentFrame(), action->getStartFrame());
+    EXPECT_LE(action->getCurrentFrame(), action->getEndFrame());
 }
 
 TEST_F(ActionTimelineTest, DestroyingTheCacheTwiceIsHarmlessAndANewOneStartsEmpty)
