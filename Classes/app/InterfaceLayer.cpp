@@ -48,6 +48,19 @@ std::vector<CCTouch*> interfaceLayerTouches(CCSet* set)
     return out;
 }
 
+// The scene hears each phase once: the primary finger alone in single-touch mode, the whole set
+// with multi-touch. With single touch, a set holding only untracked fingers reaches it not at all.
+template <typename SingleResult>
+void interfaceLayerForward(BaseScene* scene, bool multiTouch, CCTouch* primary, bool any, CCSet* touches,
+                           CCEvent* event, SingleResult (BaseScene::*single)(CCTouch*, CCEvent*),
+                           void (BaseScene::*all)(CCSet*, CCEvent*))
+{
+    if (primary && !multiTouch)
+        (scene->*single)(primary, event);
+    else if (multiTouch && any)
+        (scene->*all)(touches, event);
+}
+
 } // namespace
 
 InterfaceLayer* InterfaceLayer::shared()
@@ -187,6 +200,14 @@ bool InterfaceLayer::trackable(CCTouch* touch) const
     return touch->getID() == 0 || m_multiTouch;
 }
 
+TouchInfo* InterfaceLayer::trackedRecord(CCTouch* touch) const
+{
+    if (!trackable(touch))
+        return nullptr;
+    TouchInfo* record = getTouchInfo(touch->getID());
+    return record && record->getId() == touch->getID() ? record : nullptr;
+}
+
 void InterfaceLayer::touchesBegan(CCSet* touches, CCEvent* event)
 {
     if (!gateOpen(false))
@@ -214,11 +235,8 @@ void InterfaceLayer::touchesBegan(CCSet* touches, CCEvent* event)
         m_scene->onTouchDown(record);
         updatePinch(record, false);
     }
-    // With single touch, a set holding only untracked fingers reaches the scene not at all.
-    if (primary && !m_multiTouch)
-        m_scene->touchBegan(primary, event);
-    else if (m_multiTouch && any)
-        m_scene->touchesBegan(touches, event);
+    interfaceLayerForward(m_scene, m_multiTouch, primary, any, touches, event, &BaseScene::touchBegan,
+                          &BaseScene::touchesBegan);
 }
 
 void InterfaceLayer::touchesMoved(CCSet* touches, CCEvent* event)
@@ -229,10 +247,8 @@ void InterfaceLayer::touchesMoved(CCSet* touches, CCEvent* event)
     float primaryMeasured = 0.0f;
     bool any = false;
     for (CCTouch* touch : interfaceLayerTouches(touches)) {
-        if (!trackable(touch))
-            continue;
-        TouchInfo* record = getTouchInfo(touch->getID());
-        if (!record || record->getId() != touch->getID())
+        TouchInfo* record = trackedRecord(touch);
+        if (!record)
             continue;
         any = true;
         float measured = m_forceCapable ? record->getDistance() : 0.0f;
@@ -258,10 +274,8 @@ void InterfaceLayer::touchesMoved(CCSet* touches, CCEvent* event)
     }
     if (m_forceCapable && primary && primaryMeasured <= 10.0f)
         return;
-    if (primary && !m_multiTouch)
-        m_scene->touchMoved(primary, event);
-    else if (m_multiTouch && any)
-        m_scene->touchesMoved(touches, event);
+    interfaceLayerForward(m_scene, m_multiTouch, primary, any, touches, event, &BaseScene::touchMoved,
+                          &BaseScene::touchesMoved);
 }
 
 void InterfaceLayer::touchesEnded(CCSet* touches, CCEvent* event)
@@ -272,10 +286,8 @@ void InterfaceLayer::touchesEnded(CCSet* touches, CCEvent* event)
     CCTouch* primary = nullptr;
     bool any = false;
     for (CCTouch* touch : interfaceLayerTouches(touches)) {
-        if (!trackable(touch))
-            continue;
-        TouchInfo* record = getTouchInfo(touch->getID());
-        if (!record || record->getId() != touch->getID())
+        TouchInfo* record = trackedRecord(touch);
+        if (!record)
             continue;
         any = true;
         if (touch->getID() == 0)
@@ -301,10 +313,8 @@ void InterfaceLayer::touchesEnded(CCSet* touches, CCEvent* event)
         }
         record->release();
     }
-    if (primary && !m_multiTouch)
-        m_scene->touchEnded(primary, event);
-    else if (m_multiTouch && any)
-        m_scene->touchesEnded(touches, event);
+    interfaceLayerForward(m_scene, m_multiTouch, primary, any, touches, event, &BaseScene::touchEnded,
+                          &BaseScene::touchesEnded);
 }
 
 void InterfaceLayer::touchesCancelled(CCSet* touches, CCEvent* event)
@@ -314,10 +324,8 @@ void InterfaceLayer::touchesCancelled(CCSet* touches, CCEvent* event)
     CCTouch* primary = nullptr;
     bool any = false;
     for (CCTouch* touch : interfaceLayerTouches(touches)) {
-        if (!trackable(touch))
-            continue;
-        TouchInfo* record = getTouchInfo(touch->getID());
-        if (!record || record->getId() != touch->getID())
+        TouchInfo* record = trackedRecord(touch);
+        if (!record)
             continue;
         any = true;
         if (touch->getID() == 0)
@@ -326,10 +334,8 @@ void InterfaceLayer::touchesCancelled(CCSet* touches, CCEvent* event)
         record->setEnded(true);
         m_scene->onTouchCancel(record);
     }
-    if (primary && !m_multiTouch)
-        m_scene->touchCancelled(primary, event);
-    else if (m_multiTouch && any)
-        m_scene->touchesCancelled(touches, event);
+    interfaceLayerForward(m_scene, m_multiTouch, primary, any, touches, event, &BaseScene::touchCancelled,
+                          &BaseScene::touchesCancelled);
 }
 
 void InterfaceLayer::handleTapRelease(TouchInfo* touch, int64_t time)

@@ -70,6 +70,8 @@ private:
     void handleTapRelease(TouchInfo* touch, int64_t time);
     bool updatePinch(TouchInfo* touch, bool ending);
     bool trackable(engine::CCTouch* touch) const;
+    // The live record of a tracked finger, or null.
+    TouchInfo* trackedRecord(engine::CCTouch* touch) const;
 
     BaseScene* m_scene = nullptr;
     bool m_attached = false;
