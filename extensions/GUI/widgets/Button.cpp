@@ -108,11 +108,9 @@ void Button::buttonRefreshRenderer(CCNode* renderer)
 
 void Button::loadTextureNormal(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_buttonNormalRenderer, fileName, texType, m_capInsetsNormal,
+                               m_normalFileName, m_normalTexType))
         return;
-    m_normalFileName = fileName;
-    m_normalTexType = texType;
-    widgetLoadRendererTexture(m_buttonNormalRenderer, fileName, texType, m_capInsetsNormal);
     m_normalTextureSize = m_buttonNormalRenderer->getContentSize();
     normalTextureScaleChangedWithSize();
     buttonRefreshRenderer(m_buttonNormalRenderer);
@@ -121,11 +119,9 @@ void Button::loadTextureNormal(const char* fileName, int texType)
 
 void Button::loadTexturePressed(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_buttonClickedRenderer, fileName, texType, m_capInsetsPressed,
+                               m_clickedFileName, m_pressedTexType))
         return;
-    m_clickedFileName = fileName;
-    m_pressedTexType = texType;
-    widgetLoadRendererTexture(m_buttonClickedRenderer, fileName, texType, m_capInsetsPressed);
     m_pressedTextureSize = m_buttonClickedRenderer->getContentSize();
     pressedTextureScaleChangedWithSize();
     buttonRefreshRenderer(m_buttonClickedRenderer);
@@ -134,11 +130,9 @@ void Button::loadTexturePressed(const char* fileName, int texType)
 
 void Button::loadTextureDisabled(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_buttonDisableRenderer, fileName, texType, m_capInsetsDisabled,
+                               m_disabledFileName, m_disabledTexType))
         return;
-    m_disabledFileName = fileName;
-    m_disabledTexType = texType;
-    widgetLoadRendererTexture(m_buttonDisableRenderer, fileName, texType, m_capInsetsDisabled);
     m_disabledTextureSize = m_buttonDisableRenderer->getContentSize();
     disabledTextureScaleChangedWithSize();
     buttonRefreshRenderer(m_buttonDisableRenderer);

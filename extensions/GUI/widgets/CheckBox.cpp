@@ -46,16 +46,6 @@ void CheckBox::initRenderer()
         CCNodeRGBA::addChild(s, -1, -1);
 }
 
-bool CheckBox::checkBoxLoad(CCSprite* renderer, const char* fileName, int texType, std::string& name, int& type)
-{
-    if (!fileName || !*fileName)
-        return false;
-    name = fileName;
-    type = texType;
-    widgetLoadRendererTexture(renderer, fileName, texType, CCRect());
-    return true;
-}
-
 void CheckBox::loadTextures(const char* backGround, const char* backGroundSelected, const char* cross,
                             const char* backGroundDisabled, const char* frontCrossDisabled, int texType)
 {
@@ -68,7 +58,8 @@ void CheckBox::loadTextures(const char* backGround, const char* backGroundSelect
 
 void CheckBox::loadTextureBackGround(const char* fileName, int texType)
 {
-    if (!checkBoxLoad(m_backGroundBoxRenderer, fileName, texType, m_backGroundFileName, m_backGroundTexType))
+    if (!widgetLoadNamedTexture(m_backGroundBoxRenderer, fileName, texType, CCRect(),
+                               m_backGroundFileName, m_backGroundTexType))
         return;
     backGroundTextureScaleChangedWithSize();
     updateAnchorPoint();
@@ -79,8 +70,8 @@ void CheckBox::loadTextureBackGround(const char* fileName, int texType)
 
 void CheckBox::loadTextureBackGroundSelected(const char* fileName, int texType)
 {
-    if (!checkBoxLoad(m_backGroundSelectedBoxRenderer, fileName, texType, m_backGroundSelectedFileName,
-                      m_backGroundSelectedTexType))
+    if (!widgetLoadNamedTexture(m_backGroundSelectedBoxRenderer, fileName, texType, CCRect(),
+                               m_backGroundSelectedFileName, m_backGroundSelectedTexType))
         return;
     backGroundSelectedTextureScaleChangedWithSize();
     updateAnchorPoint();
@@ -91,7 +82,8 @@ void CheckBox::loadTextureBackGroundSelected(const char* fileName, int texType)
 
 void CheckBox::loadTextureFrontCross(const char* fileName, int texType)
 {
-    if (!checkBoxLoad(m_frontCrossRenderer, fileName, texType, m_frontCrossFileName, m_frontCrossTexType))
+    if (!widgetLoadNamedTexture(m_frontCrossRenderer, fileName, texType, CCRect(),
+                               m_frontCrossFileName, m_frontCrossTexType))
         return;
     frontCrossTextureScaleChangedWithSize();
     updateAnchorPoint();
@@ -102,8 +94,8 @@ void CheckBox::loadTextureFrontCross(const char* fileName, int texType)
 
 void CheckBox::loadTextureBackGroundDisabled(const char* fileName, int texType)
 {
-    if (!checkBoxLoad(m_backGroundBoxDisabledRenderer, fileName, texType, m_backGroundDisabledFileName,
-                      m_backGroundDisabledTexType))
+    if (!widgetLoadNamedTexture(m_backGroundBoxDisabledRenderer, fileName, texType, CCRect(),
+                               m_backGroundDisabledFileName, m_backGroundDisabledTexType))
         return;
     backGroundDisabledTextureScaleChangedWithSize();
     updateAnchorPoint();
@@ -114,8 +106,8 @@ void CheckBox::loadTextureBackGroundDisabled(const char* fileName, int texType)
 
 void CheckBox::loadTextureFrontCrossDisabled(const char* fileName, int texType)
 {
-    if (!checkBoxLoad(m_frontCrossDisabledRenderer, fileName, texType, m_frontCrossDisabledFileName,
-                      m_frontCrossDisabledTexType))
+    if (!widgetLoadNamedTexture(m_frontCrossDisabledRenderer, fileName, texType, CCRect(),
+                               m_frontCrossDisabledFileName, m_frontCrossDisabledTexType))
         return;
     frontCrossDisabledTextureScaleChangedWithSize();
     updateAnchorPoint();

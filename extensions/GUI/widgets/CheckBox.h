@@ -93,7 +93,6 @@ protected:
 
 private:
     // Shared by the five loaders; answers false for an empty name.
-    bool checkBoxLoad(CCSprite* renderer, const char* fileName, int texType, std::string& name, int& type);
     void checkBoxFitPlain(CCSprite* renderer);
 };
 

@@ -27,11 +27,8 @@ void ImageView::initRenderer()
 
 void ImageView::loadTexture(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_imageRenderer, fileName, texType, m_capInsets, m_textureFile, m_imageTexType))
         return;
-    m_textureFile = fileName;
-    m_imageTexType = texType;
-    widgetLoadRendererTexture(m_imageRenderer, fileName, texType, m_capInsets);
     m_imageTextureSize = m_imageRenderer->getContentSize();
     imageTextureScaleChangedWithSize();
     updateAnchorPoint();

@@ -28,11 +28,8 @@ void LoadingBar::initRenderer()
 
 void LoadingBar::loadTexture(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_barRenderer, fileName, texType, m_capInsets, m_textureFile, m_renderBarTexType))
         return;
-    m_renderBarTexType = texType;
-    m_textureFile = fileName;
-    widgetLoadRendererTexture(m_barRenderer, fileName, texType, m_capInsets);
     updateRGBAToRenderer(m_barRenderer);
     m_barRendererTextureSize = m_barRenderer->getContentSize();
     auto* sprite = m_scale9Enabled ? nullptr : dynamic_cast<CCSprite*>(m_barRenderer);

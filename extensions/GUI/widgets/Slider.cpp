@@ -54,11 +54,9 @@ void Slider::initRenderer()
 
 void Slider::loadBarTexture(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_barRenderer, fileName, texType, m_capInsetsBarRenderer,
+                               m_textureFile, m_barTexType))
         return;
-    m_textureFile = fileName;
-    m_barTexType = texType;
-    widgetLoadRendererTexture(m_barRenderer, fileName, texType, m_capInsetsBarRenderer);
     updateRGBAToRenderer(m_barRenderer);
     barRendererScaleChangedWithSize();
     progressBarRendererScaleChangedWithSize();
@@ -66,11 +64,9 @@ void Slider::loadBarTexture(const char* fileName, int texType)
 
 void Slider::loadProgressBarTexture(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_progressBarRenderer, fileName, texType, m_capInsetsProgressBarRenderer,
+                               m_progressBarTextureFile, m_progressBarTexType))
         return;
-    m_progressBarTextureFile = fileName;
-    m_progressBarTexType = texType;
-    widgetLoadRendererTexture(m_progressBarRenderer, fileName, texType, m_capInsetsProgressBarRenderer);
     updateRGBAToRenderer(m_progressBarRenderer);
     m_progressBarRenderer->setAnchorPoint(CCPoint(0.0f, 0.5f));
     m_progressBarTextureSize = m_progressBarRenderer->getContentSize();
@@ -86,31 +82,25 @@ void Slider::loadSlidBallTextures(const char* normal, const char* pressed, const
 
 void Slider::loadSlidBallTextureNormal(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_slidBallNormalRenderer, fileName, texType, CCRect(),
+                               m_slidBallNormalTextureFile, m_ballNTexType))
         return;
-    m_slidBallNormalTextureFile = fileName;
-    m_ballNTexType = texType;
-    widgetLoadRendererTexture(m_slidBallNormalRenderer, fileName, texType, CCRect());
     updateRGBAToRenderer(m_slidBallNormalRenderer);
 }
 
 void Slider::loadSlidBallTexturePressed(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_slidBallPressedRenderer, fileName, texType, CCRect(),
+                               m_slidBallPressedTextureFile, m_ballPTexType))
         return;
-    m_slidBallPressedTextureFile = fileName;
-    m_ballPTexType = texType;
-    widgetLoadRendererTexture(m_slidBallPressedRenderer, fileName, texType, CCRect());
     updateRGBAToRenderer(m_slidBallPressedRenderer);
 }
 
 void Slider::loadSlidBallTextureDisabled(const char* fileName, int texType)
 {
-    if (!fileName || !*fileName)
+    if (!widgetLoadNamedTexture(m_slidBallDisabledRenderer, fileName, texType, CCRect(),
+                               m_slidBallDisabledTextureFile, m_ballDTexType))
         return;
-    m_slidBallDisabledTextureFile = fileName;
-    m_ballDTexType = texType;
-    widgetLoadRendererTexture(m_slidBallDisabledRenderer, fileName, texType, CCRect());
     updateRGBAToRenderer(m_slidBallDisabledRenderer);
 }
 

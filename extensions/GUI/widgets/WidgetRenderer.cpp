@@ -15,6 +15,17 @@ CCNode* widgetCreateRenderer(bool scale9)
 
 bool widgetIsScale9(CCNode* renderer) { return dynamic_cast<extension::CCScale9Sprite*>(renderer) != nullptr; }
 
+bool widgetLoadNamedTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets,
+                            std::string& name, int& type)
+{
+    if (!file || !*file)
+        return false;
+    name = file;
+    type = texType;
+    widgetLoadRendererTexture(renderer, file, texType, capInsets);
+    return true;
+}
+
 void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets)
 {
     if (!renderer || !file)

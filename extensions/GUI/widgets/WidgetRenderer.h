@@ -24,6 +24,11 @@ CCNode* widgetCreateRenderer(bool scale9);
 // get `capInsets` with the image.
 void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets);
 
+// The widgets' texture setters: an empty or null name changes nothing and answers false;
+// otherwise the name and type are recorded in `name` and `type` and the texture is loaded.
+bool widgetLoadNamedTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets,
+                            std::string& name, int& type);
+
 // Cap insets reach only nine-slice renderers.
 void widgetApplyCapInsets(CCNode* renderer, const CCRect& capInsets);
 
