@@ -3,6 +3,7 @@
 #include "engine/CCComponent.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/CCCommon.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/csb/CsbNode.h"
@@ -40,6 +41,7 @@ SceneReader* SceneReader::sharedSceneReader()
 void SceneReader::purge()
 {
     TriggerMng::destroyInstance();
+    audio::SimpleAudioEngine::end();
     delete s_sharedSceneReader;
     s_sharedSceneReader = nullptr;
 }

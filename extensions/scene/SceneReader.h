@@ -30,7 +30,8 @@ public:
     using ComponentListener = std::function<void(CCComponent*, SceneComponentData*)>;
 
     static SceneReader* sharedSceneReader();
-    /// Clears the listener, tears down the trigger manager and destroys the reader.
+    /// Tears down the trigger manager, shuts the audio engine down and destroys the reader (and
+    /// with it the listener).
     static void purge();
     virtual ~SceneReader() = default;
 
