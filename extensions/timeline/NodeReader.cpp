@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 using engine::CCNode;
@@ -35,6 +36,24 @@ constexpr int kNodeReaderMaxDepth = 128;
 JsonValueReader* nodeReaderJson()
 {
     return JsonValueReader::sharedJsonValueReader();
+}
+
+// How deep a widget object's "children" nest, counted without recursion and given up once past
+// the limit: the widget reader builds them recursively.
+int nodeReaderWidgetDepth(const rapidjson::Value& widget, int limit)
+{
+    std::vector<std::pair<const rapidjson::Value*, int>> pending{{&widget, 1}};
+    int deepest = 0;
+    while (!pending.empty() && deepest <= limit) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        if (!value->IsObject()) continue;
+        const auto children = value->FindMember("children");
+        if (children == value->MemberEnd() || !children->value.IsArray()) continue;
+        for (const rapidjson::Value& child : children->value.GetArray()) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -268,6 +287,8 @@ CCNode* NodeReader::createWidgetNode(const rapidjson::Value& json)
     engine::extension::WidgetPropertiesReader0300 widgetReader;
     engine::ui::Widget* widget = nullptr;
     if (isWidgetClassName(m_creatingClassName)) {
+        const int room = kNodeReaderMaxDepth - m_depth;
+        if (nodeReaderWidgetDepth(json, room) > room) return nullptr;
         widget = widgetReader.buildWidgetFromJson(json);
     } else {
         // A "Text" node is handed only its options: they describe a label widget.
