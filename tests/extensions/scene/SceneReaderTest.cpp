@@ -23,6 +23,8 @@
 #include "extensions/scene/CCComRender.h"
 #include "extensions/scene/SceneComponentData.h"
 #include "extensions/scene/SceneReader.h"
+#include "extensions/scene/TriggerMng.h"
+#include "extensions/scene/TriggerObj.h"
 #include "platform/ResourceRoot.h"
 #include "platform/audio/AudioSession.h"
 #include "platform/audio/MainThreadQueue.h"
@@ -296,7 +298,7 @@ TEST_F(SceneReaderTest, BackgroundMusicStartsWhileTheSceneIsRead)
     }
 }
 
-TEST_F(SceneReaderTest, BinaryObjectsNeedTheirNamesAtTheirPositions)
+TEST_F(SceneReaderTest, BinaryScenesFindMembersByPositionAndHandOverTheirTriggers)
 {
     writePNG("art/small.png", 2);
     const std::string scene = R"({"classname":"CCNode","gameobjects":[{"classname":"CCNode","objecttag":3,
@@ -325,6 +327,13 @@ TEST_F(SceneReaderTest, BinaryObjectsNeedTheirNamesAtTheirPositions)
     CCNode* built = reader->createNodeFromFile("unnamed.csb");
     ASSERT_NE(built, nullptr);
     EXPECT_EQ(built->getChildrenCount(), 0u);
+
+    writeBytes("triggers.csb", scenetest::sceneBinary(scenetest::triggerScene(), true));
+    EXPECT_EQ(TriggerMng::sharedTriggerMng()->findTriggerObj(8), nullptr);
+    ASSERT_NE(reader->createNodeFromFile("triggers.csb"), nullptr);
+    TriggerObj* trigger = TriggerMng::sharedTriggerMng()->findTriggerObj(8);
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->getEvents(), std::vector<int>{5});
 }
 
 TEST_F(SceneReaderTest, FilesThatAreNoScenesOrCannotBeReadGiveNull)
