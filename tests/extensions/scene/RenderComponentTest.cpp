@@ -29,6 +29,7 @@
 #include "tests/extensions/scene/SceneFixtures.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
