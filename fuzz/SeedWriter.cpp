@@ -414,6 +414,7 @@ void timelineSeeds()
     seed("timeline", "every-frame.json", timelinetest::everyFrameAnimation());
     seed("timeline", "disordered.json", timelinetest::disorderedAnimation());
     seed("nodefile", "walk.json", timelinetest::walkNodeFile());
+    seed("scenefile", "stage.json", scenetest::stageScene());
     seed("scenefile", "one.json", R"({"classname":"CCNode","objecttag":5,"components":[
         {"classname":"CCComAttribute","name":"stats","fileData":{"path":"stats.json","resourceType":0}}],
       "gameobjects":[{"classname":"CCNode","x":4,"visible":0,"components":[
@@ -435,6 +436,16 @@ void triggerSeeds()
     const std::vector<unsigned char> packed = scenetest::triggerSceneBinary(scene, true);
     seed("triggers", "scene.csb", std::string(1, '\1') + std::string(stored.begin(), stored.end()));
     seed("triggers", "scene-zlib.csb", std::string(1, '\1') + std::string(packed.begin(), packed.end()));
+}
+
+void sceneBinarySeeds()
+{
+    for (const bool compress : {false, true}) {
+        const std::vector<unsigned char> stage = scenetest::sceneBinary(scenetest::stageScene(), compress);
+        seed("scenebinary", compress ? "stage-zlib.csb" : "stage.csb", std::string(stage.begin(), stage.end()));
+    }
+    const std::vector<unsigned char> triggers = scenetest::sceneBinary(scenetest::triggerScene(), false);
+    seed("scenebinary", "triggers.csb", std::string(triggers.begin(), triggers.end()));
 }
 
 void componentSeeds()
@@ -525,6 +536,7 @@ int main(int argc, char** argv)
     accountBackupSeeds(scratch.path());
     timelineSeeds();
     triggerSeeds();
+    sceneBinarySeeds();
     componentSeeds();
     possessionPartSeeds();
     frameActionSeeds();

@@ -2,6 +2,7 @@
 
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/particle_nodes/CCParticleSystemQuad.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
@@ -9,6 +10,10 @@
 #include "extensions/armature/CCArmature.h"
 #include "extensions/armature/animation/CCArmatureAnimation.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
+#include "extensions/GUI/readers/GUIReader.h"
+#include "extensions/GUI/widgets/TouchGroup.h"
+#include "extensions/GUI/widgets/Widget.h"
+#include "extensions/csb/CsbLoader.h"
 #include "extensions/csb/CsbNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
@@ -16,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,23 +49,86 @@ std::string comRenderActionName(const SceneComponentData& record)
     return name != nullptr ? name : "";
 }
 
-// The armature of a JSON armature file: registered with the data manager, made by the name of
-// its first armature, playing the named action when there is one.
-CCNode* comRenderArmature(const std::string& path, const std::string& action)
+// The extension of a path from its last ".", upper-cased.
+std::string comRenderExtension(const std::string& path)
 {
-    std::vector<unsigned char> bytes;
-    CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes);
+    std::string extension = path.substr(std::min(path.size(), path.find_last_of('.')));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    return extension;
+}
+
+// The name of the first armature of a JSON armature file; empty when the file cannot be read,
+// does not parse or names none.
+std::string comRenderJsonArmatureName(const std::vector<unsigned char>& bytes, const std::string& path)
+{
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (bytes.empty() || document.HasParseError()) return nullptr;
+    if (bytes.empty() || document.HasParseError()) {
+        logMessage("read json file[%s] error!\n", path.c_str());
+        return std::string();
+    }
     JsonValueReader* reader = JsonValueReader::sharedJsonValueReader();
     const char* name = reader->getStringValue(reader->getValueFromArray(document, "armature_data", 0), "name", nullptr);
-    if (name == nullptr) return nullptr;
+    return name != nullptr ? name : "";
+}
+
+// The child of a binary node with that name, or null.
+CsbNode* comRenderChildNamed(CsbLoader* loader, CsbNode* node, const char* name)
+{
+    for (int i = 0; node != nullptr && i < node->getChildCount(); ++i) {
+        CsbNode* child = &node->getChildren(loader)[i];
+        if (std::strcmp(child->getName(loader), name) == 0) return child;
+    }
+    return nullptr;
+}
+
+// The name of the first armature of a binary armature file, or empty.
+std::string comRenderBinaryArmatureName(const std::vector<unsigned char>& bytes)
+{
+    CsbLoader loader;
+    if (bytes.empty() || !loader.readBuffer(bytes.data(), bytes.size())) return std::string();
+    CsbNode* root = loader.getRootNode();
+    if (root->getType(&loader) != kCsbObjectType) return std::string();
+    CsbNode* armatures = comRenderChildNamed(&loader, root, "armature_data");
+    if (armatures == nullptr || armatures->getChildCount() == 0) return std::string();
+    CsbNode* name = comRenderChildNamed(&loader, armatures->getChildren(&loader), "name");
+    return name != nullptr ? name->getValue(&loader) : "";
+}
+
+// The armature of an armature file (JSON or binary): registered with the data manager, made by
+// the name of its first armature, playing the named action when there is one.
+CCNode* comRenderArmature(const std::string& path, const std::string& action)
+{
+    const std::string extension = comRenderExtension(path);
+    const bool json = extension == ".JSON" || extension == ".EXPORTJSON";
+    if (!json && extension != ".CSB") return nullptr;
+    std::vector<unsigned char> bytes;
+    CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes);
+    const std::string name = json ? comRenderJsonArmatureName(bytes, path) : comRenderBinaryArmatureName(bytes);
+    if (name.empty()) return nullptr;
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(path.c_str());
-    CCArmature* armature = CCArmature::create(name);
+    CCArmature* armature = CCArmature::create(name.c_str());
     if (armature == nullptr) return nullptr;
     if (!action.empty()) armature->getAnimation()->play(action.c_str(), -1, -1, -1, 10000);
     return armature;
+}
+
+// A touch group holding the widget tree of a layout file (JSON or binary).
+CCNode* comRenderWidgets(const std::string& path)
+{
+    const std::string extension = comRenderExtension(path);
+    GUIReader* reader = GUIReader::sharedGUIReader();
+    ui::Widget* widget = nullptr;
+    if (extension == ".JSON" || extension == ".EXPORTJSON") {
+        widget = reader->loadWidgetFromJsonFile(path.c_str());
+    } else if (extension == ".CSB") {
+        widget = reader->loadWidgetFromBinaryFile(path.c_str());
+    }
+    if (widget == nullptr) return nullptr;
+    ui::TouchGroup* group = ui::TouchGroup::create();
+    if (group != nullptr) group->addWidget(widget);
+    return group;
 }
 
 }  // namespace
@@ -142,12 +211,9 @@ bool CCComRender::serialize(void* data)
             if (particles != nullptr) particles->setPosition(CCPoint(0, 0));
             node = particles;
         } else if (kind == "CCArmature") {
-            std::string extension = path.substr(std::min(path.size(), path.find_last_of('.')));
-            std::transform(extension.begin(), extension.end(), extension.begin(),
-                           [](unsigned char c) { return char(std::toupper(c)); });
-            if (extension == ".JSON" || extension == ".EXPORTJSON") {
-                node = comRenderArmature(path, comRenderActionName(*record));
-            }
+            node = comRenderArmature(path, comRenderActionName(*record));
+        } else if (kind == "GUIComponent") {
+            node = comRenderWidgets(path);
         }
     } else if (fields.resourceType == 1 && kind == "CCSprite") {
         // The sheet's texture is the sheet's name with ".png" for ".plist"; the frame is named

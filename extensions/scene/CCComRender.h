@@ -1,7 +1,7 @@
 #pragma once
 
-// A component that shows one node on its owner: a sprite, a tile map, a particle system or a
-// skeletal armature read from a scene file. The node is added to the owner when the owner
+// A component that shows one node on its owner: a sprite, a tile map, a particle system, a
+// skeletal armature or a widget tree (in a touch group) read from a scene file. The node is added to the owner when the owner
 // enters the scene and removed when it leaves.
 
 #include "engine/CCComponent.h"

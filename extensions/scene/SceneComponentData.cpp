@@ -11,13 +11,6 @@ namespace engine::extension {
 
 namespace {
 
-// A number of a binary file: decimal text kept inside int (non-numeric text reads as 0).
-int sceneComponentIntOf(const char* text)
-{
-    const long long value = std::strtoll(text != nullptr ? text : "", nullptr, 10);
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
 // The value text of the node's child at the index, or null when there is no such child.
 const char* sceneComponentChildValue(CsbLoader* loader, CsbNode* node, int index)
 {
@@ -28,6 +21,12 @@ const char* sceneComponentChildValue(CsbLoader* loader, CsbNode* node, int index
 }
 
 }  // namespace
+
+int SceneComponentData::intOfText(const char* text)
+{
+    const long long value = std::strtoll(text != nullptr ? text : "", nullptr, 10);
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
 
 SceneComponentFields SceneComponentData::readFields(int fileDescriptionChild) const
 {
@@ -65,9 +64,9 @@ SceneComponentFields SceneComponentData::readFields(int fileDescriptionChild) co
             const char* plist = sceneComponentChildValue(loader, file, 1);
             fields.plistFile = plist != nullptr ? plist : "";
             const char* type = sceneComponentChildValue(loader, file, 2);
-            fields.resourceType = type != nullptr ? sceneComponentIntOf(type) : -1;
+            fields.resourceType = type != nullptr ? intOfText(type) : -1;
         }
-        fields.loop = sceneComponentIntOf(sceneComponentChildValue(loader, node, 5));
+        fields.loop = intOfText(sceneComponentChildValue(loader, node, 5));
     }
     if (fields.name.empty()) {
         fields.name = fields.className;

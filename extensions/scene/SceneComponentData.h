@@ -37,6 +37,8 @@ struct SceneComponentData {
     std::string filePath;
 
     bool isBinary() const { return json == nullptr; }
+    /// A number of a binary file: decimal text kept inside int; non-numeric text reads as 0.
+    static int intOfText(const char* text);
     /// Reads the shared fields; in the binary form the file description is the child at
     /// fileDescriptionChild (its children: path, sprite sheet, resource type).
     SceneComponentFields readFields(int fileDescriptionChild) const;

@@ -3,6 +3,10 @@
 #include "engine/CCComponent.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
+#include "engine/audio/SimpleAudioEngine.h"
+#include "engine/platform/CCCommon.h"
+#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/CsbNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/CCComRender.h"
@@ -11,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace engine::extension {
@@ -35,6 +41,7 @@ SceneReader* SceneReader::sharedSceneReader()
 void SceneReader::purge()
 {
     TriggerMng::destroyInstance();
+    audio::SimpleAudioEngine::end();
     delete s_sharedSceneReader;
     s_sharedSceneReader = nullptr;
 }
@@ -50,20 +57,74 @@ CCNode* SceneReader::createNodeFromFile(const char* fileName, int attachMode)
     std::string extension = name.substr(std::min(name.size(), name.find_last_of('.')));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
-    if (extension != ".JSON") return nullptr;
+    if (extension != ".JSON" && extension != ".CSB") {
+        logMessage("read json file extension [%s] error!\n", name.c_str());
+        return nullptr;
+    }
 
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
     std::vector<unsigned char> bytes;
     files->readFileData(name.c_str(), bytes);
+    if (bytes.empty()) return nullptr;
+    const std::string fullPath = files->fullPathForFilename(name.c_str());
+
+    if (extension == ".CSB") {
+        CsbLoader loader;
+        if (!loader.readBuffer(bytes.data(), bytes.size())) return nullptr;
+        CsbNode* root = loader.getRootNode();
+        if (root->getType(&loader) != kCsbObjectType || root->getChildCount() == 0) return nullptr;
+        m_attachMode = attachMode;
+        m_filePath = fullPath;
+        m_depth = 0;
+        m_root = createRootFromBinary(&loader, attachMode);
+        TriggerMng::sharedTriggerMng()->parseBinary(&loader, root);
+        return m_root;
+    }
+
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (bytes.empty() || document.HasParseError()) return nullptr;
+    if (document.HasParseError()) return nullptr;
     m_attachMode = attachMode;
-    m_filePath = files->fullPathForFilename(name.c_str());
+    m_filePath = fullPath;
     m_depth = 0;
     m_root = createObjectFromJson(document, nullptr, attachMode);
     TriggerMng::sharedTriggerMng()->parseJson(document);
     return m_root;
+}
+
+void SceneReader::readComponent(const std::string& className, SceneComponentData& data, CCComRender*& render,
+                                std::vector<CCComponent*>& attach)
+{
+    CCComponent* component = createComponent(className);
+    if (component != nullptr) {
+        if (component->serialize(&data)) {
+            if (auto* asRender = dynamic_cast<CCComRender*>(component)) {
+                render = asRender;
+            } else {
+                attach.push_back(component);
+            }
+        } else {
+            component = nullptr;  // autoreleased: dropped with the pool
+        }
+    }
+    if (m_listener) m_listener(component, &data);
+}
+
+CCNode* SceneReader::placeObject(CCNode* parent, int attachMode, CCComRender* render,
+                                 std::vector<CCComponent*>& attach)
+{
+    CCNode* node = nullptr;
+    if (attachMode != 0 && render != nullptr && render->getNode() != nullptr) {
+        node = render->getNode();
+        node->retain();
+        render->setNode(nullptr);
+        node->autorelease();
+    } else {
+        node = CCNode::create();
+        if (render != nullptr) attach.push_back(render);
+    }
+    parent->addChild(node);
+    return node;
 }
 
 CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode)
@@ -82,37 +143,13 @@ CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* 
     for (int i = 0; i < count; ++i) {
         const rapidjson::Value& entry = reader->getElement(components, i);
         if (entry.IsNull()) break;
-        const char* entryClass = reader->getStringValue(entry, "classname", "");
-        CCComponent* component = createComponent(entryClass);
         SceneComponentData data;
         data.json = &entry;
         data.filePath = m_filePath;
-        if (component != nullptr) {
-            if (component->serialize(&data)) {
-                if (auto* asRender = dynamic_cast<CCComRender*>(component)) {
-                    render = asRender;
-                } else {
-                    attach.push_back(component);
-                }
-            } else {
-                component = nullptr;  // autoreleased: dropped with the pool
-            }
-        }
-        if (m_listener) m_listener(component, &data);
+        readComponent(reader->getStringValue(entry, "classname", ""), data, render, attach);
     }
 
-    if (parent != nullptr) {
-        if (attachMode != 0 && render != nullptr && render->getNode() != nullptr) {
-            node = render->getNode();
-            node->retain();
-            render->setNode(nullptr);
-            node->autorelease();
-        } else {
-            node = CCNode::create();
-            if (render != nullptr) attach.push_back(render);
-        }
-        parent->addChild(node);
-    }
+    if (parent != nullptr) node = placeObject(parent, attachMode, render, attach);
     setPropertiesFromJson(json, node);
     for (CCComponent* component : attach) node->addComponent(component);
 
@@ -126,6 +163,121 @@ CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* 
     }
     --m_depth;
     return node;
+}
+
+namespace {
+
+// The object's child at a fixed position, or null when it has fewer children.
+CsbNode* sceneReaderChildAt(CsbLoader* loader, CsbNode* object, int index)
+{
+    return index < object->getChildCount() ? &object->getChildren(loader)[index] : nullptr;
+}
+
+// The component list of an object: the child at the position when it is named "components".
+CsbNode* sceneReaderComponentList(CsbLoader* loader, CsbNode* object, int index)
+{
+    CsbNode* list = sceneReaderChildAt(loader, object, index);
+    return list != nullptr && std::strcmp(list->getName(loader), "components") == 0 ? list : nullptr;
+}
+
+// The editor's class name at child 1 of an object or component, when that child is so named.
+const char* sceneReaderClassName(CsbLoader* loader, CsbNode* node)
+{
+    CsbNode* child = sceneReaderChildAt(loader, node, 1);
+    return child != nullptr && std::strcmp(child->getName(loader), "classname") == 0 ? child->getValue(loader)
+                                                                                     : nullptr;
+}
+
+}  // namespace
+
+CCNode* SceneReader::createRootFromBinary(CsbLoader* loader, int attachMode)
+{
+    CsbNode* root = loader->getRootNode();
+    CCNode* node = CCNode::create();
+    CCComRender* render = nullptr;  // the root's own render component is not used
+    std::vector<CCComponent*> attach;
+    if (CsbNode* list = sceneReaderComponentList(loader, root, 15)) {
+        for (int i = 0; i < list->getChildCount(); ++i) {
+            CsbNode* entry = &list->getChildren(loader)[i];
+            SceneComponentData data;
+            data.node = entry;
+            data.loader = loader;
+            data.filePath = m_filePath;
+            const char* className = sceneReaderClassName(loader, entry);
+            readComponent(className != nullptr ? className : "", data, render, attach);
+        }
+    }
+    setPropertiesFromBinary(loader, root, node);
+    for (CCComponent* component : attach) node->addComponent(component);
+    if (CsbNode* objects = sceneReaderChildAt(loader, root, 11)) {
+        for (int i = 0; i < objects->getChildCount(); ++i) {
+            createObjectFromBinary(loader, &objects->getChildren(loader)[i], node, attachMode);
+        }
+    }
+    return node;
+}
+
+CCNode* SceneReader::createObjectFromBinary(CsbLoader* loader, CsbNode* object, CCNode* parent, int attachMode)
+{
+    if (loader == nullptr || object == nullptr || parent == nullptr || m_depth >= kSceneReaderMaxDepth) {
+        return nullptr;
+    }
+    const char* className = sceneReaderClassName(loader, object);
+    if (className == nullptr || std::strcmp(className, "CCNode") != 0) return nullptr;
+
+    CCComRender* render = nullptr;
+    std::vector<CCComponent*> attach;
+    if (CsbNode* list = sceneReaderComponentList(loader, object, 13)) {
+        for (int i = 0; i < list->getChildCount(); ++i) {
+            CsbNode* entry = &list->getChildren(loader)[i];
+            SceneComponentData data;
+            data.node = entry;
+            data.loader = loader;
+            data.filePath = m_filePath;
+            const char* entryClass = sceneReaderClassName(loader, entry);
+            readComponent(entryClass != nullptr ? entryClass : "", data, render, attach);
+        }
+    }
+    CCNode* node = placeObject(parent, attachMode, render, attach);
+    setPropertiesFromBinary(loader, object, node);
+    for (CCComponent* component : attach) node->addComponent(component);
+
+    ++m_depth;
+    if (CsbNode* objects = sceneReaderChildAt(loader, object, 12)) {
+        for (int i = 0; i < objects->getChildCount(); ++i) {
+            createObjectFromBinary(loader, &objects->getChildren(loader)[i], node, attachMode);
+        }
+    }
+    --m_depth;
+    return node;
+}
+
+void SceneReader::setPropertiesFromBinary(CsbLoader* loader, CsbNode* object, CCNode* node)
+{
+    if (loader == nullptr || object == nullptr || node == nullptr) return;
+    CsbNode* children = object->getChildren(loader);
+    for (int i = 0; i < object->getChildCount(); ++i) {
+        const std::string key = children[i].getName(loader);
+        const char* value = children[i].getValue(loader);
+        const float number = static_cast<float>(std::strtod(value, nullptr));
+        if (key == "x") {
+            node->setPositionX(number);
+        } else if (key == "y") {
+            node->setPositionY(number);
+        } else if (key == "visible") {
+            node->setVisible(SceneComponentData::intOfText(value) != 0);
+        } else if (key == "objecttag") {
+            node->setTag(SceneComponentData::intOfText(value));
+        } else if (key == "zorder") {
+            node->setZOrder(SceneComponentData::intOfText(value));
+        } else if (key == "scalex") {
+            node->setScaleX(number);
+        } else if (key == "scaley") {
+            node->setScaleY(number);
+        } else if (key == "rotation") {
+            node->setRotation(number);
+        }
+    }
 }
 
 void SceneReader::setPropertiesFromJson(const rapidjson::Value& json, CCNode* node)

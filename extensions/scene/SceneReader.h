@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class CCComponent;
@@ -17,6 +18,9 @@ class CCObject;
 
 namespace engine::extension {
 
+class CCComRender;
+class CsbLoader;
+class CsbNode;
 struct SceneComponentData;
 
 class SceneReader {
@@ -26,17 +30,23 @@ public:
     using ComponentListener = std::function<void(CCComponent*, SceneComponentData*)>;
 
     static SceneReader* sharedSceneReader();
-    /// Clears the listener, tears down the trigger manager and destroys the reader.
+    /// Tears down the trigger manager, shuts the audio engine down and destroys the reader (and
+    /// with it the listener).
     static void purge();
     virtual ~SceneReader() = default;
 
-    /// The root of a ".json" scene file (any case), built with the attach mode: 0 keeps every
-    /// game object a plain node holding its render component; otherwise an object with a render
-    /// component is that component's node. Null for a file that cannot be read or parsed, whose
-    /// root is no game object, or of another kind.
+    /// The root of a ".json" or ".csb" scene file (any case), built with the attach mode: 0
+    /// keeps every game object a plain node holding its render component; otherwise an object
+    /// with a render component is that component's node. Null for a file that cannot be read or
+    /// parsed, whose root is no game object, or of another kind.
     CCNode* createNodeFromFile(const char* fileName, int attachMode = 0);
     CCNode* createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode);
+    /// A nested game object of a binary file: class name at child 1, nested objects under
+    /// child 12, components under child 13 (when so named); properties by name.
+    CCNode* createObjectFromBinary(CsbLoader* loader, CsbNode* object, CCNode* parent, int attachMode);
     void setPropertiesFromJson(const rapidjson::Value& json, CCNode* node);
+    /// The properties the binary object names; those it lacks keep the node's own values.
+    void setPropertiesFromBinary(CsbLoader* loader, CsbNode* object, CCNode* node);
     /// The component of an editor class name, through the object factory; null when unknown.
     CCComponent* createComponent(const std::string& className);
 
@@ -46,6 +56,15 @@ public:
 
 private:
     SceneReader();
+
+    CCNode* createRootFromBinary(CsbLoader* loader, int attachMode);
+    /// Makes, loads and reports one component entry: a loaded render component becomes
+    /// `render` (a later one replaces an earlier one), any other joins `attach`.
+    void readComponent(const std::string& className, SceneComponentData& data, CCComRender*& render,
+                       std::vector<CCComponent*>& attach);
+    /// The node of a nested game object, added to the parent: the render component's node in
+    /// a non-zero attach mode, else a plain node that will hold the render component.
+    CCNode* placeObject(CCNode* parent, int attachMode, CCComRender* render, std::vector<CCComponent*>& attach);
 
     ComponentListener m_listener;
     CCNode* m_root = nullptr;  // not retained: the caller owns the tree

@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/script_support/CCScriptSupport.h"
+#include "extensions/armature/CCArmature.h"
 #include "extensions/csb/CsbNode.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/TriggerObj.h"
@@ -46,6 +47,9 @@ TriggerMng::~TriggerMng()
     removeAll();
     CC_SAFE_RELEASE(m_eventTriggers);
     CC_SAFE_RELEASE(m_triggerObjs);
+    while (!m_movementDispatchers.empty()) {
+        removeArmatureAllMovementCallBack(m_movementDispatchers.begin()->first);
+    }
 }
 
 void TriggerMng::parseJson(const rapidjson::Value& root)
@@ -194,6 +198,53 @@ void TriggerMng::dispatchTriggerEvent(unsigned int event)
             trigger->done();
         }
     }
+}
+
+}  // namespace engine::extension
+
+namespace engine::extension {
+
+void TriggerMng::addArmatureMovementCallBack(CCArmature* armature, CCObject* target,
+                                             SEL_MovementEventCallFunc callFunc)
+{
+    if (armature == nullptr || target == nullptr || callFunc == nullptr) {
+        return;
+    }
+    auto found = m_movementDispatchers.find(armature);
+    if (found == m_movementDispatchers.end()) {
+        auto* dispatcher = new ArmatureMovementDispatcher();
+        armature->retain();
+        armature->getAnimation()->setMovementEventCallFunc(
+            dispatcher, movementEvent_selector(ArmatureMovementDispatcher::animationEvent));
+        found = m_movementDispatchers.emplace(armature, dispatcher).first;
+    }
+    found->second->addAnimationEventCallBack(target, callFunc);
+}
+
+void TriggerMng::removeArmatureMovementCallBack(CCArmature* armature, CCObject* target,
+                                                SEL_MovementEventCallFunc callFunc)
+{
+    if (armature == nullptr || target == nullptr || callFunc == nullptr) {
+        return;
+    }
+    const auto found = m_movementDispatchers.find(armature);
+    if (found != m_movementDispatchers.end()) {
+        found->second->removeAnimationEventCallBack(target, callFunc);
+    }
+}
+
+void TriggerMng::removeArmatureAllMovementCallBack(CCArmature* armature)
+{
+    const auto found = m_movementDispatchers.find(armature);
+    if (found == m_movementDispatchers.end()) {
+        return;
+    }
+    ArmatureMovementDispatcher* dispatcher = found->second;
+    m_movementDispatchers.erase(found);
+    // Events already queued for the dispatcher are dropped with the receiver.
+    armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
+    dispatcher->release();
+    armature->release();
 }
 
 }  // namespace engine::extension

@@ -5,15 +5,21 @@
 // of the event whose conditions hold runs its actions. With a script engine installed the list
 // goes to the script engine instead, as compact JSON.
 
+#include "extensions/armature/animation/CCArmatureAnimation.h"
+
 #include <rapidjson/document.h>
+
+#include <map>
 
 namespace engine {
 class CCArray;
 class CCDictionary;
+class CCObject;
 }
 
 namespace engine::extension {
 
+class CCArmature;
 class CsbLoader;
 class CsbNode;
 class TriggerObj;
@@ -56,6 +62,16 @@ public:
     /// Runs each trigger of the event, in the order added, whose detect answers true.
     void dispatchTriggerEvent(unsigned int event);
 
+    /// Lets the listener hear the armature's movement events, beside any other listener added
+    /// here: the armature's first listener installs a dispatcher as its movement receiver. A
+    /// listener already present keeps its first callback. The armature is kept alive while it
+    /// has a dispatcher, so that neither outlives the other's pointer to it.
+    void addArmatureMovementCallBack(CCArmature* armature, CCObject* target, SEL_MovementEventCallFunc callFunc);
+    /// Takes every entry of the listener out of the armature's dispatcher (the dispatcher stays).
+    void removeArmatureMovementCallBack(CCArmature* armature, CCObject* target, SEL_MovementEventCallFunc callFunc);
+    /// Destroys the armature's dispatcher, clearing the armature's movement receiver.
+    void removeArmatureAllMovementCallBack(CCArmature* armature);
+
 private:
     TriggerMng();
 
@@ -64,6 +80,8 @@ private:
 
     CCDictionary* m_eventTriggers = nullptr;  // event -> array of triggers, made by the first add
     CCDictionary* m_triggerObjs = nullptr;    // id -> trigger
+    // Armature (retained) -> its movement dispatcher (owned).
+    std::map<CCArmature*, ArmatureMovementDispatcher*> m_movementDispatchers;
 };
 
 }  // namespace engine::extension

@@ -6,23 +6,11 @@
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/BaseTriggerAction.h"
 #include "extensions/scene/BaseTriggerCondition.h"
+#include "extensions/scene/SceneComponentData.h"
 
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace engine::extension {
-
-namespace {
-
-// A number of a binary file: decimal text, kept inside int (non-numeric text reads as 0).
-int triggerObjIntOf(const char* text)
-{
-    const long long value = std::strtoll(text != nullptr ? text : "", nullptr, 10);
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-}  // namespace
 
 TriggerObj* TriggerObj::create()
 {
@@ -147,7 +135,7 @@ void TriggerObj::loadFromBinary(CsbLoader* loader, CsbNode* node)
         CsbNode* items = child->getChildren(loader);
         const int itemCount = child->getChildCount();
         if (std::strcmp(name, "id") == 0) {
-            m_id = static_cast<unsigned int>(triggerObjIntOf(child->getValue(loader)));
+            m_id = static_cast<unsigned int>(SceneComponentData::intOfText(child->getValue(loader)));
         } else if (std::strcmp(name, "conditions") == 0 || std::strcmp(name, "actions") == 0) {
             const bool conditions = name[0] == 'c';
             for (int j = 0; j < itemCount; ++j) {
@@ -173,7 +161,7 @@ void TriggerObj::loadFromBinary(CsbLoader* loader, CsbNode* node)
                 if (items[j].getChildCount() < 1) {
                     continue;
                 }
-                const int event = triggerObjIntOf(items[j].getChildren(loader)[0].getValue(loader));
+                const int event = SceneComponentData::intOfText(items[j].getChildren(loader)[0].getValue(loader));
                 if (event >= 0) {
                     m_events.push_back(event);
                 }

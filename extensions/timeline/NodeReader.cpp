@@ -8,19 +8,8 @@
 #include "engine/particle_nodes/CCParticleSystemQuad.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
-#include "extensions/GUI/widgets/Button.h"
-#include "extensions/GUI/widgets/CheckBox.h"
-#include "extensions/GUI/widgets/ImageView.h"
-#include "extensions/GUI/widgets/Label.h"
-#include "extensions/GUI/widgets/LabelAtlas.h"
-#include "extensions/GUI/widgets/LabelBMFont.h"
-#include "extensions/GUI/widgets/Layout.h"
-#include "extensions/GUI/widgets/ListView.h"
-#include "extensions/GUI/widgets/LoadingBar.h"
-#include "extensions/GUI/widgets/PageView.h"
-#include "extensions/GUI/widgets/ScrollView.h"
-#include "extensions/GUI/widgets/Slider.h"
-#include "extensions/GUI/widgets/TextField.h"
+#include "extensions/GUI/readers/GUIReader.h"
+#include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 #include "extensions/GUI/widgets/TouchGroup.h"
 #include "extensions/GUI/widgets/Widget.h"
 #include "extensions/json/JsonValueReader.h"
@@ -29,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 using engine::CCNode;
@@ -48,25 +38,22 @@ JsonValueReader* nodeReaderJson()
     return JsonValueReader::sharedJsonValueReader();
 }
 
-// The widget of a class name, made with its own class; the layout-file options are not read here.
-engine::ui::Widget* nodeReaderMakeWidget(const std::string& className)
+// How deep a widget object's "children" nest, counted without recursion and given up once past
+// the limit: the widget reader builds them recursively.
+int nodeReaderWidgetDepth(const rapidjson::Value& widget, int limit)
 {
-    using namespace engine::ui;
-    if (className == "Button") return Button::create();
-    if (className == "CheckBox") return CheckBox::create();
-    if (className == "ImageView") return ImageView::create();
-    if (className == "LabelAtlas") return LabelAtlas::create();
-    if (className == "LabelBMFont") return LabelBMFont::create();
-    if (className == "Text" || className == "Label") return Label::create();
-    if (className == "LoadingBar") return LoadingBar::create();
-    if (className == "Slider") return Slider::create();
-    if (className == "Layout" || className == "Panel") return Layout::create();
-    if (className == "ScrollView") return ScrollView::create();
-    if (className == "ListView") return ListView::create();
-    if (className == "PageView") return PageView::create();
-    if (className == "TextField") return TextField::create();
-    if (className == "Widget") return Widget::create();
-    return nullptr;
+    std::vector<std::pair<const rapidjson::Value*, int>> pending{{&widget, 1}};
+    int deepest = 0;
+    while (!pending.empty() && deepest <= limit) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        if (!value->IsObject()) continue;
+        const auto children = value->FindMember("children");
+        if (children == value->MemberEnd() || !children->value.IsArray()) continue;
+        for (const rapidjson::Value& child : children->value.GetArray()) pending.emplace_back(&child, depth + 1);
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -119,11 +106,14 @@ std::string NodeReader::resolveName(const char* name) const
 
 CCNode* NodeReader::createNodeFromFile(const std::string& fileName)
 {
+    engine::extension::GUIReader* widgets = engine::extension::GUIReader::sharedGUIReader();
     if (m_recordFilePath) {
         const size_t slash = fileName.find_last_of('/');
         m_filePath = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
+        widgets->setFilePathFromFullPath(engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(fileName.c_str()));
     } else {
         m_filePath.clear();
+        widgets->setFilePathFromFullPath(std::string());
     }
     return readNodeFile(fileName);
 }
@@ -294,7 +284,21 @@ CCNode* NodeReader::createParticleNode(const rapidjson::Value& options)
 
 CCNode* NodeReader::createWidgetNode(const rapidjson::Value& json)
 {
-    engine::ui::Widget* widget = nodeReaderMakeWidget(m_creatingClassName);
+    engine::extension::WidgetPropertiesReader0300 widgetReader;
+    engine::ui::Widget* widget = nullptr;
+    if (isWidgetClassName(m_creatingClassName)) {
+        const int room = kNodeReaderMaxDepth - m_depth;
+        if (nodeReaderWidgetDepth(json, room) > room) return nullptr;
+        widget = widgetReader.buildWidgetFromJson(json);
+    } else {
+        // A "Text" node is handed only its options: they describe a label widget.
+        rapidjson::Document node(rapidjson::kObjectType);
+        rapidjson::Value options;
+        options.CopyFrom(json, node.GetAllocator());
+        node.AddMember("classname", "Label", node.GetAllocator());
+        node.AddMember("options", options, node.GetAllocator());
+        widget = widgetReader.buildWidgetFromJson(node);
+    }
     if (widget != nullptr) applyNodeProperties(widget, json);
     return widget;
 }

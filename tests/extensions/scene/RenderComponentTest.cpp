@@ -1,6 +1,7 @@
 // The render component: its node joins the owner when the component is added and leaves with
-// it; from JSON and binary records it makes sprites of files and of sheet frames, and refuses
-// other kinds, missing files and names outside the resource root.
+// it; from JSON and binary records it makes sprites of files and of sheet frames, armatures of
+// JSON and binary armature files and widget trees of layout files, and refuses other kinds,
+// missing or damaged files and names outside the resource root.
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
@@ -10,6 +11,12 @@
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
+#include "extensions/GUI/readers/GUIReader.h"
+#include "extensions/GUI/widgets/TouchGroup.h"
+#include "extensions/GUI/widgets/Widget.h"
+#include "extensions/armature/CCArmature.h"
+#include "extensions/armature/animation/CCArmatureAnimation.h"
+#include "extensions/armature/utils/CCArmatureDataManager.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/scene/CCComRender.h"
@@ -19,8 +26,10 @@
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/extensions/scene/ComponentRecord.h"
+#include "tests/extensions/scene/SceneFixtures.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,11 +45,12 @@ namespace {
 
 // Members in the order of the binary record's fixed positions: 1 class name, 2 name,
 // 4 file description, 6 the armature action.
-std::string renderRecordJson(const std::string& className, const std::string& path, const std::string& plist, int type)
+std::string renderRecordJson(const std::string& className, const std::string& path, const std::string& plist, int type,
+                             const std::string& action = "")
 {
     return R"({"id":0,"classname":")" + className + R"(","name":"look","x":0,"fileData":{"path":")" + path +
            R"(","plistFile":")" + plist + R"(","resourceType":)" + std::to_string(type) +
-           R"(},"loop":0,"selectedactionname":""})";
+           R"(},"loop":0,"selectedactionname":")" + action + R"("})";
 }
 
 class RenderComponentTest : public testsupport::GLTest {
@@ -55,6 +65,8 @@ protected:
     }
     void TearDown() override
     {
+        GUIReader::destroyInstance();
+        CCArmatureDataManager::purge();
         CCPoolManager::sharedPoolManager()->pop();
         CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         CCTextureCache::purgeSharedTextureCache();
@@ -70,6 +82,11 @@ protected:
         CCImage image;
         ASSERT_TRUE(image.initWithImageData(pixels.data(), int(pixels.size()), CCImage::kFormatRawData, size, size, 8));
         ASSERT_TRUE(image.saveToFile(dir.file(name).c_str(), false));
+    }
+    void write(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(name)).parent_path());
+        std::ofstream(dir.file(name), std::ios::binary) << bytes;
     }
     testsupport::TempDir dir;
 };
@@ -136,6 +153,63 @@ TEST_F(RenderComponentTest, RecordsMakeSpritesOfFilesAndFramesAndRefuseTheRest)
         }
     }
     EXPECT_FALSE(static_cast<CCComRender*>(CCComRender::createInstance())->serialize(nullptr));
+}
+
+TEST_F(RenderComponentTest, ArmaturesAndWidgetTreesComeFromTheirFilesInEitherForm)
+{
+    using testsupport::ArmatureWriter;
+    const std::string reed = ArmatureWriter::json(scenetest::reedArmature());
+    write("scenes/anim/reed.ExportJson", reed);
+    write("scenes/anim/reed.csb", ArmatureWriter::csbFromJson(reed, true));
+    write("scenes/anim/bare.csb", ArmatureWriter::csbFromJson(R"({"content_scale":1,"animation_data":[]})"));
+    write("scenes/anim/nameless.json", R"({"armature_data":[{"bone_data":[]}]})");
+    write("scenes/anim/broken.json", reed.substr(0, reed.size() / 2));
+    const std::string layout = R"({"version":"1.0.0.0","designWidth":40,"designHeight":30,"widgetTree":{
+        "classname":"Panel","options":{"name":"hud","width":40,"height":30},
+        "children":[{"classname":"Button","options":{"name":"go"}}]}})";
+    write("scenes/ui/panel.json", layout);
+    rapidjson::Document document;
+    document.Parse(layout.c_str());
+    const std::vector<unsigned char> csb = testsupport::CsbWriter::writeJson(document, "layout", false);
+    write("scenes/ui/panel.csb", std::string(csb.begin(), csb.end()));
+    write("scenes/ui/panel.txt", layout);
+    const std::string scene = dir.file("scenes/level.json");
+
+    struct Case {
+        std::string json;
+        std::string shows;  // "": refused
+    } cases[] = {
+        {renderRecordJson("CCArmature", "anim/reed.ExportJson", "", 0), "reed idle"},
+        {renderRecordJson("CCArmature", "anim/reed.csb", "", 0, "sway"), "reed sway"},
+        {renderRecordJson("CCArmature", "anim/bare.csb", "", 0, "sway"), ""},
+        {renderRecordJson("CCArmature", "anim/nameless.json", "", 0), ""},
+        {renderRecordJson("CCArmature", "anim/broken.json", "", 0), ""},
+        {renderRecordJson("CCArmature", "anim/none.csb", "", 0), ""},
+        {renderRecordJson("GUIComponent", "ui/panel.json", "", 0), "widgets hud"},
+        {renderRecordJson("GUIComponent", "ui/panel.csb", "", 0), "widgets hud"},
+        {renderRecordJson("GUIComponent", "ui/panel.txt", "", 0), ""},
+        {renderRecordJson("GUIComponent", "ui/none.json", "", 0), ""},
+    };
+    for (const bool binary : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.json + (binary ? " binary" : " json"));
+            scenetest::ComponentRecord record(c.json, binary, scene);
+            auto* render = static_cast<CCComRender*>(CCComRender::createInstance());
+            const bool made = render->serialize(record.data());
+            std::string shows;
+            if (auto* armature = dynamic_cast<CCArmature*>(render->getNode())) {
+                const bool playing = armature->getAnimation()->isPlaying();
+                shows = armature->getName() + std::string(" ") +
+                        (playing ? armature->getAnimation()->getCurrentMovementID() : "idle");
+            } else if (auto* group = dynamic_cast<ui::TouchGroup*>(render->getNode())) {
+                ui::Widget* hud = group->getWidgetByName("hud");
+                shows = std::string("widgets ") + (hud != nullptr ? "hud" : "-");
+                EXPECT_TRUE(hud != nullptr && hud->getChildByName("go") != nullptr);
+            }
+            EXPECT_EQ(made, !c.shows.empty());
+            EXPECT_EQ(shows, c.shows);
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/support/CsbWriter.h"
 #include "tests/support/TempDir.h"
 #include "tests/extensions/scene/ComponentRecord.h"
+#include "tests/extensions/scene/WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,6 @@ using namespace engine;
 using namespace engine::extension;
 
 namespace {
-
-// A mono 16-bit WAV of a short ramp.
-void writeWav(const std::string& path, uint32_t samples)
-{
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(8000), u32(16000), u16(2), u16(16);
-    out.write("data", 4), u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i * 97) & 0x3FFF));
-}
 
 class SceneComponentTest : public ::testing::Test {
 protected:
@@ -160,7 +148,7 @@ protected:
     {
         SceneComponentTest::SetUp();
         ::platform::AudioSession::sharedInstance().reset();
-        writeWav(dir.file("sounds/hum.wav"), 16000);
+        scenetest::writeWav(dir.file("sounds/hum.wav"), 16000);
     }
     void TearDown() override
     {

@@ -1,11 +1,17 @@
 // Scene triggers: reading them from JSON and binary scene files, dispatching events through
-// their conditions to their actions, removing them, and handing them to a script engine.
+// their conditions to their actions, removing them, and handing them to a script engine; and
+// the manager's fan-out of armature movement events.
 
 #include "tests/extensions/scene/SceneFixtures.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
 #include "engine/script_support/CCScriptSupport.h"
+#include "extensions/armature/CCArmature.h"
+#include "extensions/armature/animation/CCArmatureAnimation.h"
+#include "extensions/armature/utils/CCArmatureDataManager.h"
 #include "extensions/csb/CsbLoader.h"
 #include "extensions/csb/CsbNode.h"
 #include "extensions/factory/ObjectFactory.h"
@@ -14,8 +20,13 @@
 #include "extensions/scene/BaseTriggerCondition.h"
 #include "extensions/scene/TriggerMng.h"
 #include "extensions/scene/TriggerObj.h"
+#include "platform/ResourceRoot.h"
+#include "tests/support/GLTestSupport.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <cstring>
 #include <string>
@@ -269,6 +280,100 @@ TEST_F(TriggerMngTest, DestroyingTheManagerTwiceIsHarmless)
     TriggerMng::destroyInstance();
     TriggerMng::destroyInstance();
     EXPECT_EQ(TriggerMng::sharedTriggerMng()->findTriggerObj(7), nullptr);
+}
+
+// Hears an armature's movement events under its own name.
+class MovementListener : public CCObject {
+public:
+    explicit MovementListener(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log)
+    {
+    }
+    void onMovement(CCArmature*, MovementEventType type, const char* movement)
+    {
+        static const char* const kinds[] = {"start", "complete", "loop"};
+        m_log->push_back(m_name + " " + kinds[type] + " " + movement);
+    }
+    void onMovementAgain(CCArmature* armature, MovementEventType type, const char* movement)
+    {
+        onMovement(armature, type, (std::string(movement) + " again").c_str());
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_log;
+};
+
+class ArmatureMovementTest : public testsupport::GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        engine::platform::setResourceRoot(dir.path());
+        CCFileUtils::purgeFileUtils();
+        CCPoolManager::sharedPoolManager()->push();
+        CCDirector::sharedDirector();
+        std::ofstream(dir.file("reed.json")) << testsupport::ArmatureWriter::json(scenetest::reedArmature());
+        CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo("reed.json");
+    }
+    void TearDown() override
+    {
+        TriggerMng::destroyInstance();
+        CCArmatureDataManager::purge();
+        CCPoolManager::sharedPoolManager()->pop();
+        CCDirector::sharedDirector()->purgeDirector();
+        CCFileUtils::purgeFileUtils();
+        engine::platform::setResourceRoot("");
+        GLTest::TearDown();
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(ArmatureMovementTest, EveryListenerHearsTheArmatureUntilItOrTheDispatcherIsRemoved)
+{
+    CCArmature* armature = CCArmature::create("reed");
+    ASSERT_NE(armature, nullptr);
+    armature->retain();
+    const unsigned int references = armature->retainCount();
+    std::vector<std::string> log;
+    MovementListener first("first", &log);
+    MovementListener second("second", &log);
+    const auto heard = movementEvent_selector(MovementListener::onMovement);
+    TriggerMng* manager = TriggerMng::sharedTriggerMng();
+    manager->addArmatureMovementCallBack(armature, &first, heard);
+    manager->addArmatureMovementCallBack(armature, &second, heard);
+    manager->addArmatureMovementCallBack(armature, &first, movementEvent_selector(MovementListener::onMovementAgain));
+    manager->addArmatureMovementCallBack(nullptr, &first, heard);
+    manager->addArmatureMovementCallBack(armature, nullptr, heard);
+    EXPECT_EQ(armature->retainCount(), references + 1);  // kept while it has a dispatcher
+
+    armature->getAnimation()->play("sway", 0, 10, 0);
+    armature->update(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first start sway", "second start sway", "first complete sway",
+                                             "second complete sway"}));
+
+    log.clear();
+    manager->removeArmatureMovementCallBack(armature, &first, heard);
+    armature->getAnimation()->play("sway", 0, 10, 0);
+    armature->update(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"second start sway", "second complete sway"}));
+
+    // Without its dispatcher the armature tells no one, and the manager no longer keeps it.
+    log.clear();
+    manager->removeArmatureAllMovementCallBack(armature);
+    manager->removeArmatureAllMovementCallBack(armature);
+    EXPECT_EQ(armature->retainCount(), references);
+    armature->getAnimation()->play("sway", 0, 10, 0);
+    armature->update(0.5f);
+    EXPECT_TRUE(log.empty());
+
+    // Destroying the manager takes the dispatcher off an armature that lives on.
+    manager->addArmatureMovementCallBack(armature, &second, heard);
+    TriggerMng::destroyInstance();
+    EXPECT_EQ(armature->retainCount(), references);
+    armature->getAnimation()->play("sway", 0, 10, 0);
+    armature->update(0.5f);
+    EXPECT_TRUE(log.empty());
+    armature->release();
 }
 
 }  // namespace

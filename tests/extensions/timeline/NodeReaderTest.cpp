@@ -14,6 +14,7 @@
 #include "engine/textures/CCTextureCache.h"
 #include "extensions/GUI/widgets/Button.h"
 #include "extensions/GUI/widgets/Label.h"
+#include "extensions/GUI/widgets/Layout.h"
 #include "extensions/GUI/widgets/TouchGroup.h"
 #include "extensions/timeline/ActionTimeline.h"
 #include "extensions/timeline/ActionTimelineCache.h"
@@ -189,6 +190,43 @@ TEST_F(NodeReaderTest, ClonesOfTheFilesActionAnimateTwoTreesAndTheFileIsParsedOn
     two->gotoFrameAndPause(60);
     EXPECT_FLOAT_EQ(first->getChildByTag(11)->getPositionX(), 30);
     EXPECT_FLOAT_EQ(second->getChildByTag(11)->getPositionX(), 60);
+}
+
+TEST_F(NodeReaderTest, WidgetsReadTheirOptionsAndChildrenWithNamesBesideTheFile)
+{
+    writePNG("ui/pic.png", 3, RGBA{255, 0, 0, 255});
+    writePNG("pic.png", 5, RGBA{0, 255, 0, 255});
+    std::string deep;
+    for (int i = 0; i < 300; ++i) deep += R"({"classname":"Panel","options":{},"children":[)";
+    deep += R"({"classname":"Panel","tag":23,"options":{}})";
+    for (int i = 0; i < 300; ++i) deep += "]}";
+    write("ui/hud.json", R"({"nodeTree":{"classname":"Node","options":{"visible":true},"children":[
+        {"classname":"Panel","tag":21,"visible":true,"options":{"name":"panel","width":40,"height":30},"children":[
+          {"classname":"ImageView","options":{"name":"pic","fileNameData":{"path":"pic.png","resourceType":0}}},
+          {"classname":"Button","options":{"name":"go"}}]},
+        {"classname":"Text","options":{"tag":22,"visible":true,"text":"hello","fontSize":12}},
+        )" + deep + R"(]}})");
+
+    CCNode* root = NodeReader::sharedNodeReader()->createNodeFromFile("ui/hud.json");
+    ASSERT_NE(root, nullptr);
+    ui::Widget* panel = nullptr;
+    ui::Widget* text = nullptr;
+    for (unsigned i = 0; i < root->getChildrenCount(); ++i) {
+        auto* group = dynamic_cast<ui::TouchGroup*>(root->getChildren()->objectAtIndex(i));
+        ASSERT_NE(group, nullptr);
+        if (ui::Widget* found = group->getWidgetByTag(21)) panel = found;
+        if (ui::Widget* found = group->getWidgetByTag(22)) text = found;
+        EXPECT_EQ(group->getWidgetByTag(23), nullptr);  // nested past the depth the reader takes
+    }
+    ASSERT_NE(dynamic_cast<ui::Layout*>(panel), nullptr);
+    EXPECT_TRUE(panel->getSize().equals(CCSize(40, 30)));
+    EXPECT_NE(panel->getChildByName("go"), nullptr);
+    ui::Widget* pic = panel->getChildByName("pic");
+    ASSERT_NE(pic, nullptr);
+    EXPECT_TRUE(pic->getContentSize().equals(CCSize(3, 3)));  // ui/pic.png, beside the file
+    auto* label = dynamic_cast<ui::Label*>(text);
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getStringValue(), "hello");
 }
 
 TEST_F(NodeReaderTest, NestedFilesCacheTheirActionAndMoveTheDirectoryForLaterSiblings)
