@@ -21,6 +21,9 @@ public:
           m_server(m_root, server::TlsFiles{certFile("server.pem"), certFile("server.key")})
     {
         std::filesystem::create_directories(m_root);
+        // One request per connection: a kept-alive idle connection would hold the server's stop
+        // for its keep-alive time-out.
+        m_server.host().http().set_keep_alive_max_count(1);
         platform::TransferPump::setCAFile(certFile("ca.pem"));
     }
     ~ContentServerFixture()
