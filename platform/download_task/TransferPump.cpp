@@ -14,6 +14,12 @@ std::function<double()>& transferPumpClock()
     return s_clock;
 }
 
+std::function<std::uint64_t()>& transferPumpFrameSource()
+{
+    static std::function<std::uint64_t()> s_source;
+    return s_source;
+}
+
 std::string& transferPumpCAFile()
 {
     static std::string s_caFile;
@@ -67,10 +73,23 @@ void TransferPump::remove(CURL* easy)
     m_transfers.erase(it);
 }
 
+void TransferPump::setFrameSource(std::function<std::uint64_t()> source)
+{
+    transferPumpFrameSource() = std::move(source);
+    shared().m_pumpedAFrame = false;
+}
+
 void TransferPump::pump()
 {
     if (!m_multi || m_transfers.empty())
         return;
+    if (transferPumpFrameSource()) {
+        const std::uint64_t frame = transferPumpFrameSource()();
+        if (m_pumpedAFrame && frame == m_lastFrame)
+            return;
+        m_lastFrame = frame;
+        m_pumpedAFrame = true;
+    }
     int stillRunning = 0;
     curl_multi_perform(m_multi, &stillRunning);
 

@@ -36,8 +36,13 @@ public:
     void remove(CURL* easy);
     bool contains(CURL* easy) const { return m_transfers.count(easy) != 0; }
 
-    // Moves the transfers on and calls back those that ended. Main thread, once per frame.
+    // Moves the transfers on and calls back those that ended. Main thread, once per frame:
+    // with a frame source set, calls after the first within one frame do nothing, so every
+    // per-frame owner of transfers may pump.
     void pump();
+    // The number of the frame being run (the application sets the director's); null: every
+    // call pumps (tests and benchmarks that step by hand).
+    static void setFrameSource(std::function<std::uint64_t()> source);
     bool hasTransfers() const { return !m_transfers.empty(); }
     std::size_t transferCount() const { return m_transfers.size(); }
 
@@ -72,6 +77,8 @@ private:
     CURLM* m_multi = nullptr;
     std::unordered_map<CURL*, Transfer> m_transfers;
     std::uint64_t m_nextSerial = 1;
+    std::uint64_t m_lastFrame = 0;
+    bool m_pumpedAFrame = false;
 };
 
 }  // namespace platform

@@ -21,7 +21,11 @@ protected:
         ASSERT_TRUE(content.start());
         std::filesystem::create_directories(out.path());
     }
-    void TearDown() override { TransferPump::setClock(nullptr); }
+    void TearDown() override
+    {
+        TransferPump::setClock(nullptr);
+        TransferPump::setFrameSource(nullptr);
+    }
 
     bool pumpUntilDone()
     {
@@ -164,4 +168,27 @@ TEST_F(DownloadTaskTest, AFolderThatCannotBeWrittenRefusesTheStart)
     EXPECT_FALSE(startTask(task, "img/Ver1_none.png", out.file("missing/none.png")));
     EXPECT_FALSE(task.isRunning());
     EXPECT_FALSE(TransferPump::shared().hasTransfers());
+}
+
+TEST_F(DownloadTaskTest, WithAFrameSourceThePumpMovesOncePerFrame)
+{
+    content.put("img/Ver1_tick.png", "tick");
+    std::uint64_t frameNumber = 7;
+    TransferPump::setFrameSource([&frameNumber] { return frameNumber; });
+    DownloadTask task;
+    ASSERT_TRUE(startTask(task, "img/Ver1_tick.png", out.file("tick.png")));
+    // Within one frame only the first pump runs: the transfer cannot end.
+    EXPECT_FALSE(testsupport::waitUntil(
+        [this] {
+            TransferPump::shared().pump();
+            return result.has_value();
+        },
+        0.5));
+    EXPECT_TRUE(testsupport::waitUntil([this, &frameNumber] {
+        ++frameNumber;
+        TransferPump::shared().pump();
+        return result.has_value();
+    }));
+    TransferPump::setFrameSource(nullptr);
+    EXPECT_EQ(result->outcome, DownloadTask::Outcome::Completed);
 }
