@@ -300,3 +300,22 @@ TEST_F(InstallTest, TwoListStartAfterAOneListStartKeepsEveryInstallerPrimary)
     for (const auto& installer : pool()->getInstallers())
         EXPECT_EQ(installer->getSecondary(), 0);
 }
+
+TEST_F(InstallTest, ASilentServerTimesOutAfterSixtySecondsOfTheClock)
+{
+    double clock = 1000.0;
+    platform::TransferPump::setClock([&clock] { return clock; });
+    addFile("Ver1_mute.cpk", "mute");
+    server::ContentFault delay{server::ContentFault::Kind::Delay};
+    delay.delayMs = 3000;
+    content.server().queueFault(delay);
+    queue()->startInstall();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pool()->step(), 0);
+    clock += 59.0;
+    EXPECT_EQ(pool()->step(), 0);
+    clock += 2.0;
+    EXPECT_EQ(pool()->step(), 2);
+    EXPECT_EQ(pool()->getInstallers()[0]->getErrorCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(getWritableDirectory()));
+}
