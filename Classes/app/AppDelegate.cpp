@@ -13,6 +13,7 @@
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
+#include "platform/download_task/TransferPump.h"
 
 using namespace engine;
 
@@ -63,6 +64,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     CCDirector* director = CCDirector::sharedDirector();
     CCEGLView* glView = CCEGLView::sharedEGLView();
     director->setOpenGLView(glView);
+    // Every per-frame owner of transfers pumps them; the pump moves them once a frame.
+    platform::TransferPump::setFrameSource([] { return CCDirector::sharedDirector()->getTotalFrames(); });
     // Pausing and resuming write the retire markers and clear the restart flag through it.
     SaveData::registerWithDirector();
 

@@ -1,11 +1,8 @@
 #include "Classes/net/AsyncHttpConnector.h"
 
 #include "Classes/net/requests/RequestData.h"
-#include "extensions/network/CCNetworkSettings.h"
 
 #include <cstring>
-
-using engine::extension::CCNetworkSettings;
 
 namespace {
 
@@ -13,22 +10,6 @@ long& asyncHttpConnectorTimeout()
 {
     static long s_timeout = 15000;
     return s_timeout;
-}
-
-CURLM* asyncHttpConnectorMulti()
-{
-    static CURLM* s_multi = nullptr;
-    if (!s_multi) {
-        CCNetworkSettings::ensureCurlInitialised();
-        s_multi = curl_multi_init();
-    }
-    return s_multi;
-}
-
-int& asyncHttpConnectorRunning()
-{
-    static int s_running = 0;
-    return s_running;
 }
 
 bool asyncHttpConnectorIsSpace(char c)
@@ -69,9 +50,9 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
     m_errorFlg = m_finishFlg = m_notFoundErrorFlg = false;
     m_body = body;
 
-    CURLM* multi = asyncHttpConnectorMulti();
+    platform::TransferPump::ensureCurlInitialised();
     m_easy = curl_easy_init();
-    bool ok = multi && m_easy;
+    bool ok = m_easy != nullptr;
     if (ok) {
         // The envelope goes as it is: no header is added, libcurl's defaults are suppressed.
         m_headers = curl_slist_append(m_headers, "Content-Type:");
@@ -84,17 +65,12 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
              curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, asyncHttpConnectorTimeout()) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-             curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-             curl_easy_setopt(m_easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-             curl_easy_setopt(m_easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)) ==
-                 CURLE_OK &&
-             CCNetworkSettings::applyTrust(m_easy, CCNetworkSettings::getCAFile()) == CURLE_OK &&
+             platform::TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &AsyncHttpConnector::onBodyChunk) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &AsyncHttpConnector::onHeaderLine) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_HEADERDATA, this) == CURLE_OK &&
-             curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this) == CURLE_OK &&
-             curl_multi_add_handle(multi, m_easy) == CURLM_OK;
+             platform::TransferPump::shared().add(m_easy, this);
     }
     if (!ok) {
         cancelTransfer();
@@ -103,18 +79,12 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
         connectError();
         return;
     }
-    m_active = true;
-    ++asyncHttpConnectorRunning();
 }
 
 void AsyncHttpConnector::cancelTransfer()
 {
     if (m_easy) {
-        if (m_active) {
-            curl_multi_remove_handle(asyncHttpConnectorMulti(), m_easy);
-            --asyncHttpConnectorRunning();
-            m_active = false;
-        }
+        platform::TransferPump::shared().remove(m_easy);
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
@@ -162,12 +132,10 @@ std::string AsyncHttpConnector::getData() const
     return m_data.substr(begin, end - begin);
 }
 
-void AsyncHttpConnector::onTransferDone(CURLcode result)
+void AsyncHttpConnector::onTransferDone(CURL* easy, CURLcode result)
 {
-    m_active = false;
-    --asyncHttpConnectorRunning();
     long status = 0;
-    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     // The receiver may release this object inside its callback: keep it alive until the end.
     retain();
     m_finishFlg = true;
@@ -193,26 +161,10 @@ void AsyncHttpConnector::onTransferDone(CURLcode result)
 
 void AsyncHttpConnector::pump()
 {
-    CURLM* multi = asyncHttpConnectorMulti();
-    if (!multi || asyncHttpConnectorRunning() <= 0)
-        return;
-    int stillRunning = 0;
-    curl_multi_perform(multi, &stillRunning);
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-        if (message->msg != CURLMSG_DONE)
-            continue;
-        AsyncHttpConnector* connector = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&connector));
-        const CURLcode result = message->data.result;
-        // Take the handle off the multi before any callback can start or cancel transfers.
-        curl_multi_remove_handle(multi, message->easy_handle);
-        if (connector)
-            connector->onTransferDone(result);
-    }
+    platform::TransferPump::shared().pump();
 }
 
 bool AsyncHttpConnector::hasTransfers()
 {
-    return asyncHttpConnectorRunning() > 0;
+    return platform::TransferPump::shared().hasTransfers();
 }

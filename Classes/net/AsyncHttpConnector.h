@@ -1,11 +1,13 @@
 #pragma once
 
 // The connection of one attempt of a server exchange: posts a request's body over verified
-// HTTPS and hands the answer text, or the failure, to its receiver. Transfers run on one
-// process-wide libcurl multi handle that pump() drives once per frame on the main thread, so
-// nothing blocks the main thread and every callback arrives there.
+// HTTPS and hands the answer text, or the failure, to its receiver. Transfers run on the
+// process's transfer pump (one libcurl multi handle, shared with file downloads), which pump()
+// drives once per frame on the main thread, so nothing blocks the main thread and every
+// callback arrives there.
 
 #include "engine/CCObject.h"
+#include "platform/download_task/TransferPump.h"
 
 #include <curl/curl.h>
 
@@ -23,7 +25,7 @@ public:
     virtual void setErrorMessage(const std::string& text) = 0;
 };
 
-class AsyncHttpConnector : public engine::CCObject {
+class AsyncHttpConnector : public engine::CCObject, private platform::TransferPump::Client {
 public:
     AsyncHttpConnector() = default;
     // Cancels a transfer still under way.
@@ -42,9 +44,9 @@ public:
     // The collected answer, trimmed of white space and line ends at both ends.
     std::string getData() const;
 
-    // Advances every transfer under way and delivers the callbacks of those that ended.
+    // Advances every transfer of the pump and delivers the callbacks of those that ended.
     static void pump();
-    // Whether any transfer is under way.
+    // Whether any transfer of the pump is under way.
     static bool hasTransfers();
     // The time-out of one attempt, 15 seconds by default.
     static void setTimeoutMilliseconds(long milliseconds);
@@ -53,7 +55,7 @@ public:
 private:
     void connectError();
     void cancelTransfer();
-    void onTransferDone(CURLcode result);
+    void onTransferDone(CURL* easy, CURLcode result) override;
     static size_t onBodyChunk(char* data, size_t size, size_t count, void* self);
     static size_t onHeaderLine(char* data, size_t size, size_t count, void* self);
 
@@ -62,7 +64,6 @@ private:
     std::string m_body;
     std::string m_data;
     bool m_retryHeader = false;
-    bool m_active = false;  // the easy handle sits in the multi handle
     bool m_errorFlg = false;
     bool m_finishFlg = false;
     bool m_notFoundErrorFlg = false;

@@ -1,0 +1,52 @@
+#include "Classes/gacha/GachaBannerDownloader.h"
+
+#include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/ResourcePaths.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCString.h"
+
+#include <filesystem>
+#include <system_error>
+
+GachaBannerDownloader* GachaBannerDownloader::create()
+{
+    auto* downloader = new GachaBannerDownloader();
+    downloader->autorelease();
+    return downloader;
+}
+
+GachaBannerDownloader::GachaBannerDownloader()
+{
+    m_bannerFiles = engine::CCDictionary::create();
+    m_bannerFiles->retain();
+    setOverwrite(false);
+}
+
+GachaBannerDownloader::~GachaBannerDownloader()
+{
+    m_bannerFiles->release();
+}
+
+void GachaBannerDownloader::onStartDownloads()
+{
+    for (int category = 0; category < kResourcePathTemplateCount; ++category) {
+        std::string folder;
+        if (!getResourcePath(true, category, folder))
+            continue;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec))
+            std::filesystem::create_directories(folder, ec);
+    }
+}
+
+bool GachaBannerDownloader::addBanner(const std::string& url, int category, const std::string& fileName)
+{
+    std::string folder;
+    if (!isPlainWritableName(fileName) || !getResourcePath(true, category, folder))
+        return false;
+    const std::string path = folder + fileName;
+    if (!addDownload(url, path))
+        return false;
+    m_bannerFiles->setObjectForKey(engine::CCString::create(path), fileName);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Downloads the gacha banner images into their folders of the writable directory. Files that
+// are already there are not fetched again (overwrite off).
+
+#include "Classes/data/FileDownloadManager.h"
+
+namespace engine {
+class CCDictionary;
+}
+
+class GachaBannerDownloader : public FileDownloadManager {
+public:
+    static GachaBannerDownloader* create();
+    GachaBannerDownloader();
+    ~GachaBannerDownloader() override;
+
+    // Makes the writable banner folders of the five categories.
+    void onStartDownloads() override;
+
+    // Queues the banner `fileName` (a name from server data) of a category (0 to 4) from its URL
+    // into the category's writable folder. False for a name holding "/" or "..", a category
+    // outside the table, or a download the manager refuses.
+    bool addBanner(const std::string& url, int category, const std::string& fileName);
+    // Local paths of the queued banners by file name.
+    engine::CCDictionary* getBannerFiles() const { return m_bannerFiles; }
+
+private:
+    engine::CCDictionary* m_bannerFiles = nullptr;
+};

@@ -1,0 +1,170 @@
+#include "platform/download_task/DownloadTask.h"
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace platform {
+
+DownloadTask::~DownloadTask()
+{
+    stop();
+}
+
+bool DownloadTask::start(const std::string& url, const std::string& destination, double idleTimeoutSeconds,
+                         FinishHandler onFinish, ProgressHandler onProgress)
+{
+    stop();
+    m_url = url;
+    m_destination = destination;
+    m_written = m_expected = 0;
+    m_writeFailed = m_statusChecked = m_statusOk = false;
+    if (destination.empty())
+        return false;
+
+    // The temporary file sits beside the destination, so the final rename stays on one file system.
+    std::string pattern = destination + ".part.XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    m_tempPath = name.data();
+    m_file = ::fdopen(fd, "wb");
+    if (!m_file) {
+        ::close(fd);
+        releaseTransfer(true);
+        return false;
+    }
+
+    TransferPump& pump = TransferPump::shared();
+    m_easy = curl_easy_init();
+    bool ok = m_easy && curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &DownloadTask::onBodyChunk) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &DownloadTask::onTransferInfo) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this) == CURLE_OK &&
+              pump.add(m_easy, this, idleTimeoutSeconds);
+    if (!ok) {
+        releaseTransfer(true);
+        return false;
+    }
+    m_onFinish = std::move(onFinish);
+    m_onProgress = std::move(onProgress);
+    return true;
+}
+
+void DownloadTask::stop()
+{
+    releaseTransfer(true);
+}
+
+void DownloadTask::releaseTransfer(bool deleteTemporary)
+{
+    if (m_easy) {
+        TransferPump::shared().remove(m_easy);
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    if (m_file) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    if (deleteTemporary && !m_tempPath.empty())
+        std::remove(m_tempPath.c_str());
+    m_tempPath.clear();
+}
+
+size_t DownloadTask::onBodyChunk(char* data, size_t size, size_t count, void* self)
+{
+    auto* task = static_cast<DownloadTask*>(self);
+    const size_t bytes = size * count;
+    if (!task->m_statusChecked) {
+        long status = 0;
+        curl_easy_getinfo(task->m_easy, CURLINFO_RESPONSE_CODE, &status);
+        task->m_statusChecked = true;
+        task->m_statusOk = status == 200;
+    }
+    // The body of an error answer never reaches the file.
+    if (!task->m_statusOk)
+        return bytes;
+    if (std::fwrite(data, 1, bytes, task->m_file) != bytes) {
+        task->m_writeFailed = true;
+        return 0;
+    }
+    task->m_written += bytes;
+    return bytes;
+}
+
+int DownloadTask::onTransferInfo(void* self, curl_off_t dltotal, curl_off_t /*dlnow*/, curl_off_t /*ultotal*/,
+                                 curl_off_t /*ulnow*/)
+{
+    auto* task = static_cast<DownloadTask*>(self);
+    if (task->m_statusOk && dltotal > 0 && static_cast<std::uint64_t>(dltotal) != task->m_expected) {
+        task->m_expected = static_cast<std::uint64_t>(dltotal);
+        if (task->m_onProgress)
+            task->m_onProgress(task->m_written, task->m_expected);
+    } else if (task->m_statusOk && task->m_onProgress) {
+        task->m_onProgress(task->m_written, task->m_expected);
+    }
+    return 0;
+}
+
+void DownloadTask::onTransferDone(CURL* easy, CURLcode code)
+{
+    Result result;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    curl_off_t declared = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+
+    if (code == CURLE_OK && result.httpStatus != 200) {
+        result.outcome = Outcome::HttpStatus;
+        result.message = "HTTP status " + std::to_string(result.httpStatus);
+    } else if (m_writeFailed || code == CURLE_WRITE_ERROR) {
+        result.outcome = Outcome::WriteError;
+        result.message = "the file could not be written";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        result.outcome = Outcome::TimedOut;
+        result.message = "the transfer timed out";
+    } else if (code == CURLE_PARTIAL_FILE ||
+               (code == CURLE_OK && declared >= 0 && static_cast<std::uint64_t>(declared) != m_written)) {
+        result.outcome = Outcome::Truncated;
+        result.message = "the transfer ended before the whole file arrived";
+    } else if (code != CURLE_OK) {
+        result.outcome = Outcome::TransportError;
+        result.transportCode = static_cast<int>(code);
+        result.message = curl_easy_strerror(code);
+    }
+
+    curl_easy_cleanup(m_easy);
+    m_easy = nullptr;
+    if (result.outcome == Outcome::Completed) {
+        // The whole body is on disk before the destination is replaced.
+        const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+        const bool closed = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        if (!flushed || !closed || std::rename(m_tempPath.c_str(), m_destination.c_str()) != 0) {
+            result.outcome = Outcome::WriteError;
+            result.message = "the file could not be written";
+        } else {
+            m_tempPath.clear();
+        }
+        if (m_expected == 0)
+            m_expected = m_written;
+    }
+    releaseTransfer(true);
+    // The handler may start this task again or destroy its owner: nothing of this object is
+    // touched after it.
+    FinishHandler onFinish = std::move(m_onFinish);
+    m_onFinish = nullptr;
+    m_onProgress = nullptr;
+    if (onFinish)
+        onFinish(result);
+}
+
+}  // namespace platform

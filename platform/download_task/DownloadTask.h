@@ -1,0 +1,80 @@
+#pragma once
+// One file transfer: copies a URL into a local file on the process's transfer pump. The bytes
+// go to a temporary file beside the destination, which replaces the destination by an atomic
+// rename only when the whole body arrived with status 200; any other end (an error status, a
+// transport error, an idle time-out, a body shorter than its declared length, a write
+// failure, a stop) deletes the temporary file and leaves the destination as it was. The end
+// is reported once, from the pump, on the main thread; a stop reports nothing.
+
+#include "platform/download_task/TransferPump.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class DownloadTask : private TransferPump::Client {
+public:
+    enum class Outcome {
+        Completed,
+        HttpStatus,      // the server answered with a status other than 200
+        TransportError,  // connection, TLS or protocol failure
+        TimedOut,        // nothing arrived for the idle time-out
+        Truncated,       // the body ended before its declared length
+        WriteError,      // the temporary file could not be written or renamed
+    };
+    struct Result {
+        Outcome outcome = Outcome::Completed;
+        long httpStatus = 0;
+        int transportCode = 0;  // libcurl's code for TransportError
+        std::string message;    // a short description of a failure
+    };
+    using FinishHandler = std::function<void(const Result&)>;
+    using ProgressHandler = std::function<void(std::uint64_t written, std::uint64_t expected)>;
+
+    DownloadTask() = default;
+    // Stops a transfer still under way.
+    ~DownloadTask() override;
+    DownloadTask(const DownloadTask&) = delete;
+    DownloadTask& operator=(const DownloadTask&) = delete;
+
+    // Starts a transfer (stopping one under way first). False when it cannot be set up; nothing
+    // is reported then. `idleTimeoutSeconds` of 0 means no time-out.
+    bool start(const std::string& url, const std::string& destination, double idleTimeoutSeconds,
+               FinishHandler onFinish, ProgressHandler onProgress = nullptr);
+    // Ends a transfer under way without a report and deletes its partial file.
+    void stop();
+    bool isRunning() const { return m_easy != nullptr; }
+
+    std::uint64_t getBytesWritten() const { return m_written; }
+    // The declared length of the body; 0 until known.
+    std::uint64_t getBytesExpected() const { return m_expected; }
+    const std::string& getUrl() const { return m_url; }
+    const std::string& getDestination() const { return m_destination; }
+    // The temporary file of the transfer under way (empty when none).
+    const std::string& getTemporaryPath() const { return m_tempPath; }
+
+private:
+    void onTransferDone(CURL* easy, CURLcode result) override;
+    void releaseTransfer(bool deleteTemporary);
+    static size_t onBodyChunk(char* data, size_t size, size_t count, void* self);
+    static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                              curl_off_t ulnow);
+
+    CURL* m_easy = nullptr;
+    std::FILE* m_file = nullptr;
+    std::string m_url;
+    std::string m_destination;
+    std::string m_tempPath;
+    std::uint64_t m_written = 0;
+    std::uint64_t m_expected = 0;
+    bool m_writeFailed = false;
+    bool m_statusChecked = false;
+    bool m_statusOk = false;
+    FinishHandler m_onFinish;
+    ProgressHandler m_onProgress;
+};
+
+}  // namespace platform
