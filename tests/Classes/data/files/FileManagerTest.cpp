@@ -1,5 +1,6 @@
 #include "Classes/data/files/CriFsBind.h"
 #include "Classes/net/SaveData.h"
+#include "Classes/util/debug/UserDebugInfo.h"
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
 #include "platform/crash_reporter/CrashReporter.h"
@@ -137,6 +138,22 @@ TEST_F(FileManagerTest, MissingFileGivesNullAndACrashReportLine)
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "image/none.png is not found."));
     LogSink::setCrashReporting(false);
 }
+
+#ifndef NDEBUG
+TEST_F(FileManagerTest, LooseDebugCopyWinsOnlyWhileTheSwitchIsOn)
+{
+    FileManager::shared()->bindArchive(downloaded("l.cpk", archiveOf("layout/menu.csv", "packed\n").bytes()));
+    ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    downloaded("debug/menu.csv", "loose\n");
+    EXPECT_EQ("packed\n", read("layout/menu.csv"));
+    UserDebugInfo::shared()->setPreferLooseFiles(true);
+    EXPECT_EQ("loose\n", read("layout/menu.csv"));
+    char* text = FileManager::shared()->loadText("layout/menu.csv");
+    EXPECT_STREQ("loose\n", text);
+    FileManager::freeFileData(text);
+    UserDebugInfo::shared()->setPreferLooseFiles(false);
+}
+#endif
 
 TEST_F(FileManagerTest, ScrambledEntriesAreUnscrambledUnderTheirBaseName)
 {

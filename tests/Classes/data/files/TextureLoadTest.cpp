@@ -1,3 +1,5 @@
+#include "Classes/data/files/FilePaths.h"
+#include "Classes/ui/GameSprite.h"
 #include "engine/CCArray.h"
 #include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/ImageEncoder.h"
@@ -118,6 +120,17 @@ TEST_F(TextureLoadTest, SheetIsReadOnceAndHdSheetPreferredInHdMode)
     EXPECT_NE(nullptr, frames->getSpriteFrameByName("hd_frame_HD.png"));
     EXPECT_EQ(1, loadsOf("ui/sheet_HD.plist"));
     EXPECT_EQ(1, loadsOf("ui/sheet_HD.png"));
+}
+
+TEST_F(TextureLoadTest, DummyMagicIconIsFiftySixSquare)
+{
+    EXPECT_EQ(nullptr, createDummyMagicIcon());
+    FileManager::shared()->bindArchive(downloaded("icons.cpk", archiveOf("dummy_icon_magic.png", png(4, 2, 9)).bytes()));
+    ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    GameSprite* icon = createDummyMagicIcon();
+    ASSERT_NE(nullptr, icon);
+    EXPECT_FLOAT_EQ(56.0f, icon->getBoundingBox().size.width);
+    EXPECT_FLOAT_EQ(56.0f, icon->getBoundingBox().size.height);
 }
 
 TEST_F(TextureLoadTest, QueuedTexturesLoadOnePerTick)
