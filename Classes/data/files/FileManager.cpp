@@ -5,12 +5,14 @@
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/CriFsBind.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCScheduler.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ FileManager* FileManager::shared()
 void FileManager::purgeShared()
 {
     FileManager*& manager = fileManagerInstance();
-    if (manager != nullptr) manager->release();
+    if (manager != nullptr) {
+        engine::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(FileManager::stepFileSystem), manager);
+        manager->release();
+    }
     manager = nullptr;
 }
 
@@ -67,8 +73,12 @@ FileManager::~FileManager() { CriUtilFileLoader::destroyShared(); }
 bool FileManager::initializeFileSystem()
 {
     if (!crifs::isInitialized()) crifs::initializeLibrary(m_config);
+    engine::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(FileManager::stepFileSystem),
+                                                                          this, 0.0f, false);
     return crifs::isInitialized();
 }
+
+void FileManager::stepFileSystem(float) { executeFileSystem(); }
 
 unsigned char* FileManager::loadFile(const std::string& path, std::size_t* size)
 {

@@ -2,6 +2,8 @@
 #include "Classes/net/SaveData.h"
 #include "Classes/util/debug/UserDebugInfo.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
 #include "engine/CCString.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "tests/Classes/data/files/FileFixture.h"
@@ -104,6 +106,21 @@ TEST_F(FileManagerTest, LaterOrdinaryBindWinsAndAFreedPriorityIsGivenAgain)
     FileManager::shared()->bindArchive(c);
     EXPECT_TRUE(FileManager::shared()->checkCpkBind());
     EXPECT_EQ("from c", read("x.txt"));
+}
+
+TEST_F(FileManagerTest, TheMainLoopStepsBindsNobodyWaitsFor)
+{
+    const std::string path = downloaded("later.cpk", archiveOf("later.txt", "later").bytes());
+    crifs::testControl().setBindSteps(2);
+    FileManager::shared()->bindArchive(path);
+    const crifs::BindId id = CriUtilFileLoader::shared()->getBinds().at(path);
+    engine::CCScheduler* scheduler = engine::CCDirector::sharedDirector()->getScheduler();
+    scheduler->update(1.0f / 60);
+    EXPECT_EQ(crifs::BindStatus::Binding, crifs::getBindStatus(id));
+    // A new timer starts counting at its first frame.
+    for (int frame = 0; frame < 3; ++frame) scheduler->update(1.0f / 60);
+    EXPECT_EQ(crifs::BindStatus::Complete, crifs::getBindStatus(id));
+    EXPECT_TRUE(FileManager::shared()->existsInArchive("later.txt"));
 }
 
 TEST_F(FileManagerTest, CheckDeletesDamagedDownloadsAndReportsTheFailure)
