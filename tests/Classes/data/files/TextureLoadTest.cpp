@@ -122,6 +122,27 @@ TEST_F(TextureLoadTest, SheetIsReadOnceAndHdSheetPreferredInHdMode)
     EXPECT_EQ(1, loadsOf("ui/sheet_HD.png"));
 }
 
+TEST_F(TextureLoadTest, RebindingAfterADamagedDownloadDropsTexturesAndSheets)
+{
+    // A sheet and a texture read before the shared loader binds the base archives.
+    CriFileLoader early;
+    crifs::ArchiveWriter w;
+    w.addFile("ui/early.plist", sheet("early.png"));
+    w.addFile("ui/early.png", png(2, 2, 5));
+    early.bindArchive(downloaded("early.cpk", w.bytes()));
+    ASSERT_TRUE(early.checkBinds());
+    early.addSpriteFramesWithFile("ui/early.plist", "ui/early.png");
+    ASSERT_EQ(1u, engine::CCTextureCache::sharedTextureCache()->textureCount());
+
+    addResource(6, "resources.cpk", "resources", {{"en", {3, 3}}});
+    downloaded("en/sd/resources/Ver3_resources.cpk", "damaged");
+    inApp("cpk/en/sd/resources/resources.cpk", archiveOf("c.txt", "in-app"));
+    CriUtilFileLoader::shared();
+    EXPECT_EQ(0u, engine::CCTextureCache::sharedTextureCache()->textureCount());
+    early.addSpriteFramesWithFile("ui/early.plist", "ui/early.png");
+    EXPECT_EQ(2, loadsOf("ui/early.plist"));  // read again: the list was emptied
+}
+
 TEST_F(TextureLoadTest, DummyMagicIconIsFiftySixSquare)
 {
     EXPECT_EQ(nullptr, createDummyMagicIcon());
