@@ -1,6 +1,8 @@
 #include "Classes/data/files/FilePaths.h"
 #include "Classes/ui/GameSprite.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/ImageEncoder.h"
 #include "engine/CCConfiguration.h"
@@ -141,6 +143,26 @@ TEST_F(TextureLoadTest, RebindingAfterADamagedDownloadDropsTexturesAndSheets)
     EXPECT_EQ(0u, engine::CCTextureCache::sharedTextureCache()->textureCount());
     early.addSpriteFramesWithFile("ui/early.plist", "ui/early.png");
     EXPECT_EQ(2, loadsOf("ui/early.plist"));  // read again: the list was emptied
+}
+
+TEST_F(TextureLoadTest, FailedCheckIsShownOnTheRunningScene)
+{
+    std::vector<std::string> shown;
+    FileManager::setCpkLoadErrorHandler([&](const std::string& text) { shown.push_back(text); });
+    const std::string damaged = downloaded("fr/sd/ui/Ver2_menu.cpk", "broken");
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->pushScene(engine::CCScene::create());
+    director->drawScene();
+    ASSERT_NE(nullptr, director->getRunningScene());
+    FileManager::shared()->bindArchive(damaged);
+    EXPECT_FALSE(FileManager::shared()->checkCpkBind());
+    EXPECT_EQ(std::vector<std::string>{"CPK_LOAD_ERROR"}, shown);
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_TRUE(FileManager::shared()->checkCpkBind());
+    EXPECT_EQ(1u, shown.size());
+    FileManager::purgeShared();
+    TextureLoader::purgeShared();
+    director->purgeDirector();
 }
 
 TEST_F(TextureLoadTest, DummyMagicIconIsFiftySixSquare)
