@@ -100,7 +100,9 @@ engine::CCArray* FileManager::loadCsvTable(const std::string& path)
 
 engine::CCArray* FileManager::loadCsvTableFromWritable(const std::string& name)
 {
-    return loadCsvTable(getWritableFilePath(name));
+    // Downloaded tables are plain files of the writable directory, never inside an archive.
+    if (!isSafeWritableRelativePath(name)) return CriFileLoader::loadCsvTableFromFile(std::string());
+    return CriFileLoader::loadCsvTableFromFile(getWritableFilePath(name));
 }
 
 bool FileManager::existsInArchive(const std::string& path) { return CriUtilFileLoader::shared()->exists(path); }

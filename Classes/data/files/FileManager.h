@@ -41,6 +41,8 @@ public:
     static void freeFileData(const void* data);
     // The lines of a text file (autoreleased array of strings), read once per path.
     engine::CCArray* loadCsvTable(const std::string& path);
+    // The same for a table downloaded into the writable directory (read from disk; a name
+    // leaving the directory gives an empty array).
     engine::CCArray* loadCsvTableFromWritable(const std::string& name);
     bool existsInArchive(const std::string& path);
 

@@ -257,6 +257,16 @@ TEST_F(FileManagerTest, CsvTableIsReadOncePerPath)
     EXPECT_EQ(1u, FileManager::shared()->loadCsvTable("layout/later.csv")->count());
 }
 
+TEST_F(FileManagerTest, WritableCsvTableIsReadFromDisk)
+{
+    downloaded("tables/list.csv", "a\nb\n");
+    engine::CCArray* lines = FileManager::shared()->loadCsvTableFromWritable("tables/list.csv");
+    ASSERT_EQ(2u, lines->count());
+    EXPECT_EQ(lines, FileManager::shared()->loadCsvTableFromWritable("tables/list.csv"));
+    EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("../outside.csv")->count());
+    EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("tables/none.csv")->count());
+}
+
 TEST_F(FileManagerTest, GroupBindingTakesBothFolders)
 {
     ResourceLocale::setHDSource([] { return true; });
