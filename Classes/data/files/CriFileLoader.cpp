@@ -18,6 +18,7 @@
 #include "engine/textures/CCTextureCache.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCScheduler.h"
 
+#include <vector>
+
 namespace {
 
 FileManager*& fileManagerInstance()

@@ -6,6 +6,8 @@
 
 #include <mbedtls/base64.h>
 
+#include <cstring>
+
 namespace {
 
 using FilePathsTest = FileFixture;
