@@ -7,6 +7,7 @@
 
 class SSLUtils {
 public:
+    // The process-wide holder; its creation loads "rsa/public_key.txt" of the resources.
     static SSLUtils* shared();
     SSLUtils();
     ~SSLUtils();
@@ -19,7 +20,8 @@ public:
     // Parses key text directly, as loadPublicKey does with a file's contents.
     bool loadPublicKeyText(const std::string& text);
     bool hasKey() const;
-    // True when `signature` (Base64) is a valid signature of the bytes of `data`.
+    // True when `signature` (Base64) is a valid signature of the bytes of `data`. Safe to call
+    // from several threads at once once the key is loaded.
     bool verify(const std::string& data, const std::string& signature) const;
 
 private:
