@@ -76,12 +76,9 @@ GameResponseParser* GameResponseParser::create(const SSLUtils* verifier)
 
 GameResponseParser::GameResponseParser(const SSLUtils* verifier) : m_verifier(verifier) {}
 
-GameResponseParser::~GameResponseParser()
-{
-    if (m_pendingJobs > 0)
-        engine::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
-            schedule_selector(GameResponseParser::dispatchAsyncResponses), this);
-}
+// The scheduler holds the parser while answers are pending, so it goes only when idle; the
+// worker stops with it.
+GameResponseParser::~GameResponseParser() = default;
 
 void GameResponseParser::setFavoriteMarkHandler(FavoriteMarkHandler handler)
 {
@@ -234,6 +231,18 @@ void GameResponseParser::parseResponseAsync(const std::string& text, RequestData
     m_worker->push(std::move(job));
 }
 
+void GameResponseParser::dispatchParsedAnswer(ParsedAnswer& answer)
+{
+    for (ParsedTag& entry : answer.tags) {
+        ResponseData* part = createResponseForTag(entry.tag.c_str(), entry.versionInfoFlag);
+        if (part == nullptr)
+            continue;
+        part->setBackground(true);
+        part->autorelease();
+        ResponseData::parseArray(part, entry.values);
+    }
+}
+
 void GameResponseParser::dispatchAsyncResponses(float)
 {
     ASSERT_MAIN_THREAD("GameResponseParser::dispatchAsyncResponses");
@@ -241,14 +250,7 @@ void GameResponseParser::dispatchAsyncResponses(float)
         return;
     ParsedAnswer answer;
     while (m_pendingJobs > 0 && m_worker->pop(answer)) {
-        for (ParsedTag& entry : answer.tags) {
-            ResponseData* part = createResponseForTag(entry.tag.c_str(), entry.versionInfoFlag);
-            if (part == nullptr)
-                continue;
-            part->setBackground(true);
-            part->autorelease();
-            ResponseData::parseArray(part, entry.values);
-        }
+        dispatchParsedAnswer(answer);
         // Every answer counts once, whether it yielded parts or not.
         --m_pendingJobs;
     }

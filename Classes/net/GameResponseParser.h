@@ -24,6 +24,7 @@
 class RequestData;
 class ResponseParseWorker;
 class SSLUtils;
+struct ParsedAnswer;
 
 class GameResponseParser : public engine::CCObject, public ResponseParserInterface {
 public:
@@ -49,6 +50,8 @@ public:
 
     // The scheduler callback: runs the parts of every answer the worker has finished.
     void dispatchAsyncResponses(float dt);
+    // Runs the parts of one decoded background answer, tag by tag. Main thread.
+    static void dispatchParsedAnswer(ParsedAnswer& answer);
     // Background answers queued and not yet dispatched.
     int getPendingJobs() const { return m_pendingJobs; }
 
