@@ -8,7 +8,7 @@
 #include <mbedtls/md.h>
 #include <mbedtls/pk.h>
 #include <mbedtls/rsa.h>
-#include <mbedtls/sha256.h>
+#include <openssl/evp.h>
 
 #include <vector>
 
@@ -82,8 +82,12 @@ bool SSLUtils::verify(const std::string& data, const std::string& signature) con
                               reinterpret_cast<const unsigned char*>(signature.data()), signature.size()) != 0 ||
         rawLength == 0)
         return false;
+    // The digest of a large body is most of the check's cost: OpenSSL's uses the processor's
+    // SHA instructions where there are any. mbedTLS then checks the signature over it.
     unsigned char digest[32];
-    if (mbedtls_sha256_ret(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, 0) != 0)
+    unsigned int digestLength = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &digestLength, EVP_sha256(), nullptr) != 1 ||
+        digestLength != sizeof digest)
         return false;
     return mbedtls_pk_verify(&m_key->pk, MBEDTLS_MD_SHA256, digest, sizeof digest, raw.data(), rawLength) == 0;
 }

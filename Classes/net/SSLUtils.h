@@ -1,6 +1,7 @@
 #pragma once
 // Holds the RSA public key that answer signatures are checked with: RSA of 2048 bits or more,
-// PKCS#1 v1.5 over the SHA-256 digest of the signed bytes, the signature in standard Base64.
+// PKCS#1 v1.5 over the SHA-256 digest of the signed bytes (digested with OpenSSL, checked with
+// mbedTLS), the signature in standard Base64.
 
 #include <memory>
 #include <string>
