@@ -22,6 +22,8 @@
 #include "Classes/data/WritableFiles.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/WritableDataRoot.h"
+
+#include <stdexcept>
 #endif
 
 #include <cstring>
@@ -301,7 +303,12 @@ void GameResponseParser::writeDebugPage(RequestData* request, const std::string*
         const char* end = begin + std::strlen(begin);
         picojson::value answer;
         std::string error;
-        const char* stop = picojson::parse(answer, begin, end, &error);
+        const char* stop = begin;
+        try {
+            stop = picojson::parse(answer, begin, end, &error);
+        } catch (const std::overflow_error&) {
+            error = "number out of range";
+        }
         if (error.empty() && answer.is<picojson::object>()) {
             for (auto& [tag, value] : answer.get<picojson::object>()) {
                 page += tag + ":<br>" + kScript;
@@ -312,7 +319,7 @@ void GameResponseParser::writeDebugPage(RequestData* request, const std::string*
                         KeyTable::decryptText(KeyRole::Request, request->getEncodeKey(),
                                               cipher.get<std::string>().c_str(), clear)) {
                         picojson::value body;
-                        if (picojson::parse(body, clear).empty()) {
+                        if (readAnswerJson(clear, "debug page", body)) {
                             gameParserBlankSecrets(body);
                             clear = body.serialize();
                         } else {

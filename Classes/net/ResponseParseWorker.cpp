@@ -6,6 +6,7 @@
 #include "Classes/util/LogSink.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -37,13 +38,19 @@ bool readAnswerJson(const std::string& text, const std::string& label, picojson:
     const char* begin = text.c_str();
     const char* end = begin + std::strlen(begin);
     std::string error;
-    picojson::parse(out, begin, end, &error);
-    if (error.empty())
-        return true;
-    // With a message the reader runs on to the end of the line; without one it stops where
-    // the fault is.
-    picojson::value ignored;
-    const char* stop = picojson::parse(ignored, begin, end, nullptr);
+    const char* stop = begin;
+    try {
+        picojson::parse(out, begin, end, &error);
+        if (error.empty())
+            return true;
+        // With a message the reader runs on to the end of the line; without one it stops
+        // where the fault is.
+        picojson::value ignored;
+        stop = picojson::parse(ignored, begin, end, nullptr);
+    } catch (const std::overflow_error&) {
+        // The reader throws for a number beyond the range of a double (1e999): a refused
+        // answer, not the end of the process.
+    }
     LogSink::crashReportLog("parseError " + label + " at " + std::to_string(stop - begin) + " of " +
                             std::to_string(end - begin));
     out = picojson::value();

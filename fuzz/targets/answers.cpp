@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -101,13 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::InputScope scope;
     const unsigned selector = data[0] % 4;
     const std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string text = selector >= 2 ? answersSeal(input) : input;
-    // What the body decrypts to: the input when it is a text the cipher takes whole.
+    // A sealed body is the input up to its first zero byte, and only when that is UTF-8 text.
+    const std::string clearText(input.c_str());
+    const std::string text = selector >= 2 ? answersSeal(clearText) : input;
     picojson::value clear;
     std::string error;
-    const bool sealable = selector >= 2 && input.find('\0') == std::string::npos &&
-                          isValidUtf8(reinterpret_cast<const unsigned char*>(input.data()), input.size());
-    if (sealable) picojson::parse(clear, input.begin(), input.end(), &error);
+    const bool sealable = selector >= 2 && isValidUtf8(reinterpret_cast<const unsigned char*>(clearText.data()),
+                                                       clearText.size());
+    if (sealable) {
+        try {
+            picojson::parse(clear, clearText.begin(), clearText.end(), &error);
+        } catch (const std::overflow_error&) {
+            error = "number out of range";
+        }
+    }
     const bool clearIsObject = sealable && error.empty() && clear.is<picojson::object>();
     if (selector % 2 == 0) {
         GameResponseParser* parser = GameResponseParser::create(&answersVerifier());
@@ -121,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         job.versionInfoFlag = true;
         job.text = text;
         ParsedAnswer answer = ResponseParseWorker::decode(job, &answersVerifier());
-        if (selector == 3 && clearIsObject && input != "[]" &&
+        if (selector == 3 && clearIsObject &&
             answer.tags.size() != 1 + clear.get<picojson::object>().size())
             answersFail("a sealed body lost tags");
         GameResponseParser::dispatchParsedAnswer(answer);

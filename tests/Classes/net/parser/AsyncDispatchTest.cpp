@@ -51,7 +51,7 @@ TEST_F(AsyncDispatchTest, AnswersWithoutPartsAreCountedOnceAndTheCallbackStops)
     missingSignature.signature = server::SignatureMode::Missing;
     server::GameAnswer emptyList = probeAnswer();
     emptyList.emptyListBody = true;
-    for (const std::string& text : {std::string("not json"), std::string("{}"), write(badSignature),
+    for (const std::string& text : {std::string("not json"), std::string("{}"), std::string("[1e999]"), write(badSignature),
                                     write(missingSignature), write(emptyList)})
         queue(text);
     server::GameAnswer last;

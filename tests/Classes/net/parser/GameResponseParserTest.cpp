@@ -91,6 +91,7 @@ TEST_F(GameResponseParserTest, RejectedAnswers)
         {"body under another key", write(wrongKey), {}},
         {"unknown envelope tag", write(extraTag), {}},
         {"header that is no object", "{\"TEAYk6R1\":\"text\"}", {}},
+        {"number out of range", "{\"TEAYk6R1\":{\"dNrSy63V\":1e999}}", {}},
         {"refused field", write(refused), {"bV34YIJQ 0:fieldOne=refuse"}},
     };
     for (const Case& c : cases) {
