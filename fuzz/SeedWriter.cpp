@@ -26,6 +26,8 @@
 #include "engine/platform/WritableDataRoot.h"
 #include "fuzz/AccountBackupFuzzKey.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
+#include "fuzz/AnswerFuzzKey.h"
+#include "server/GameServer.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
@@ -499,6 +501,49 @@ void possessionPartSeeds()
     for (const auto& s : seeds) seed("possessionparts", s.name, std::string(1, char(s.selector)) + s.json);
 }
 
+// Answers written by the game server's own writer under the target's keys, and clear bodies for
+// the paths that seal the input themselves.
+void answerSeeds(const std::string& scratch)
+{
+    const std::string signingKey = scratch + "/answer_signing.pem";
+    std::ofstream(signingKey) << fuzzsupport::answerFuzzPem(false);
+    server::ServerKeys keys;
+    keys.set("request", fuzzsupport::kAnswerFuzzRequestId, fuzzsupport::answerFuzzPayloadKey());
+    server::GameServer writer(keys, server::TlsFiles{}, signingKey);
+    writer.setClock([] { return std::int64_t{1488717296}; });
+    server::GameAnswer answer;
+    answer.tags["IVpWL6x5"] = {{{"qrVcDe48", "seedSignal"}}};
+    answer.tags["FcSk8kL4"] = {{{"7oV2cXfm", "fern"}, {"Zb5xEp30", "12"}}};
+    answer.tags["8J1R5PXG"] = {{{"9xB4WnRc", "0f0a"}}, {{"9xB4WnRc", "ff"}}};
+    answer.message = true;
+    answer.messageValue = "3";
+    answer.messageKind = "11";
+    answer.messageText = "SEED_NOTE";
+    server::GameAnswer unsigned_ = answer;
+    unsigned_.signature = server::SignatureMode::Missing;
+    server::GameAnswer headerOnly;
+    headerOnly.noBody = true;
+    server::GameAnswer emptyList;
+    emptyList.emptyListBody = true;
+    const std::string key = fuzzsupport::answerFuzzPayloadKey();
+    for (char selector : {'\0', '\1'}) {
+        const std::string path = selector == '\0' ? "foreground-" : "background-";
+        seed("answers", path + "full.json", std::string(1, selector) + writer.writeAnswer(answer, key));
+        seed("answers", path + "unsigned.json", std::string(1, selector) + writer.writeAnswer(unsigned_, key));
+        seed("answers", path + "header-only.json", std::string(1, selector) + writer.writeAnswer(headerOnly, key));
+        seed("answers", path + "empty-list.json", std::string(1, selector) + writer.writeAnswer(emptyList, key));
+    }
+    const char* bodies[] = {
+        R"({"IVpWL6x5":[{"qrVcDe48":"seedSignal"}],"FcSk8kL4":{"7oV2cXfm":"fern","Zb5xEp30":12.5}})",
+        R"({"8J1R5PXG":[[{"9xB4WnRc":"0f"}],{"9xB4WnRc":null}],"q02dyFhL":"lone","zzUnknwn":[true,false]})",
+        "[]",
+    };
+    for (int i = 0; i < 3; ++i) {
+        seed("answers", "sealed-foreground-" + std::to_string(i) + ".json", std::string(1, '\2') + bodies[i]);
+        seed("answers", "sealed-background-" + std::to_string(i) + ".json", std::string(1, '\3') + bodies[i]);
+    }
+}
+
 void frameActionSeeds()
 {
     for (const auto& [name, json] : {std::pair{"carried.csb", frameactiontest::kCarriedKeyFrames},
@@ -562,6 +607,7 @@ int main(int argc, char** argv)
     sceneBinarySeeds();
     componentSeeds();
     possessionPartSeeds();
+    answerSeeds(scratch.path());
     frameActionSeeds();
     layoutSeeds();
     ccbiSeeds();

@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer), and runs every test in parallel.
 #   --no-unity   also compiles every source on its own (the `ci-nounity` preset), which shows a
 #                file that only compiles thanks to what an earlier file of its batch included.
+# After the main suite the response parser's tests run once more under ThreadSanitizer (the
+# `tsan` preset builds only their program), since the parser hands answers between threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Lets clones in other folders share compiled objects through ccache.
@@ -26,5 +28,9 @@ fi
 checked=$SECONDS
 status=0
 ctest --preset ci -j"$(nproc)" "$@" || status=$?
-echo "test.sh: build $((built - start)) s$([ "$nounity" = 1 ] && echo ", compile check without unity $((checked - built)) s"), tests $((SECONDS - checked)) s"
+tested=$SECONDS
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan || status=$?
+echo "test.sh: build $((built - start)) s$([ "$nounity" = 1 ] && echo ", compile check without unity $((checked - built)) s"), tests $((tested - checked)) s, ThreadSanitizer build and tests $((SECONDS - tested)) s"
 exit $status

@@ -1,5 +1,6 @@
 #include "Classes/net/AsyncHttpConnector.h"
 
+#include "Classes/net/TextCipher.h"
 #include "Classes/net/requests/RequestData.h"
 
 #include <cstring>
@@ -129,6 +130,9 @@ std::string AsyncHttpConnector::getData() const
         ++begin;
     while (end > begin && asyncHttpConnectorIsSpace(m_data[end - 1]))
         --end;
+    // An answer that is no UTF-8 text is handed on empty, which the parser refuses.
+    if (!isValidUtf8(reinterpret_cast<const unsigned char*>(m_data.data()) + begin, end - begin))
+        return std::string();
     return m_data.substr(begin, end - begin);
 }
 

@@ -41,7 +41,8 @@ public:
     bool isError() const { return m_errorFlg; }
     bool isFinished() const { return m_finishFlg; }
     bool isNotFoundError() const { return m_notFoundErrorFlg; }
-    // The collected answer, trimmed of white space and line ends at both ends.
+    // The collected answer, trimmed of white space and line ends at both ends; empty when it is
+    // not UTF-8 text.
     std::string getData() const;
 
     // Advances every transfer of the pump and delivers the callbacks of those that ended.

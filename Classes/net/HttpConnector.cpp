@@ -2,9 +2,9 @@
 
 #include "Classes/app/MessageState.h"
 #include "Classes/net/AsyncHttpConnector.h"
+#include "Classes/net/NetworkReachable.h"
 #include "Classes/net/WrapAsyncHttpConnector.h"
 #include "Classes/net/requests/RequestData.h"
-#include "platform/reachability/Reachability.h"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ bool HttpConnector::hasError() const
 
 void HttpConnector::retry()
 {
-    if (platform::Reachability::shared().currentStatus() == platform::Reachability::kNotReachable)
+    if (!isNetworkReachable())
         return;
     if (m_current)
         m_current->retry();

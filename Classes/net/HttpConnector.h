@@ -25,6 +25,7 @@ public:
     // The per-frame poll: advances the transfers, reports success, removes finished and
     // failed background exchanges, and starts the next one.
     void update();
+    using engine::CCObject::update;
     bool isRunning() const;
     bool isCurrentBackground() const;
     bool hasError() const;

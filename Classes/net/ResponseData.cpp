@@ -1,10 +1,12 @@
 #include "Classes/net/ResponseData.h"
 
 #include "Classes/net/ResponseTagTable.h"
+#include "Classes/util/MainThread.h"
 #include "Classes/util/text/JsonMapString.h"
 
 bool ResponseData::readObject(int recordIndex, const picojson::object& object)
 {
+    ASSERT_MAIN_THREAD("ResponseData::readObject");
     const int fieldCount = static_cast<int>(object.size());
     int fieldIndex = 0;
     for (const auto& field : object) {
@@ -35,6 +37,7 @@ void ResponseData::setBackground(bool background)
 
 bool ResponseData::parseTagValue(ResponseData* part, const picojson::value& value)
 {
+    ASSERT_MAIN_THREAD("ResponseData::parseTagValue");
     part->onParseBegin(value);
     const bool ok = parseValue(part, value);
     part->onParseEnd();
@@ -50,6 +53,7 @@ bool ResponseData::parseValue(ResponseData* part, const picojson::value& value)
 
 bool ResponseData::parseArray(ResponseData* part, const picojson::value& arrayValue)
 {
+    ASSERT_MAIN_THREAD("ResponseData::parseArray");
     part->onParseBegin(arrayValue);
     const bool ok = !arrayValue.is<picojson::array>() || readArray(part, arrayValue.get<picojson::array>());
     part->onParseEnd();

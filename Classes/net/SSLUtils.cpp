@@ -1,5 +1,6 @@
 #include "Classes/net/SSLUtils.h"
 
+#include "Classes/util/LayerUtils.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 
@@ -7,12 +8,14 @@
 #include <mbedtls/md.h>
 #include <mbedtls/pk.h>
 #include <mbedtls/rsa.h>
-#include <mbedtls/sha256.h>
+#include <openssl/evp.h>
 
 #include <vector>
 
 namespace {
 constexpr size_t kSSLUtilsMinimumKeyBits = 2048;
+// The key file in the application's resources.
+constexpr const char* kSSLUtilsKeyFile = "rsa/public_key.txt";
 }  // namespace
 
 struct SSLUtils::Key {
@@ -23,8 +26,13 @@ struct SSLUtils::Key {
 
 SSLUtils* SSLUtils::shared()
 {
-    static SSLUtils s_shared;
-    return &s_shared;
+    static SSLUtils* s_shared = [] {
+        auto* utils = new SSLUtils();
+        // Without the key every answer that carries a body is refused.
+        utils->loadPublicKey(getFullPath(kSSLUtilsKeyFile));
+        return utils;
+    }();
+    return s_shared;
 }
 
 SSLUtils::SSLUtils() = default;
@@ -58,6 +66,8 @@ bool SSLUtils::loadPublicKeyText(const std::string& text)
     if (rc != 0 || mbedtls_pk_get_type(&key->pk) != MBEDTLS_PK_RSA ||
         mbedtls_pk_get_bitlen(&key->pk) < kSSLUtilsMinimumKeyBits)
         return false;
+    // Set once here: verify runs on the main thread and the parse worker and writes nothing.
+    mbedtls_rsa_set_padding(mbedtls_pk_rsa(key->pk), MBEDTLS_RSA_PKCS_V15, MBEDTLS_MD_NONE);
     m_key = std::move(key);
     return true;
 }
@@ -72,10 +82,12 @@ bool SSLUtils::verify(const std::string& data, const std::string& signature) con
                               reinterpret_cast<const unsigned char*>(signature.data()), signature.size()) != 0 ||
         rawLength == 0)
         return false;
+    // The digest of a large body is most of the check's cost: OpenSSL's uses the processor's
+    // SHA instructions where there are any. mbedTLS then checks the signature over it.
     unsigned char digest[32];
-    if (mbedtls_sha256_ret(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, 0) != 0)
+    unsigned int digestLength = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &digestLength, EVP_sha256(), nullptr) != 1 ||
+        digestLength != sizeof digest)
         return false;
-    mbedtls_rsa_context* rsa = mbedtls_pk_rsa(m_key->pk);
-    mbedtls_rsa_set_padding(rsa, MBEDTLS_RSA_PKCS_V15, MBEDTLS_MD_NONE);
     return mbedtls_pk_verify(&m_key->pk, MBEDTLS_MD_SHA256, digest, sizeof digest, raw.data(), rawLength) == 0;
 }

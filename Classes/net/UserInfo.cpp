@@ -3,6 +3,7 @@
 #include "Classes/data/DefineMst.h"
 #include "Classes/net/UserSwitchInfo.h"
 #include "Classes/util/LogSink.h"
+#include "Classes/util/MainThread.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 UserInfo* UserInfo::shared()
@@ -24,6 +25,7 @@ void UserInfo::setTransferPassword(const std::string& value)
 
 void UserInfo::setSignalKey(const std::string& value)
 {
+    ASSERT_MAIN_THREAD("UserInfo::setSignalKey");
     LogSink::registerSecret(value);
     m_signalKey = value;
 }

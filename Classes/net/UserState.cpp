@@ -1,6 +1,7 @@
 #include "Classes/net/UserState.h"
 
 #include "Classes/net/SelectItemInfo.h"
+#include "Classes/util/MainThread.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCArray.h"
@@ -33,6 +34,7 @@ UserState::~UserState()
 
 void UserState::setSelectedItems(engine::CCArray* items)
 {
+    ASSERT_MAIN_THREAD("UserState::setSelectedItems");
     if (items != nullptr) items->retain();
     if (m_selectedItems != nullptr) m_selectedItems->release();
     m_selectedItems = items;

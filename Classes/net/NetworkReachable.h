@@ -1,0 +1,4 @@
+#pragma once
+// Whether the device has any network route, as the reachability monitor reports it.
+
+bool isNetworkReachable();
