@@ -1,0 +1,31 @@
+#include "Classes/ui/DisplayResolutionManager.h"
+
+#include "engine/CCDirector.h"
+#include "engine/platform/CCEGLView.h"
+#include "engine/support/CCUserDefault.h"
+
+namespace {
+DisplayResolutionManager* displayResolutionInstance = nullptr;
+}
+
+DisplayResolutionManager* DisplayResolutionManager::shared()
+{
+    if (!displayResolutionInstance)
+        displayResolutionInstance = new DisplayResolutionManager();
+    return displayResolutionInstance;
+}
+
+void DisplayResolutionManager::purgeShared()
+{
+    if (displayResolutionInstance)
+        displayResolutionInstance->release();
+    displayResolutionInstance = nullptr;
+}
+
+DisplayResolutionManager::DisplayResolutionManager()
+{
+    m_hd = engine::CCUserDefault::sharedUserDefault()->getStringForKey(kResolutionKey, "SD") == "HD";
+    engine::CCEGLView* view = engine::CCDirector::sharedDirector()->getOpenGLView();
+    if (view && view->getFrameSize().width >= kLargeScreenWidth)
+        setLargeScreen(true);
+}
