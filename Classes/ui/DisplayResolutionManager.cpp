@@ -1,5 +1,7 @@
 #include "Classes/ui/DisplayResolutionManager.h"
 
+#include "Classes/data/ResourceLocale.h"
+
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/support/CCUserDefault.h"
@@ -10,8 +12,11 @@ DisplayResolutionManager* displayResolutionInstance = nullptr;
 
 DisplayResolutionManager* DisplayResolutionManager::shared()
 {
-    if (!displayResolutionInstance)
+    if (!displayResolutionInstance) {
         displayResolutionInstance = new DisplayResolutionManager();
+        // The file loaders pick "_HD" files by the same switch.
+        ResourceLocale::setHDSource([] { return DisplayResolutionManager::shared()->isHD(); });
+    }
     return displayResolutionInstance;
 }
 

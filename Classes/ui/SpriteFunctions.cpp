@@ -1,5 +1,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 
+#include "Classes/data/files/CriUtilFileLoader.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
@@ -12,7 +14,6 @@
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTexture2D.h"
-#include "engine/textures/CCTextureCache.h"
 
 using engine::CCNode;
 using engine::CCPoint;
@@ -22,23 +23,13 @@ using engine::CCSpriteBatchNode;
 using engine::CCSpriteFrame;
 using engine::CCSpriteFrameCache;
 using engine::CCTexture2D;
-using engine::CCTextureCache;
 
 CCTexture2D* loadUiTexture(const std::string& path)
 {
-    CCTextureCache* cache = CCTextureCache::sharedTextureCache();
-    std::string name = path;
-    CCTexture2D* texture = nullptr;
-    if (DisplayResolutionManager::shared()->isHD()) {
-        name = GameSprite::hdFrameName(path);
-        texture = cache->addImage(name.c_str());
-    }
-    if (!texture) {
-        name = path;
-        texture = cache->addImage(name.c_str());
-    }
+    CCTexture2D* texture = FileManager::shared()->loadTexture(path);
+    // The HD rule reads the texture's file name: it tells an "_HD" variant from a plain one.
     if (texture && texture->getFileName().empty())
-        texture->setFileName(name);
+        texture->setFileName(CriUtilFileLoader::shared()->resolveHdPath(path));
     return texture;
 }
 

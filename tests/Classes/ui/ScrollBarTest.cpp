@@ -27,6 +27,11 @@ protected:
     void SetUp() override
     {
         SpriteScreenTest::SetUp();
+        runScene();
+    }
+
+    void writeBarImages()
+    {
         const std::string dir = "image/ui/window/";
         writeImage(dir + "scroll_bg_top.png", 10, 4, kTrack);
         writeImage(dir + "scroll_bg_center.png", 10, 10, kTrack);
@@ -37,7 +42,6 @@ protected:
         writeImage(dir + "scroll_handle.png", 6, 6, spritescreen::kWhite);
         writeImage(dir + "scroll_arrow_t.png", 8, 8, spritescreen::kRed);
         writeImage(dir + "scroll_arrow_b.png", 8, 8, spritescreen::kRed);
-        runScene();
     }
 
     static ScrollBar* makeBar(float scrollLength, float value)
@@ -60,6 +64,7 @@ protected:
 
 TEST_F(ScrollBarTest, KnobLengthFollowsTheRangeAndShrinksOnOverscroll)
 {
+    writeBarImages();
     struct Case {
         const char* what;
         float min, length, value, knob;
@@ -90,6 +95,7 @@ TEST_F(ScrollBarTest, KnobLengthFollowsTheRangeAndShrinksOnOverscroll)
 
 TEST_F(ScrollBarTest, KnobStandsAtTheValueAndAReversedBarRunsFromTheBottom)
 {
+    writeBarImages();
     ScrollBar* bar = makeBar(1004, 0);
     EXPECT_EQ(bar->getKnobTop()->getLayoutY(), 102.0f);
     draw();
@@ -113,9 +119,6 @@ TEST_F(ScrollBarTest, KnobStandsAtTheValueAndAReversedBarRunsFromTheBottom)
 
 TEST_F(ScrollBarTest, BarWithoutImagesDoesNothing)
 {
-    writeImage("placeholder.png", 1, 1, kTrack);
-    std::filesystem::remove_all(res.file("image"));
-    engine::CCTextureCache::purgeSharedTextureCache();
     ScrollBar* bar = makeBar(1004, 300);
     EXPECT_EQ(bar->getTrackMiddle(), nullptr);
     EXPECT_EQ(bar->getKnobLength(), 0.0f);
@@ -127,6 +130,7 @@ TEST_F(ScrollBarTest, BarWithoutImagesDoesNothing)
 
 TEST_F(ScrollBarTest, ScrollLimitPullsAValueBeyondTheNewMaximumBack)
 {
+    writeBarImages();
     ScrollBar* bar = setupLayerScroll(kContentLayer, kBarLayer, true, false, 300, 100, kBarLength, 1004);
     ASSERT_NE(bar, nullptr);
     ScrlLayer* layer = GameLayer::shared()->getLayer(kContentLayer);
@@ -149,6 +153,7 @@ TEST_F(ScrollBarTest, ScrollLimitPullsAValueBeyondTheNewMaximumBack)
 
 TEST_F(ScrollBarTest, TouchThatBeginsOnTheBarMovesTheContentToItsValue)
 {
+    writeBarImages();
     ScrollBar* bar = setupLayerScroll(kContentLayer, kBarLayer, true, false, 300, 100, kBarLength, 1000);
     ScrlLayer* layer = GameLayer::shared()->getLayer(kContentLayer);
     layertest::LooseTouch touch;

@@ -1,10 +1,16 @@
 #pragma once
-// The shared-layer screen of LayerScreenTest with temporary resource and data roots and every
-// cache the UI sprites use emptied around each test; writers of solid images, bitmap fonts
-// and sprite sheets; HD switched through the user default; pixels read at layout points.
+// The shared-layer screen of LayerScreenTest with temporary resource and data roots, a running
+// archive kit, and every cache the UI sprites use emptied around each test. Images, bitmap
+// fonts and sprite sheets are written into an archive that is bound again after each file (a
+// later bind wins), so the file manager finds them. HD is switched through the user default;
+// pixels are read at layout points.
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 
+#include "Classes/data/ResourceLocale.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/CriFileLoader.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/FontInfoCache.h"
 #include "Classes/ui/UICacheTable.h"
@@ -17,11 +23,15 @@
 #include "engine/support/CCUserDefault.h"
 #include "engine/textures/CCTextureCache.h"
 #include "platform/ResourceRoot.h"
+#include "platform/cri_fs/CriFs.h"
+#include "platform/cri_fs/CriFsArchiveFormat.h"
 
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,12 +62,23 @@ protected:
         engine::CCUserDefault::purgeSharedUserDefault();
         engine::CCFileUtils::purgeFileUtils();
         purgeCaches();
+        // A loader made before the kit ran (by an earlier test) has no binder: start afresh.
+        FileManager::purgeShared();
+        crifs::finalizeLibrary();
+        crifs::testControl().reset();
+        ASSERT_TRUE(FileManager::shared()->initializeFileSystem());
     }
 
     void TearDown() override
     {
         purgeCaches();
+        ResourceLocale::setHDSource(nullptr);
         GameLayer::purgeShared();
+        FileManager::purgeShared();
+        CriFileLoader::resetRegisteredPlists();
+        CriFileLoader::clearCsvTables();
+        crifs::finalizeLibrary();
+        crifs::testControl().reset();
         engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
         engine::CCTextureCache::purgeSharedTextureCache();
         LayerScreenTest::TearDown();
@@ -82,6 +103,20 @@ protected:
         DisplayResolutionManager::purgeShared();
     }
 
+    // Adds the file to the test's archive and binds the archive afresh in place of the last.
+    void addFile(const std::string& name, const std::string& bytes)
+    {
+        m_archive.addFile(name, bytes);
+        if (!m_bound.empty())
+            FileManager::shared()->unbindCpk(m_bound);
+        std::string path = getWritableDirectory() + "ui" + std::to_string(++m_binds) + ".cpk";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << m_archive.bytes();
+        FileManager::shared()->bindArchive(path);
+        m_bound = path;
+        ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    }
+
     void writeImage(const std::string& name, int width, int height, RGBA colour)
     {
         std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
@@ -91,19 +126,17 @@ protected:
             pixels[i + 2] = colour.b;
             pixels[i + 3] = colour.a;
         }
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
         engine::ImageToWrite image;
         image.pixels = pixels.data();
         image.width = static_cast<uint32_t>(width);
         image.height = static_cast<uint32_t>(height);
-        ASSERT_TRUE(engine::writePNGFile(res.file(name).c_str(), image, true));
+        const std::string scratch = res.file("scratch.png");
+        ASSERT_TRUE(engine::writePNGFile(scratch.c_str(), image, true));
+        std::ifstream in(scratch, std::ios::binary);
+        addFile(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
 
-    void writeText(const std::string& name, const std::string& text)
-    {
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
-        res.write(name, text);
-    }
+    void writeText(const std::string& name, const std::string& text) { addFile(name, text); }
 
     // A glyph line of the font description format.
     static std::string glyphLine(char letter, int x, int width, int height, int advance)
@@ -143,7 +176,7 @@ protected:
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
                       body + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n");
         writeImage(base + ".png", width, height, colour);
-        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((base + ".plist").c_str());
+        FileManager::shared()->addSpriteFrames(base + ".plist", base + ".png");
     }
 
     static void draw() { engine::CCDirector::sharedDirector()->drawScene(); }
@@ -159,6 +192,11 @@ protected:
 
     testsupport::TempDir res;
     testsupport::TempDir data;
+
+private:
+    crifs::ArchiveWriter m_archive;
+    int m_binds = 0;
+    std::string m_bound;
 };
 
 } // namespace spritescreen
