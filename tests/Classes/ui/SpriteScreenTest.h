@@ -28,6 +28,7 @@
 
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiFixtureWriters.h"
 
 #include <filesystem>
 #include <fstream>
@@ -138,15 +139,6 @@ protected:
 
     void writeText(const std::string& name, const std::string& text) { addFile(name, text); }
 
-    // A glyph line of the font description format.
-    static std::string glyphLine(char letter, int x, int width, int height, int advance)
-    {
-        return "char id=" + std::to_string(static_cast<int>(letter)) + " x=" + std::to_string(x) +
-               " y=0 width=" + std::to_string(width) + " height=" + std::to_string(height) +
-               " xoffset=0 yoffset=0 xadvance=" + std::to_string(advance) + " page=0 chnl=0 letter=\"" + letter +
-               "\"";
-    }
-
     // A font ("font/name" without extension) whose glyphs are solid 8 x 10 cells of one
     // colour, 8 points apart, for the given characters; its texture is `textureName` + ".png".
     void writeFont(const std::string& font, const std::string& characters, RGBA colour,
@@ -154,7 +146,7 @@ protected:
     {
         std::string text = "info face=\"test\" size=10\ncommon lineHeight=10 base=8 pages=1\n";
         for (size_t i = 0; i < characters.size(); ++i)
-            text += glyphLine(characters[i], static_cast<int>(i) * 8, 8, 10, 8) + "\n";
+            text += testsupport::fontGlyphLine(characters[i], static_cast<int>(i) * 8, 8, 10, 8) + "\n";
         writeText(font + ".fnt", text);
         writeImage((textureName.empty() ? font : textureName) + ".png", static_cast<int>(characters.size()) * 8, 10,
                    colour);
