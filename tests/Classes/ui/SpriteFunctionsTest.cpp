@@ -8,6 +8,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 
 #include "engine/CCArray.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 using engine::CCPoint;
 using engine::CCSpriteFrameCache;
@@ -101,4 +102,21 @@ TEST_F(SpriteFunctionsTest, LayoutPositionsConvertBothWays)
     draw();
     EXPECT_TRUE(isColour(pixel(15, 55), spritescreen::kBlue));
     EXPECT_FALSE(isColour(pixel(15, 45), spritescreen::kBlue));
+}
+
+TEST_F(SpriteFunctionsTest, CachedBatchSpriteReturnsToItsBatchWhenItLeftIt)
+{
+    engine::CCSpriteBatchNode* batch = getOrCreateBatchNode("ui/icons.png", "icons", 6, 2, 0);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(getOrCreateBatchNode("ui/icons.png", "icons", 6, 2, 0), batch);
+    EXPECT_EQ(batch->getParent(), GameLayer::shared()->getLayer(6));
+    GameSprite* sprite = getBatchSpriteWithKey("list", "icon", batch, 10, 20);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setVisible(false);
+    batch->removeChild(sprite, false);
+    EXPECT_EQ(getBatchSpriteWithKey("list", "icon", batch, 30, 40), sprite);
+    EXPECT_EQ(sprite->getParent(), batch);
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_EQ(sprite->getLayoutX(), 30.0f);
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
 }
