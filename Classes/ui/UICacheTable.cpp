@@ -141,3 +141,22 @@ std::string getLvIconItemKey(int layerIndex, const std::string& key1, const std:
 {
     return "lvIcon" + std::to_string(layerIndex) + ":" + key1 + ":" + key2;
 }
+
+CCNode* getCachedNode(UICacheTable* table, const std::string& group, const std::string& key)
+{
+    return table ? table->getNode(group, key) : nullptr;
+}
+
+void setPanelOverlayVisible(UICacheTable* table, int index, bool visible)
+{
+    for (const char* group : {"panel_nothing", "panel_mask", "panel_off_frame"})
+        if (CCNode* node = getCachedNode(table, group, std::to_string(index)))
+            node->setVisible(visible);
+}
+
+void setItemArrowVisible(UICacheTable* table, bool visible)
+{
+    for (const char* key : {"flush", "base"})
+        if (CCNode* node = getCachedNode(table, "item_arrow_right", key))
+            node->setVisible(visible);
+}

@@ -62,3 +62,11 @@ private:
 
 // The key of a unit level-label image: "lvIcon" + layer + ":" + key1 + ":" + key2.
 std::string getLvIconItemKey(int layerIndex, const std::string& key1, const std::string& key2);
+
+// The node under (group, key) of the table, or null.
+engine::CCNode* getCachedNode(UICacheTable* table, const std::string& group, const std::string& key);
+// Shows or hides the three overlay nodes of a panel: the groups "panel_nothing", "panel_mask"
+// and "panel_off_frame" under the decimal index.
+void setPanelOverlayVisible(UICacheTable* table, int index, bool visible);
+// Shows or hides the two nodes of the group "item_arrow_right" ("flush" and "base").
+void setItemArrowVisible(UICacheTable* table, bool visible);

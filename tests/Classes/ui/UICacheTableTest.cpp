@@ -89,3 +89,24 @@ TEST_F(UICacheTableTest, HidingAGroupReachesOnlyTheKindsThatTakePart)
     EXPECT_TRUE(sprite->isVisible());
     EXPECT_TRUE(node->isVisible());
 }
+
+TEST_F(UICacheTableTest, PanelOverlaysAndItemArrowsShowAndHideTogether)
+{
+    CCNode* mask = CCNode::create();
+    CCNode* frame = CCNode::create();
+    CCNode* otherPanel = CCNode::create();
+    CCNode* flush = CCNode::create();
+    table->setNode("panel_mask", "2", mask);
+    table->setNode("panel_off_frame", "2", frame);
+    table->setNode("panel_mask", "3", otherPanel);
+    table->setNode("item_arrow_right", "flush", flush);
+    setPanelOverlayVisible(table, 2, false);
+    EXPECT_FALSE(mask->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(otherPanel->isVisible());
+    EXPECT_FALSE(table->hasGroup("panel_nothing"));
+    setItemArrowVisible(table, false);
+    EXPECT_FALSE(flush->isVisible());
+    EXPECT_EQ(getCachedNode(table, "panel_mask", "3"), otherPanel);
+    EXPECT_EQ(getCachedNode(nullptr, "panel_mask", "3"), nullptr);
+}
