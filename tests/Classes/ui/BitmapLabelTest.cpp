@@ -3,6 +3,7 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/ui/BitmapLabel.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/FontInfo.h"
@@ -183,4 +184,28 @@ TEST_F(BitmapLabelTest, SdFontTextureInHdScalesItsGlyphs)
     EXPECT_FLOAT_EQ(glyph(sd, 0)->getScaleMultiplier(), 1.9999875f);
     EXPECT_FLOAT_EQ(glyph(hd, 0)->getScaleMultiplier(), 1.0f);
     EXPECT_EQ(BitmapLabelUtil::makeBatchNodeKey(15, 5, 0), "BitmapLabelUtil_15_5_0_HD");
+}
+
+TEST_F(BitmapLabelTest, LayoutBitmapLabelTakesDesignPositionsAndRecordsItsFirstDraw)
+{
+    // The engine label reads its description and page from the resource folder.
+    std::filesystem::create_directories(res.file("font"));
+    res.write("font/layout.fnt", "info face=\"layout\" size=10\ncommon lineHeight=10 base=8 scaleW=16 scaleH=10 "
+                                 "pages=1\npage id=0 file=\"layout.png\"\nchars count=1\n" +
+                                     testsupport::fontGlyphLine('1', 0, 8, 10, 8) + "\n");
+    std::vector<unsigned char> white(16 * 10 * 4, 255);
+    engine::ImageToWrite page;
+    page.pixels = white.data();
+    page.width = 16;
+    page.height = 10;
+    ASSERT_TRUE(engine::writePNGFile(res.file("font/layout.png").c_str(), page, true));
+
+    BitmapLabel* label = BitmapLabel::create("11", "font/layout.fnt");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(40, 100);
+    EXPECT_TRUE(label->getPosition().equals(CCPoint(40, layertest::kScreenHeight - 100)));
+    GameLayer::shared()->addChildToLayer(5, 0, label);
+    EXPECT_FALSE(label->isDrawn());
+    draw();
+    EXPECT_TRUE(label->isDrawn());
 }
