@@ -18,6 +18,7 @@
 #include "engine/textures/CCTextureCache.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,18 @@ std::string criFileLoaderHdName(const std::string& path)
     const std::size_t slash = path.find_last_of('/');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
     return path.substr(0, dot) + "_HD" + path.substr(dot);
+}
+
+// A file of the disk in a new buffer with `extra` zero bytes after it; null when unreadable.
+unsigned char* criFileLoaderReadDisk(const std::string& path, std::size_t extra, std::size_t* size)
+{
+    std::vector<unsigned char> bytes;
+    if (engine::CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes) != engine::platform::ReadStatus::Ok)
+        return nullptr;
+    auto* buffer = new unsigned char[bytes.size() + extra]();
+    if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+    if (size != nullptr) *size = bytes.size();
+    return buffer;
 }
 
 }  // namespace
@@ -123,14 +136,7 @@ unsigned char* CriFileLoader::readLooseDebugFile(const std::string& path, std::s
     if (!UserDebugInfo::shared()->getPreferLooseFiles()) return nullptr;
     const std::string name = criFileLoaderBaseName(path);
     if (!isPlainWritableName(name)) return nullptr;
-    const std::string loose = getWritableFilePath("debug/" + name);
-    std::vector<unsigned char> bytes;
-    if (engine::CCFileUtils::sharedFileUtils()->readFileData(loose.c_str(), bytes) != engine::platform::ReadStatus::Ok)
-        return nullptr;
-    auto* buffer = new unsigned char[bytes.size() + extra]();
-    if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
-    if (size != nullptr) *size = bytes.size();
-    return buffer;
+    return criFileLoaderReadDisk(getWritableFilePath("debug/" + name), extra, size);
 #else
     (void)path;
     (void)size;
@@ -304,6 +310,18 @@ engine::CCArray* CriFileLoader::loadCsvTable(const std::string& path)
     engine::CCArray* lines = splitLines(reinterpret_cast<unsigned char*>(text), text == nullptr ? 0 : size);
     // A file that could not be read is not remembered: it may be bound later.
     if (text != nullptr) tables->setObjectForKey(lines, path);
+    return lines;
+}
+
+engine::CCArray* CriFileLoader::loadCsvTableFromFile(const std::string& fullPath)
+{
+    engine::CCDictionary* tables = criFileLoaderCsvTables();
+    if (auto* cached = dynamic_cast<engine::CCArray*>(tables->objectForKey(fullPath))) return cached;
+    std::size_t size = 0;
+    unsigned char* buffer = criFileLoaderReadDisk(fullPath, 1, &size);
+    if (buffer == nullptr) return splitLines(nullptr, 0);
+    engine::CCArray* lines = splitLines(buffer, size);
+    tables->setObjectForKey(lines, fullPath);
     return lines;
 }
 

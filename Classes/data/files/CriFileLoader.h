@@ -77,6 +77,9 @@ public:
 
     // The lines of the text file, split once per path and kept for the process.
     engine::CCArray* loadCsvTable(const std::string& path);
+    // The same for a file of the disk (a downloaded table in the writable directory), kept in
+    // the same cache under its full path.
+    static engine::CCArray* loadCsvTableFromFile(const std::string& fullPath);
     // Loads the png's texture and registers the sheet's frames with it.
     void addSpriteFramesWithFile(const std::string& plist, const std::string& png);
     // Registers the frames of the sheet (its "_HD" form first in HD mode) with the texture.

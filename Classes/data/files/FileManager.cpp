@@ -5,12 +5,16 @@
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/CriFsBind.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCScheduler.h"
+
+#include <vector>
 
 namespace {
 
@@ -51,7 +55,11 @@ FileManager* FileManager::shared()
 void FileManager::purgeShared()
 {
     FileManager*& manager = fileManagerInstance();
-    if (manager != nullptr) manager->release();
+    if (manager != nullptr) {
+        engine::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+            schedule_selector(FileManager::stepFileSystem), manager);
+        manager->release();
+    }
     manager = nullptr;
 }
 
@@ -74,8 +82,12 @@ FileManager::~FileManager() { CriUtilFileLoader::destroyShared(); }
 bool FileManager::initializeFileSystem()
 {
     if (!crifs::isInitialized()) crifs::initializeLibrary(m_config);
+    engine::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(FileManager::stepFileSystem),
+                                                                          this, 0.0f, false);
     return crifs::isInitialized();
 }
+
+void FileManager::stepFileSystem(float) { executeFileSystem(); }
 
 unsigned char* FileManager::loadFile(const std::string& path, std::size_t* size)
 {
@@ -97,7 +109,9 @@ engine::CCArray* FileManager::loadCsvTable(const std::string& path)
 
 engine::CCArray* FileManager::loadCsvTableFromWritable(const std::string& name)
 {
-    return loadCsvTable(getWritableFilePath(name));
+    // Downloaded tables are plain files of the writable directory, never inside an archive.
+    if (!isSafeWritableRelativePath(name)) return CriFileLoader::loadCsvTableFromFile(std::string());
+    return CriFileLoader::loadCsvTableFromFile(getWritableFilePath(name));
 }
 
 bool FileManager::existsInArchive(const std::string& path) { return CriUtilFileLoader::shared()->exists(path); }

@@ -28,8 +28,11 @@ public:
     // The kit's configuration: 0, 16, 16, 2, 16, 10, 200, 16, 512, version 0x02710300.
     const crifs::Config& getConfig() const { return m_config; }
     // Starts the kit with the configuration (the application start does it before any file is
-    // read). True when the kit runs afterwards.
+    // read) and steps its server once per frame from the director's scheduler, so that binds
+    // nobody waits for still complete. True when the kit runs afterwards.
     bool initializeFileSystem();
+    // The per-frame step: one step of the kit's server.
+    void stepFileSystem(float dt);
 
     // The bytes of a file, freed with freeFileData; null when missing (`size` unchanged).
     unsigned char* loadFile(const std::string& path, std::size_t* size);
@@ -38,6 +41,8 @@ public:
     static void freeFileData(const void* data);
     // The lines of a text file (autoreleased array of strings), read once per path.
     engine::CCArray* loadCsvTable(const std::string& path);
+    // The same for a table downloaded into the writable directory (read from disk; a name
+    // leaving the directory gives an empty array).
     engine::CCArray* loadCsvTableFromWritable(const std::string& name);
     bool existsInArchive(const std::string& path);
 

@@ -17,6 +17,10 @@
 #include "tests/Classes/data/DownloadFixture.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 class FileFixture : public DownloadFixture {
 protected:

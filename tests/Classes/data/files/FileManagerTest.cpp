@@ -1,6 +1,9 @@
 #include "Classes/data/files/CriFsBind.h"
 #include "Classes/net/SaveData.h"
+#include "Classes/util/debug/UserDebugInfo.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
 #include "engine/CCString.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "tests/Classes/data/files/FileFixture.h"
@@ -105,6 +108,21 @@ TEST_F(FileManagerTest, LaterOrdinaryBindWinsAndAFreedPriorityIsGivenAgain)
     EXPECT_EQ("from c", read("x.txt"));
 }
 
+TEST_F(FileManagerTest, TheMainLoopStepsBindsNobodyWaitsFor)
+{
+    const std::string path = downloaded("later.cpk", archiveOf("later.txt", "later").bytes());
+    crifs::testControl().setBindSteps(2);
+    FileManager::shared()->bindArchive(path);
+    const crifs::BindId id = CriUtilFileLoader::shared()->getBinds().at(path);
+    engine::CCScheduler* scheduler = engine::CCDirector::sharedDirector()->getScheduler();
+    scheduler->update(1.0f / 60);
+    EXPECT_EQ(crifs::BindStatus::Binding, crifs::getBindStatus(id));
+    // A new timer starts counting at its first frame.
+    for (int frame = 0; frame < 3; ++frame) scheduler->update(1.0f / 60);
+    EXPECT_EQ(crifs::BindStatus::Complete, crifs::getBindStatus(id));
+    EXPECT_TRUE(FileManager::shared()->existsInArchive("later.txt"));
+}
+
 TEST_F(FileManagerTest, CheckDeletesDamagedDownloadsAndReportsTheFailure)
 {
     const std::string damaged = downloaded("fr/sd/ui/Ver2_title.cpk", "broken");
@@ -137,6 +155,22 @@ TEST_F(FileManagerTest, MissingFileGivesNullAndACrashReportLine)
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "image/none.png is not found."));
     LogSink::setCrashReporting(false);
 }
+
+#ifndef NDEBUG
+TEST_F(FileManagerTest, LooseDebugCopyWinsOnlyWhileTheSwitchIsOn)
+{
+    FileManager::shared()->bindArchive(downloaded("l.cpk", archiveOf("layout/menu.csv", "packed\n").bytes()));
+    ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    downloaded("debug/menu.csv", "loose\n");
+    EXPECT_EQ("packed\n", read("layout/menu.csv"));
+    UserDebugInfo::shared()->setPreferLooseFiles(true);
+    EXPECT_EQ("loose\n", read("layout/menu.csv"));
+    char* text = FileManager::shared()->loadText("layout/menu.csv");
+    EXPECT_STREQ("loose\n", text);
+    FileManager::freeFileData(text);
+    UserDebugInfo::shared()->setPreferLooseFiles(false);
+}
+#endif
 
 TEST_F(FileManagerTest, ScrambledEntriesAreUnscrambledUnderTheirBaseName)
 {
@@ -221,6 +255,16 @@ TEST_F(FileManagerTest, CsvTableIsReadOncePerPath)
     FileManager::shared()->bindArchive(downloaded("later.cpk", archiveOf("layout/later.csv", "x\n").bytes()));
     ASSERT_TRUE(FileManager::shared()->checkCpkBind());
     EXPECT_EQ(1u, FileManager::shared()->loadCsvTable("layout/later.csv")->count());
+}
+
+TEST_F(FileManagerTest, WritableCsvTableIsReadFromDisk)
+{
+    downloaded("tables/list.csv", "a\nb\n");
+    engine::CCArray* lines = FileManager::shared()->loadCsvTableFromWritable("tables/list.csv");
+    ASSERT_EQ(2u, lines->count());
+    EXPECT_EQ(lines, FileManager::shared()->loadCsvTableFromWritable("tables/list.csv"));
+    EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("../outside.csv")->count());
+    EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("tables/none.csv")->count());
 }
 
 TEST_F(FileManagerTest, GroupBindingTakesBothFolders)

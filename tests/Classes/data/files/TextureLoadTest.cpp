@@ -1,4 +1,8 @@
+#include "Classes/data/files/FilePaths.h"
+#include "Classes/ui/GameSprite.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScene.h"
 #include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/ImageEncoder.h"
 #include "engine/CCConfiguration.h"
@@ -118,6 +122,58 @@ TEST_F(TextureLoadTest, SheetIsReadOnceAndHdSheetPreferredInHdMode)
     EXPECT_NE(nullptr, frames->getSpriteFrameByName("hd_frame_HD.png"));
     EXPECT_EQ(1, loadsOf("ui/sheet_HD.plist"));
     EXPECT_EQ(1, loadsOf("ui/sheet_HD.png"));
+}
+
+TEST_F(TextureLoadTest, RebindingAfterADamagedDownloadDropsTexturesAndSheets)
+{
+    // A sheet and a texture read before the shared loader binds the base archives.
+    CriFileLoader early;
+    crifs::ArchiveWriter w;
+    w.addFile("ui/early.plist", sheet("early.png"));
+    w.addFile("ui/early.png", png(2, 2, 5));
+    early.bindArchive(downloaded("early.cpk", w.bytes()));
+    ASSERT_TRUE(early.checkBinds());
+    early.addSpriteFramesWithFile("ui/early.plist", "ui/early.png");
+    ASSERT_EQ(1u, engine::CCTextureCache::sharedTextureCache()->textureCount());
+
+    addResource(6, "resources.cpk", "resources", {{"en", {3, 3}}});
+    downloaded("en/sd/resources/Ver3_resources.cpk", "damaged");
+    inApp("cpk/en/sd/resources/resources.cpk", archiveOf("c.txt", "in-app"));
+    CriUtilFileLoader::shared();
+    EXPECT_EQ(0u, engine::CCTextureCache::sharedTextureCache()->textureCount());
+    early.addSpriteFramesWithFile("ui/early.plist", "ui/early.png");
+    EXPECT_EQ(2, loadsOf("ui/early.plist"));  // read again: the list was emptied
+}
+
+TEST_F(TextureLoadTest, FailedCheckIsShownOnTheRunningScene)
+{
+    std::vector<std::string> shown;
+    FileManager::setCpkLoadErrorHandler([&](const std::string& text) { shown.push_back(text); });
+    const std::string damaged = downloaded("fr/sd/ui/Ver2_menu.cpk", "broken");
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->pushScene(engine::CCScene::create());
+    director->drawScene();
+    ASSERT_NE(nullptr, director->getRunningScene());
+    FileManager::shared()->bindArchive(damaged);
+    EXPECT_FALSE(FileManager::shared()->checkCpkBind());
+    EXPECT_EQ(std::vector<std::string>{"CPK_LOAD_ERROR"}, shown);
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_TRUE(FileManager::shared()->checkCpkBind());
+    EXPECT_EQ(1u, shown.size());
+    FileManager::purgeShared();
+    TextureLoader::purgeShared();
+    director->purgeDirector();
+}
+
+TEST_F(TextureLoadTest, DummyMagicIconIsFiftySixSquare)
+{
+    EXPECT_EQ(nullptr, createDummyMagicIcon());
+    FileManager::shared()->bindArchive(downloaded("icons.cpk", archiveOf("dummy_icon_magic.png", png(4, 2, 9)).bytes()));
+    ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    GameSprite* icon = createDummyMagicIcon();
+    ASSERT_NE(nullptr, icon);
+    EXPECT_FLOAT_EQ(56.0f, icon->getBoundingBox().size.width);
+    EXPECT_FLOAT_EQ(56.0f, icon->getBoundingBox().size.height);
 }
 
 TEST_F(TextureLoadTest, QueuedTexturesLoadOnePerTick)
