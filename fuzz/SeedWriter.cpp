@@ -19,6 +19,7 @@
 #include "tests/support/CsbWriter.h"
 #include "tests/support/CcbiFixtures.h"
 #include "tests/support/DataFixtures.h"
+#include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
 #include "fuzz/TextTableFuzzKey.h"
@@ -579,6 +580,21 @@ void ccbiSeeds()
     seed("ccbi", "deferred.ccbi", text(nested.finish(5, true)));
 }
 
+void uiSeeds()
+{
+    using testsupport::ProjectAnimationSpec;
+    seed("ss5project", "gate.ssfx",
+         testsupport::ss5ProjectBytes("gate.png", {{"gate/open", 10, 10, {{3, "open"}, {7, "appear"}}},
+                                                   {"idle", 2, 30, {}}}));
+    seed("ss5project", "one-frame.ssfx", testsupport::ss5ProjectBytes("", {{"a", 1, 120, {{0, "x"}}}}));
+    std::string font = "info face=\"numbers\" size=18\ncommon lineHeight=18 base=14 pages=1\n";
+    for (char c : std::string("0123456789%x"))
+        font += testsupport::fontGlyphLine(c, (c - '0') * 12, 11, 18, 12) + "\n";
+    seed("fontinfo", "numbers.fnt", font);
+    seed("fontinfo", "repeated.fnt", testsupport::fontGlyphLine('1', 0, 8, 10, 8) + "\n" +
+                                         testsupport::fontGlyphLine('1', 8, 8, 10, 9) + "\nchar id=50 letter=");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -611,6 +627,7 @@ int main(int argc, char** argv)
     frameActionSeeds();
     layoutSeeds();
     ccbiSeeds();
+    uiSeeds();
     archiveSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;

@@ -5,6 +5,7 @@
 #include "Classes/ui/NodeOpacity.h"
 #include "Classes/ui/NodeStatus.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/ScrollBar.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
 
@@ -224,6 +225,33 @@ CCNode* GameLayer::getNamedNode(const std::string& name) const
 {
     auto it = m_namedNodes.find(name);
     return it == m_namedNodes.end() ? nullptr : it->second.node;
+}
+
+void GameLayer::setScrollLimit(int index, bool vertical, bool reversed, float length)
+{
+    ScrlLayer* layer = getLayer(index);
+    if (!layer)
+        return;
+    if (reversed) {
+        layer->setReversed(true);
+        if (vertical)
+            layer->setVerticalRange(-length, 0.0f);
+        else
+            layer->setHorizontalRange(0.0f, length);
+    } else if (vertical) {
+        layer->setVerticalLength(length);
+    } else {
+        layer->setHorizontalLength(length);
+    }
+    ScrollBar* bar = layer->getScrollBar();
+    if (!bar)
+        return;
+    float old = bar->getClampedValue();
+    bar->setMax(length);
+    if (old > bar->getMax())
+        layer->setScrollPosition(CCPoint(layer->getScrollX(), bar->getMax()));
+    else
+        bar->updateKnob();
 }
 
 void GameLayer::addChildToLayer(int index, int zOrder, CCNode* node)

@@ -93,6 +93,10 @@ public:
     void setScrollEnabled(int first, int last, bool enabled);
     void setLayersSlideEnabled(int first, int last, bool enabled);
     void setLayerScrollEnabled(int index, bool enabled);
+    // Scroll limits along one axis from the length (reversed: -length to 0, marking the layer
+    // reversed). A scroll bar of the layer gets the maximum max(length - 4, 1); when its value
+    // lay beyond that, the layer scrolls back to it at once.
+    void setScrollLimit(int index, bool vertical, bool reversed, float length);
     void setLayerSlideEnabled(int index, bool enabled);
     bool touchBeganOnLayer(engine::CCTouch* touch, engine::CCEvent* event, int index);
     bool touchMovedOnLayer(engine::CCTouch* touch, engine::CCEvent* event, int index);

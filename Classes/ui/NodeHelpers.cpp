@@ -6,6 +6,8 @@
 
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
+#include "engine/CCRGBAProtocol.h"
+#include "engine/ccTypes.h"
 
 #include <cmath>
 
@@ -39,6 +41,39 @@ void setNodeHeight(CCNode* node, float height)
     if (content <= 0.0f || content * node->getScaleY() == height)
         return;
     node->setScaleY(height / content);
+}
+
+void setNodeWidth(CCNode* node, float width)
+{
+    if (!node)
+        return;
+    float content = node->getContentSize().width * node->getScaleMultiplier();
+    if (content <= 0.0f || content * node->getScaleX() == width)
+        return;
+    node->setScaleX(width / content);
+}
+
+void setNodeSize(CCNode* node, float width, float height)
+{
+    setNodeWidth(node, width);
+    setNodeHeight(node, height);
+}
+
+int getWinHeight()
+{
+    return static_cast<int>(CCDirector::sharedDirector()->getWinSize().height);
+}
+
+void restoreNodeColor(CCNode* node)
+{
+    if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(node))
+        rgba->setColor(engine::ccc3(255, 255, 255));
+}
+
+void grayOutNode(CCNode* node)
+{
+    if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(node))
+        rgba->setColor(engine::ccc3(100, 100, 100));
 }
 
 CCPoint convertTopLeftInNode(CCNode* node, float x, float y)

@@ -75,6 +75,8 @@ CCNode* addFillSprite(int layerIndex, const ccColor3B& colour, int zOrder, int o
     GameSprite* fill = GameSprite::createWithTexture(layerUtilsFillTexture());
     if (!fill)
         return nullptr;
+    // A generated plain colour: it covers its rectangle whatever the resolution.
+    fill->setScaleMultiplier(1.0f);
     const CCSize& size = fill->getContentSize();
     fill->setAnchorPoint(CCPoint(0.0f, 1.0f));
     fill->setScaleX(size.width > 0 ? width / size.width : 0.0f);

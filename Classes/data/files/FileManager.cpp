@@ -30,10 +30,17 @@ std::function<void(const std::string&)>& fileManagerLoadErrorHandler()
     return handler;
 }
 
-const char* const kFileManagerBaseSheets[] = {
-    "image/ui/common/common.plist", "image/battle/battle.plist",     "image/ui/home/mypage.plist",
-    "image/ui/quest/quest.plist",   "image/ui/unit/unit.plist",     "image/ui/create/create.plist",
-    "image/ui/beast/summon.plist",  "image/ui/colosseum/colosseum.plist", "image/ui/sort/sort.plist",
+// The base sheets that spread over companion sheets "_ext2" to "_ext<companions + 1>".
+struct FileManagerBaseSheet {
+    const char* plist;
+    int companions;
+};
+const FileManagerBaseSheet kFileManagerBaseSheets[] = {
+    {"image/ui/common/common.plist", 1}, {"image/battle/battle.plist", 1},
+    {"image/ui/home/mypage.plist", 2},   {"image/ui/quest/quest.plist", 2},
+    {"image/ui/unit/unit.plist", 3},     {"image/ui/create/create.plist", 1},
+    {"image/ui/beast/summon.plist", 2},  {"image/ui/colosseum/colosseum.plist", 1},
+    {"image/ui/sort/sort.plist", 3},
 };
 
 }  // namespace
@@ -184,10 +191,10 @@ void FileManager::addSpriteFramesWithTexture(const std::string& plist, engine::C
 {
     CriUtilFileLoader* loader = CriUtilFileLoader::shared();
     loader->addSpriteFrames(plist, texture);
-    for (const char* sheet : kFileManagerBaseSheets) {
-        if (plist != sheet) continue;
+    for (const FileManagerBaseSheet& sheet : kFileManagerBaseSheets) {
+        if (plist != sheet.plist) continue;
         const std::string stem = plist.substr(0, plist.size() - 6);  // without ".plist"
-        for (int n = 2; n <= 4; ++n) {
+        for (int n = 2; n <= sheet.companions + 1; ++n) {
             const std::string extension = stem + "_ext" + std::to_string(n);
             if (loader->exists(extension + ".plist") || loader->exists(extension + "_HD.plist"))
                 loader->addSpriteFramesWithFile(extension + ".plist", extension + ".png");

@@ -1,0 +1,8 @@
+#include "Classes/ui/AnimeMoveParams.h"
+
+AnimeMoveParams* AnimeMoveParams::create()
+{
+    AnimeMoveParams* params = new AnimeMoveParams();
+    params->autorelease();
+    return params;
+}

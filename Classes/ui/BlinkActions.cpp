@@ -1,0 +1,56 @@
+#include "Classes/ui/BlinkActions.h"
+
+#include "engine/CCArray.h"
+#include "engine/CCNode.h"
+#include "engine/actions/CCActionInstant.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/actions/CCActionProperty.h"
+
+using namespace engine;
+
+CCAction* createBlinkAction(int order, float delay, float fadeIn, float fadeOut)
+{
+    CCFiniteTimeAction* first = order == 1 ? static_cast<CCFiniteTimeAction*>(CCFadeIn::create(fadeIn))
+                                           : static_cast<CCFiniteTimeAction*>(CCFadeOut::create(fadeOut));
+    CCFiniteTimeAction* second = order == 1 ? static_cast<CCFiniteTimeAction*>(CCFadeOut::create(fadeOut))
+                                            : static_cast<CCFiniteTimeAction*>(CCFadeIn::create(fadeIn));
+    return CCRepeatForever::create(CCSequence::create(CCDelayTime::create(delay), first, second));
+}
+
+CCAction* createStandardBlinkAction(int order)
+{
+    return createBlinkAction(order, 1.0f, 0.3f, 0.6f);
+}
+
+void startBlinking(CCNode* node, CCArray* nodeList, CCArray* sceneList, bool noRegister, float fadeIn, float fadeOut,
+                   float delay)
+{
+    if (!node)
+        return;
+    node->stopAllActions();
+    node->runAction(CCRepeatForever::create(
+        CCSequence::create(CCDelayTime::create(delay), CCFadeOut::create(fadeOut), CCFadeIn::create(fadeIn))));
+    if (noRegister)
+        return;
+    for (CCArray* list : {nodeList, sceneList}) {
+        if (list && !list->containsObject(node))
+            list->addObject(node);
+    }
+}
+
+int blinkNodes(CCArray* nodes)
+{
+    if (!nodes)
+        return 0;
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(nodes, object)
+    {
+        startBlinking(dynamic_cast<CCNode*>(object), nullptr, nullptr, true, 0.3f, 0.6f, 1.0f);
+    }
+    return static_cast<int>(nodes->count());
+}
+
+CCAction* createHideShowAction()
+{
+    return CCSequence::create(CCHide::create(), CCDelayTime::create(1.5f), CCShow::create());
+}

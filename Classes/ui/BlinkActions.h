@@ -1,0 +1,23 @@
+#pragma once
+// The blinking and hide-and-show actions that screens run on their nodes.
+
+namespace engine {
+class CCAction;
+class CCArray;
+class CCNode;
+} // namespace engine
+
+// Repeats forever: the delay, then a fade-in and a fade-out for order 1 (a fade-out and a
+// fade-in for any other order). Autoreleased.
+engine::CCAction* createBlinkAction(int order, float delay, float fadeIn, float fadeOut);
+// The blink with delay 1.0 s, fade-in 0.3 s and fade-out 0.6 s.
+engine::CCAction* createStandardBlinkAction(int order);
+// Stops the node's actions and runs forever: delay, fade-out, fade-in. Unless `noRegister`,
+// the node joins both lists (when given and not holding it yet).
+void startBlinking(engine::CCNode* node, engine::CCArray* nodeList, engine::CCArray* sceneList, bool noRegister,
+                   float fadeIn, float fadeOut, float delay);
+// The standard blink (delay 1.0 s, fade-out 0.6 s, fade-in 0.3 s) on every node of the array,
+// in order, registered nowhere; answers the node count.
+int blinkNodes(engine::CCArray* nodes);
+// Hide, wait 1.5 s, show. Autoreleased.
+engine::CCAction* createHideShowAction();

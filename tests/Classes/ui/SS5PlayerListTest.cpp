@@ -1,0 +1,163 @@
+// The sprite-animation player registry: HD projects and scales, loading once, removing all,
+// delegates stepped by the scheduler, failed loads through the log sink, confined textures.
+
+#include "tests/Classes/ui/SpriteScreenTest.h"
+
+#include "Classes/ui/SS5Player.h"
+#include "Classes/ui/SS5PlayerList.h"
+#include "Classes/ui/ScrlLayer.h"
+
+#include "engine/CCArray.h"
+#include "engine/shaders/CCShaderCache.h"
+#include "platform/ss5player/SS5ResourceManager.h"
+
+#include <algorithm>
+
+using spritescreen::SpriteScreenTest;
+using testsupport::ProjectAnimationSpec;
+
+namespace {
+
+class RecordingDelegate : public ss::PlayerDelegate {
+public:
+    void onUserData(ss::Player*, const std::string& text, int frame) override
+    {
+        events.push_back(text + "@" + std::to_string(frame));
+    }
+    void onAnimationEnd(ss::Player*) override { events.push_back("end"); }
+    std::vector<std::string> events;
+};
+
+class SS5PlayerListTest : public SpriteScreenTest {
+protected:
+    void SetUp() override
+    {
+        SpriteScreenTest::SetUp();
+        runScene();
+    }
+    void TearDown() override
+    {
+        SS5PlayerList::purgeShared();
+        SpriteScreenTest::TearDown();
+    }
+    // A project file on disk under the resource root.
+    void writeProject(const std::string& path, const std::string& texture)
+    {
+        std::filesystem::create_directories(std::filesystem::path(res.file(path)).parent_path());
+        res.write(path, testsupport::ss5ProjectBytes(
+                            texture, {{"gate/open", 10, 10, {{3, "open"}, {7, "appear"}}}, {"idle", 2, 10, {}}}));
+    }
+    static long reads(const std::string& path)
+    {
+        const auto& all = ss::ResourceManager::getInstance()->readRequests();
+        return std::count(all.begin(), all.end(), path);
+    }
+    SS5PlayerList* list = SS5PlayerList::shared();
+};
+
+} // namespace
+
+TEST_F(SS5PlayerListTest, HdModePlaysTheHdProjectAtItsScale)
+{
+    writeProject("ss/gate.ssbp", "gate.png");
+    writeProject("ss/gate_HD.ssbp", "gate_HD.png");
+    writeProject("ss/plain.ssbp", "plain.png");
+    setHD(true);
+    EXPECT_EQ(list->loadResource("gate", "ss/gate.ssbp"), "gate_HD");
+    EXPECT_EQ(list->loadResource("plain", "ss/plain.ssbp"), "plain");
+    EXPECT_EQ(list->loadResource("fx_HD", "ss/plain.ssbp"), "fx_HD");
+
+    struct Case {
+        const char* project;
+        const char* played;
+        float scale;
+    };
+    for (const Case& c : {Case{"gate", "gate_HD", 0.35087723f}, Case{"plain", "plain", 1.0f},
+                          Case{"fx_HD", "fx_HD", 0.35087723f}}) {
+        ss::Player* player = list->createPlayer(c.project, "gate/open", 3, 10, 20, 5, 1, 0);
+        ASSERT_NE(player, nullptr) << c.project;
+        EXPECT_EQ(player->getDataName(), c.played);
+        EXPECT_FLOAT_EQ(player->getScale(), c.scale) << c.project;
+    }
+    setHD(false);
+    ss::Player* sd = list->createPlayer("gate", "gate/open", 3, 10, 20, -1, 1, 0);
+    EXPECT_EQ(sd, nullptr) << "outside HD mode the plain project is the one asked for, and it is not loaded";
+    list->loadResource("gate", "ss/gate.ssbp");
+    sd = list->createPlayer("gate", "gate/open", 3, 10, 20, -1, 1, 0);
+    ASSERT_NE(sd, nullptr);
+    EXPECT_EQ(sd->getDataName(), "gate");
+    EXPECT_EQ(sd->getScale(), 1.0f);
+    EXPECT_EQ(sd->getZOrder(), 0) << "z -1 adds at 0";
+    EXPECT_EQ(sd->getParent(), GameLayer::shared()->getLayer(3));
+    EXPECT_EQ(list->getPlayers()->count(), 4u);
+    EXPECT_EQ(sd->getShaderProgram(), getSpritePlayerShader());
+    EXPECT_NE(getSpritePlayerShader(), nullptr);
+}
+
+TEST_F(SS5PlayerListTest, EnsureResourceLoadsAProjectOnceAndRemoveAllLeavesNothing)
+{
+    writeProject("ss/gate.ssbp", "gate.png");
+    writeProject("ss/door.ssbp", "door.png");
+    writeProject("ss/door_HD.ssbp", "door.png");
+    EXPECT_EQ(list->ensureResource("ss/gate.ssbp"), "gate");
+    EXPECT_EQ(list->ensureResource("ss/gate.ssbp"), "gate");
+    EXPECT_EQ(reads("ss/gate.ssbp"), 1);
+    setHD(true);
+    EXPECT_EQ(list->ensureResource("ss/door.ssbp"), "door");
+    EXPECT_EQ(list->ensureResource("ss/door.ssbp"), "door");
+    EXPECT_EQ(reads("ss/door_HD.ssbp"), 1) << "the HD name counts as loaded";
+
+    ss::Player* a = list->createPlayer("gate", "idle", 4, 0, 0, 1, 0, 0);
+    ss::Player* b = list->createPlayer("door", "idle", 5, 0, 0, 1, 0, 0);
+    ASSERT_TRUE(a && b);
+    a->retain();
+    list->removeAllPlayers();
+    EXPECT_EQ(list->getPlayers()->count(), 0u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(ss::ResourceManager::getInstance()->dataCount(), 0u);
+    a->release();
+}
+
+TEST_F(SS5PlayerListTest, DelegateHearsUserDataAndTheEndAsTheSchedulerSteps)
+{
+    writeProject("ss/gate.ssbp", "gate.png");
+    list->ensureResource("ss/gate.ssbp");
+    ss::Player* player = list->createPlayer("gate", "gate/open", 3, 0, 0, 0, 1, 0);
+    ASSERT_NE(player, nullptr);
+    RecordingDelegate delegate;
+    player->setDelegate(&delegate);
+    frames(18);  // 0.3 s: frame 3
+    EXPECT_EQ(delegate.events, std::vector<std::string>{"open@3"});
+    list->pauseAll();
+    frames(120);
+    EXPECT_EQ(player->getFrameNo(), 3);
+    player->setPause(false);
+    frames(42);  // 1.0 s in all: past the last frame
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"open@3", "appear@7", "end"}));
+    list->removePlayer(player);
+    EXPECT_EQ(list->getPlayers()->count(), 0u);
+}
+
+TEST_F(SS5PlayerListTest, ProjectsThatCannotLoadAreLoggedAndTexturesStayInsideTheRoots)
+{
+    std::filesystem::create_directories(res.file("ss"));
+    res.write("ss/broken.ssbp", "SSFX\x01");
+    EXPECT_EQ(list->ensureResource("ss/broken.ssbp"), "broken");
+    list->ensureResource("ss/missing.ssbp");
+    EXPECT_FALSE(ss::ResourceManager::getInstance()->isDataKeyExists("broken"));
+    long logged = std::count_if(logLines.begin(), logLines.end(), [](const std::string& line) {
+        return line.rfind("Can't load project data > ss/", 0) == 0;
+    });
+    EXPECT_EQ(logged, 2);
+    EXPECT_EQ(list->createPlayer("broken", "idle", 3, 0, 0, 0, 1, 0), nullptr);
+
+    writeProject("ss/inside.ssbp", "tex/inside.png");
+    writeProject("ss/outside.ssbp", "../../../outside.png");
+    list->ensureResource("ss/inside.ssbp");
+    list->ensureResource("ss/outside.ssbp");
+    ss::Player* inside = list->createPlayer("inside", "idle", 3, 0, 0, 0, 1, 0);
+    ss::Player* outside = list->createPlayer("outside", "idle", 3, 0, 0, 0, 1, 0);
+    ASSERT_TRUE(inside && outside);
+    EXPECT_NE(inside->getTexturePath().find("ss/tex/inside.png"), std::string::npos) << inside->getTexturePath();
+    EXPECT_EQ(outside->getTexturePath(), "");
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The shared-layer screen of LayerScreenTest with temporary resource and data roots, a running
+// archive kit, and every cache the UI sprites use emptied around each test. Images, bitmap
+// fonts and sprite sheets are written into an archive that is bound again after each file (a
+// later bind wins), so the file manager finds them. HD is switched through the user default;
+// pixels are read at layout points.
+
+#include "tests/Classes/ui/LayerTestSupport.h"
+
+#include "Classes/data/ResourceLocale.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/CriFileLoader.h"
+#include "Classes/data/files/FileManager.h"
+#include "Classes/ui/DisplayResolutionManager.h"
+#include "Classes/ui/FontInfoCache.h"
+#include "Classes/ui/UICacheTable.h"
+
+#include "engine/CCFileUtils.h"
+#include "engine/platform/ImageEncoder.h"
+#include "engine/platform/PlatformUserDefaults.h"
+#include "engine/platform/WritableDataRoot.h"
+#include "engine/sprite_nodes/CCSpriteFrameCache.h"
+#include "engine/support/CCUserDefault.h"
+#include "engine/textures/CCTextureCache.h"
+#include "platform/ResourceRoot.h"
+#include "platform/cri_fs/CriFs.h"
+#include "platform/cri_fs/CriFsArchiveFormat.h"
+
+#include "tests/support/GLTestSupport.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiFixtureWriters.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace spritescreen {
+
+using testsupport::RGBA;
+
+constexpr RGBA kWhite{255, 255, 255, 255};
+constexpr RGBA kRed{255, 0, 0, 255};
+constexpr RGBA kGreen{0, 255, 0, 255};
+constexpr RGBA kBlue{0, 0, 255, 255};
+
+// A frame of a sprite sheet: its name and rectangle in the sheet image.
+struct SheetFrame {
+    std::string name;
+    int x, y, width, height;
+};
+
+class SpriteScreenTest : public layertest::LayerScreenTest {
+protected:
+    void SetUp() override
+    {
+        LayerScreenTest::SetUp();
+        engine::platform::setResourceRoot(res.path());
+        engine::platform::setWritableDataRoot(data.path());
+        engine::platform::PlatformUserDefaults::resetStandard();
+        engine::CCUserDefault::purgeSharedUserDefault();
+        engine::CCFileUtils::purgeFileUtils();
+        purgeCaches();
+        // A loader made before the kit ran (by an earlier test) has no binder: start afresh.
+        FileManager::purgeShared();
+        crifs::finalizeLibrary();
+        crifs::testControl().reset();
+        ASSERT_TRUE(FileManager::shared()->initializeFileSystem());
+    }
+
+    void TearDown() override
+    {
+        purgeCaches();
+        ResourceLocale::setHDSource(nullptr);
+        GameLayer::purgeShared();
+        FileManager::purgeShared();
+        CriFileLoader::resetRegisteredPlists();
+        CriFileLoader::clearCsvTables();
+        crifs::finalizeLibrary();
+        crifs::testControl().reset();
+        engine::CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+        engine::CCTextureCache::purgeSharedTextureCache();
+        LayerScreenTest::TearDown();
+        engine::CCUserDefault::purgeSharedUserDefault();
+        engine::platform::PlatformUserDefaults::resetStandard();
+        engine::CCFileUtils::purgeFileUtils();
+        engine::platform::setResourceRoot("");
+        engine::platform::setWritableDataRoot("");
+    }
+
+    static void purgeCaches()
+    {
+        UICacheTable::purgeShared();
+        FontInfoCache::purgeShared();
+        DisplayResolutionManager::purgeShared();
+    }
+
+    static void setHD(bool on)
+    {
+        engine::CCUserDefault::sharedUserDefault()->setStringForKey(DisplayResolutionManager::kResolutionKey,
+                                                                    on ? "HD" : "SD");
+        DisplayResolutionManager::purgeShared();
+    }
+
+    // Adds the file to the test's archive and binds the archive afresh in place of the last.
+    void addFile(const std::string& name, const std::string& bytes)
+    {
+        m_archive.addFile(name, bytes);
+        if (!m_bound.empty())
+            FileManager::shared()->unbindCpk(m_bound);
+        std::string path = getWritableDirectory() + "ui" + std::to_string(++m_binds) + ".cpk";
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << m_archive.bytes();
+        FileManager::shared()->bindArchive(path);
+        m_bound = path;
+        ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    }
+
+    void writeImage(const std::string& name, int width, int height, RGBA colour)
+    {
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = colour.r;
+            pixels[i + 1] = colour.g;
+            pixels[i + 2] = colour.b;
+            pixels[i + 3] = colour.a;
+        }
+        engine::ImageToWrite image;
+        image.pixels = pixels.data();
+        image.width = static_cast<uint32_t>(width);
+        image.height = static_cast<uint32_t>(height);
+        const std::string scratch = res.file("scratch.png");
+        ASSERT_TRUE(engine::writePNGFile(scratch.c_str(), image, true));
+        std::ifstream in(scratch, std::ios::binary);
+        addFile(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+
+    void writeText(const std::string& name, const std::string& text) { addFile(name, text); }
+
+    // A font ("font/name" without extension) whose glyphs are solid 8 x 10 cells of one
+    // colour, 8 points apart, for the given characters; its texture is `textureName` + ".png".
+    void writeFont(const std::string& font, const std::string& characters, RGBA colour,
+                   const std::string& textureName = "")
+    {
+        std::string text = "info face=\"test\" size=10\ncommon lineHeight=10 base=8 pages=1\n";
+        for (size_t i = 0; i < characters.size(); ++i)
+            text += testsupport::fontGlyphLine(characters[i], static_cast<int>(i) * 8, 8, 10, 8) + "\n";
+        writeText(font + ".fnt", text);
+        writeImage((textureName.empty() ? font : textureName) + ".png", static_cast<int>(characters.size()) * 8, 10,
+                   colour);
+    }
+
+    // A sheet of the frames over one solid image; the frames are registered in the frame cache.
+    void writeSheet(const std::string& base, int width, int height, RGBA colour, const std::vector<SheetFrame>& frames)
+    {
+        std::string body;
+        for (const SheetFrame& f : frames) {
+            std::string rect = "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "},{" +
+                               std::to_string(f.width) + "," + std::to_string(f.height) + "}}";
+            std::string size = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
+            body += "<key>" + f.name + "</key><dict><key>frame</key><string>" + rect +
+                    "</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>" + size +
+                    "</string></dict>";
+        }
+        writeText(base + ".plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
+                      body + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n");
+        writeImage(base + ".png", width, height, colour);
+        FileManager::shared()->addSpriteFrames(base + ".plist", base + ".png");
+    }
+
+    static void draw() { engine::CCDirector::sharedDirector()->drawScene(); }
+    // Draws the running scene without the director's own clock step (frames() steps time).
+    static void visitScene() { engine::CCDirector::sharedDirector()->getRunningScene()->visit(); }
+
+    // The pixel at a layout point (origin top left, y downward).
+    static RGBA pixel(int x, int layoutY)
+    {
+        return testsupport::readPixel(x, static_cast<int>(layertest::kScreenHeight) - 1 - layoutY);
+    }
+    static bool isColour(RGBA p, RGBA c) { return p.r == c.r && p.g == c.g && p.b == c.b; }
+
+    testsupport::TempDir res;
+    testsupport::TempDir data;
+
+private:
+    crifs::ArchiveWriter m_archive;
+    int m_binds = 0;
+    std::string m_bound;
+};
+
+} // namespace spritescreen
