@@ -17,7 +17,7 @@
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/platform/WritableDataRoot.h"
 
-#include "tests/extensions/widgets/WidgetTestSupport.h"
+#include "tests/extensions/gui_readers/GUIReaderFixture.h"
 #include "tests/extensions/gui_readers/LayoutFixtures.h"
 #include "tests/support/CsbWriter.h"
 
@@ -34,52 +34,7 @@ using engine::extension::WidgetPropertiesReader0300;
 using engine::extension::WidgetReader;
 namespace ui = engine::ui;
 
-class GUIReaderTest : public widgettest::WidgetTest {
-protected:
-    void SetUp() override
-    {
-        WidgetTest::SetUp();
-        engine::platform::setResourceRoot(res.path());
-        engine::platform::setWritableDataRoot(data.path());
-        engine::CCFileUtils::purgeFileUtils();
-        GUIReader::sharedGUIReader();
-    }
-    void TearDown() override
-    {
-        engine::CCFileUtils::purgeFileUtils();
-        engine::platform::setResourceRoot("");
-        engine::platform::setWritableDataRoot("");
-        WidgetTest::TearDown();
-    }
-
-    std::string writeJson(const std::string& name, const std::string& text)
-    {
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
-        return res.write(name, text);
-    }
-    std::string writeCsb(const std::string& name, const std::string& jsonText)
-    {
-        rapidjson::Document doc;
-        doc.Parse(jsonText.c_str());
-        EXPECT_FALSE(doc.HasParseError());
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
-        return res.write(name, testsupport::CsbWriter::writeJson(doc, "layout", false));
-    }
-
-    // A small opaque PNG below the resource root.
-    void writePng(const std::string& name, int width, int height)
-    {
-        std::vector<unsigned char> pixels(size_t(width) * height * 4, 255);
-        auto* image = new engine::CCImage();
-        EXPECT_TRUE(image->initWithImageData(pixels.data(), int(pixels.size()), engine::CCImage::kFormatRawData,
-                                             width, height, 8));
-        EXPECT_TRUE(image->saveToFile(res.file(name).c_str(), false));
-        image->release();
-    }
-
-    testsupport::TempDir res;
-    testsupport::TempDir data;
-};
+using guireadertest::GUIReaderTest;
 
 TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
 {
@@ -106,9 +61,13 @@ TEST_F(GUIReaderTest, JsonVersionPicksTheReaderAndRecordsFolderAndDesignSize)
     EXPECT_FLOAT_EQ(root->getSize().width, 120);
     EXPECT_FLOAT_EQ(root->getSize().height, 80);
 
-    // Older and unversioned layouts go to the older reader, which this build does not have.
-    EXPECT_EQ(reader->loadWidgetFromJsonFile("ui/old.json"), nullptr);
-    EXPECT_EQ(reader->loadWidgetFromJsonFile("plain.json"), nullptr);
+    // Older and unversioned layouts go to the older reader, which knows "Panel" and the older
+    // button name by itself; the last file loaded gives the folder.
+    for (const char* older : {"ui/old.json", "plain.json"}) {
+        ui::Widget* olderRoot = reader->loadWidgetFromJsonFile(older);
+        ASSERT_NE(olderRoot, nullptr) << older;
+        EXPECT_NE(dynamic_cast<ui::Button*>(olderRoot->getChildByName("go")), nullptr) << older;
+    }
     EXPECT_EQ(reader->getFilePath(), res.path() + "/");
 }
 
