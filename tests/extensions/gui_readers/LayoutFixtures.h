@@ -28,14 +28,17 @@ inline std::string textureKey(bool older, const std::string& key, const std::str
            (frame ? "1" : "0") + "}";
 }
 
-// The keys every widget of the scene below spells out, so that no form's defaults matter.
+// The keys every widget of the scene below spells out, so that neither a form's defaults nor
+// what a shared binary reader kept from an earlier widget matter.
 inline std::string sceneCommon(const std::string& name, int tag, float x, float y, float w, float h, float ax, float ay)
 {
     char text[1024];
     std::snprintf(text, sizeof text,
                   "\"name\":\"%s\",\"tag\":%d,\"x\":%g,\"y\":%g,\"width\":%g,\"height\":%g,\"anchorPointX\":%g,"
                   "\"anchorPointY\":%g,\"opacity\":255,\"colorR\":255,\"colorG\":255,\"colorB\":255,\"visible\":true,"
-                  "\"ZOrder\":0,\"scaleX\":1,\"scaleY\":1,\"rotation\":0,\"ignoreSize\":false",
+                  "\"ZOrder\":0,\"scaleX\":1,\"scaleY\":1,\"rotation\":0,\"ignoreSize\":false,\"adaptScreen\":false,"
+                  "\"sizeType\":0,\"positionType\":0,\"sizePercentX\":0,\"sizePercentY\":0,\"positionPercentX\":0,"
+                  "\"positionPercentY\":0",
                   name.c_str(), tag, x, y, w, h, ax, ay);
     return text;
 }
