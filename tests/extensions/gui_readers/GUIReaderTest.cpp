@@ -1,6 +1,7 @@
 // Layout files in JSON and binary form: version dispatch, file folder and design sizes, class
 // names to widgets and readers, the common keys, and damaged files.
 
+#include "extensions/GUI/readers/ButtonReader.h"
 #include "extensions/GUI/readers/GUIReader.h"
 #include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 #include "extensions/GUI/readers/WidgetReader.h"
@@ -247,18 +248,29 @@ engine::CCObject* createCustomLabel() { return ui::Label::create(); }
 
 TEST_F(GUIReaderTest, CustomClassHookGetsItsProperties)
 {
-    CustomTarget target;
-    GUIReader::sharedGUIReader()->registerTypeAndCallBack(
-        "Fancy", &createCustomLabel, &target,
-        static_cast<engine::extension::SEL_ParseEvent>(&CustomTarget::parse));
-    writeJson("custom.json", "{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,\"widgetTree\":"
-                             "{\"classname\":\"Layout\",\"children\":[{\"classname\":\"Fancy\",\"options\":"
-                             "{\"customProperty\":\"{\\\"k\\\":5}\"}}]}}");
-    ui::Widget* root = GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("custom.json");
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(target.seenType, "Fancy");
-    EXPECT_NE(target.seenWidget, nullptr);
-    EXPECT_EQ(target.seenValue, 5);
+    // An application class, and the older label name whose reader name is registered nowhere:
+    // both find a reader through the widget and hand "customProperty" to the hook.
+    for (const char* type : {"Fancy", "TextArea"}) {
+        CustomTarget target;
+        GUIReader::sharedGUIReader()->registerTypeAndCallBack(
+            type, &createCustomLabel, &target, static_cast<engine::extension::SEL_ParseEvent>(&CustomTarget::parse));
+        const std::string text = std::string("{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,"
+                                             "\"widgetTree\":{\"classname\":\"Layout\",\"children\":[{\"classname\":\"") +
+                                 type + "\",\"options\":{\"customProperty\":\"{\\\"k\\\":5}\"}}]}}";
+        writeJson("custom.json", text);
+        writeCsb("custom.csb", text);
+        for (bool binary : {false, true}) {
+            target.seenValue = 0;
+            ui::Widget* root = binary ? GUIReader::sharedGUIReader()->loadWidgetFromBinaryFile("custom.csb")
+                                      : GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("custom.json");
+            ASSERT_NE(root, nullptr) << type;
+            EXPECT_EQ(target.seenType, type);
+            EXPECT_NE(dynamic_cast<ui::Label*>(target.seenWidget), nullptr) << type;
+            EXPECT_EQ(target.seenValue, 5) << type << " binary " << binary;
+        }
+        // The hook's object is not retained: drop the tables before it goes.
+        GUIReader::destroyInstance();
+    }
 }
 
 TEST_F(GUIReaderTest, DamagedFilesGiveNull)
@@ -291,8 +303,12 @@ TEST(GUIReaderLifetime, DestroyTwiceThenRebuild)
     WidgetReader::destroyInstance();
     WidgetReader::destroyInstance();
     EXPECT_NE(WidgetReader::getInstance(), nullptr);
+    engine::extension::ButtonReader::destroyInstance();
+    engine::extension::ButtonReader::destroyInstance();
+    EXPECT_NE(engine::extension::ButtonReader::getInstance(), nullptr);
     GUIReader::destroyInstance();
     WidgetReader::destroyInstance();
+    engine::extension::ButtonReader::destroyInstance();
 }
 
 }  // namespace

@@ -209,6 +209,32 @@ TEST_F(OlderLayoutTest, ZeroDesignWidthAndUnparsableFiles)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Read design size error!"), std::string::npos);
 }
 
+TEST_F(OlderLayoutTest, MembersOfTheWrongTypeAreSkipped)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"{\"widgetTree\":5}", false},
+        {"{\"widgetTree\":{\"classname\":7}}", false},
+        {"{\"textures\":[null,5,\"missing.plist\"],\"designWidth\":\"x\",\"widgetTree\":{\"classname\":\"Panel\","
+         "\"options\":5,\"children\":{\"classname\":\"Button\"}}}",
+         true},
+        {"{\"widgetTree\":{\"classname\":\"Panel\",\"children\":[null,3,{\"classname\":\"ImageView\",\"options\":"
+         "{\"fileName\":7,\"useMergedTexture\":\"yes\",\"width\":\"wide\",\"scale9Enable\":true,\"scale9Width\":1}},"
+         "{\"classname\":\"DragPanel\",\"options\":{\"direction\":\"up\",\"innerWidth\":null}},"
+         "{\"classname\":\"LabelAtlas\",\"options\":{\"stringValue\":1,\"charMapFile\":\"none.png\",\"itemWidth\":"
+         "\"x\",\"itemHeight\":0,\"startCharMap\":null}},"
+         "{\"classname\":\"TextField\",\"options\":{\"passwordEnable\":true,\"passwordStyleText\":4,"
+         "\"maxLengthEnable\":true}}]}}",
+         true},
+    };
+    testing::internal::CaptureStdout();
+    for (const auto& c : cases) {
+        writeJson("odd.json", c.first);
+        ui::Widget* root = GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("odd.json");
+        EXPECT_EQ(root != nullptr, c.second) << c.first;
+    }
+    testing::internal::GetCapturedStdout();
+}
+
 TEST_F(OlderLayoutTest, AtlasItemsAreDividedByTheContentScaleAndNeedAllFiveKeys)
 {
     writePng("ui/digits.png", 240, 32);
