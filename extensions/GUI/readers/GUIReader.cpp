@@ -32,6 +32,7 @@
 #include "extensions/GUI/widgets/TextField.h"
 #include "extensions/csb/CsbLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,12 +97,14 @@ struct GUIReaderStaticRegistration {
 };
 const GUIReaderStaticRegistration g_guiReaderStaticRegistration;
 
-// The leading decimal digits of a version field; anything else ends it.
+// The leading decimal digits of a version field; anything else ends it. A field is held at a
+// million, so that the four together stay far inside an int however long the text runs.
 int GUIReaderFieldValue(const char* begin, const char* end)
 {
+    const int kGUIReaderFieldCap = 1000000;
     int value = 0;
     for (const char* p = begin; p < end && *p >= '0' && *p <= '9'; ++p)
-        value = value * 10 + (*p - '0');
+        value = std::min(value * 10 + (*p - '0'), kGUIReaderFieldCap);
     return value;
 }
 

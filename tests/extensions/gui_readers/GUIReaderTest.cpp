@@ -45,6 +45,9 @@ TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GUIReader::parseVersionNumber(c.first), c.second) << c.first;
+    // Fields of many digits neither overflow nor turn the number negative.
+    EXPECT_GT(GUIReader::parseVersionNumber("0.0.0.55555555555555555555"), 249);
+    EXPECT_GT(GUIReader::parseVersionNumber("99999999999.99999999999.9.9"), 249);
 }
 
 TEST_F(GUIReaderTest, JsonVersionPicksTheReaderAndRecordsFolderAndDesignSize)
