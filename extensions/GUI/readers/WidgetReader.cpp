@@ -8,10 +8,10 @@
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/timeline/TimelineActionData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace engine::extension {
 
@@ -193,42 +193,65 @@ enum WidgetReaderCommonKey {
     kWidgetReaderAnchorPointY,
 };
 
+struct WidgetReaderCommonEntry {
+    const char* name;
+    WidgetReaderCommonKey key;
+};
+
+// A binary search over the names in byte order: a few short comparisons per option.
 WidgetReaderCommonKey WidgetReaderCommonKeyOf(const char* name)
 {
-    static const std::unordered_map<std::string_view, WidgetReaderCommonKey> keys = {
-        {"ignoreSize", kWidgetReaderIgnoreSize},
-        {"sizeType", kWidgetReaderSizeType},
-        {"positionType", kWidgetReaderPositionType},
-        {"sizePercentX", kWidgetReaderSizePercentX},
-        {"sizePercentY", kWidgetReaderSizePercentY},
-        {"positionPercentX", kWidgetReaderPositionPercentX},
-        {"positionPercentY", kWidgetReaderPositionPercentY},
-        {"adaptScreen", kWidgetReaderAdaptScreen},
-        {"width", kWidgetReaderWidth},
-        {"height", kWidgetReaderHeight},
-        {"tag", kWidgetReaderTag},
-        {"actiontag", kWidgetReaderActionTag},
-        {"touchAble", kWidgetReaderTouchAble},
-        {"name", kWidgetReaderName},
-        {"x", kWidgetReaderX},
-        {"y", kWidgetReaderY},
-        {"scaleX", kWidgetReaderScaleX},
-        {"scaleY", kWidgetReaderScaleY},
-        {"rotation", kWidgetReaderRotation},
-        {"visible", kWidgetReaderVisible},
-        {"ZOrder", kWidgetReaderZOrder},
-        {"layoutParameter", kWidgetReaderLayoutParameter},
-        {"opacity", kWidgetReaderOpacity},
-        {"colorR", kWidgetReaderColorR},
-        {"colorG", kWidgetReaderColorG},
-        {"colorB", kWidgetReaderColorB},
-        {"flipX", kWidgetReaderFlipX},
-        {"flipY", kWidgetReaderFlipY},
-        {"anchorPointX", kWidgetReaderAnchorPointX},
-        {"anchorPointY", kWidgetReaderAnchorPointY},
-    };
-    auto it = keys.find(name);
-    return it == keys.end() ? kWidgetReaderNotCommon : it->second;
+    static const std::vector<WidgetReaderCommonEntry> entries = [] {
+        std::vector<WidgetReaderCommonEntry> list = {
+            {"ignoreSize", kWidgetReaderIgnoreSize},
+            {"sizeType", kWidgetReaderSizeType},
+            {"positionType", kWidgetReaderPositionType},
+            {"sizePercentX", kWidgetReaderSizePercentX},
+            {"sizePercentY", kWidgetReaderSizePercentY},
+            {"positionPercentX", kWidgetReaderPositionPercentX},
+            {"positionPercentY", kWidgetReaderPositionPercentY},
+            {"adaptScreen", kWidgetReaderAdaptScreen},
+            {"width", kWidgetReaderWidth},
+            {"height", kWidgetReaderHeight},
+            {"tag", kWidgetReaderTag},
+            {"actiontag", kWidgetReaderActionTag},
+            {"touchAble", kWidgetReaderTouchAble},
+            {"name", kWidgetReaderName},
+            {"x", kWidgetReaderX},
+            {"y", kWidgetReaderY},
+            {"scaleX", kWidgetReaderScaleX},
+            {"scaleY", kWidgetReaderScaleY},
+            {"rotation", kWidgetReaderRotation},
+            {"visible", kWidgetReaderVisible},
+            {"ZOrder", kWidgetReaderZOrder},
+            {"layoutParameter", kWidgetReaderLayoutParameter},
+            {"opacity", kWidgetReaderOpacity},
+            {"colorR", kWidgetReaderColorR},
+            {"colorG", kWidgetReaderColorG},
+            {"colorB", kWidgetReaderColorB},
+            {"flipX", kWidgetReaderFlipX},
+            {"flipY", kWidgetReaderFlipY},
+            {"anchorPointX", kWidgetReaderAnchorPointX},
+            {"anchorPointY", kWidgetReaderAnchorPointY},
+        };
+        std::sort(list.begin(), list.end(), [](const WidgetReaderCommonEntry& a, const WidgetReaderCommonEntry& b) {
+            return std::strcmp(a.name, b.name) < 0;
+        });
+        return list;
+    }();
+    std::size_t low = 0;
+    std::size_t high = entries.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        const int order = std::strcmp(name, entries[middle].name);
+        if (order == 0)
+            return entries[middle].key;
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return kWidgetReaderNotCommon;
 }
 
 }  // namespace
@@ -238,8 +261,14 @@ bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, Cs
     const WidgetReaderCommonKey key = WidgetReaderCommonKeyOf(child->getName(loader));
     if (key == kWidgetReaderNotCommon)
         return false;
+    applyCommonBinaryKey(widget, loader, child, key);
+    return true;
+}
+
+void WidgetReader::applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key)
+{
     const char* value = child->getValue(loader);
-    switch (key) {
+    switch (static_cast<WidgetReaderCommonKey>(key)) {
     case kWidgetReaderIgnoreSize: widget->setIgnoreSize(valueToBool(value)); break;
     case kWidgetReaderSizeType: widget->setSizeType(valueToInt(value)); break;
     case kWidgetReaderPositionType: widget->setPositionType(valueToInt(value)); break;
@@ -272,7 +301,6 @@ bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, Cs
     case kWidgetReaderAnchorPointY: m_anchorPoint.y = valueToFloat(value); break;
     case kWidgetReaderNotCommon: break;
     }
-    return true;
 }
 
 void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
@@ -322,7 +350,7 @@ void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
             break;
         }
         case kWidgetReaderNotCommon: break;
-        default: setCommonBinaryProp(widget, loader, child); break;
+        default: applyCommonBinaryKey(widget, loader, child, key); break;
         }
     }
 }

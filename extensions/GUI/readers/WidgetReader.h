@@ -64,6 +64,8 @@ public:
     void loadBinaryResource(CsbLoader* loader, CsbNode* resource, const std::function<void(const char*, int)>& load);
 
 protected:
+    /// Applies one option child whose common key was already looked up.
+    void applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key);
     /// begin, the common keys of every option child, end.
     void readCommonBinaryPass(ui::Widget* widget, CsbLoader* loader, CsbNode* options);
 
