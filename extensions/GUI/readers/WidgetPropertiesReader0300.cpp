@@ -144,10 +144,6 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
     return widget;
 }
 
-}  // namespace engine::extension
-
-namespace engine::extension {
-
 void WidgetPropertiesReader0300::applyReaderPropsFromJson(WidgetReaderProtocol* reader, ui::Widget* widget,
                                                           const rapidjson::Value& options)
 {
