@@ -135,8 +135,8 @@ ui::Widget* WidgetPropertiesReader::createWidgetFromJson(const rapidjson::Value&
     }
     ui::Widget* root = buildWidgetFromJson(json->getSubValue(document, "widgetTree"));
     sizeZeroRoot(root, width, height);
-    if (root)
-        ActionManager::sharedActionManager()->loadFromJson(fileName, json->getSubValue(document, "animation"), root);
+    // The actions are read even without a root; they then bind to no widget.
+    ActionManager::sharedActionManager()->loadFromJson(fileName, json->getSubValue(document, "animation"), root);
     return root;
 }
 

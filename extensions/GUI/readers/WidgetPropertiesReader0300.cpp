@@ -89,7 +89,7 @@ ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader
             animation = child;
         }
     }
-    if (widget)
+    if (animation)
         ActionManager::sharedActionManager()->loadFromBinary(fileName, widget, loader, animation);
     return widget;
 }

@@ -259,15 +259,23 @@ TEST_F(OlderLayoutTest, AtlasItemsAreDividedByTheContentScaleAndNeedAllFiveKeys)
     EXPECT_FLOAT_EQ(partial->getContentSize().width, 0);
 }
 
-TEST_F(OlderLayoutTest, BinaryLayoutHandsItsAnimationToTheActionManager)
+TEST_F(OlderLayoutTest, LayoutsHandTheirAnimationToTheActionManager)
 {
+    const std::string animation = std::string(",\"animation\":") + frameactiontest::kCarriedKeyFrames + "}";
     writeCsb("ui/moving.csb", "{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,\"widgetTree\":"
-                              "{\"classname\":\"Panel\",\"options\":{\"actiontag\":5}},\"animation\":" +
-                                  std::string(frameactiontest::kCarriedKeyFrames) + "}");
-    ASSERT_NE(GUIReader::sharedGUIReader()->loadWidgetFromBinaryFile("ui/moving.csb"), nullptr);
-    engine::CCArray* actions = engine::extension::ActionManager::sharedActionManager()->getActionsOfFile("moving.csb");
-    ASSERT_NE(actions, nullptr);
-    EXPECT_EQ(actions->count(), 1u);
+                              "{\"classname\":\"Panel\",\"options\":{\"actiontag\":5}}" + animation);
+    // A tree that yields no widget still has its actions read, bound to nothing.
+    writeJson("ui/rootless.json", "{\"designWidth\":10,\"designHeight\":10,\"widgetTree\":{\"classname\":\"Gadget\"}" +
+                                      animation);
+    GUIReader* reader = GUIReader::sharedGUIReader();
+    ASSERT_NE(reader->loadWidgetFromBinaryFile("ui/moving.csb"), nullptr);
+    EXPECT_EQ(reader->loadWidgetFromJsonFile("ui/rootless.json"), nullptr);
+    auto* actions = engine::extension::ActionManager::sharedActionManager();
+    for (const char* file : {"moving.csb", "rootless.json"}) {
+        engine::CCArray* list = actions->getActionsOfFile(file);
+        ASSERT_NE(list, nullptr) << file;
+        EXPECT_EQ(list->count(), 1u) << file;
+    }
 }
 
 }  // namespace
