@@ -562,6 +562,15 @@ void layoutSeeds()
     document.Parse(json.c_str());
     seed("layouts", "tree.csb", text(testsupport::CsbWriter::writeJson(document, "layout", false)));
     seed("layouts", "packed.csb", text(testsupport::CsbWriter::writeJson(document, "layout", true)));
+    // The older form: without a version, at 0.2.4.9, and a scene using its plain texture names.
+    seed("layouts", "older.json", layoutfixture::layoutText(""));
+    seed("layouts", "older249.json", layoutfixture::layoutText("0.2.4.9"));
+    seed("layouts", "older-scene.json", layoutfixture::sceneLayout(true, ""));
+    const std::string scene = layoutfixture::sceneLayout(false, "0.2.5.0");
+    seed("layouts", "scene.json", scene);
+    rapidjson::Document sceneDocument;
+    sceneDocument.Parse(scene.c_str());
+    seed("layouts", "scene.csb", text(testsupport::CsbWriter::writeJson(sceneDocument, "layout", false)));
 }
 
 void ccbiSeeds()

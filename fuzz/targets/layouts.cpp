@@ -1,11 +1,11 @@
 // Layout-editor files: a JSON document (input starting with "{") or a binary container is
-// turned into a widget tree by the reader of its version, as a layout file would be.
+// turned into a widget tree by the reader of its version (older JSON layouts included), as a
+// layout file would be.
 
 #include "fuzz/FuzzSupport.h"
 
 #include "extensions/GUI/frame_actions/ActionManager.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 #include "extensions/csb/CsbLoader.h"
 
 #include <rapidjson/document.h>
@@ -17,16 +17,16 @@ using namespace engine::extension;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::InputScope scope;
-    WidgetPropertiesReader0300 reader;
+    GUIReader* gui = GUIReader::sharedGUIReader();
     if (size > 0 && data[0] == '{') {
         rapidjson::Document document;
         document.Parse(reinterpret_cast<const char*>(data), size);
         if (!document.HasParseError())
-            reader.createWidgetFromJson(document, "fuzz.json");
+            gui->createWidgetFromJsonDocument(document, "fuzz.json");
     } else {
         CsbLoader loader;
-        if (loader.readBuffer(data, size) && loader.getRootNode())
-            reader.createWidgetFromBinary(&loader, loader.getRootNode(), "fuzz.csb");
+        if (loader.readBuffer(data, size))
+            gui->createWidgetFromBinaryTree(&loader, "fuzz.csb");
     }
     ActionManager::destroyInstance();
     return 0;

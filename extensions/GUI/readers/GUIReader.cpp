@@ -1,7 +1,6 @@
 #include "extensions/GUI/readers/GUIReader.h"
 
 #include "engine/CCDictionary.h"
-#include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCString.h"
 #include "extensions/GUI/readers/ButtonReader.h"
@@ -17,6 +16,7 @@
 #include "extensions/GUI/readers/ScrollViewReader.h"
 #include "extensions/GUI/readers/SliderReader.h"
 #include "extensions/GUI/readers/TextFieldReader.h"
+#include "extensions/GUI/readers/WidgetPropertiesReader0250.h"
 #include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 #include "extensions/GUI/readers/WidgetReader.h"
 #include "extensions/GUI/widgets/Button.h"
@@ -32,6 +32,7 @@
 #include "extensions/GUI/widgets/TextField.h"
 #include "extensions/csb/CsbLoader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,12 +97,14 @@ struct GUIReaderStaticRegistration {
 };
 const GUIReaderStaticRegistration g_guiReaderStaticRegistration;
 
-// The leading decimal digits of a version field; anything else ends it.
+// The leading decimal digits of a version field; anything else ends it. A field is held at a
+// million, so that the four together stay far inside an int however long the text runs.
 int GUIReaderFieldValue(const char* begin, const char* end)
 {
+    const int kGUIReaderFieldCap = 1000000;
     int value = 0;
     for (const char* p = begin; p < end && *p >= '0' && *p <= '9'; ++p)
-        value = value * 10 + (*p - '0');
+        value = std::min(value * 10 + (*p - '0'), kGUIReaderFieldCap);
     return value;
 }
 
@@ -157,8 +160,7 @@ int GUIReader::parseVersionNumber(const char* text)
 void GUIReader::setFilePathFromFullPath(const std::string& fullPath)
 {
     m_fileFullPath = fullPath;
-    const std::size_t slash = fullPath.rfind('/');
-    m_filePath = slash == std::string::npos ? std::string() : fullPath.substr(0, slash + 1);
+    m_filePath = WidgetPropertiesReader::directoryOf(fullPath);
 }
 
 std::string GUIReader::resolveLocalPath(const char* name)
@@ -217,31 +219,26 @@ ui::Widget* GUIReader::loadWidgetFromJsonFile(const char* fileName)
     }
     rapidjson::Document document;
     document.Parse(reinterpret_cast<const char*>(bytes.get()), size);
+    // A file that does not parse reads as a null document: no version, so the older reader,
+    // which finds no design size and no tree.
     if (document.HasParseError())
         document.SetNull();
+    return createWidgetFromJsonDocument(document, fileName);
+}
+
+ui::Widget* GUIReader::createWidgetFromJsonDocument(const rapidjson::Value& document, const char* fileName)
+{
     const char* version = document.IsObject() && document.HasMember("version") && document["version"].IsString()
                               ? document["version"].GetString()
                               : nullptr;
-    if (version && parseVersionNumber(version) > 249) {
-        WidgetPropertiesReader0300 reader;
-        return reader.createWidgetFromJson(document, fileName);
-    }
-    // Older layouts: no reader of their own yet; the design size is still recorded.
-    float width = 0;
-    float height = 0;
-    if (document.IsObject()) {
-        if (document.HasMember("designWidth") && document["designWidth"].IsNumber())
-            width = document["designWidth"].GetFloat();
-        if (document.HasMember("designHeight") && document["designHeight"].IsNumber())
-            height = document["designHeight"].GetFloat();
-    }
-    if (width <= 0 || height <= 0) {
-        std::printf("Read design size error!\n");
-        setFileDesignSize(fileName, CCDirector::sharedDirector()->getWinSize());
-    } else {
-        setFileDesignSize(fileName, CCSize(width, height));
-    }
-    return nullptr;
+    WidgetPropertiesReader* reader = nullptr;
+    if (version && parseVersionNumber(version) > 249)
+        reader = new WidgetPropertiesReader0300();
+    else
+        reader = new WidgetPropertiesReader0250();
+    ui::Widget* widget = reader->createWidgetFromJson(document, m_filePath.c_str(), fileName);
+    reader->release();
+    return widget;
 }
 
 ui::Widget* GUIReader::loadWidgetFromBinaryFile(const char* fileName)
@@ -257,23 +254,31 @@ ui::Widget* GUIReader::loadWidgetFromBinaryFile(const char* fileName)
     CsbLoader loader;
     if (!loader.readBuffer(bytes.get(), size))
         return nullptr;
-    CsbNode* root = loader.getRootNode();
+    return createWidgetFromBinaryTree(&loader, fileName);
+}
+
+ui::Widget* GUIReader::createWidgetFromBinaryTree(CsbLoader* loader, const char* fileName)
+{
+    CsbNode* root = loader ? loader->getRootNode() : nullptr;
     if (!root)
         return nullptr;
-    const CsbValueType type = root->getType(&loader);
+    const CsbValueType type = root->getType(loader);
     if (type != kCsbObjectType && type != kCsbArrayType)
         return nullptr;
     const char* version = nullptr;
-    CsbNode* children = root->getChildren(&loader);
+    CsbNode* children = root->getChildren(loader);
     for (int i = 0; i < root->getChildCount(); ++i)
-        if (std::strcmp(children[i].getName(&loader), "version") == 0) {
-            version = children[i].getValue(&loader);
+        if (std::strcmp(children[i].getName(loader), "version") == 0) {
+            version = children[i].getValue(loader);
             break;
         }
+    // The older form has no binary files.
     if (!version || parseVersionNumber(version) <= 249)
         return nullptr;
-    WidgetPropertiesReader0300 reader;
-    return reader.createWidgetFromBinary(&loader, root, fileName);
+    auto* reader = new WidgetPropertiesReader0300();
+    ui::Widget* widget = reader->createWidgetFromBinary(loader, root, fileName);
+    reader->release();
+    return widget;
 }
 
 }  // namespace engine::extension

@@ -23,6 +23,8 @@ class Widget;
 
 namespace engine::extension {
 
+class CsbLoader;
+
 typedef void (CCObject::*SEL_ParseEvent)(const std::string& classType, CCObject* widget,
                                           const rapidjson::Value& customOptions);
 
@@ -38,6 +40,11 @@ public:
     ui::Widget* loadWidgetFromJsonFile(const char* fileName);
     /// The root widget of a binary layout file, or null.
     ui::Widget* loadWidgetFromBinaryFile(const char* fileName);
+    /// The root widget of a parsed JSON layout, by the reader its "version" picks; local names
+    /// resolve against the current file path.
+    ui::Widget* createWidgetFromJsonDocument(const rapidjson::Value& document, const char* fileName);
+    /// The root widget of an opened binary layout; null without a version of 250 or above.
+    ui::Widget* createWidgetFromBinaryTree(CsbLoader* loader, const char* fileName);
     /// a.b.c.d as a*1000 + b*100 + c*10 + d; 0 for texts shorter than 7 characters.
     static int parseVersionNumber(const char* text);
 

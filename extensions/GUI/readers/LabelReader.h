@@ -20,7 +20,6 @@ public:
     void setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options) override;
     void setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options) override;
 
-private:
     /// A name ending in ".ttf" (any case), or any binary name, is a font file beside the
     /// layout; other JSON names are system fonts. A font file that cannot be found (or would
     /// leave the resource and data roots) keeps the label's font.

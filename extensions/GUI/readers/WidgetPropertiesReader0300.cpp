@@ -1,92 +1,18 @@
 #include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 
 #include "engine/CCDirector.h"
-#include "engine/sprite_nodes/CCSpriteFrameCache.h"
+#include "engine/CCFileUtils.h"
 #include "extensions/GUI/frame_actions/ActionManager.h"
 #include "extensions/GUI/readers/GUIReader.h"
 #include "extensions/GUI/readers/WidgetReader.h"
-#include "extensions/GUI/widgets/Button.h"
-#include "extensions/GUI/widgets/CheckBox.h"
-#include "extensions/GUI/widgets/ImageView.h"
-#include "extensions/GUI/widgets/Label.h"
-#include "extensions/GUI/widgets/LabelAtlas.h"
-#include "extensions/GUI/widgets/LabelBMFont.h"
 #include "extensions/GUI/widgets/ListView.h"
-#include "extensions/GUI/widgets/LoadingBar.h"
 #include "extensions/GUI/widgets/PageView.h"
-#include "extensions/GUI/widgets/Slider.h"
-#include "extensions/GUI/widgets/TextField.h"
 #include "extensions/csb/CsbLoader.h"
-#include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace engine::extension {
-
-ui::Widget* WidgetPropertiesReader0300::createGUI(const std::string& className)
-{
-    std::string name = className;
-    if (name == "Panel")
-        name = "Layout";
-    else if (name == "TextArea")
-        name = "Label";
-    else if (name == "TextButton")
-        name = "Button";
-    return dynamic_cast<ui::Widget*>(ObjectFactory::sharedFactory()->createObject(name));
-}
-
-std::string WidgetPropertiesReader0300::getWidgetReaderClassName(const std::string& className)
-{
-    std::string name = className;
-    if (name == "Panel")
-        name = "Layout";
-    else if (name == "LabelArea")
-        name = "Label";
-    else if (name == "TextButton")
-        name = "Button";
-    return name + "Reader";
-}
-
-std::string WidgetPropertiesReader0300::getWidgetReaderClassName(ui::Widget* widget)
-{
-    if (!widget)
-        return std::string();
-    if (dynamic_cast<ui::Button*>(widget))
-        return "ButtonReader";
-    if (dynamic_cast<ui::CheckBox*>(widget))
-        return "CheckBoxReader";
-    if (dynamic_cast<ui::ImageView*>(widget))
-        return "ImageViewReader";
-    if (dynamic_cast<ui::LabelAtlas*>(widget))
-        return "LabelAtlasReader";
-    if (dynamic_cast<ui::LabelBMFont*>(widget))
-        return "LabelBMFontReader";
-    if (dynamic_cast<ui::Label*>(widget))
-        return "LabelReader";
-    if (dynamic_cast<ui::LoadingBar*>(widget))
-        return "LoadingBarReader";
-    if (dynamic_cast<ui::Slider*>(widget))
-        return "SliderReader";
-    if (dynamic_cast<ui::TextField*>(widget))
-        return "TextFieldReader";
-    if (dynamic_cast<ui::ListView*>(widget))
-        return "ListViewReader";
-    if (dynamic_cast<ui::PageView*>(widget))
-        return "PageViewReader";
-    if (dynamic_cast<ui::ScrollView*>(widget))
-        return "ScrollViewReader";
-    if (dynamic_cast<ui::Layout*>(widget))
-        return "LayoutReader";
-    return "WidgetReader";
-}
-
-WidgetReaderProtocol* WidgetPropertiesReader0300::createWidgetReaderProtocol(const std::string& readerName)
-{
-    return dynamic_cast<WidgetReaderProtocol*>(ObjectFactory::sharedFactory()->createObject(readerName));
-}
 
 void WidgetPropertiesReader0300::attachChild(ui::Widget* parent, ui::Widget* child)
 {
@@ -97,45 +23,6 @@ void WidgetPropertiesReader0300::attachChild(ui::Widget* parent, ui::Widget* chi
         listView->pushBackCustomItem(child);
     else
         parent->addChild(child);
-}
-
-namespace {
-
-void WidgetPropertiesReader0300FinishRoot(ui::Widget* root, float width, float height)
-{
-    if (!root)
-        return;
-    const CCSize& size = root->getContentSize();
-    if (std::fabs(size.width) <= 1.1920929e-7f && std::fabs(size.height) <= 1.1920929e-7f)
-        root->setSize(CCSize(width, height));
-}
-
-}  // namespace
-
-ui::Widget* WidgetPropertiesReader0300::createWidgetFromJson(const rapidjson::Value& document, const char* fileName)
-{
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    GUIReader* gui = GUIReader::sharedGUIReader();
-    const int textures = json->getArrayCount(document, "textures", 0);
-    for (int i = 0; i < textures; ++i) {
-        const std::string plist =
-            gui->resolveLocalPath(json->getStringValueFromArray(document, "textures", i, ""));
-        if (!plist.empty())
-            CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
-    }
-    const float width = json->getFloatValue(document, "designWidth", 0);
-    const float height = json->getFloatValue(document, "designHeight", 0);
-    if (width <= 0 || height <= 0) {
-        std::printf("Read design size error!\n");
-        gui->setFileDesignSize(fileName, CCDirector::sharedDirector()->getWinSize());
-    } else {
-        gui->setFileDesignSize(fileName, CCSize(width, height));
-    }
-    ui::Widget* root = buildWidgetFromJson(json->getSubValue(document, "widgetTree"));
-    WidgetPropertiesReader0300FinishRoot(root, width, height);
-    if (root)
-        ActionManager::sharedActionManager()->loadFromJson(fileName, json->getSubValue(document, "animation"), root);
-    return root;
 }
 
 ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Value& node)
@@ -149,16 +36,16 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Val
         return nullptr;
     const rapidjson::Value& options = json->getSubValue(node, "options");
     if (WidgetReaderProtocol* reader = createWidgetReaderProtocol(getWidgetReaderClassName(className))) {
-        reader->setPropsFromJsonDictionary(widget, options);
+        applyReaderPropsFromJson(reader, widget, options);
     } else if (WidgetReaderProtocol* fallback = createWidgetReaderProtocol(getWidgetReaderClassName(widget))) {
-        fallback->setPropsFromJsonDictionary(widget, options);
+        applyReaderPropsFromJson(fallback, widget, options);
         rapidjson::Document custom;
         const char* text = json->getStringValue(options, "customProperty", nullptr);
         if (text)
             custom.Parse(text);
         if (custom.HasParseError())
             custom.SetNull();
-        GUIReader::sharedGUIReader()->applyCustomProps(className, widget, custom);
+        applyCustomPropsFromJson(className, widget, custom);
     }
     const int count = json->getArrayCount(node, "children", 0);
     for (int i = 0; i < count; ++i)
@@ -170,9 +57,11 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Val
 ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName)
 {
     GUIReader* gui = GUIReader::sharedGUIReader();
+    m_filePath = directoryOf(CCFileUtils::sharedFileUtils()->fullPathForFilename(fileName ? fileName : ""));
     float width = 0;
     float height = 0;
     ui::Widget* widget = nullptr;
+    CsbNode* animation = nullptr;
     CsbNode* children = root->getChildren(loader);
     const int count = root->getChildCount();
     for (int i = 0; i < count; ++i) {
@@ -180,11 +69,8 @@ ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader
         const std::string key = child->getName(loader);
         if (key == "textures") {
             CsbNode* items = child->getChildren(loader);
-            for (int t = 0; t < child->getChildCount(); ++t) {
-                const std::string plist = gui->resolveLocalPath(items[t].getValue(loader));
-                if (!plist.empty())
-                    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist.c_str());
-            }
+            for (int t = 0; t < child->getChildCount(); ++t)
+                preloadTextures(items[t].getValue(loader));
         } else if (key == "designWidth") {
             width = WidgetReader::valueToFloat(child->getValue(loader));
         } else if (key == "designHeight") {
@@ -198,11 +84,13 @@ ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader
                 widget = buildWidgetFromBinary(loader, child);
             // Only a layout root takes the design size.
             if (dynamic_cast<ui::Layout*>(widget))
-                WidgetPropertiesReader0300FinishRoot(widget, width, height);
+                sizeZeroRoot(widget, width, height);
+        } else if (key == "animation" && !animation) {
+            animation = child;
         }
     }
-    if (widget)
-        ActionManager::sharedActionManager()->loadFromBinary(fileName, widget, loader, root);
+    if (animation)
+        ActionManager::sharedActionManager()->loadFromBinary(fileName, widget, loader, animation);
     return widget;
 }
 
@@ -230,9 +118,9 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
     if (!widget)
         return nullptr;
     if (WidgetReaderProtocol* reader = createWidgetReaderProtocol(getWidgetReaderClassName(className))) {
-        reader->setPropsFromBinary(widget, loader, options);
+        applyReaderPropsFromBinary(reader, widget, loader, options);
     } else if (WidgetReaderProtocol* fallback = createWidgetReaderProtocol(getWidgetReaderClassName(widget))) {
-        fallback->setPropsFromBinary(widget, loader, options);
+        applyReaderPropsFromBinary(fallback, widget, loader, options);
         rapidjson::Document custom;
         if (options) {
             CsbNode* keys = options->getChildren(loader);
@@ -244,7 +132,7 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
         }
         if (custom.HasParseError())
             custom.SetNull();
-        GUIReader::sharedGUIReader()->applyCustomProps(className, widget, custom);
+        applyCustomPropsFromJson(className, widget, custom);
     }
     if (childrenNode && childrenNode->getType(loader) == kCsbArrayType) {
         CsbNode* kids = childrenNode->getChildren(loader);
@@ -254,6 +142,24 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
                     attachChild(widget, child);
     }
     return widget;
+}
+
+void WidgetPropertiesReader0300::applyReaderPropsFromJson(WidgetReaderProtocol* reader, ui::Widget* widget,
+                                                          const rapidjson::Value& options)
+{
+    reader->setPropsFromJsonDictionary(widget, options);
+}
+
+void WidgetPropertiesReader0300::applyCustomPropsFromJson(const std::string& className, ui::Widget* widget,
+                                                          const rapidjson::Value& customProperties)
+{
+    GUIReader::sharedGUIReader()->applyCustomProps(className, widget, customProperties);
+}
+
+void WidgetPropertiesReader0300::applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget,
+                                                            CsbLoader* loader, CsbNode* options)
+{
+    reader->setPropsFromBinary(widget, loader, options);
 }
 
 }  // namespace engine::extension

@@ -2,38 +2,27 @@
 // Reads layout files of version 250 and above, JSON and binary: each widget is made by class
 // name through the object factory and configured by the property reader of its class.
 
-#include "engine/CCObject.h"
-
-#include <rapidjson/document.h>
-
-#include <string>
-
-namespace engine::ui {
-class Widget;
-}
+#include "extensions/GUI/readers/WidgetPropertiesReader.h"
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
-class WidgetReaderProtocol;
-
-class WidgetPropertiesReader0300 {
+class WidgetPropertiesReader0300 : public WidgetPropertiesReader {
 public:
-    ui::Widget* createWidgetFromJson(const rapidjson::Value& document, const char* fileName);
-    ui::Widget* buildWidgetFromJson(const rapidjson::Value& node);
-    ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName);
-    ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node);
-
-    /// The widget of a class name, legacy names renamed; null when none is registered.
-    static ui::Widget* createGUI(const std::string& className);
-    /// The reader name made from a class name ("Panel" gives "LayoutReader").
-    static std::string getWidgetReaderClassName(const std::string& className);
-    /// The reader name of a widget's most derived known class; "WidgetReader" for others.
-    static std::string getWidgetReaderClassName(ui::Widget* widget);
-    static WidgetReaderProtocol* createWidgetReaderProtocol(const std::string& readerName);
+    ui::Widget* buildWidgetFromJson(const rapidjson::Value& node) override;
+    void applyReaderPropsFromJson(WidgetReaderProtocol* reader, ui::Widget* widget,
+                                  const rapidjson::Value& options) override;
+    /// Calls the hook registered for the class with the GUI reader, when there is one.
+    void applyCustomPropsFromJson(const std::string& className, ui::Widget* widget,
+                                  const rapidjson::Value& customProperties) override;
+    /// Walks the root's children in file order: a "designWidth" after "widgetTree" comes too
+    /// late and the window size is stored instead.
+    ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName) override;
+    ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node) override;
+    void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, CsbLoader* loader,
+                                    CsbNode* options) override;
 
 private:
+    /// Pages to a page view, items to a list view, plain children to anything else.
     static void attachChild(ui::Widget* parent, ui::Widget* child);
 };
 

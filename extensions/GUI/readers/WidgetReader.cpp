@@ -8,8 +8,10 @@
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/timeline/TimelineActionData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace engine::extension {
 
@@ -100,11 +102,17 @@ void WidgetReader::setColorPropsFromJsonDictionary(ui::Widget* widget, const rap
     widget->setFlipY(json->getBoolValue(options, "flipY", false));
 }
 
-int WidgetReader::valueToInt(const std::string& value) { return std::atoi(value.c_str()); }
+int WidgetReader::valueToInt(const char* value) { return std::atoi(value); }
 
-float WidgetReader::valueToFloat(const std::string& value) { return static_cast<float>(std::atof(value.c_str())); }
+float WidgetReader::valueToFloat(const char* value) { return static_cast<float>(std::atof(value)); }
 
-bool WidgetReader::valueToBool(const std::string& value) { return valueToInt(value) == 1; }
+bool WidgetReader::valueToBool(const char* value) { return valueToInt(value) == 1; }
+
+int WidgetReader::valueToInt(const std::string& value) { return valueToInt(value.c_str()); }
+
+float WidgetReader::valueToFloat(const std::string& value) { return valueToFloat(value.c_str()); }
+
+bool WidgetReader::valueToBool(const std::string& value) { return valueToBool(value.c_str()); }
 
 namespace {
 
@@ -148,73 +156,151 @@ void WidgetReaderApplyBinaryLayoutParameter(ui::Widget* widget, CsbLoader* loade
 
 }  // namespace
 
+namespace {
+
+// The common binary keys, looked up once per option instead of compared one by one.
+enum WidgetReaderCommonKey {
+    kWidgetReaderNotCommon,
+    kWidgetReaderIgnoreSize,
+    kWidgetReaderSizeType,
+    kWidgetReaderPositionType,
+    kWidgetReaderSizePercentX,
+    kWidgetReaderSizePercentY,
+    kWidgetReaderPositionPercentX,
+    kWidgetReaderPositionPercentY,
+    kWidgetReaderAdaptScreen,
+    kWidgetReaderWidth,
+    kWidgetReaderHeight,
+    kWidgetReaderTag,
+    kWidgetReaderActionTag,
+    kWidgetReaderTouchAble,
+    kWidgetReaderName,
+    kWidgetReaderX,
+    kWidgetReaderY,
+    kWidgetReaderScaleX,
+    kWidgetReaderScaleY,
+    kWidgetReaderRotation,
+    kWidgetReaderVisible,
+    kWidgetReaderZOrder,
+    kWidgetReaderLayoutParameter,
+    kWidgetReaderOpacity,
+    kWidgetReaderColorR,
+    kWidgetReaderColorG,
+    kWidgetReaderColorB,
+    kWidgetReaderFlipX,
+    kWidgetReaderFlipY,
+    kWidgetReaderAnchorPointX,
+    kWidgetReaderAnchorPointY,
+};
+
+struct WidgetReaderCommonEntry {
+    const char* name;
+    WidgetReaderCommonKey key;
+};
+
+// A binary search over the names in byte order: a few short comparisons per option.
+WidgetReaderCommonKey WidgetReaderCommonKeyOf(const char* name)
+{
+    static const std::vector<WidgetReaderCommonEntry> entries = [] {
+        std::vector<WidgetReaderCommonEntry> list = {
+            {"ignoreSize", kWidgetReaderIgnoreSize},
+            {"sizeType", kWidgetReaderSizeType},
+            {"positionType", kWidgetReaderPositionType},
+            {"sizePercentX", kWidgetReaderSizePercentX},
+            {"sizePercentY", kWidgetReaderSizePercentY},
+            {"positionPercentX", kWidgetReaderPositionPercentX},
+            {"positionPercentY", kWidgetReaderPositionPercentY},
+            {"adaptScreen", kWidgetReaderAdaptScreen},
+            {"width", kWidgetReaderWidth},
+            {"height", kWidgetReaderHeight},
+            {"tag", kWidgetReaderTag},
+            {"actiontag", kWidgetReaderActionTag},
+            {"touchAble", kWidgetReaderTouchAble},
+            {"name", kWidgetReaderName},
+            {"x", kWidgetReaderX},
+            {"y", kWidgetReaderY},
+            {"scaleX", kWidgetReaderScaleX},
+            {"scaleY", kWidgetReaderScaleY},
+            {"rotation", kWidgetReaderRotation},
+            {"visible", kWidgetReaderVisible},
+            {"ZOrder", kWidgetReaderZOrder},
+            {"layoutParameter", kWidgetReaderLayoutParameter},
+            {"opacity", kWidgetReaderOpacity},
+            {"colorR", kWidgetReaderColorR},
+            {"colorG", kWidgetReaderColorG},
+            {"colorB", kWidgetReaderColorB},
+            {"flipX", kWidgetReaderFlipX},
+            {"flipY", kWidgetReaderFlipY},
+            {"anchorPointX", kWidgetReaderAnchorPointX},
+            {"anchorPointY", kWidgetReaderAnchorPointY},
+        };
+        std::sort(list.begin(), list.end(), [](const WidgetReaderCommonEntry& a, const WidgetReaderCommonEntry& b) {
+            return std::strcmp(a.name, b.name) < 0;
+        });
+        return list;
+    }();
+    std::size_t low = 0;
+    std::size_t high = entries.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        const int order = std::strcmp(name, entries[middle].name);
+        if (order == 0)
+            return entries[middle].key;
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return kWidgetReaderNotCommon;
+}
+
+}  // namespace
+
 bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, CsbNode* child)
 {
-    const std::string key = child->getName(loader);
-    const std::string value = child->getValue(loader);
-    if (key == "ignoreSize")
-        widget->setIgnoreSize(valueToBool(value));
-    else if (key == "sizeType")
-        widget->setSizeType(valueToInt(value));
-    else if (key == "positionType")
-        widget->setPositionType(valueToInt(value));
-    else if (key == "sizePercentX")
-        m_sizePercent.x = valueToFloat(value);
-    else if (key == "sizePercentY")
-        m_sizePercent.y = valueToFloat(value);
-    else if (key == "positionPercentX")
-        m_positionPercent.x = valueToFloat(value);
-    else if (key == "positionPercentY")
-        m_positionPercent.y = valueToFloat(value);
-    else if (key == "adaptScreen")
-        m_adaptScreen = valueToBool(value);
-    else if (key == "width")
-        m_size.width = valueToFloat(value);
-    else if (key == "height")
-        m_size.height = valueToFloat(value);
-    else if (key == "tag")
-        widget->setTag(valueToInt(value));
-    else if (key == "actiontag")
-        widget->setActionTag(valueToInt(value));
-    else if (key == "touchAble")
-        widget->setTouchEnabled(valueToBool(value));
-    else if (key == "name")
-        widget->setName(value.empty() ? "default" : value.c_str());
-    else if (key == "x")
-        m_position.x = valueToFloat(value);
-    else if (key == "y")
-        m_position.y = valueToFloat(value);
-    else if (key == "scaleX")
-        widget->setScaleX(valueToFloat(value));
-    else if (key == "scaleY")
-        widget->setScaleY(valueToFloat(value));
-    else if (key == "rotation")
-        widget->setRotation(valueToFloat(value));
-    else if (key == "visible")
-        widget->setVisible(valueToBool(value));
-    else if (key == "ZOrder")
-        widget->setZOrder(valueToInt(value));
-    else if (key == "layoutParameter")
-        WidgetReaderApplyBinaryLayoutParameter(widget, loader, child);
-    else if (key == "opacity")
-        m_opacity = valueToInt(value);
-    else if (key == "colorR")
-        m_color.r = static_cast<uint8_t>(valueToInt(value));
-    else if (key == "colorG")
-        m_color.g = static_cast<uint8_t>(valueToInt(value));
-    else if (key == "colorB")
-        m_color.b = static_cast<uint8_t>(valueToInt(value));
-    else if (key == "flipX")
-        widget->setFlipX(valueToBool(value));
-    else if (key == "flipY")
-        widget->setFlipY(valueToBool(value));
-    else if (key == "anchorPointX")
-        m_anchorPoint.x = valueToFloat(value);
-    else if (key == "anchorPointY")
-        m_anchorPoint.y = valueToFloat(value);
-    else
+    const WidgetReaderCommonKey key = WidgetReaderCommonKeyOf(child->getName(loader));
+    if (key == kWidgetReaderNotCommon)
         return false;
+    applyCommonBinaryKey(widget, loader, child, key);
     return true;
+}
+
+void WidgetReader::applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key)
+{
+    const char* value = child->getValue(loader);
+    switch (static_cast<WidgetReaderCommonKey>(key)) {
+    case kWidgetReaderIgnoreSize: widget->setIgnoreSize(valueToBool(value)); break;
+    case kWidgetReaderSizeType: widget->setSizeType(valueToInt(value)); break;
+    case kWidgetReaderPositionType: widget->setPositionType(valueToInt(value)); break;
+    case kWidgetReaderSizePercentX: m_sizePercent.x = valueToFloat(value); break;
+    case kWidgetReaderSizePercentY: m_sizePercent.y = valueToFloat(value); break;
+    case kWidgetReaderPositionPercentX: m_positionPercent.x = valueToFloat(value); break;
+    case kWidgetReaderPositionPercentY: m_positionPercent.y = valueToFloat(value); break;
+    case kWidgetReaderAdaptScreen: m_adaptScreen = valueToBool(value); break;
+    case kWidgetReaderWidth: m_size.width = valueToFloat(value); break;
+    case kWidgetReaderHeight: m_size.height = valueToFloat(value); break;
+    case kWidgetReaderTag: widget->setTag(valueToInt(value)); break;
+    case kWidgetReaderActionTag: widget->setActionTag(valueToInt(value)); break;
+    case kWidgetReaderTouchAble: widget->setTouchEnabled(valueToBool(value)); break;
+    case kWidgetReaderName: widget->setName(*value ? value : "default"); break;
+    case kWidgetReaderX: m_position.x = valueToFloat(value); break;
+    case kWidgetReaderY: m_position.y = valueToFloat(value); break;
+    case kWidgetReaderScaleX: widget->setScaleX(valueToFloat(value)); break;
+    case kWidgetReaderScaleY: widget->setScaleY(valueToFloat(value)); break;
+    case kWidgetReaderRotation: widget->setRotation(valueToFloat(value)); break;
+    case kWidgetReaderVisible: widget->setVisible(valueToBool(value)); break;
+    case kWidgetReaderZOrder: widget->setZOrder(valueToInt(value)); break;
+    case kWidgetReaderLayoutParameter: WidgetReaderApplyBinaryLayoutParameter(widget, loader, child); break;
+    case kWidgetReaderOpacity: m_opacity = valueToInt(value); break;
+    case kWidgetReaderColorR: m_color.r = static_cast<uint8_t>(valueToInt(value)); break;
+    case kWidgetReaderColorG: m_color.g = static_cast<uint8_t>(valueToInt(value)); break;
+    case kWidgetReaderColorB: m_color.b = static_cast<uint8_t>(valueToInt(value)); break;
+    case kWidgetReaderFlipX: widget->setFlipX(valueToBool(value)); break;
+    case kWidgetReaderFlipY: widget->setFlipY(valueToBool(value)); break;
+    case kWidgetReaderAnchorPointX: m_anchorPoint.x = valueToFloat(value); break;
+    case kWidgetReaderAnchorPointY: m_anchorPoint.y = valueToFloat(value); break;
+    case kWidgetReaderNotCommon: break;
+    }
 }
 
 void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
@@ -223,43 +309,49 @@ void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
         return;
     CsbNode* children = options->getChildren(loader);
     for (int i = 0; i < options->getChildCount(); ++i) {
-        const std::string key = children[i].getName(loader);
-        const std::string value = children[i].getValue(loader);
-        const CCSize size = widget->getSize();
-        const CCPoint percent = widget->getSizePercent();
-        const CCPoint positionPercent = widget->getPositionPercent();
-        if (key == "sizePercentX")
-            widget->setSizePercent(CCPoint(valueToFloat(value), percent.y));
-        else if (key == "sizePercentY")
-            widget->setSizePercent(CCPoint(percent.x, valueToFloat(value)));
-        else if (key == "positionPercentX")
-            widget->setPositionPercent(CCPoint(valueToFloat(value), positionPercent.y));
-        else if (key == "positionPercentY")
-            widget->setPositionPercent(CCPoint(positionPercent.x, valueToFloat(value)));
-        else if (key == "width")
-            widget->setSize(CCSize(valueToFloat(value), size.height));
-        else if (key == "height")
-            widget->setSize(CCSize(size.width, valueToFloat(value)));
-        else if (key == "x")
-            widget->setPosition(CCPoint(valueToFloat(value), widget->getPosition().y));
-        else if (key == "y")
-            widget->setPosition(CCPoint(widget->getPosition().x, valueToFloat(value)));
-        else if (key == "opacity")
-            widget->setOpacity(static_cast<uint8_t>(valueToInt(value)));
-        else if (key == "adaptScreen") {
+        CsbNode* child = &children[i];
+        const WidgetReaderCommonKey key = WidgetReaderCommonKeyOf(child->getName(loader));
+        const char* value = child->getValue(loader);
+        switch (key) {
+        case kWidgetReaderSizePercentX:
+            widget->setSizePercent(CCPoint(valueToFloat(value), widget->getSizePercent().y));
+            break;
+        case kWidgetReaderSizePercentY:
+            widget->setSizePercent(CCPoint(widget->getSizePercent().x, valueToFloat(value)));
+            break;
+        case kWidgetReaderPositionPercentX:
+            widget->setPositionPercent(CCPoint(valueToFloat(value), widget->getPositionPercent().y));
+            break;
+        case kWidgetReaderPositionPercentY:
+            widget->setPositionPercent(CCPoint(widget->getPositionPercent().x, valueToFloat(value)));
+            break;
+        case kWidgetReaderWidth: widget->setSize(CCSize(valueToFloat(value), widget->getSize().height)); break;
+        case kWidgetReaderHeight: widget->setSize(CCSize(widget->getSize().width, valueToFloat(value))); break;
+        case kWidgetReaderX: widget->setPosition(CCPoint(valueToFloat(value), widget->getPosition().y)); break;
+        case kWidgetReaderY: widget->setPosition(CCPoint(widget->getPosition().x, valueToFloat(value))); break;
+        case kWidgetReaderOpacity: widget->setOpacity(static_cast<uint8_t>(valueToInt(value))); break;
+        case kWidgetReaderAdaptScreen:
             if (valueToBool(value))
                 widget->setSize(CCDirector::sharedDirector()->getWinSize());
-        } else if (key == "anchorPointX")
+            break;
+        case kWidgetReaderAnchorPointX:
             widget->setAnchorPoint(CCPoint(valueToFloat(value), widget->getAnchorPoint().y));
-        else if (key == "anchorPointY")
+            break;
+        case kWidgetReaderAnchorPointY:
             widget->setAnchorPoint(CCPoint(widget->getAnchorPoint().x, valueToFloat(value)));
-        else if (key == "colorR" || key == "colorG" || key == "colorB") {
+            break;
+        case kWidgetReaderColorR:
+        case kWidgetReaderColorG:
+        case kWidgetReaderColorB: {
             ccColor3B color = widget->getColor();
             const uint8_t v = static_cast<uint8_t>(valueToInt(value));
-            (key == "colorR" ? color.r : key == "colorG" ? color.g : color.b) = v;
+            (key == kWidgetReaderColorR ? color.r : key == kWidgetReaderColorG ? color.g : color.b) = v;
             widget->setColor(color);
-        } else
-            setCommonBinaryProp(widget, loader, &children[i]);
+            break;
+        }
+        case kWidgetReaderNotCommon: break;
+        default: applyCommonBinaryKey(widget, loader, child, key); break;
+        }
     }
 }
 

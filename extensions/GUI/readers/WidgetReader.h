@@ -37,9 +37,12 @@ public:
     /// Reads one common key into the widget or the pending values; false for any other key.
     bool setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, CsbNode* child);
 
+    static int valueToInt(const char* value);
+    static float valueToFloat(const char* value);
+    /// True only for text that converts to the integer 1 ("true" is false).
+    static bool valueToBool(const char* value);
     static int valueToInt(const std::string& value);
     static float valueToFloat(const std::string& value);
-    /// True only for text that converts to the integer 1 ("true" is false).
     static bool valueToBool(const std::string& value);
 
     /// The path of a binary resource node (path, property list, type): empty for a path of two
@@ -61,6 +64,8 @@ public:
     void loadBinaryResource(CsbLoader* loader, CsbNode* resource, const std::function<void(const char*, int)>& load);
 
 protected:
+    /// Applies one option child whose common key was already looked up.
+    void applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key);
     /// begin, the common keys of every option child, end.
     void readCommonBinaryPass(ui::Widget* widget, CsbLoader* loader, CsbNode* options);
 

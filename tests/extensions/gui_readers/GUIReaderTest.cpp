@@ -1,6 +1,7 @@
 // Layout files in JSON and binary form: version dispatch, file folder and design sizes, class
 // names to widgets and readers, the common keys, and damaged files.
 
+#include "extensions/GUI/readers/ButtonReader.h"
 #include "extensions/GUI/readers/GUIReader.h"
 #include "extensions/GUI/readers/WidgetPropertiesReader0300.h"
 #include "extensions/GUI/readers/WidgetReader.h"
@@ -17,7 +18,7 @@
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/platform/WritableDataRoot.h"
 
-#include "tests/extensions/widgets/WidgetTestSupport.h"
+#include "tests/extensions/gui_readers/GUIReaderFixture.h"
 #include "tests/extensions/gui_readers/LayoutFixtures.h"
 #include "tests/support/CsbWriter.h"
 
@@ -34,52 +35,7 @@ using engine::extension::WidgetPropertiesReader0300;
 using engine::extension::WidgetReader;
 namespace ui = engine::ui;
 
-class GUIReaderTest : public widgettest::WidgetTest {
-protected:
-    void SetUp() override
-    {
-        WidgetTest::SetUp();
-        engine::platform::setResourceRoot(res.path());
-        engine::platform::setWritableDataRoot(data.path());
-        engine::CCFileUtils::purgeFileUtils();
-        GUIReader::sharedGUIReader();
-    }
-    void TearDown() override
-    {
-        engine::CCFileUtils::purgeFileUtils();
-        engine::platform::setResourceRoot("");
-        engine::platform::setWritableDataRoot("");
-        WidgetTest::TearDown();
-    }
-
-    std::string writeJson(const std::string& name, const std::string& text)
-    {
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
-        return res.write(name, text);
-    }
-    std::string writeCsb(const std::string& name, const std::string& jsonText)
-    {
-        rapidjson::Document doc;
-        doc.Parse(jsonText.c_str());
-        EXPECT_FALSE(doc.HasParseError());
-        std::filesystem::create_directories(std::filesystem::path(res.file(name)).parent_path());
-        return res.write(name, testsupport::CsbWriter::writeJson(doc, "layout", false));
-    }
-
-    // A small opaque PNG below the resource root.
-    void writePng(const std::string& name, int width, int height)
-    {
-        std::vector<unsigned char> pixels(size_t(width) * height * 4, 255);
-        auto* image = new engine::CCImage();
-        EXPECT_TRUE(image->initWithImageData(pixels.data(), int(pixels.size()), engine::CCImage::kFormatRawData,
-                                             width, height, 8));
-        EXPECT_TRUE(image->saveToFile(res.file(name).c_str(), false));
-        image->release();
-    }
-
-    testsupport::TempDir res;
-    testsupport::TempDir data;
-};
+using guireadertest::GUIReaderTest;
 
 TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
 {
@@ -89,6 +45,9 @@ TEST(GUIReaderVersion, ParsesFourFieldsAndShortTextsAsZero)
     };
     for (const auto& c : cases)
         EXPECT_EQ(GUIReader::parseVersionNumber(c.first), c.second) << c.first;
+    // Fields of many digits neither overflow nor turn the number negative.
+    EXPECT_GT(GUIReader::parseVersionNumber("0.0.0.55555555555555555555"), 249);
+    EXPECT_GT(GUIReader::parseVersionNumber("99999999999.99999999999.9.9"), 249);
 }
 
 TEST_F(GUIReaderTest, JsonVersionPicksTheReaderAndRecordsFolderAndDesignSize)
@@ -106,9 +65,13 @@ TEST_F(GUIReaderTest, JsonVersionPicksTheReaderAndRecordsFolderAndDesignSize)
     EXPECT_FLOAT_EQ(root->getSize().width, 120);
     EXPECT_FLOAT_EQ(root->getSize().height, 80);
 
-    // Older and unversioned layouts go to the older reader, which this build does not have.
-    EXPECT_EQ(reader->loadWidgetFromJsonFile("ui/old.json"), nullptr);
-    EXPECT_EQ(reader->loadWidgetFromJsonFile("plain.json"), nullptr);
+    // Older and unversioned layouts go to the older reader, which knows "Panel" and the older
+    // button name by itself; the last file loaded gives the folder.
+    for (const char* older : {"ui/old.json", "plain.json"}) {
+        ui::Widget* olderRoot = reader->loadWidgetFromJsonFile(older);
+        ASSERT_NE(olderRoot, nullptr) << older;
+        EXPECT_NE(dynamic_cast<ui::Button*>(olderRoot->getChildByName("go")), nullptr) << older;
+    }
     EXPECT_EQ(reader->getFilePath(), res.path() + "/");
 }
 
@@ -288,18 +251,29 @@ engine::CCObject* createCustomLabel() { return ui::Label::create(); }
 
 TEST_F(GUIReaderTest, CustomClassHookGetsItsProperties)
 {
-    CustomTarget target;
-    GUIReader::sharedGUIReader()->registerTypeAndCallBack(
-        "Fancy", &createCustomLabel, &target,
-        static_cast<engine::extension::SEL_ParseEvent>(&CustomTarget::parse));
-    writeJson("custom.json", "{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,\"widgetTree\":"
-                             "{\"classname\":\"Layout\",\"children\":[{\"classname\":\"Fancy\",\"options\":"
-                             "{\"customProperty\":\"{\\\"k\\\":5}\"}}]}}");
-    ui::Widget* root = GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("custom.json");
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(target.seenType, "Fancy");
-    EXPECT_NE(target.seenWidget, nullptr);
-    EXPECT_EQ(target.seenValue, 5);
+    // An application class, and the older label name whose reader name is registered nowhere:
+    // both find a reader through the widget and hand "customProperty" to the hook.
+    for (const char* type : {"Fancy", "TextArea"}) {
+        CustomTarget target;
+        GUIReader::sharedGUIReader()->registerTypeAndCallBack(
+            type, &createCustomLabel, &target, static_cast<engine::extension::SEL_ParseEvent>(&CustomTarget::parse));
+        const std::string text = std::string("{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,"
+                                             "\"widgetTree\":{\"classname\":\"Layout\",\"children\":[{\"classname\":\"") +
+                                 type + "\",\"options\":{\"customProperty\":\"{\\\"k\\\":5}\"}}]}}";
+        writeJson("custom.json", text);
+        writeCsb("custom.csb", text);
+        for (bool binary : {false, true}) {
+            target.seenValue = 0;
+            ui::Widget* root = binary ? GUIReader::sharedGUIReader()->loadWidgetFromBinaryFile("custom.csb")
+                                      : GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("custom.json");
+            ASSERT_NE(root, nullptr) << type;
+            EXPECT_EQ(target.seenType, type);
+            EXPECT_NE(dynamic_cast<ui::Label*>(target.seenWidget), nullptr) << type;
+            EXPECT_EQ(target.seenValue, 5) << type << " binary " << binary;
+        }
+        // The hook's object is not retained: drop the tables before it goes.
+        GUIReader::destroyInstance();
+    }
 }
 
 TEST_F(GUIReaderTest, DamagedFilesGiveNull)
@@ -332,8 +306,12 @@ TEST(GUIReaderLifetime, DestroyTwiceThenRebuild)
     WidgetReader::destroyInstance();
     WidgetReader::destroyInstance();
     EXPECT_NE(WidgetReader::getInstance(), nullptr);
+    engine::extension::ButtonReader::destroyInstance();
+    engine::extension::ButtonReader::destroyInstance();
+    EXPECT_NE(engine::extension::ButtonReader::getInstance(), nullptr);
     GUIReader::destroyInstance();
     WidgetReader::destroyInstance();
+    engine::extension::ButtonReader::destroyInstance();
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The common base of the layout readers of both format revisions: the folder of the file
+// being read, the shared top level of a JSON layout document, and the name services that turn
+// a class name or a widget into a widget or its property reader.
+
+#include "engine/CCObject.h"
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace engine::ui {
+class Widget;
+}
+
+namespace engine::extension {
+
+class CsbLoader;
+class CsbNode;
+class WidgetReaderProtocol;
+
+class WidgetPropertiesReader : public CCObject {
+public:
+    /// Records the folder, preloads "textures", stores the design size, builds "widgetTree"
+    /// (a zero-sized root takes the design size) and hands "animation" to the action manager.
+    virtual ui::Widget* createWidgetFromJson(const rapidjson::Value& document, const char* fileDirectory,
+                                             const char* fileName);
+    /// One widget object of the tree with its children, or null for an unknown class.
+    virtual ui::Widget* buildWidgetFromJson(const rapidjson::Value& node) = 0;
+    virtual void applyReaderPropsFromJson(WidgetReaderProtocol* reader, ui::Widget* widget,
+                                          const rapidjson::Value& options) = 0;
+    virtual void applyCustomPropsFromJson(const std::string& className, ui::Widget* widget,
+                                          const rapidjson::Value& customProperties) = 0;
+    virtual ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName) = 0;
+    virtual ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node) = 0;
+    virtual void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, CsbLoader* loader,
+                                            CsbNode* options) = 0;
+
+    const std::string& getFilePath() const { return m_filePath; }
+
+    /// The widget of a class name, legacy names renamed; null when none is registered.
+    static ui::Widget* createGUI(const std::string& className);
+    /// The reader name made from a class name ("Panel" gives "LayoutReader").
+    static std::string getWidgetReaderClassName(const std::string& className);
+    /// The reader name of a widget's most derived known class; "WidgetReader" for others.
+    static std::string getWidgetReaderClassName(ui::Widget* widget);
+    static WidgetReaderProtocol* createWidgetReaderProtocol(const std::string& readerName);
+
+    /// A path up to and including its last "/"; empty without one.
+    static std::string directoryOf(const std::string& path);
+
+protected:
+    /// A name read from the file, resolved against its folder; empty when it names nothing or
+    /// would leave the resource and data roots.
+    std::string resolveLocalPath(const char* name) const;
+    /// Adds the sprite frames of a property list named by the file.
+    void preloadTextures(const char* name) const;
+    /// Gives a root still of size (0, 0) the design size.
+    static void sizeZeroRoot(ui::Widget* root, float width, float height);
+
+    std::string m_filePath;
+};
+
+}  // namespace engine::extension
