@@ -190,23 +190,29 @@ const char* sceneReaderClassName(CsbLoader* loader, CsbNode* node)
 
 }  // namespace
 
+void SceneReader::readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRender*& render,
+                                       std::vector<CCComponent*>& attach)
+{
+    if (list == nullptr)
+        return;
+    for (int i = 0; i < list->getChildCount(); ++i) {
+        CsbNode* entry = &list->getChildren(loader)[i];
+        SceneComponentData data;
+        data.node = entry;
+        data.loader = loader;
+        data.filePath = m_filePath;
+        const char* className = sceneReaderClassName(loader, entry);
+        readComponent(className != nullptr ? className : "", data, render, attach);
+    }
+}
+
 CCNode* SceneReader::createRootFromBinary(CsbLoader* loader, int attachMode)
 {
     CsbNode* root = loader->getRootNode();
     CCNode* node = CCNode::create();
     CCComRender* render = nullptr;  // the root's own render component is not used
     std::vector<CCComponent*> attach;
-    if (CsbNode* list = sceneReaderComponentList(loader, root, 15)) {
-        for (int i = 0; i < list->getChildCount(); ++i) {
-            CsbNode* entry = &list->getChildren(loader)[i];
-            SceneComponentData data;
-            data.node = entry;
-            data.loader = loader;
-            data.filePath = m_filePath;
-            const char* className = sceneReaderClassName(loader, entry);
-            readComponent(className != nullptr ? className : "", data, render, attach);
-        }
-    }
+    readBinaryComponents(loader, sceneReaderComponentList(loader, root, 15), render, attach);
     setPropertiesFromBinary(loader, root, node);
     for (CCComponent* component : attach) node->addComponent(component);
     if (CsbNode* objects = sceneReaderChildAt(loader, root, 11)) {
@@ -227,17 +233,7 @@ CCNode* SceneReader::createObjectFromBinary(CsbLoader* loader, CsbNode* object, 
 
     CCComRender* render = nullptr;
     std::vector<CCComponent*> attach;
-    if (CsbNode* list = sceneReaderComponentList(loader, object, 13)) {
-        for (int i = 0; i < list->getChildCount(); ++i) {
-            CsbNode* entry = &list->getChildren(loader)[i];
-            SceneComponentData data;
-            data.node = entry;
-            data.loader = loader;
-            data.filePath = m_filePath;
-            const char* entryClass = sceneReaderClassName(loader, entry);
-            readComponent(entryClass != nullptr ? entryClass : "", data, render, attach);
-        }
-    }
+    readBinaryComponents(loader, sceneReaderComponentList(loader, object, 13), render, attach);
     CCNode* node = placeObject(parent, attachMode, render, attach);
     setPropertiesFromBinary(loader, object, node);
     for (CCComponent* component : attach) node->addComponent(component);

@@ -62,6 +62,9 @@ private:
     /// `render` (a later one replaces an earlier one), any other joins `attach`.
     void readComponent(const std::string& className, SceneComponentData& data, CCComRender*& render,
                        std::vector<CCComponent*>& attach);
+    /// `readComponent` for every entry of a binary component list (none when `list` is null).
+    void readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRender*& render,
+                              std::vector<CCComponent*>& attach);
     /// The node of a nested game object, added to the parent: the render component's node in
     /// a non-zero attach mode, else a plain node that will hold the render component.
     CCNode* placeObject(CCNode* parent, int attachMode, CCComRender* render, std::vector<CCComponent*>& attach);
