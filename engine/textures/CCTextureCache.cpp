@@ -154,6 +154,9 @@ CCTexture2D* CCTextureCache::addETCImage(const char* path)
 CCTexture2D* CCTextureCache::textureForKey(const char* key)
 {
     if (!key) return nullptr;
+    // An image added under a key that names no file is kept under the key as given: found here
+    // without searching the disk (every sprite made without a texture asks for one such key).
+    if (auto* texture = static_cast<CCTexture2D*>(m_pTextures->objectForKey(key))) return texture;
     return static_cast<CCTexture2D*>(m_pTextures->objectForKey(fullPathOf(key)));
 }
 

@@ -36,7 +36,8 @@ public:
     CCTexture2D* addPVRImage(const char* path);
     CCTexture2D* addETCImage(const char* path);
 
-    // The texture cached under the key's full path, or null.
+    // The texture cached under the key as given (a key that named no file), else under its
+    // full path, or null.
     CCTexture2D* textureForKey(const char* key);
     // Every entry holding the texture.
     void removeTexture(CCTexture2D* texture);
