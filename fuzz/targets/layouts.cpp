@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GUIReader* gui = GUIReader::sharedGUIReader();
     if (size > 0 && data[0] == '{') {
         rapidjson::Document document;
-        document.Parse(reinterpret_cast<const char*>(data), size);
+        document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(data), size);
         if (!document.HasParseError())
             gui->createWidgetFromJsonDocument(document, "fuzz.json");
     } else {

@@ -218,7 +218,7 @@ ui::Widget* GUIReader::loadWidgetFromJsonFile(const char* fileName)
         return nullptr;
     }
     rapidjson::Document document;
-    document.Parse(reinterpret_cast<const char*>(bytes.get()), size);
+    document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.get()), size);
     // A file that does not parse reads as a null document: no version, so the older reader,
     // which finds no design size and no tree.
     if (document.HasParseError())

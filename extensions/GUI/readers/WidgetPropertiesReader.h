@@ -58,7 +58,23 @@ protected:
     /// Gives a root still of size (0, 0) the design size.
     static void sizeZeroRoot(ui::Widget* root, float width, float height);
 
+    /// Widget trees are cut below this depth: a damaged file must not exhaust the stack.
+    static constexpr int kMaxWidgetTreeDepth = 128;
+    /// One level of the tree being built, counted while alive; `isTooDeep` past the limit.
+    class TreeLevel {
+    public:
+        explicit TreeLevel(int& depth) : m_depth(depth) { ++m_depth; }
+        ~TreeLevel() { --m_depth; }
+        TreeLevel(const TreeLevel&) = delete;
+        TreeLevel& operator=(const TreeLevel&) = delete;
+        bool isTooDeep() const { return m_depth > kMaxWidgetTreeDepth; }
+
+    private:
+        int& m_depth;
+    };
+
     std::string m_filePath;
+    int m_treeDepth = 0;
 };
 
 }  // namespace engine::extension

@@ -81,6 +81,9 @@ ccColor3B WidgetPropertiesReader0250Colour(const rapidjson::Value& options, cons
 
 ui::Widget* WidgetPropertiesReader0250::buildWidgetFromJson(const rapidjson::Value& node)
 {
+    TreeLevel level(m_treeDepth);
+    if (level.isTooDeep())
+        return nullptr;
     JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
     const char* className = json->getStringValue(node, "classname", nullptr);
     if (!className)

@@ -27,6 +27,9 @@ void WidgetPropertiesReader0300::attachChild(ui::Widget* parent, ui::Widget* chi
 
 ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Value& node)
 {
+    TreeLevel level(m_treeDepth);
+    if (level.isTooDeep())
+        return nullptr;
     JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
     if (!node.IsObject())
         return nullptr;
@@ -42,7 +45,7 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Val
         rapidjson::Document custom;
         const char* text = json->getStringValue(options, "customProperty", nullptr);
         if (text)
-            custom.Parse(text);
+            custom.Parse<rapidjson::kParseIterativeFlag>(text);
         if (custom.HasParseError())
             custom.SetNull();
         applyCustomPropsFromJson(className, widget, custom);
@@ -96,6 +99,9 @@ ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader
 
 ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader, CsbNode* node)
 {
+    TreeLevel level(m_treeDepth);
+    if (level.isTooDeep())
+        return nullptr;
     ui::Widget* widget = nullptr;
     std::string className;
     CsbNode* options = nullptr;
@@ -126,7 +132,7 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
             CsbNode* keys = options->getChildren(loader);
             for (int i = 0; i < options->getChildCount(); ++i)
                 if (std::strcmp(keys[i].getName(loader), "customProperty") == 0) {
-                    custom.Parse(keys[i].getValue(loader));
+                    custom.Parse<rapidjson::kParseIterativeFlag>(keys[i].getValue(loader));
                     break;
                 }
         }

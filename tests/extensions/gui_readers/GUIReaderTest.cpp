@@ -448,3 +448,42 @@ TEST_F(TextReaderTest, TextDefaultsAndFontFilesBesideTheLayout)
 }
 
 }  // namespace
+
+// A tree nested far deeper than any screen is cut at the reader's limit instead of exhausting
+// the stack, in every form.
+TEST_F(GUIReaderTest, DeepTreesAreCutAtTheDepthLimit)
+{
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += "{\"classname\":\"Panel\",\"options\":{\"width\":4,\"height\":4},\"children\":[";
+        for (int i = 0; i < depth; ++i)
+            text += "]}";
+        return text;
+    };
+    auto depthOf = [](ui::Widget* widget) {
+        int depth = 0;
+        for (engine::CCNode* node = widget; node; ++depth) {
+            engine::CCArray* children = node->getChildren();
+            node = nullptr;
+            if (children)
+                for (unsigned i = 0; i < children->count() && !node; ++i)
+                    node = dynamic_cast<ui::Widget*>(children->objectAtIndex(i));
+        }
+        return depth;
+    };
+    GUIReader* reader = GUIReader::sharedGUIReader();
+    for (const char* version : {"", "1.0.0.0"}) {
+        const std::string versionMember = *version ? std::string("\"version\":\"") + version + "\"," : "";
+        writeJson("deep.json", "{" + versionMember + "\"designWidth\":4,\"designHeight\":4,\"widgetTree\":" +
+                                   nested(100000) + "}");
+        ui::Widget* root = reader->loadWidgetFromJsonFile("deep.json");
+        ASSERT_NE(root, nullptr) << version;
+        EXPECT_EQ(depthOf(root), 128) << version;
+    }
+    writeCsb("deep.csb", "{\"version\":\"1.0.0.0\",\"designWidth\":4,\"designHeight\":4,\"widgetTree\":" +
+                             nested(300) + "}");
+    ui::Widget* root = reader->loadWidgetFromBinaryFile("deep.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(depthOf(root), 128);
+}
