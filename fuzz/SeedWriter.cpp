@@ -25,6 +25,7 @@
 #include "Classes/net/SaveData.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "fuzz/AccountBackupFuzzKey.h"
+#include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
@@ -380,6 +381,28 @@ void accountBackupSeeds(const std::string& scratch)
     seed("accountbackup", "bundles.txt", std::string(1, char(2)) + "5:1,7:0,0:3,-2:1,9:,12:4");
 }
 
+// Packed archives from the kit's writer: a few entries with user strings and groups, an empty
+// archive, and the damaged forms a reader must refuse.
+void archiveSeeds()
+{
+    crifs::ArchiveWriter full;
+    full.addFile("image/ui/top.png", "png bytes stand here");
+    full.addFile("layout/list.csv", "1,2\n3,4\n", "scrambled", "title", "hd");
+    full.addFile("layout/empty.csv", "", "", "title", "");
+    full.addFile("image/ui/top.png", "a second entry of the same name");
+    seed("archive", "full.cpk", full.bytes());
+    seed("archive", "empty.cpk", crifs::ArchiveWriter().bytes());
+    crifs::ArchiveWriter outside = full;
+    outside.breakOffset(1);
+    seed("archive", "outside.cpk", outside.bytes());
+    crifs::ArchiveWriter cut = full;
+    cut.truncate(5);
+    seed("archive", "truncated.cpk", cut.bytes());
+    crifs::ArchiveWriter climbing;
+    climbing.addFile("../up.txt", "x");
+    seed("archive", "climbing.cpk", climbing.bytes());
+}
+
 } // namespace
 
 // The master-data answer parts and table rows: a selector byte, then the JSON value.
@@ -542,6 +565,7 @@ int main(int argc, char** argv)
     frameActionSeeds();
     layoutSeeds();
     ccbiSeeds();
+    archiveSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

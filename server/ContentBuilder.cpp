@@ -1,5 +1,7 @@
 #include "server/ContentBuilder.h"
 
+#include "platform/cri_fs/CriFsArchiveFormat.h"
+
 #include "server/ServerCipher.h"
 #include "server/ServerKeys.h"
 
@@ -191,6 +193,46 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
     return true;
 }
 
+bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!contentBuilderReadLines(listing, rows)) {
+        error = "cannot read " + listing;
+        return false;
+    }
+    const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
+    crifs::ArchiveWriter writer;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::istringstream in(rows[i]);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.empty() || f[0][0] == '#') continue;
+        const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
+        if (f.size() < 2 || f.size() > 5) {
+            error = where + "expected <path in archive> <source> [<user string> [<group> [<attribute>]]]";
+            return false;
+        }
+        if (!isTreeRelativePath(f[0]) || !isTreeRelativePath(f[1])) {
+            error = where + "a name leaves its tree";
+            return false;
+        }
+        std::ifstream source(sourceDir + "/" + f[1], std::ios::binary);
+        if (!source) {
+            error = where + "cannot read " + f[1];
+            return false;
+        }
+        std::ostringstream bytes;
+        bytes << source.rdbuf();
+        f.resize(5);
+        writer.addFile(f[0], bytes.str(), f[2], f[3], f[4]);
+    }
+    if (!contentBuilderWriteFile(target, writer.bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
                       std::string& error)
 {
@@ -207,9 +249,10 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         if (f.empty() || f[0][0] == '#') continue;
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
-        const bool file = f[0] == "file" && f.size() == 7;
+        const bool archive = f[0] == "cpk" && f.size() == 7;
+        const bool file = (f[0] == "file" || archive) && f.size() == 7;
         if (!table && !file) {
-            error = where + "expected mst|text <key> <name> <version> <source> or file <lang> <quality> "
+            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk <lang> <quality> "
                             "<sub-folder> <version> <name> <source>";
             return false;
         }
@@ -226,6 +269,14 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
             return false;
         }
         const std::string sourcePath = sourceDir + "/" + source;
+        if (archive) {
+            std::string why;
+            if (!writeArchiveFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
+        }
         if (file) {
             std::error_code ec;
             const std::string target = resourceFilePath(root, f[1], f[2], f[3], version, f[5]);

@@ -84,12 +84,20 @@ bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::
 // Reads a "^"-separated text source into the writer (every non-empty line kept as it stands).
 bool addTextSource(const std::string& path, MasterFileWriter& writer, std::string& error);
 
+// Writes a packed archive (the client kit's format) from a listing of rows "<path in archive>
+// <source> [<user string> [<group> [<attribute>]]]" (sources relative to the listing's folder,
+// "#" lines and blank lines skipped). An entry with a user string is one the client unscrambles
+// as it loads: its source holds the scrambled bytes. False with `error` at the first refused row.
+bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error);
+
 // Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
 // blank lines skipped), sources relative to the manifest's folder:
 //   mst  <file key> <file name> <version> <JSON-lines source>   -> mst/Ver<v>_<name>.dat
 //        ("F_TEXT_BATTLE_SCRIPT" goes to localized_texts/ instead)
 //   text <file key> <file name> <version> <text source>         -> localized_texts/...
 //   file <lang> <quality> <sub-folder> <version> <name> <source> -> copied as a resource file
+//   cpk  <lang> <quality> <sub-folder> <version> <name> <listing> -> a packed archive of the
+//        listing's files (writeArchiveFromListing)
 // Decode keys come from `keys` (role "file", by file key). False with `error` at the first
 // refused row.
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,

@@ -5,6 +5,7 @@
 #include "Classes/app/TextLoaders.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/ResourceLocale.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/PlayerStateResponses.h"
@@ -76,6 +77,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     saveData->loadServerUrl();
     saveData->loadResourceUrl();
     registerPlayerStateResponses();
+    // The packed-archive kit, before any resource file is read.
+    FileManager::shared()->initializeFileSystem();
     if (std::optional<std::string> lastLogin = loadUserDefault("last_login_data"))
         UserInfo::shared()->setLastLoginDate(StrToInt(*lastLogin));
 

@@ -5,6 +5,7 @@
 
 #include "engine/CCObject.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class UString : public engine::CCObject {
@@ -17,6 +18,10 @@ public:
 
     // Autoreleased.
     static UString* create(const void* bytes, std::uint32_t length);
+    // The bytes of a standard Base64 text, autoreleased. Each call decodes into a buffer of its
+    // own that starts at 16 KiB and doubles while too small, up to 16 MiB; a text that does not
+    // fit, or is not valid Base64, gives an empty string.
+    static UString* createFromBase64(const char* text, std::size_t length);
 
     // Replaces the bytes with a copy; a null source or length 0 changes nothing.
     void setBytes(const void* bytes, std::uint32_t length);

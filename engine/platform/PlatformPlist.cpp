@@ -497,15 +497,20 @@ plist_t readPlistFile(const std::string& path)
         logMessage("property list %s cannot be read", path.c_str());
         return nullptr;
     }
-    if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max()) {
-        logMessage("property list %s is %s", path.c_str(), bytes.empty() ? "empty" : "too large");
+    return readPlistData(bytes.data(), bytes.size(), path);
+}
+
+plist_t readPlistData(const unsigned char* bytes, size_t size, const std::string& path)
+{
+    if (bytes == nullptr || size == 0 || size > std::numeric_limits<uint32_t>::max()) {
+        logMessage("property list %s is %s", path.c_str(), size == 0 ? "empty" : "too large");
         return nullptr;
     }
-    const char* data = reinterpret_cast<const char*>(bytes.data());
-    const auto length = static_cast<uint32_t>(bytes.size());
+    const char* data = reinterpret_cast<const char*>(bytes);
+    const auto length = static_cast<uint32_t>(size);
     if (plist_is_binary(data, length)) {
         using Check = PlatformPlistBinaryCheck;
-        switch (Check(bytes.data(), bytes.size()).run()) {
+        switch (Check(bytes, size).run()) {
         case Check::Verdict::TooLarge:
             logMessage("binary property list %s expands past %llu nodes or %llu MiB; refused", path.c_str(),
                        static_cast<unsigned long long>(Check::kMaxNodes),

@@ -1,6 +1,7 @@
 #ifndef ENGINE_PLATFORM_PLATFORMPLIST_H
 #define ENGINE_PLATFORM_PLATFORMPLIST_H
 
+#include <cstddef>
 #include <string>
 
 #include <plist/plist.h>
@@ -45,6 +46,9 @@ std::string numberTextFromPlist(plist_t node);
 // structure (one value in <plist>, keys and values in turn in <dict>, numbers that read whole,
 // known elements only): the library's own reader accepts such damage silently.
 plist_t readPlistFile(const std::string& path);
+// The same for a property list held in memory (a file read from an archive); `path` names it
+// in log lines.
+plist_t readPlistData(const unsigned char* bytes, size_t size, const std::string& path);
 // Writes the node as an XML property list through writeFileAtomically, so the path holds
 // either the old file whole or the new one whole. False on any failure, the old file then
 // untouched.

@@ -4,6 +4,7 @@
 
 #include "Classes/net/TextCipher.h"
 #include "tests/support/TempDir.h"
+#include "platform/cri_fs/CriFs.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,42 @@ TEST(ContentBuilder, TheBattleScriptTableLiesBesideTheTexts)
     std::string plain;
     ASSERT_TRUE(clientReads(readAll(dir.file("root/localized_texts/Ver2_Bs7cR1pt.dat")), kTableKey, plain));
     EXPECT_EQ(plain, R"({"Sc1pt0Id":"1"})");
+}
+
+TEST(ContentBuilder, ArchiveRowsWriteArchivesTheClientKitBinds)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("top.png"), std::ios::binary) << "image bytes";
+    std::ofstream(dir.file("list.csv"), std::ios::binary) << "1,2\n";
+    std::ofstream(dir.file("listing.txt")) << "# files of the title archive\n"
+                                              "image/ui/top.png top.png\n"
+                                              "layout/list.csv list.csv scrambled title hd\n";
+    std::ofstream(dir.file("manifest.txt")) << "cpk fr sd ui 3 title.cpk listing.txt\n";
+    server::ServerKeys keys;
+    std::string error;
+    ASSERT_TRUE(server::buildContentTree(dir.file("manifest.txt"), keys, dir.file("root"), error)) << error;
+
+    crifs::finalizeLibrary();
+    ASSERT_TRUE(crifs::initializeLibrary(crifs::Config()));
+    const crifs::BinderHn binder = crifs::createBinder();
+    crifs::BindId id = 0;
+    ASSERT_TRUE(crifs::bind(binder, 0, dir.file("root/fr/sd/ui/Ver3_title.cpk"), crifs::kBindArchive, &id));
+    while (crifs::getBindStatus(id) == crifs::BindStatus::Binding) crifs::executeMain();
+    ASSERT_EQ(crifs::BindStatus::Complete, crifs::getBindStatus(id));
+    crifs::ContentsInfo info;
+    ASSERT_TRUE(crifs::findFile(binder, "layout/list.csv", &info));
+    EXPECT_EQ(4u, info.size);
+    EXPECT_EQ("scrambled", info.userString);
+    EXPECT_EQ("title", info.group);
+    EXPECT_EQ("hd", info.attribute);
+    EXPECT_TRUE(crifs::findFile(binder, "image/ui/top.png", &info));
+    EXPECT_EQ(11u, info.size);
+    crifs::finalizeLibrary();
+
+    for (const char* row : {"../up.png top.png\n", "a.png missing.png\n", "a.png top.png u g a extra\n"}) {
+        std::ofstream(dir.file("listing.txt"), std::ios::trunc) << row;
+        EXPECT_FALSE(server::buildContentTree(dir.file("manifest.txt"), keys, dir.file("root"), error)) << row;
+    }
 }
 
 TEST(ServerKeys, ReadsTheKeyFileWholeOrNotAtAll)

@@ -6,9 +6,18 @@
 #include "Classes/data/mst/ReductionExtMst.h"
 #include "Classes/data/mst/MstRowResponse.h"
 
+#include <string>
+
 class ReductionExtMstList : public MstDataDictionary<int, ReductionExtMst*> {
 public:
     static ReductionExtMstList* shared();
+
+    // Whether a reduction campaign applies, by the rules named in `ruleIds` (ids separated by
+    // ","; ids without a rule are skipped), walked by candidate kind, highest first. Kinds 1 to
+    // 5 take candidates id1 to id5 (a dungeon passes -1 for 5). Type 1 applies at once; type 2
+    // applies and type 3 excludes when the rule's id list holds the candidate; other rules pass.
+    // No deciding rule: false.
+    bool isReductionApplied(const std::string& ruleIds, int id1, int id2, int id3, int id4, int id5) const;
 
 private:
     ReductionExtMstList() = default;
