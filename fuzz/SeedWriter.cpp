@@ -26,6 +26,7 @@
 #include "engine/platform/WritableDataRoot.h"
 #include "fuzz/AccountBackupFuzzKey.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
+#include "platform/cri_atom/CueSheetFormat.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
@@ -403,6 +404,25 @@ void archiveSeeds()
     seed("archive", "climbing.cpk", climbing.bytes());
 }
 
+// Cue sheets from the audio kit's writer, and the broken forms its reader must refuse.
+void cueSheetSeeds()
+{
+    criatom::CueSheetWriter sheet;
+    sheet.addCue(0, "tap", "se/tap.wav");
+    sheet.addCue(1, "back", "se/back.wav");
+    sheet.addCue(65535, "last", "last.wav");
+    seed("cuesheet", "sheet.acb", sheet.bytes());
+    seed("cuesheet", "empty.acb", criatom::CueSheetWriter().bytes());
+    criatom::CueSheetWriter twice;
+    twice.addCue(4, "one", "a.wav");
+    twice.addCue(4, "two", "b.wav");
+    seed("cuesheet", "twice.acb", twice.bytes());
+    criatom::CueSheetWriter climbing;
+    climbing.addCue(1, "up", "../up.wav");
+    seed("cuesheet", "climbing.acb", climbing.bytes());
+    seed("cuesheet", "truncated.acb", sheet.bytes().substr(0, 12));
+}
+
 } // namespace
 
 // The master-data answer parts and table rows: a selector byte, then the JSON value.
@@ -566,6 +586,7 @@ int main(int argc, char** argv)
     layoutSeeds();
     ccbiSeeds();
     archiveSeeds();
+    cueSheetSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "server/ContentBuilder.h"
 
+#include "platform/cri_atom/CueSheetFormat.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 
 #include "server/ServerCipher.h"
@@ -233,6 +234,49 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
     return true;
 }
 
+bool writeCueSheetFromListing(const std::string& listing, const std::string& target, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!contentBuilderReadLines(listing, rows)) {
+        error = "cannot read " + listing;
+        return false;
+    }
+    const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
+    const std::filesystem::path targetDir = std::filesystem::path(target).parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(targetDir, ec);
+    criatom::CueSheetWriter writer;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::istringstream in(rows[i]);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.empty() || f[0][0] == '#') continue;
+        const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
+        if (f.size() != 3 || f[0].find_first_not_of("0123456789") != std::string::npos || f[0].size() > 5 ||
+            std::stoi(f[0]) > criatom::kMaxCueId) {
+            error = where + "expected <cue id 0-65535> <cue name> <PCM source>";
+            return false;
+        }
+        if (!isTreeRelativePath(f[2])) {
+            error = where + "a name leaves its tree";
+            return false;
+        }
+        const std::string pcmName = std::filesystem::path(f[2]).filename().string();
+        std::filesystem::copy_file(sourceDir + "/" + f[2], targetDir / pcmName,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = where + "cannot copy " + f[2];
+            return false;
+        }
+        writer.addCue(std::stoi(f[0]), f[1], pcmName);
+    }
+    if (!contentBuilderWriteFile(target, writer.bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
                       std::string& error)
 {
@@ -250,9 +294,10 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
         const bool archive = f[0] == "cpk" && f.size() == 7;
-        const bool file = (f[0] == "file" || archive) && f.size() == 7;
+        const bool cueSheet = f[0] == "cue" && f.size() == 7;
+        const bool file = (f[0] == "file" || archive || cueSheet) && f.size() == 7;
         if (!table && !file) {
-            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk <lang> <quality> "
+            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue <lang> <quality> "
                             "<sub-folder> <version> <name> <source>";
             return false;
         }
@@ -272,6 +317,14 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         if (archive) {
             std::string why;
             if (!writeArchiveFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
+        }
+        if (cueSheet) {
+            std::string why;
+            if (!writeCueSheetFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
                 error = where + why;
                 return false;
             }
