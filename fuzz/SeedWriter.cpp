@@ -27,6 +27,7 @@
 #include "fuzz/AccountBackupFuzzKey.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_atom/CueSheetFormat.h"
+#include "platform/cri_mana/MovieFormat.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
@@ -423,6 +424,22 @@ void cueSheetSeeds()
     seed("cuesheet", "truncated.acb", sheet.bytes().substr(0, 12));
 }
 
+// Movies from the movie kit's writer: opaque and with alpha, odd sizes, and the broken forms.
+void movieSeeds()
+{
+    crimana::MovieWriter opaque(6, 4, false, 30);
+    opaque.addRgbFrame(255, 0, 0);
+    opaque.addRgbFrame(0, 0, 255);
+    seed("movie", "opaque.mov", opaque.bytes());
+    crimana::MovieWriter alpha(3, 5, true, 12);
+    alpha.addSolidFrame(16, 128, 128, 0);
+    seed("movie", "alpha.mov", alpha.bytes());
+    crimana::MovieWriter claims = opaque;
+    claims.claimExtraFrames(1);
+    seed("movie", "short.mov", claims.bytes());
+    seed("movie", "truncated.mov", opaque.bytes().substr(0, 20));
+}
+
 } // namespace
 
 // The master-data answer parts and table rows: a selector byte, then the JSON value.
@@ -587,6 +604,7 @@ int main(int argc, char** argv)
     ccbiSeeds();
     archiveSeeds();
     cueSheetSeeds();
+    movieSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "server/ServerKeys.h"
 
 #include "platform/cri_atom/CueSheetFormat.h"
+#include "platform/cri_mana/MovieFormat.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,35 @@ TEST(MediaContent, CueRowsWriteASheetTheKitReadsWithItsPcmFiles)
     for (const char* row : badRows) {
         std::ofstream(dir.file("bad.cues"), std::ios::trunc) << row;
         EXPECT_FALSE(server::writeCueSheetFromListing(dir.file("bad.cues"), dir.file("out/bad.acb"), error)) << row;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MediaContent, MovieRowsWriteMoviesTheKitDecodes)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("op.frames")) << "# opening\n10 6 1 30\n255 0 0\n0 255 0 128\n";
+    std::ofstream(dir.file("manifest.txt")) << "movie common_lang sd movie 2 op_clip.usm op.frames\n";
+    std::string error;
+    ASSERT_TRUE(server::buildContentTree(dir.file("manifest.txt"), server::ServerKeys(), dir.file("root"), error))
+        << error;
+    const std::string bytes = mediaReadAll(dir.file("root/common_lang/sd/movie/Ver2_op_clip.usm"));
+    crimana::MovieHeader header;
+    ASSERT_TRUE(crimana::readMovieHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                         bytes.size(), header, error))
+        << error;
+    EXPECT_EQ(header.width, 10u);
+    EXPECT_TRUE(header.hasAlpha);
+    EXPECT_EQ(header.frameCount, 2u);
+
+    const char* bad[] = {"10 6 1 30\n", "0 6 0 30\n1 2 3\n", "10 6 2 30\n1 2 3\n", "10 6 0 0\n1 2 3\n",
+                         "10 6 0 30\n256 0 0\n", "10 6 0 30\n1 2\n", "10 x 0 30\n1 2 3\n"};
+    for (const char* text : bad) {
+        std::ofstream(dir.file("bad.frames"), std::ios::trunc) << text;
+        EXPECT_FALSE(server::writeMovieFromSource(dir.file("bad.frames"), dir.file("out/bad.usm"), error)) << text;
     }
 }
 
