@@ -9,7 +9,12 @@
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/util/LayerUtils.h"
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
 #include "engine/CCFileUtils.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +53,8 @@ VemraSoundPlayer* VemraSoundPlayer::shared()
 void VemraSoundPlayer::purgeShared()
 {
     if (g_soundPlayer == nullptr) return;
+    engine::CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(VemraSoundPlayer::stepAudio), g_soundPlayer);
     g_soundPlayer->release();
     g_soundPlayer = nullptr;
 }
@@ -101,6 +108,17 @@ void VemraSoundPlayer::initialize()
     criatom::attachTween(m_effectTween, m_effectChannel->getPlayerHandle());
     criatom::attachTween(m_secondTween, m_secondChannel->getPlayerHandle());
     m_libraryState = kStateSetUp;
+}
+
+void VemraSoundPlayer::stepAudio(float dt)
+{
+    criatom::executeMain(static_cast<std::uint32_t>(std::lround(std::max(dt, 0.0f) * 1000.0f)));
+}
+
+void VemraSoundPlayer::scheduleAudioStep()
+{
+    engine::CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(VemraSoundPlayer::stepAudio),
+                                                                          this, 0.0f, false);
 }
 
 criatom::PlaybackId VemraSoundPlayer::playBgm(const std::string& name)

@@ -41,6 +41,10 @@ public:
     // with the saved volumes and their tweens (state 4). Nothing when set up already; without
     // a running kit no channel is made and nothing plays.
     void initialize();
+    // Advances the kit's fades and tweens by the frame's time, every frame from the director's
+    // scheduler once `scheduleAudioStep` has run.
+    void stepAudio(float dt);
+    void scheduleAudioStep();
 
     // BGM. A track is looked for among the downloads ("common_lang/sound/bgm/ios/" in its
     // versioned name) and then among the application's resources ("sound/bgm/").
