@@ -11,22 +11,22 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
+#include "engine/support/ccRecordPool.h"
 
-// Every table operation on dictionary elements happens in this file, and always with a hash
-// computed here (the "by hash value" forms, or the hash stored in the element), so the
-// table's default hash function is never used on them.
+#include <uthash.h>
+
+// The dictionary keeps its elements on a doubly linked list in insertion order and finds
+// them through an open-addressed index of its own: one array of (key or hash, element)
+// places, probed linearly from the key's hash and kept at most three quarters full. A look-up
+// reads one or two neighbouring places and then the element it finds; a chained table reads
+// a bucket head and then one element per step along the chain, each a likely cache miss in
+// a large table. Removal closes the gap it leaves by moving later entries of the same probe
+// run back, so no tombstones build up.
 //
-// Text keys hash their bytes with the table's usual byte-wise hash. Integer keys hash with a
-// 64-bit finaliser (two multiplications): every key bit reaches the low bits that pick the
-// bucket, whatever the keys' pattern (small, sparse, or differing only in high bits).
-//
-// The table grows by itself only once some chain reaches ten elements, which with a good hash
-// means two to four elements per bucket on average. Each step along a chain loads another
-// element, a likely cache miss in a large table; with integer keys, whose hashing and
-// comparing cost next to nothing, those walks were most of the time of a look-up or an
-// insertion. So the dictionary also doubles the buckets, through the step the table runs
-// itself (HASH_EXPAND_BUCKETS), whenever the elements outnumber them: chains stay near one
-// element, for at most 16 bytes of bucket per element.
+// Text keys hash their bytes with the usual byte-wise hash of the hash-table library.
+// Integer keys hash with a 64-bit finaliser (two multiplications): every key bit reaches the
+// low bits that pick the place, whatever the keys' pattern (small, sparse, or differing only
+// in high bits).
 
 namespace {
 
@@ -37,7 +37,7 @@ inline unsigned textKeyHash(const char* pszKey, size_t uLength)
     return hashv;
 }
 
-inline unsigned intKeyHash(intptr_t key)
+inline size_t intKeyHash(intptr_t key)
 {
     uint64_t k = static_cast<uint64_t>(key);
     k ^= k >> 33;
@@ -45,51 +45,24 @@ inline unsigned intKeyHash(intptr_t key)
     k ^= k >> 33;
     k *= 0xc4ceb9fe1a85ec53ull;
     k ^= k >> 33;
-    return static_cast<unsigned>(k);
+    return static_cast<size_t>(k);
 }
+
+// The first index holds this many places; it doubles whenever it would pass 3/4 full.
+constexpr size_t kDictFirstCapacity = 8;
+// Integer-keyed elements come in blocks of 8 records at first, doubling up to this many.
+constexpr size_t kDictElementsFirstBlock = 8;
+constexpr size_t kDictElementsLargestBlock = 2048;
 
 } // namespace
 
 namespace engine {
 
-CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject)
-    : hh()
+CCDictElement::CCDictElement(intptr_t iKey, CCObject* pObject, bool bText)
+    : m_uPrevAndText(bText ? 1u : 0u)
     , m_iKey(iKey)
     , m_pObject(pObject)
 {
-}
-
-CCDictElement* CCDictElement::newWithStrKey(const char* pszKey, size_t uLength, CCObject* pObject)
-{
-    void* pBlock = std::malloc(sizeof(CCDictElement) + uLength + 1);
-    if (pBlock == nullptr) {
-        uthash_fatal("out of memory");
-    }
-    CCDictElement* pElement = new (pBlock) CCDictElement(0, pObject);
-    char* pszText = reinterpret_cast<char*>(pElement + 1);
-    std::memcpy(pszText, pszKey, uLength);
-    pszText[uLength] = '\0';
-    pElement->hh.key = pszText;
-    pElement->hh.keylen = static_cast<unsigned>(uLength);
-    return pElement;
-}
-
-CCDictElement* CCDictElement::newWithIntKey(intptr_t iKey, CCObject* pObject)
-{
-    void* pBlock = std::malloc(sizeof(CCDictElement));
-    if (pBlock == nullptr) {
-        uthash_fatal("out of memory");
-    }
-    CCDictElement* pElement = new (pBlock) CCDictElement(iKey, pObject);
-    pElement->hh.key = &pElement->m_iKey;
-    pElement->hh.keylen = sizeof(pElement->m_iKey);
-    return pElement;
-}
-
-void CCDictElement::destroy(CCDictElement* pElement)
-{
-    pElement->~CCDictElement();
-    std::free(pElement);
 }
 
 CCDictionary::CCDictionary()
@@ -136,42 +109,72 @@ CCDictionary* CCDictionary::createWithContentsOfFile(const char* pFileName)
 
 unsigned int CCDictionary::count() const
 {
-    return HASH_COUNT(m_pElements);
+    return m_uCount;
 }
 
-CCDictElement* CCDictionary::findStr(const char* pszKey, size_t uLength, unsigned hashv) const
+size_t CCDictionary::homeOf(const Slot& slot) const
 {
-    CCDictElement* pElement = nullptr;
-    HASH_FIND_BYHASHVALUE(hh, m_pElements, pszKey, uLength, hashv, pElement);
-    return pElement;
+    return (m_eDictType == kCCDictInt ? intKeyHash(slot.tag) : static_cast<unsigned>(slot.tag)) & m_uMask;
 }
 
-CCDictElement* CCDictionary::findInt(intptr_t key, unsigned hashv) const
+size_t CCDictionary::findStr(const char* pszKey, size_t uLength, unsigned hashv, size_t* pFree) const
 {
-    CCDictElement* pElement = nullptr;
-    HASH_FIND_BYHASHVALUE(hh, m_pElements, &key, sizeof(key), hashv, pElement);
-    return pElement;
+    if (m_pSlots == nullptr) {
+        return kNotFound;
+    }
+    for (size_t i = hashv & m_uMask;; i = (i + 1) & m_uMask) {
+        const Slot& slot = m_pSlots[i];
+        if (slot.element == nullptr) {
+            if (pFree != nullptr) {
+                *pFree = i;
+            }
+            return kNotFound;
+        }
+        if (static_cast<unsigned>(slot.tag) == hashv && slot.element->textKey()->length == uLength &&
+            std::memcmp(slot.element->getStrKey(), pszKey, uLength) == 0) {
+            return i;
+        }
+    }
+}
+
+size_t CCDictionary::findInt(intptr_t key, size_t* pFree) const
+{
+    if (m_pSlots == nullptr) {
+        return kNotFound;
+    }
+    for (size_t i = intKeyHash(key) & m_uMask;; i = (i + 1) & m_uMask) {
+        const Slot& slot = m_pSlots[i];
+        if (slot.element == nullptr) {
+            if (pFree != nullptr) {
+                *pFree = i;
+            }
+            return kNotFound;
+        }
+        if (slot.tag == key) {
+            return i;
+        }
+    }
 }
 
 CCObject* CCDictionary::objectForKey(const std::string& key) const
 {
-    if (m_eDictType != kCCDictStr || m_pElements == nullptr) {
+    if (m_eDictType != kCCDictStr || m_uCount == 0) {
         return nullptr;
     }
     // Keys are C strings: the text ends at its first zero byte.
     const char* pszKey = key.c_str();
     size_t uLength = std::strlen(pszKey);
-    CCDictElement* pElement = findStr(pszKey, uLength, textKeyHash(pszKey, uLength));
-    return pElement != nullptr ? pElement->m_pObject : nullptr;
+    size_t uPlace = findStr(pszKey, uLength, textKeyHash(pszKey, uLength), nullptr);
+    return uPlace != kNotFound ? m_pSlots[uPlace].element->m_pObject : nullptr;
 }
 
 CCObject* CCDictionary::objectForIntKey(intptr_t key) const
 {
-    if (m_eDictType != kCCDictInt || m_pElements == nullptr) {
+    if (m_eDictType != kCCDictInt || m_uCount == 0) {
         return nullptr;
     }
-    CCDictElement* pElement = findInt(key, intKeyHash(key));
-    return pElement != nullptr ? pElement->m_pObject : nullptr;
+    size_t uPlace = findInt(key, nullptr);
+    return uPlace != kNotFound ? m_pSlots[uPlace].element->m_pObject : nullptr;
 }
 
 const CCString* CCDictionary::valueForKey(const std::string& key) const
@@ -227,37 +230,147 @@ CCArray* CCDictionary::allKeysForObject(CCObject* object) const
     return pArray;
 }
 
-void CCDictionary::addElement(CCDictElement* pElement, unsigned hashv)
+bool CCDictionary::reserveOne()
 {
-    HASH_ADD_KEYPTR_BYHASHVALUE(hh, m_pElements, pElement->hh.key, pElement->hh.keylen, hashv,
-                                pElement);
-    UT_hash_table* pTable = m_pElements->hh.tbl;
-    if (pTable->num_items > pTable->num_buckets && pTable->noexpand == 0) {
-        int oomed = 0;  // the table's fatal handler ends the process instead
-        (void)oomed;
-        HASH_EXPAND_BUCKETS(hh, pTable, oomed);
+    const size_t uCapacity = m_pSlots != nullptr ? m_uMask + 1 : 0;
+    if ((m_uCount + size_t(1)) * 4 <= uCapacity * 3) {
+        return false;
+    }
+    rebuildIndex(uCapacity == 0 ? kDictFirstCapacity : uCapacity * 2);
+    return true;
+}
+
+void CCDictionary::rebuildIndex(size_t uCapacity)
+{
+    Slot* pSlots = static_cast<Slot*>(std::calloc(uCapacity, sizeof(Slot)));
+    if (pSlots == nullptr) {
+        throw std::bad_alloc();
+    }
+    Slot* pOld = m_pSlots;
+    const size_t uOldCapacity = pOld != nullptr ? m_uMask + 1 : 0;
+    m_pSlots = pSlots;
+    m_uMask = uCapacity - 1;
+    for (size_t i = 0; i < uOldCapacity; ++i) {
+        if (pOld[i].element != nullptr) {
+            size_t j = homeOf(pOld[i]);
+            while (pSlots[j].element != nullptr) {
+                j = (j + 1) & m_uMask;
+            }
+            pSlots[j] = pOld[i];
+        }
+    }
+    std::free(pOld);
+}
+
+void CCDictionary::linkLast(CCDictElement* pElement)
+{
+    pElement->setPrev(m_pLast);
+    pElement->m_pNext = nullptr;
+    if (m_pLast != nullptr) {
+        m_pLast->m_pNext = pElement;
+    } else {
+        m_pElements = pElement;
+    }
+    m_pLast = pElement;
+}
+
+void CCDictionary::unlink(CCDictElement* pElement)
+{
+    CCDictElement* pPrev = pElement->prev();
+    if (pPrev != nullptr) {
+        pPrev->m_pNext = pElement->m_pNext;
+    } else {
+        m_pElements = pElement->m_pNext;
+    }
+    if (pElement->m_pNext != nullptr) {
+        pElement->m_pNext->setPrev(pPrev);
+    } else {
+        m_pLast = pPrev;
     }
 }
 
-void CCDictionary::removeElement(CCDictElement* pElement)
+void CCDictionary::addElement(CCDictElement* pElement, size_t uPlace)
 {
-    HASH_DEL(m_pElements, pElement);
-    pElement->m_pObject->release();
-    CCDictElement::destroy(pElement);
+    m_pSlots[uPlace].tag =
+        pElement->hasText() ? static_cast<intptr_t>(pElement->textKey()->hash) : pElement->m_iKey;
+    m_pSlots[uPlace].element = pElement;
+    linkLast(pElement);
+    ++m_uCount;
+}
+
+void CCDictionary::freeElement(CCDictElement* pElement)
+{
+    const bool bPooled = !pElement->hasText();
+    pElement->~CCDictElement();
+    if (bPooled) {
+        m_pElementPool->release(pElement);
+    } else {
+        std::free(pElement);
+    }
+}
+
+void CCDictionary::freeStorageIfEmpty()
+{
+    if (m_uCount != 0) {
+        return;
+    }
+    std::free(m_pSlots);
+    m_pSlots = nullptr;
+    m_uMask = 0;
+    delete m_pElementPool;
+    m_pElementPool = nullptr;
+}
+
+void CCDictionary::removeAt(size_t uPlace)
+{
+    CCDictElement* pElement = m_pSlots[uPlace].element;
+    unlink(pElement);
+    --m_uCount;
+
+    // Close the gap: a later entry of the same probe run whose probe starts at or before the
+    // gap moves into it, leaving its own place as the new gap.
+    size_t uGap = uPlace;
+    for (size_t j = (uGap + 1) & m_uMask; m_pSlots[j].element != nullptr; j = (j + 1) & m_uMask) {
+        const size_t uHome = homeOf(m_pSlots[j]);
+        // Stays when its home lies cyclically in (gap, j].
+        const bool bStays = uGap <= j ? (uGap < uHome && uHome <= j) : (uGap < uHome || uHome <= j);
+        if (!bStays) {
+            m_pSlots[uGap] = m_pSlots[j];
+            uGap = j;
+        }
+    }
+    m_pSlots[uGap].element = nullptr;
+
+    CCObject* pObject = pElement->m_pObject;
+    freeElement(pElement);
+    // Last: releasing the value may run code that uses this dictionary again.
+    pObject->release();
+    freeStorageIfEmpty();
 }
 
 void CCDictionary::moveToEnd(CCDictElement* pElement, CCObject* pObject)
 {
     // The old value may be the last owner of the new one (a value replaced by one of its own
-    // parts), so it is released only once the element holds the new value. The element itself
-    // is reused: unlinked, then added again at the end of the insertion order.
+    // parts), so it is released only once the element holds the new value. The element keeps
+    // its place in the index and moves to the end of the insertion order.
     CCObject* pOld = pElement->m_pObject;
-    unsigned hashv = pElement->hh.hashv;
-    HASH_DEL(m_pElements, pElement);
     pObject->retain();
     pElement->m_pObject = pObject;
-    addElement(pElement, hashv);
+    unlink(pElement);
+    linkLast(pElement);
     pOld->release();
+}
+
+bool CCDictionary::setFound(size_t uPlace, CCObject* pObject)
+{
+    if (uPlace == kNotFound) {
+        return false;
+    }
+    CCDictElement* pElement = m_pSlots[uPlace].element;
+    if (pElement->m_pObject != pObject) {
+        moveToEnd(pElement, pObject);
+    }
+    return true;
 }
 
 void CCDictionary::setObjectForKey(CCObject* pObject, const std::string& key)
@@ -272,14 +385,28 @@ void CCDictionary::setStr(CCObject* pObject, const char* pszKey, size_t uLength)
         m_eDictType = kCCDictStr;
     }
     assert(m_eDictType == kCCDictStr && "this dictionary uses integer keys");
-    unsigned hashv = textKeyHash(pszKey, uLength);
-    CCDictElement* pElement = findStr(pszKey, uLength, hashv);
-    if (pElement == nullptr) {
-        pObject->retain();
-        addElement(CCDictElement::newWithStrKey(pszKey, uLength, pObject), hashv);
-    } else if (pElement->m_pObject != pObject) {
-        moveToEnd(pElement, pObject);
+    const unsigned hashv = textKeyHash(pszKey, uLength);
+    size_t uFree = kNotFound;
+    const size_t uPlace = findStr(pszKey, uLength, hashv, &uFree);
+    if (setFound(uPlace, pObject)) {
+        return;
     }
+    if (reserveOne()) {
+        findStr(pszKey, uLength, hashv, &uFree);
+    }
+    void* pBlock = std::malloc(sizeof(CCDictElement) + sizeof(CCDictElement::TextKey) + uLength + 1);
+    if (pBlock == nullptr) {
+        throw std::bad_alloc();
+    }
+    CCDictElement* pElement = new (pBlock) CCDictElement(0, pObject, true);
+    CCDictElement::TextKey* pText = reinterpret_cast<CCDictElement::TextKey*>(pElement + 1);
+    pText->hash = hashv;
+    pText->length = static_cast<unsigned>(uLength);
+    char* pszText = reinterpret_cast<char*>(pText + 1);
+    std::memcpy(pszText, pszKey, uLength);
+    pszText[uLength] = '\0';
+    pObject->retain();
+    addElement(pElement, uFree);
 }
 
 void CCDictionary::setObjectForIntKey(CCObject* pObject, intptr_t key)
@@ -288,37 +415,44 @@ void CCDictionary::setObjectForIntKey(CCObject* pObject, intptr_t key)
         m_eDictType = kCCDictInt;
     }
     assert(m_eDictType == kCCDictInt && "this dictionary uses text keys");
-    unsigned hashv = intKeyHash(key);
-    CCDictElement* pElement = findInt(key, hashv);
-    if (pElement == nullptr) {
-        pObject->retain();
-        addElement(CCDictElement::newWithIntKey(key, pObject), hashv);
-    } else if (pElement->m_pObject != pObject) {
-        moveToEnd(pElement, pObject);
+    size_t uFree = kNotFound;
+    const size_t uPlace = findInt(key, &uFree);
+    if (setFound(uPlace, pObject)) {
+        return;
     }
+    if (reserveOne()) {
+        findInt(key, &uFree);
+    }
+    if (m_pElementPool == nullptr) {
+        m_pElementPool = new ccRecordPool(sizeof(CCDictElement), kDictElementsFirstBlock, kDictElementsLargestBlock);
+    }
+    CCDictElement* pElement = new (m_pElementPool->allocZeroed())
+        CCDictElement(key, pObject, false);
+    pObject->retain();
+    addElement(pElement, uFree);
 }
 
 void CCDictionary::removeObjectForKey(const std::string& key)
 {
-    if (m_eDictType != kCCDictStr || m_pElements == nullptr) {
+    if (m_eDictType != kCCDictStr || m_uCount == 0) {
         return;
     }
     const char* pszKey = key.c_str();
     size_t uLength = std::strlen(pszKey);
-    CCDictElement* pElement = findStr(pszKey, uLength, textKeyHash(pszKey, uLength));
-    if (pElement != nullptr) {
-        removeElement(pElement);
+    size_t uPlace = findStr(pszKey, uLength, textKeyHash(pszKey, uLength), nullptr);
+    if (uPlace != kNotFound) {
+        removeAt(uPlace);
     }
 }
 
 void CCDictionary::removeObjectForIntKey(intptr_t key)
 {
-    if (m_eDictType != kCCDictInt || m_pElements == nullptr) {
+    if (m_eDictType != kCCDictInt || m_uCount == 0) {
         return;
     }
-    CCDictElement* pElement = findInt(key, intKeyHash(key));
-    if (pElement != nullptr) {
-        removeElement(pElement);
+    size_t uPlace = findInt(key, nullptr);
+    if (uPlace != kNotFound) {
+        removeAt(uPlace);
     }
 }
 
@@ -334,11 +468,30 @@ void CCDictionary::removeObjectsForKeys(CCArray* pKeyArray)
 
 void CCDictionary::removeAllObjects()
 {
-    CCDictElement* pElement = nullptr;
-    CCDictElement* pTmp = nullptr;
-    HASH_ITER(hh, m_pElements, pElement, pTmp) {
-        removeElement(pElement);
+    // The dictionary is emptied first and the detached elements are then released in
+    // insertion order, so that code run by a release finds a consistent, empty dictionary.
+    CCDictElement* pElement = m_pElements;
+    Slot* pSlots = m_pSlots;
+    ccRecordPool* pPool = m_pElementPool;
+    m_pElements = nullptr;
+    m_pLast = nullptr;
+    m_uCount = 0;
+    m_pSlots = nullptr;
+    m_uMask = 0;
+    m_pElementPool = nullptr;
+    std::free(pSlots);
+    while (pElement != nullptr) {
+        CCDictElement* pNext = pElement->m_pNext;
+        CCObject* pObject = pElement->m_pObject;
+        if (pElement->hasText()) {
+            pElement->~CCDictElement();
+            std::free(pElement);
+        }
+        pObject->release();
+        pElement = pNext;
     }
+    // The integer-keyed elements all go with their pool.
+    delete pPool;
 }
 
 CCObject* CCDictionary::copyWithZone(CCZone* pZone)
@@ -348,7 +501,7 @@ CCObject* CCDictionary::copyWithZone(CCZone* pZone)
     for (CCDictElement* pElement = m_pElements; pElement != nullptr; pElement = pElement->next()) {
         CCObject* pCopy = pElement->m_pObject->copy();
         if (m_eDictType == kCCDictStr) {
-            pNew->setStr(pCopy, pElement->getStrKey(), pElement->hh.keylen);
+            pNew->setStr(pCopy, pElement->getStrKey(), pElement->textKey()->length);
         } else {
             pNew->setObjectForIntKey(pCopy, pElement->m_iKey);
         }

@@ -5,50 +5,55 @@
 #include <cstdint>
 #include <string>
 
-#include <uthash.h>
-
 #include "engine/CCObject.h"
 
 namespace engine {
 
 class CCArray;
 class CCString;
+class ccRecordPool;
 
 // One entry of a dictionary, owned by it. It holds one reference to its object.
 //
-// An element is one block: the hash table's handle, the integer key and the object, with a
-// text key's bytes (and their terminating zero) right after them. An integer-keyed element is
-// the 72 bytes of its fields alone, so that a look-up walking a bucket's chain touches as few
-// cache lines as it can; a text key costs just its own length. A text key is kept whole,
-// however long: cut, the element could no longer be reached by its key.
+// An element is the insertion-order links, the integer key and the object: 32 bytes. A
+// text-keyed element is one block with the key's hash and length and then its bytes (and
+// their terminating zero) right after those fields; integer-keyed elements come from the
+// dictionary's own record pool. A text key is kept whole, however long: cut, the element
+// could no longer be reached by its key.
 class CCDictElement {
 public:
     // The text key; the empty text in an integer-keyed dictionary.
     const char* getStrKey() const
     {
-        return hh.key == &m_iKey ? "" : static_cast<const char*>(hh.key);
+        return hasText() ? reinterpret_cast<const char*>(textKey() + 1) : "";
     }
     // The integer key; 0 in a text-keyed dictionary.
     intptr_t getIntKey() const { return m_iKey; }
     CCObject* getObject() const { return m_pObject; }
     // The next element in insertion order; null after the last one.
-    CCDictElement* next() const { return static_cast<CCDictElement*>(hh.next); }
-
-    // The hash table's bucket and insertion-order links, and the key's place, length and hash.
-    // A chain walk reads only these.
-    UT_hash_handle hh;
+    CCDictElement* next() const { return m_pNext; }
 
 private:
-    CCDictElement(intptr_t iKey, CCObject* pObject);
+    // What follows the fields of a text-keyed element, before the key's bytes.
+    struct TextKey {
+        unsigned hash;
+        unsigned length;  // without the terminating zero
+    };
+
+    CCDictElement(intptr_t iKey, CCObject* pObject, bool bText);
     ~CCDictElement() = default;
     CCDictElement(const CCDictElement&) = delete;
     CCDictElement& operator=(const CCDictElement&) = delete;
 
-    // Elements are made and freed only through these: the block's size depends on the key.
-    static CCDictElement* newWithStrKey(const char* pszKey, size_t uLength, CCObject* pObject);
-    static CCDictElement* newWithIntKey(intptr_t iKey, CCObject* pObject);
-    static void destroy(CCDictElement* pElement);
+    bool hasText() const { return (m_uPrevAndText & 1u) != 0; }
+    const TextKey* textKey() const { return reinterpret_cast<const TextKey*>(this + 1); }
+    CCDictElement* prev() const { return reinterpret_cast<CCDictElement*>(m_uPrevAndText & ~uintptr_t(1)); }
+    void setPrev(CCDictElement* pPrev) { m_uPrevAndText = reinterpret_cast<uintptr_t>(pPrev) | (m_uPrevAndText & 1u); }
 
+    // The previous element in insertion order, its lowest bit (always clear in an element's
+    // address) set for a text-keyed element.
+    uintptr_t m_uPrevAndText;
+    CCDictElement* m_pNext = nullptr;
     intptr_t m_iKey;
     CCObject* m_pObject;
 
@@ -66,7 +71,7 @@ public:
         kCCDictInt,
     };
 
-    // Head of the hash table; null when empty.
+    // The first element in insertion order; null when empty.
     CCDictElement* m_pElements;
     CCDictType m_eDictType;
 
@@ -116,15 +121,47 @@ public:
     static CCDictElement* beginWalk(const CCDictionary* pDict, CCDictElement** pFirst);
 
 private:
+    // One place of the open-addressed index: the integer key, or the text key's hash, beside
+    // its element; no element marks a free place. A look-up by integer key compares keys
+    // without touching any element but the one it finds.
+    struct Slot {
+        intptr_t tag;
+        CCDictElement* element;
+    };
+    static constexpr size_t kNotFound = ~size_t(0);
+
     void setStr(CCObject* pObject, const char* pszKey, size_t uLength);
-    // Adds an element (its object already retained) under a key whose hash is hashv, at the
-    // end of the insertion order.
-    void addElement(CCDictElement* pElement, unsigned hashv);
+    // The place holding the key, or kNotFound; *pFree, when given, receives the free place
+    // where the key would go.
+    size_t findStr(const char* pszKey, size_t uLength, unsigned hashv, size_t* pFree) const;
+    size_t findInt(intptr_t key, size_t* pFree) const;
+    // Where an index entry's probe starts.
+    size_t homeOf(const Slot& slot) const;
+    // Makes room for one more element; answers whether the index was rebuilt (free places
+    // found before are then stale).
+    bool reserveOne();
+    void rebuildIndex(size_t uCapacity);
+    // Appends a new element (its object already retained) at the free place, and to the end
+    // of the insertion order.
+    void addElement(CCDictElement* pElement, size_t uPlace);
     // Gives an element a new value and moves it to the end of the insertion order.
     void moveToEnd(CCDictElement* pElement, CCObject* pObject);
-    void removeElement(CCDictElement* pElement);
-    CCDictElement* findStr(const char* pszKey, size_t uLength, unsigned hashv) const;
-    CCDictElement* findInt(intptr_t key, unsigned hashv) const;
+    // A set for a key found at the place (kNotFound: not found): a new value moves the key
+    // to the end, the same value changes nothing. Answers whether the key was found.
+    bool setFound(size_t uPlace, CCObject* pObject);
+    // Unlinks the element at the place, releases its object and frees it.
+    void removeAt(size_t uPlace);
+    void linkLast(CCDictElement* pElement);
+    void unlink(CCDictElement* pElement);
+    void freeElement(CCDictElement* pElement);
+    // Frees the index and the element pool once no element is left.
+    void freeStorageIfEmpty();
+
+    CCDictElement* m_pLast = nullptr;
+    unsigned int m_uCount = 0;
+    Slot* m_pSlots = nullptr;  // a power of two of them, or null before the first element
+    size_t m_uMask = 0;        // their number less one
+    ccRecordPool* m_pElementPool = nullptr;  // integer-keyed elements; made on first use
 };
 
 } // namespace engine

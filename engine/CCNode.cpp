@@ -22,6 +22,9 @@ namespace {
 unsigned int s_globalOrderOfArrival = 1;
 
 
+// How many children ahead of the one it visits the walk asks for a child's memory.
+constexpr unsigned int kCCNodeVisitAhead = 8;
+
 inline CCNode* childAt(CCArray* children, unsigned int i)
 {
     return static_cast<CCNode*>(children->objectAtIndex(i));
@@ -552,24 +555,23 @@ void CCNode::visit()
     if (m_children && m_children->count() > 0) {
         sortAllChildren();
         // Siblings lie apart on the heap and each visit reads several cache lines of its
-        // node, so the walk asks for the next siblings' lines while it visits this one,
+        // node, so the walk asks for the next siblings' memory while it visits this one,
         // instead of waiting for each line in turn.
-        constexpr unsigned int kAhead = 4;
-        for (unsigned int k = 0; k < kAhead; ++k)
+        for (unsigned int k = 0; k < kCCNodeVisitAhead; ++k)
             prefetchChildForVisit(k);
         unsigned int i = 0;
         for (; i < m_children->count(); ++i) {
             CCNode* child = childAt(m_children, i);
             if (!child || child->m_zOrder >= 0)
                 break;
-            prefetchChildForVisit(i + kAhead);
+            prefetchChildForVisit(i + kCCNodeVisitAhead);
             child->visit();
         }
         draw();
         // The count is read again: a child may add siblings while it is visited.
         for (; i < m_children->count(); ++i) {
             CCNode* child = childAt(m_children, i);
-            prefetchChildForVisit(i + kAhead);
+            prefetchChildForVisit(i + kCCNodeVisitAhead);
             if (child)
                 child->visit();
         }
@@ -585,18 +587,36 @@ void CCNode::visit()
 
 void CCNode::prefetchChildForVisit(unsigned int index) const
 {
-    if (index >= m_children->count())
-        return;
-    const CCNode* child = childAt(m_children, index);
-    if (!child)
-        return;
-    // What visit reads or writes of a node without a grid: its class, transform, z order and
-    // children, order of arrival and flags.
-    __builtin_prefetch(child);
-    __builtin_prefetch(&child->m_transform);
-    __builtin_prefetch(&child->m_zOrder);
-    __builtin_prefetch(&child->m_orderOfArrival);
-    __builtin_prefetch(&child->m_visible);
+    // In stages, each reading only what an earlier stage (two turns before) fetched: the
+    // child's own lines, then the way to its children (their array object, the array's
+    // header, its block of pointers), so that its visit finds its first children's pointers
+    // at hand. Leaves, most nodes of a tree, stop after the first stage.
+    const unsigned int count = m_children->count();
+    if (index < count) {
+        if (const CCNode* child = childAt(m_children, index)) {
+            // What visit reads or writes of a node without a grid lies together at its start
+            // (its class, flags, z order, order of arrival, transform and children); these
+            // addresses lie less than a cache line apart, so they cover every line of it.
+            __builtin_prefetch(child);
+            __builtin_prefetch(&child->m_transform);
+            __builtin_prefetch(&child->m_camera);
+        }
+    }
+    if (index >= 2 && index - 2 < count) {
+        const CCNode* child = childAt(m_children, index - 2);
+        if (child && child->m_children)
+            __builtin_prefetch(&child->m_children->data);
+    }
+    if (index >= 4 && index - 4 < count) {
+        const CCNode* child = childAt(m_children, index - 4);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data);
+    }
+    if (index >= 6 && index - 6 < count) {
+        const CCNode* child = childAt(m_children, index - 6);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data->arr);
+    }
 }
 
 void CCNode::updateTransform()

@@ -181,11 +181,26 @@ protected:
     // program in use with the built-in uniforms set. Answers the program, null when it has none.
     CCGLProgram* setUpDraw();
 
+    // What a visit of a clean node reads and writes comes first, right after the object's
+    // counters: about 100 bytes, two or three cache lines instead of one line for each field
+    // scattered over the node. The other fields follow in their usual order.
+    bool m_visible = true;
+    bool m_transformDirty = true;
+    bool m_inverseDirty = true;
+    bool m_additionalTransformDirty = false;
+    bool m_reorderChildDirty = false;
+    int m_zOrder = 0;
+    unsigned int m_orderOfArrival = 0;
+    float m_vertexZ = 0.0f;
+    CCAffineTransform m_transform;
+    CCArray* m_children = nullptr;  // retained
+    CCGridBase* m_grid = nullptr;  // retained
+    CCCamera* m_camera = nullptr;  // owned
+
     float m_rotationX = 0.0f;
     float m_rotationY = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    float m_vertexZ = 0.0f;
     CCPoint m_position;
     float m_skewX = 0.0f;
     float m_skewY = 0.0f;
@@ -193,28 +208,17 @@ protected:
     CCPoint m_anchorPoint;
     CCSize m_contentSize;
     CCAffineTransform m_additionalTransform;
-    CCAffineTransform m_transform;
     CCAffineTransform m_inverse;
-    CCCamera* m_camera = nullptr;  // owned
-    CCGridBase* m_grid = nullptr;  // retained
-    int m_zOrder = 0;
-    CCArray* m_children = nullptr;  // retained
     CCNode* m_parent = nullptr;     // not retained
     int m_tag = -1;
     void* m_userData = nullptr;
     CCObject* m_userObject = nullptr;  // retained
     CCGLProgram* m_shaderProgram = nullptr;  // retained
     int m_glServerState = 0;
-    unsigned int m_orderOfArrival = 0;
     CCScheduler* m_scheduler = nullptr;  // retained
     CCActionManager* m_actionManager = nullptr;  // retained
     bool m_running = false;
-    bool m_transformDirty = true;
-    bool m_inverseDirty = true;
-    bool m_additionalTransformDirty = false;
-    bool m_visible = true;
     bool m_ignoreAnchorPointForPosition = false;
-    bool m_reorderChildDirty = false;
     int m_scriptHandler = 0;
     int m_updateScriptHandler = 0;
     int m_scriptType = 0;

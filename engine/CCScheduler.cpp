@@ -9,7 +9,17 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+namespace {
+
+// Timers of one target whose slots fit inside its entry; most targets have one.
+constexpr unsigned int kSchedulerInlineTimers = 1;
+// The timer index of a tick whose removals moved it back before the first timer.
+constexpr unsigned int kSchedulerBeforeFirst = 0xFFFFFFFFu;
+
+} // namespace
 
 namespace engine {
 
@@ -32,16 +42,20 @@ struct _hashUpdateEntry {
 };
 
 struct _hashSelectorEntry {
+    // What the tick reads fills the first 64 bytes, the hash table's handle the rest.
+    //
+    // The timer array's header, and the slot of the first timer, live in the entry, so the
+    // tick reaches a target's timer from its entry without another block in between; more
+    // timers move the slots out into a block of the C allocator's, which ccArray then grows.
+    _ccArray timerList;
+    CCObject* inlineTimers[kSchedulerInlineTimers];
     _ccArray* timers;  // null until the first timer, then &timerList
     CCObject* target;  // retained
-    unsigned int timerIndex;
     CCTimer* currentTimer;
+    unsigned int timerIndex;
     bool currentTimerSalvaged;
     bool paused;
     unsigned int stepSlot;  // its place in the timer walk's order
-    // The timer array's header lives in the entry, so the tick reaches the timers from the
-    // entry in one step fewer; its block is the C allocator's, as ccArray grows it.
-    _ccArray timerList;
     UT_hash_handle hh;
 };
 
@@ -124,7 +138,7 @@ bool CCTimer::initWithTarget(CCScheduler* scheduler, CCObject* target, SEL_SCHED
     return true;
 }
 
-void CCTimer::fire()
+inline void CCTimer::fire()
 {
     if (m_target && m_selector)
         (m_target->*m_selector)(m_elapsed);
@@ -132,6 +146,11 @@ void CCTimer::fire()
 }
 
 void CCTimer::update(float dt)
+{
+    tick(dt);
+}
+
+inline void CCTimer::tick(float dt)
 {
     if (m_elapsed == -1.0f) {
         // The tick right after scheduling only starts the clock.
@@ -182,7 +201,8 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* element)
     CCObject* target = element->target;
     if (element->timers) {
         ccArrayRemoveAll(element->timers);
-        std::free(element->timerList.arr);
+        if (element->timerList.arr != element->inlineTimers)
+            std::free(element->timerList.arr);
         element->timers = nullptr;
     }
     HASH_DEL(m_hashForTimers, element);
@@ -213,13 +233,9 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     }
 
     if (!element->timers) {
-        constexpr unsigned int kFirstCapacity = 10;
-        CCObject** block = static_cast<CCObject**>(std::calloc(kFirstCapacity, sizeof(CCObject*)));
-        if (!block)
-            throw std::bad_alloc();
         element->timerList.num = 0;
-        element->timerList.max = kFirstCapacity;
-        element->timerList.arr = block;
+        element->timerList.max = kSchedulerInlineTimers;
+        element->timerList.arr = element->inlineTimers;
         element->timers = &element->timerList;
     } else {
         for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
@@ -229,7 +245,20 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
                 return;
             }
         }
-        ccArrayReserveExtra(element->timers, 1);
+        if (element->timerList.num == element->timerList.max) {
+            if (element->timerList.arr == element->inlineTimers) {
+                // Out of the entry into a block of its own, which ccArray then grows.
+                const unsigned int capacity = kSchedulerInlineTimers * 4;
+                CCObject** block = static_cast<CCObject**>(std::calloc(capacity, sizeof(CCObject*)));
+                if (!block)
+                    throw std::bad_alloc();
+                std::memcpy(block, element->inlineTimers, sizeof(element->inlineTimers));
+                element->timerList.arr = block;
+                element->timerList.max = capacity;
+            } else {
+                ccArrayReserveExtra(element->timers, 1);
+            }
+        }
     }
 
     CCTimer* timer = new CCTimer();
@@ -256,7 +285,12 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
             element->currentTimerSalvaged = true;
         }
         ccArrayRemoveAt(element->timers, i, true);
-        if (element->timerIndex >= i)
+        // A removal at or before the running timer moves the index back, so that the tick
+        // goes on with the timer that moved into the freed place. Moved back from 0 it wraps
+        // to the largest value, which the tick's increment brings back to 0: it then stands
+        // before every timer, and later removals leave it there instead of wrapping again
+        // and ending the tick's walk early.
+        if (element->timerIndex != kSchedulerBeforeFirst && element->timerIndex >= i)
             element->timerIndex--;
         if (timerCount(element->timers) == 0) {
             if (m_currentTarget == element)
@@ -449,25 +483,16 @@ void CCScheduler::update(float dt)
     }
 
     // Selector timers, in the order their targets were first scheduled. The size is read
-    // again at every turn: targets scheduled meanwhile are ticked too. Each turn asks for the
-    // memory of later turns in stages, each stage reading only what an earlier one fetched:
-    // the entry, the block of its timer array (whose header lies in the entry), then the first
-    // timer and the target.
-    constexpr size_t kEntryAhead = 24;
-    constexpr size_t kBlockAhead = 16;
+    // again at every turn: targets scheduled meanwhile are ticked too. The entries lie in
+    // their pool in this order, so the processor streams them by itself; each turn asks for
+    // what a later turn reaches through its entry: the first timer and the target.
     constexpr size_t kTimerAhead = 8;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
-        const size_t count = m_timerOrder.size();
-        if (slot + kEntryAhead < count)
-            __builtin_prefetch(m_timerOrder[slot + kEntryAhead]);
-        if (slot + kBlockAhead < count) {
-            if (_hashSelectorEntry* ahead = m_timerOrder[slot + kBlockAhead])
-                __builtin_prefetch(ahead->timers->arr);
-        }
-        if (slot + kTimerAhead < count) {
-            _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead];
-            if (ahead && timerCount(ahead->timers) > 0) {
-                __builtin_prefetch(timerAt(ahead->timers, 0));
+        if (slot + kTimerAhead < m_timerOrder.size()) {
+            if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead]) {
+                // The first slot always holds a pointer (it is zero-filled before the first
+                // timer), and a prefetch of a stale one is harmless.
+                __builtin_prefetch(ahead->timerList.arr[0]);
                 __builtin_prefetch(ahead->target);
             }
         }
@@ -477,13 +502,18 @@ void CCScheduler::update(float dt)
         m_currentTarget = element;
         m_currentTargetSalvaged = false;
         if (!element->paused) {
-            // The count is read again every turn: the timers may change the array.
-            for (element->timerIndex = 0; element->timerIndex < timerCount(element->timers); ++element->timerIndex) {
-                element->currentTimer = timerAt(element->timers, element->timerIndex);
+            // The count and the index are read again every turn: the timers may change the
+            // array, and a removal moves the index back. An entry in the walk always has its
+            // array (timers is &timerList).
+            for (element->timerIndex = 0; element->timerIndex < element->timerList.num; ++element->timerIndex) {
+                CCTimer* timer = static_cast<CCTimer*>(element->timerList.arr[element->timerIndex]);
+                element->currentTimer = timer;
                 element->currentTimerSalvaged = false;
-                element->currentTimer->update(dt);
+                // Not through the table: the scheduler makes every timer it holds itself, as a
+                // plain CCTimer, so the timer's step is inlined here.
+                timer->tick(dt);
                 if (element->currentTimerSalvaged)
-                    element->currentTimer->release();
+                    timer->release();
                 element->currentTimer = nullptr;
             }
         }

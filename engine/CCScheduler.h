@@ -42,17 +42,22 @@ public:
     int getScriptHandler() const { return m_scriptHandler; }
 
 private:
-    void fire();
+    friend class CCScheduler;
 
+    // The body of update, which the scheduler's tick calls directly.
+    inline void tick(float dt);
+    inline void fire();
+
+    // What every tick reads comes first, right after the object's own fields.
     CCObject* m_target = nullptr;  // not retained
+    SEL_SCHEDULE m_selector = nullptr;
     float m_elapsed = -1.0f;
+    float m_interval = 0.0f;
     bool m_runForever = false;
     bool m_useDelay = false;
     unsigned int m_timesExecuted = 0;
     unsigned int m_repeat = 0;
     float m_delay = 0.0f;
-    float m_interval = 0.0f;
-    SEL_SCHEDULE m_selector = nullptr;
     int m_scriptHandler = 0;  // no script engine is installed, so this stays 0
     CCScheduler* m_scheduler = nullptr;  // not retained: it owns the timer
 };

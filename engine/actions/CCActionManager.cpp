@@ -16,6 +16,8 @@ namespace {
 // Slots of the action list kept inside the entry itself; most nodes never need more. The
 // stepping loop then reads one allocation per node instead of three.
 constexpr unsigned int kInlineActions = 4;
+// The stepping index of a node whose removals moved it back before the first action.
+constexpr unsigned int kActionsBeforeFirst = 0xFFFFFFFFu;
 
 } // namespace
 
@@ -124,8 +126,10 @@ void CCActionManager::removeActionAtIndex(unsigned int uIndex, ActionTargetEntry
     ccArrayRemoveAt(pElement->actions, uIndex, true);
 
     // The stepping loop goes on with the action that moved into the freed place. The index
-    // may wrap from 0 to the largest value; the loop's increment brings it back to 0.
-    if (pElement->actionIndex >= uIndex) {
+    // may wrap from 0 to the largest value; the loop's increment brings it back to 0. Once
+    // wrapped it stands before every action, and later removals leave it there instead of
+    // wrapping again and ending the loop early.
+    if (pElement->actionIndex != kActionsBeforeFirst && pElement->actionIndex >= uIndex) {
         pElement->actionIndex--;
     }
 
@@ -225,14 +229,14 @@ void CCActionManager::update(float dt)
     // walk are stepped in the same update.
     for (size_t slot = 0; slot < m_stepOrder.size(); ++slot) {
         if (slot + kContentsAhead < m_stepOrder.size()) {
-            if (ActionTargetEntry* pAhead = m_stepOrder[slot + kContentsAhead]) {
+            if (const ActionTargetEntry* pAhead = m_stepOrder[slot + kContentsAhead]) {
                 __builtin_prefetch(pAhead->target);
-                if (pAhead->actions->num > 0) {
-                    // An action's timing fields lie past its first cache line.
-                    const char* pAction = reinterpret_cast<const char*>(pAhead->actions->arr[0]);
-                    __builtin_prefetch(pAction);
-                    __builtin_prefetch(pAction + 64);
-                }
+                // The first slot always holds a pointer (the slots are zero-filled, and
+                // copied when they move out), and a prefetch of a stale one is harmless. An
+                // action's timing fields lie past its first cache line.
+                const char* pAction = reinterpret_cast<const char*>(pAhead->list.arr[0]);
+                __builtin_prefetch(pAction);
+                __builtin_prefetch(pAction + 64);
             }
         }
         ActionTargetEntry* pElement = m_stepOrder[slot];
@@ -243,11 +247,12 @@ void CCActionManager::update(float dt)
         m_bCurrentTargetSalvaged = false;
 
         if (!pElement->paused) {
-            // The count is read again at every turn: actions added during a step are stepped
-            // in the same update.
-            for (pElement->actionIndex = 0; pElement->actionIndex < pElement->actions->num;
-                 pElement->actionIndex++) {
-                CCAction* pAction = static_cast<CCAction*>(pElement->actions->arr[pElement->actionIndex]);
+            // The count and the index are read again at every turn: actions added during a
+            // step are stepped in the same update, and a removal moves the index back. An
+            // entry in the walk always has its list (actions is &list).
+            _ccArray& actions = pElement->list;
+            for (pElement->actionIndex = 0; pElement->actionIndex < actions.num; pElement->actionIndex++) {
+                CCAction* pAction = static_cast<CCAction*>(actions.arr[pElement->actionIndex]);
                 pElement->currentAction = pAction;
                 if (pAction == nullptr) {
                     continue;

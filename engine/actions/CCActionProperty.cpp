@@ -50,7 +50,7 @@ uint8_t lerpByte(uint8_t from, uint8_t to, float t)
 // Places the node at start + offset, where start first moves along by whatever moved the
 // node since the last placement (so that two moves of the same node add up); remembers
 // the new position as the last placement.
-void placeFollowingOtherMoves(CCNode* pTarget, CCPoint& start, CCPoint& previous, const CCPoint& offset)
+inline void placeFollowingOtherMoves(CCNode* pTarget, CCPoint& start, CCPoint& previous, const CCPoint& offset)
 {
     const CCPoint& current = pTarget->getPosition();
     start = start + (current - previous);

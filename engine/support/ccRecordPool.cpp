@@ -11,12 +11,15 @@ namespace engine {
 namespace {
 
 constexpr size_t kRecordAlign = alignof(std::max_align_t);
+// Blocks start on a cache line, so that records of a multiple of its size each start one.
+constexpr size_t kRecordPoolBlockAlign = 64;
 
 } // namespace
 
-ccRecordPool::ccRecordPool(size_t recordSize, size_t recordsPerBlock)
+ccRecordPool::ccRecordPool(size_t recordSize, size_t recordsPerBlock, size_t maxRecordsPerBlock)
     : m_recordSize((std::max(recordSize, sizeof(FreeRecord)) + kRecordAlign - 1) / kRecordAlign * kRecordAlign),
-      m_recordsPerBlock(recordsPerBlock > 0 ? recordsPerBlock : 1)
+      m_recordsPerBlock(recordsPerBlock > 0 ? recordsPerBlock : 1),
+      m_maxRecordsPerBlock(std::max(maxRecordsPerBlock, m_recordsPerBlock))
 {
 }
 
@@ -35,12 +38,14 @@ void* ccRecordPool::allocZeroed()
     } else {
         if (m_next == m_end) {
             const size_t bytes = m_recordSize * m_recordsPerBlock;
-            char* block = static_cast<char*>(std::malloc(bytes));
+            const size_t blockBytes = (bytes + kRecordPoolBlockAlign - 1) / kRecordPoolBlockAlign * kRecordPoolBlockAlign;
+            char* block = static_cast<char*>(std::aligned_alloc(kRecordPoolBlockAlign, blockBytes));
             if (block == nullptr)
                 throw std::bad_alloc();
             m_blocks.push_back(block);
             m_next = block;
             m_end = block + bytes;
+            m_recordsPerBlock = std::min(m_recordsPerBlock * 2, m_maxRecordsPerBlock);
         }
         record = m_next;
         m_next += m_recordSize;

@@ -12,7 +12,9 @@ namespace engine {
 
 class ccRecordPool {
 public:
-    explicit ccRecordPool(size_t recordSize, size_t recordsPerBlock = 256);
+    // Blocks hold `recordsPerBlock` records; with a larger `maxRecordsPerBlock`, each new block
+    // doubles the last one up to that many, so that a pool that stays small stays small.
+    explicit ccRecordPool(size_t recordSize, size_t recordsPerBlock = 256, size_t maxRecordsPerBlock = 0);
     ~ccRecordPool();
     ccRecordPool(const ccRecordPool&) = delete;
     ccRecordPool& operator=(const ccRecordPool&) = delete;
@@ -27,7 +29,8 @@ private:
     };
 
     size_t m_recordSize;
-    size_t m_recordsPerBlock;
+    size_t m_recordsPerBlock;     // of the next block
+    size_t m_maxRecordsPerBlock;
     std::vector<char*> m_blocks;
     FreeRecord* m_free = nullptr;
     char* m_next = nullptr;  // the unused rest of the newest block

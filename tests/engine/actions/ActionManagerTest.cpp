@@ -128,7 +128,7 @@ TEST_F(ManagerTest, ActionRemovingItselfDuringItsStepLivesUntilTheStepReturns)
 }
 
 struct RemovalCase {
-    char removed;  // removed by B during its first step
+    const char* removed;  // removed by B during its first step, in this order
     Trace firstUpdate;
     Trace secondUpdate;
 };
@@ -136,9 +136,12 @@ struct RemovalCase {
 TEST_F(ManagerTest, RemovalDuringUpdateNeitherSkipsNorRepeats)
 {
     const RemovalCase cases[] = {
-        {'A', {"A", "A?", "B", "A destroyed", "B?", "C", "C?", "D", "D?"}, {"B", "B?", "C", "C?", "D", "D?"}},
-        {'B', {"A", "A?", "B", "B destroyed", "C", "C?", "D", "D?"}, {"A", "A?", "C", "C?", "D", "D?"}},
-        {'C', {"A", "A?", "B", "C destroyed", "B?", "D", "D?"}, {"A", "A?", "B", "B?", "D", "D?"}},
+        {"A", {"A", "A?", "B", "A destroyed", "B?", "C", "C?", "D", "D?"}, {"B", "B?", "C", "C?", "D", "D?"}},
+        {"B", {"A", "A?", "B", "B destroyed", "C", "C?", "D", "D?"}, {"A", "A?", "C", "C?", "D", "D?"}},
+        {"C", {"A", "A?", "B", "C destroyed", "B?", "D", "D?"}, {"A", "A?", "B", "B?", "D", "D?"}},
+        // Itself, the one before (the index moves back before the first) and a later one:
+        // C, which moved to the front, is still stepped.
+        {"BAD", {"A", "A?", "B", "A destroyed", "D destroyed", "B destroyed", "C", "C?"}, {"C", "C?"}},
     };
     for (const RemovalCase& c : cases) {
         SCOPED_TRACE(c.removed);
@@ -148,12 +151,17 @@ TEST_F(ManagerTest, RemovalDuringUpdateNeitherSkipsNorRepeats)
         for (int i = 0; i < 4; ++i) {
             actions[i] = add(names[i], n);
         }
-        Scripted* victim = actions[c.removed - 'A'];
+        std::vector<Scripted*> victims;
+        for (const char* v = c.removed; *v != '\0'; ++v) {
+            victims.push_back(actions[*v - 'A']);
+        }
         bool removed = false;
-        actions[1]->script = [this, victim, &removed] {
+        actions[1]->script = [this, victims, &removed] {
             if (!removed) {
                 removed = true;
-                manager->removeAction(victim);
+                for (Scripted* victim : victims) {
+                    manager->removeAction(victim);
+                }
             }
         };
         trace.clear();

@@ -280,6 +280,61 @@ TEST_F(CCDictionaryTest, AWalkMayRemoveTheElementItStandsOn)
     }
 }
 
+namespace {
+
+// A value that, when it goes, notes the count of its dictionary and removes another key
+// from it, as a value's own clean-up might.
+class Meddler : public CCObject {
+public:
+    Meddler(CCDictionary* dict, intptr_t otherKey, std::vector<int>* log)
+        : m_dict(dict), m_otherKey(otherKey), m_log(log)
+    {
+    }
+    ~Meddler() override
+    {
+        m_log->push_back(-static_cast<int>(m_dict->count()) - 100);
+        m_dict->removeObjectForIntKey(m_otherKey);
+    }
+
+private:
+    CCDictionary* m_dict;
+    intptr_t m_otherKey;
+    std::vector<int>* m_log;
+};
+
+} // namespace
+
+TEST_F(CCDictionaryTest, RemovingAllReleasesInOrderWhileAValueUsesTheDictionary)
+{
+    // The values go in insertion order; one of them, while it goes, finds the dictionary
+    // already empty and its removal of a later key changes nothing.
+    std::vector<int> log;
+    CCDictionary* d = new CCDictionary();
+    for (int k = 1; k <= 4; ++k) {
+        CCObject* v = k == 2 ? static_cast<CCObject*>(new Meddler(d, 3, &log))
+                             : static_cast<CCObject*>(new testobjects::Ordered(&log, k));
+        d->setObjectForIntKey(v, k);
+        v->release();
+    }
+    d->removeAllObjects();
+    EXPECT_EQ((std::vector<int>{1, -100, 3, 4}), log);
+    EXPECT_EQ(0u, d->count());
+
+    // A single removal leaves the rest in place for the value's own clean-up.
+    log.clear();
+    for (int k = 1; k <= 4; ++k) {
+        CCObject* v = k == 2 ? static_cast<CCObject*>(new Meddler(d, 3, &log))
+                             : static_cast<CCObject*>(new testobjects::Ordered(&log, k));
+        d->setObjectForIntKey(v, k);
+        v->release();
+    }
+    d->removeObjectForIntKey(2);
+    EXPECT_EQ((std::vector<int>{-103, 3}), log);
+    EXPECT_EQ((std::vector<std::string>{"1", "4"}), keysInOrder(d));
+    d->release();
+    EXPECT_EQ((std::vector<int>{-103, 3, 1, 4}), log);
+}
+
 TEST_F(CCDictionaryTest, DestructionReleasesEveryValue)
 {
     bool gone[3] = {false, false, false};

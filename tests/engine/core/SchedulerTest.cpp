@@ -327,6 +327,65 @@ TEST_F(SchedulerTest, TimerTargetsTickInSchedulingOrderThroughRemovals)
     EXPECT_EQ(log, (std::vector<std::string>{"t0:A", "t1:A", "t5:B"}));
 }
 
+// A target with eight timers of its own, one selector each.
+class ManyTimers : public CCObject {
+public:
+    std::vector<int> fired;
+    std::function<void(int)> onFire;
+    void fire(int n)
+    {
+        fired.push_back(n);
+        if (onFire)
+            onFire(n);
+    }
+    void t0(float) { fire(0); }
+    void t1(float) { fire(1); }
+    void t2(float) { fire(2); }
+    void t3(float) { fire(3); }
+    void t4(float) { fire(4); }
+    void t5(float) { fire(5); }
+    void t6(float) { fire(6); }
+    void t7(float) { fire(7); }
+};
+
+// One target gathers more timers than its first slots hold, loses some from inside a tick
+// and gains them back: they fire in scheduling order throughout.
+TEST_F(SchedulerTest, ManyTimersOfOneTargetFireInSchedulingOrder)
+{
+    ManyTimers* m = new ManyTimers();
+    const SEL_SCHEDULE selectors[] = {
+        schedule_selector(ManyTimers::t0), schedule_selector(ManyTimers::t1), schedule_selector(ManyTimers::t2),
+        schedule_selector(ManyTimers::t3), schedule_selector(ManyTimers::t4), schedule_selector(ManyTimers::t5),
+        schedule_selector(ManyTimers::t6), schedule_selector(ManyTimers::t7)};
+    for (SEL_SCHEDULE selector : selectors)
+        scheduler->scheduleSelector(selector, m, 0.0f, false);
+    scheduler->update(0.1f);  // starts the clocks
+    scheduler->update(0.1f);
+    EXPECT_EQ(m->fired, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // Timer 1 removes itself and timers 0 and 5; the rest of the tick goes on in order.
+    m->onFire = [&](int n) {
+        if (n == 1) {
+            for (int gone : {1, 0, 5})
+                scheduler->unscheduleSelector(selectors[gone], m);
+        }
+    };
+    m->fired.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(m->fired, (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
+
+    m->onFire = nullptr;
+    scheduler->scheduleSelector(selectors[0], m, 0.0f, false);
+    m->fired.clear();
+    scheduler->update(0.1f);  // timer 0's clock starts
+    scheduler->update(0.1f);
+    EXPECT_EQ(m->fired, (std::vector<int>{2, 3, 4, 6, 7, 2, 3, 4, 6, 7, 0}));
+    EXPECT_EQ(m->retainCount(), 2u);
+    scheduler->unscheduleAllForTarget(m);
+    EXPECT_EQ(m->retainCount(), 1u);
+    m->release();
+}
+
 // Many targets at spread priorities, scheduled in priority order and not: the updates run by
 // priority, equal priorities in scheduling order.
 TEST_F(SchedulerTest, UpdatesScheduledInAndOutOfPriorityOrderRunByPriority)
