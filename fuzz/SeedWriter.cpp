@@ -604,6 +604,14 @@ void uiSeeds()
                                          testsupport::fontGlyphLine('1', 8, 8, 10, 9) + "\nchar id=50 letter=");
 }
 
+void markupSeeds()
+{
+    seed("markup", "styles.txt", "say <color=255:0:0>vorn</color> and <size=30>big</size><br><center>mid</center>");
+    seed("markup", "case.txt", "<case=upper>quel</case> <case=lower>FIN</case><right>end</right><page>x");
+    seed("markup", "broken.txt", "a < b <color=9:9>c<size=>d<size=0>e<zzz>f<");
+    seed("markup", "wide.txt", "\xE4\xB8\x80\xE4\xBA\x8C \xEB\xA0\x88<br><br>\xE9\x9B\xB7 long words here to wrap");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -637,6 +645,7 @@ int main(int argc, char** argv)
     layoutSeeds();
     ccbiSeeds();
     uiSeeds();
+    markupSeeds();
     archiveSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
