@@ -612,6 +612,13 @@ void markupSeeds()
     seed("markup", "wide.txt", "\xE4\xB8\x80\xE4\xBA\x8C \xEB\xA0\x88<br><br>\xE9\x9B\xB7 long words here to wrap");
 }
 
+void messageScriptSeeds()
+{
+    seed("messagescript", "tags.txt",
+         "<name=300001><br><br>hi <color=255:0:0>red</color><wait=3>x<keywait><page><br>y<speed=2>z<param=2><choice>");
+    seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -646,6 +653,7 @@ int main(int argc, char** argv)
     ccbiSeeds();
     uiSeeds();
     markupSeeds();
+    messageScriptSeeds();
     archiveSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
