@@ -7,6 +7,7 @@
 #include "Classes/ui/TaggedTextLayout.h"
 
 #include "engine/CCNode.h"
+#include "engine/sprite_nodes/CCSprite.h"
 #include "engine/ccTypes.h"
 
 #include <functional>
@@ -15,7 +16,6 @@
 
 namespace engine {
 class CCAction;
-class CCSprite;
 } // namespace engine
 
 class StringLabel;
