@@ -9,7 +9,8 @@
 #include "engine/CCArray.h"
 #include "engine/actions/CCAction.h"
 #include "engine/actions/CCActionManager.h"
-#include "engine/label_nodes/CCLabelTTF.h"
+#include "engine/CCDirector.h"
+#include "engine/platform/TextRenderer.h"
 #include "engine/sprite_nodes/CCSprite.h"
 
 #include <algorithm>
@@ -187,14 +188,21 @@ void StringLabelList::draw()
 }
 
 namespace {
+// The width a label of the sample would have, from the engine's text layout alone: the label
+// sizes itself by the same layout, so nothing needs to be rasterised to measure it.
 float stringLabelListMeasure(const std::string& sample, const std::string& font, int fontSize)
 {
     if (sample.empty()) return 0.f;
-    engine::CCLabelTTF* probe = new engine::CCLabelTTF();
-    probe->initWithString(sample.c_str(), font.c_str(), static_cast<float>(std::max(1, fontSize)));
-    const float width = probe->getContentSize().width;
-    probe->release();
-    return width;
+    const float scale = engine::CCDirector::sharedDirector()->getContentScaleFactor();
+    // The engine's labels name their font by the file's base name.
+    const size_t slash = font.find_last_of('/');
+    std::string name = slash == std::string::npos ? font : font.substr(slash + 1);
+    if (name.find_last_of('.') != std::string::npos && name.find_last_of('.') > 0) name.erase(name.find_last_of('.'));
+    engine::platform::TextLayout layout;
+    if (!engine::platform::layoutText(sample.c_str(), name, static_cast<int>(std::max(1, fontSize) * scale), 0, 0,
+                                      layout))
+        return 0.f;
+    return static_cast<float>(layout.width) / (scale > 0 ? scale : 1.f);
 }
 } // namespace
 

@@ -1,7 +1,12 @@
 // The tag language and the line breaking, without fonts: runs and their styles from tagged
 // texts, and breaks measured with a fixed width per character.
 
+#include "Classes/data/ColorString.h"
+#include "Classes/ui/TagString.h"
 #include "Classes/ui/TaggedTextLayout.h"
+
+#include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +136,17 @@ TEST(TaggedTextTest, DegenerateBoxesAndSizesNeverDivideByZero)
     EXPECT_EQ(breakTaggedText("", 20, 10, 0, tenPerCharacter), "");
     // A measurement of nothing at all still ends.
     EXPECT_EQ(breakTaggedText("abc", 20, 10, 0, [](const std::string&) { return 0.f; }), "abc");
+}
+
+TEST(TaggedTextTest, TagStringKeepsThePlainTextAndOnePiecePerRun)
+{
+    engine::CCPoolManager::sharedPoolManager()->push();
+    TagString* tagged = TagString::create("<case=upper>ab</case><color=1:2:3>cd<br>ef", kGrey, 12);
+    EXPECT_EQ(tagged->getPlainText(), "ABcdef");
+    ASSERT_EQ(tagged->getRuns()->count(), 3u);
+    auto* second = static_cast<ColorString*>(tagged->getRuns()->objectAtIndex(1));
+    EXPECT_EQ(second->getText(), "cd");
+    EXPECT_TRUE(sameColour(second->getColor(), engine::ccColor3B{1, 2, 3}));
+    EXPECT_EQ(static_cast<ColorString*>(tagged->getRuns()->objectAtIndex(2))->getSecond(), 1);
+    engine::CCPoolManager::sharedPoolManager()->pop();
 }
