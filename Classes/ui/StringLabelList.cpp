@@ -4,11 +4,13 @@
 #include "Classes/app/TextManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/util/debug/UserDebugInfo.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCAction.h"
 #include "engine/actions/CCActionManager.h"
+#include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/sprite_nodes/CCSprite.h"
@@ -184,7 +186,27 @@ void StringLabelList::draw()
             proxy->removeFromParentAndCleanup(true);
         }
     }
+    if (UserDebugInfo::shared()->getShowLabelBounds()) {
+        // The text box, cyan for wrapped text and orange for unwrapped.
+        if (m_wrap) engine::ccDrawColor4F(0.1f, 0.9f, 1.0f, 1.0f);
+        else engine::ccDrawColor4F(1.0f, 0.3f, 0.1f, 1.0f);
+        engine::CCDirector* director = engine::CCDirector::sharedDirector();
+        engine::ccDrawRect(director->convertToGL(engine::CCPoint(m_x, m_y)),
+                           director->convertToGL(engine::CCPoint(m_x + m_width, m_y + m_height)));
+    }
     for (StringLabel* line : getLines()) line->setScale(getScale());
+}
+
+void moveLinesIntoNode(engine::CCNode* node, StringLabelList* list)
+{
+    if (!node || !list) return;
+    for (StringLabel* line : list->getLines()) {
+        line->retain();
+        line->removeFromParentAndCleanup(false);
+        line->setPositionByAlignment(0, line->getY());
+        node->addChild(line);
+        line->release();
+    }
 }
 
 namespace {

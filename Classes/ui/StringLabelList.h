@@ -127,6 +127,9 @@ StringLabelList* createStringLabelListWithBuilder(const LabelLineBuilder& builde
                                                   int alignment, int fontStyle, float lineSpacing, float maxHeight,
                                                   float x, float y, float width, float height, bool wrap);
 
+// Moves the list's line labels into `node`, each at x 0 keeping its y.
+void moveLinesIntoNode(engine::CCNode* node, StringLabelList* list);
+
 // Switches the UI font of the labels for a scope.
 class ScopedLabelFont {
 public:

@@ -5,9 +5,11 @@
 #include "Classes/ui/StringLabel.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/TaggedTextLayout.h"
+#include "Classes/util/debug/UserDebugInfo.h"
 
 #include "tests/Classes/ui/labels/LabelTestSupport.h"
 
+#include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
 #include "engine/layers_scenes/CCLayerColor.h"
@@ -222,4 +224,35 @@ TEST_F(LabelRenderTest, WrappedListBreaksToItsBoxAndFitsItsHeight)
     EXPECT_LE(fitted->getContentSize().height, 40.f);
     EXPECT_LT(fitted->getFontSize(), 30 - 4 + 1);
     EXPECT_EQ(fitted->getZOrder(), 3);
+}
+
+TEST_F(LabelRenderTest, DebugOptionOutlinesTheTextBoxByWrapMode)
+{
+    UserDebugInfo::shared()->setShowLabelBounds(true);
+    createStringLabelList(1, "", ccColor3B{255, 255, 255}, 1, 20, 0, false, true, 20, 30, 100, 50);
+    createStringLabelList(1, "", ccColor3B{255, 255, 255}, 1, 20, 0, false, false, 180, 30, 100, 50);
+    draw();
+    UserDebugInfo::shared()->setShowLabelBounds(false);
+    // Somewhere along the top edge of each box, its colour.
+    auto edgeHas = [](int x0, bool (*match)(const RGBA&)) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int x = x0 + 10; x < x0 + 90; ++x)
+                if (match(pixel(x, 30 + dy))) return true;
+        return false;
+    };
+    EXPECT_TRUE(edgeHas(20, [](const RGBA& p) { return p.b > 200 && p.g > 180 && p.r < 80; }));
+    EXPECT_TRUE(edgeHas(180, [](const RGBA& p) { return p.r > 200 && p.g < 120 && p.b < 80; }));
+}
+
+TEST_F(LabelRenderTest, LinesMoveIntoAnotherNodeAtXZero)
+{
+    StringLabelList* list =
+        createStringLabelList(1, "ab<br>cd", ccColor3B{255, 255, 255}, 1, 20, 0, false, false, 40, 50, 0, 0);
+    engine::CCNode* holder = engine::CCNode::create();
+    moveLinesIntoNode(holder, list);
+    EXPECT_EQ(list->getLines().size(), 0u);
+    ASSERT_EQ(holder->getChildrenCount(), 2u);
+    auto* second = static_cast<StringLabel*>(holder->getChildren()->objectAtIndex(1));
+    EXPECT_FLOAT_EQ(second->getX(), 0.f);
+    EXPECT_FLOAT_EQ(second->getY(), second->getLineY() + 50);
 }
