@@ -641,6 +641,21 @@ void uiSeeds()
                                          testsupport::fontGlyphLine('1', 8, 8, 10, 9) + "\nchar id=50 letter=");
 }
 
+void markupSeeds()
+{
+    seed("markup", "styles.txt", "say <color=255:0:0>vorn</color> and <size=30>big</size><br><center>mid</center>");
+    seed("markup", "case.txt", "<case=upper>quel</case> <case=lower>FIN</case><right>end</right><page>x");
+    seed("markup", "broken.txt", "a < b <color=9:9>c<size=>d<size=0>e<zzz>f<");
+    seed("markup", "wide.txt", "\xE4\xB8\x80\xE4\xBA\x8C \xEB\xA0\x88<br><br>\xE9\x9B\xB7 long words here to wrap");
+}
+
+void messageScriptSeeds()
+{
+    seed("messagescript", "tags.txt",
+         "<name=300001><br><br>hi <color=255:0:0>red</color><wait=3>x<keywait><page><br>y<speed=2>z<param=2><choice>");
+    seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -674,6 +689,8 @@ int main(int argc, char** argv)
     layoutSeeds();
     ccbiSeeds();
     uiSeeds();
+    markupSeeds();
+    messageScriptSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();

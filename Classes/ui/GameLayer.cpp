@@ -379,7 +379,19 @@ CCNode* GameLayer::getOrCreateFillRect(const std::string& name, int index, int z
 CCNode* GameLayer::addFillRect(const std::string& name, int index, const ccColor3B& colour, int zOrder, int opacity,
                                float x, float y, float width, float height)
 {
-    return getOrCreateFillRect(name, index, zOrder, opacity, colour, x, y, width, height);
+    std::string key = name;
+    if (key.empty()) {
+        // An unnamed rectangle takes the key after the largest numeric key in use.
+        long long largest = -1;
+        for (const auto& entry : m_namedNodes) {
+            const std::string& k = entry.first;
+            if (k.empty() || k.size() > 18 || k.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            largest = std::max(largest, std::stoll(k));
+        }
+        key = std::to_string(largest + 1);
+    }
+    return getOrCreateFillRect(key, index, zOrder, opacity, colour, x, y, width, height);
 }
 
 CCNode* GameLayer::addDimRect(const std::string& name, int index, int zOrder, float x, float y, float width,
