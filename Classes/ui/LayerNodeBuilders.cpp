@@ -9,7 +9,14 @@
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/StringLabel.h"
 
+#include "Classes/ui/BitmapLabelEx.h"
+
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+#include "engine/actions/CCActionEase.h"
+#include "engine/actions/CCActionInstant.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/actions/CCActionProperty.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 #include <algorithm>
@@ -145,4 +152,24 @@ void updateOrbGauge(OrbGauge& gauge)
         if (gauge.icons[i]) gauge.icons[i]->setVisible(static_cast<int>(i) < current);
     if (gauge.notFullMark) gauge.notFullMark->setVisible(!full);
     if (gauge.fullMark) gauge.fullMark->setVisible(full);
+}
+
+int slideInLabelFromRight(LabelSlideHolder* holder, BitmapLabelEx* label, float x, float y)
+{
+    if (!holder || !label)
+        return 0;
+    const float windowWidth =
+        static_cast<float>(static_cast<int>(engine::CCDirector::sharedDirector()->getWinSize().width));
+    label->setPosition(windowWidth + x, y);
+    holder->targetX = x;
+    holder->targetY = y;
+    // Each glyph moves by the same offset, so the text arrives whole at (x, y); moving every
+    // glyph to the target point itself would stack them all on one spot.
+    engine::CCActionInterval* slide =
+        engine::CCEaseOut::create(engine::CCMoveBy::create(0.3f, engine::CCPoint(-windowWidth, 0.0f)), 2.0f);
+    engine::CCAction* sequence = engine::CCSequence::create(
+        slide, engine::CCDelayTime::create(0.2f),
+        engine::CCCallFunc::create(holder, static_cast<engine::SEL_CallFunc>(&LabelSlideHolder::onLabelArrived)));
+    holder->sliding = true;
+    return label->runActionOnGlyphs(sequence);
 }

@@ -7,6 +7,7 @@
 #include "Classes/ui/StringLabelList.h"
 
 #include "engine/CCGeometry.h"
+#include "engine/CCObject.h"
 #include "engine/ccTypes.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class CCNode;
 class CCSprite;
 } // namespace engine
 
+class BitmapLabelEx;
 class CustomLabelTTF;
 class StringLabel;
 class UserPointBase;
@@ -55,6 +57,20 @@ StringLabel* addStringLabelWithFont(int layerIndex, const std::string& text, con
 StringLabelList* createBoxedStringLabel(int layerIndex, const std::string& text, const engine::ccColor3B& color,
                                         int alignment, int fontSize, float lineSpacing, bool shadow, bool wrap,
                                         float x, float y, float width, float height);
+
+// What a bitmap label sliding in from the right edge reports to: the place it slides to, the
+// sliding flag, and the arrival call, which comes once per glyph (each glyph runs its own copy
+// of the slide) and by default lowers the flag.
+class LabelSlideHolder : public engine::CCObject {
+public:
+    float targetX = 0.0f;
+    float targetY = 0.0f;
+    bool sliding = false;
+    virtual void onLabelArrived() { sliding = false; }
+};
+// Puts the label at (window width + x, y), then slides every glyph left by the window width
+// over 0.3 s (ease-out, rate 2), waits 0.2 s and calls the holder. Answers the glyph count.
+int slideInLabelFromRight(LabelSlideHolder* holder, BitmapLabelEx* label, float x, float y);
 
 // The orb row of the home and gate-mission screens.
 struct OrbGauge {

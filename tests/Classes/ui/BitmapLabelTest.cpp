@@ -9,6 +9,7 @@
 #include "Classes/ui/FontInfo.h"
 #include "Classes/ui/FontInfoList.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerNodeBuilders.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -208,4 +209,26 @@ TEST_F(BitmapLabelTest, LayoutBitmapLabelTakesDesignPositionsAndRecordsItsFirstD
     EXPECT_FALSE(label->isDrawn());
     draw();
     EXPECT_TRUE(label->isDrawn());
+}
+
+// The slide keeps the text whole: every glyph ends where a label placed at the target draws it.
+TEST_F(BitmapLabelTest, SlideInFromTheRightBringsEveryGlyphToItsOwnPlace)
+{
+    BitmapLabelEx* still = createNumberLabel(kWhiteFont, 5, "12", CCPoint(0, 1), 0, 50, 50, 1);
+    BitmapLabelEx* sliding = createNumberLabel(kWhiteFont, 5, "12", CCPoint(0, 1), 0, 50, 90, 1);
+    GameLayer::shared()->addChildToLayer(5, 0, still);
+    GameLayer::shared()->addChildToLayer(5, 0, sliding);
+    auto* holder = new LabelSlideHolder();
+    EXPECT_EQ(slideInLabelFromRight(holder, sliding, 50, 50), 2);
+    EXPECT_TRUE(holder->sliding);
+    EXPECT_EQ(holder->targetX, 50.0f);
+    EXPECT_EQ(holder->targetY, 50.0f);
+    EXPECT_GT(glyph(sliding, 0)->getPositionX(), glyph(still, 0)->getPositionX() + 300.0f);
+    frames(60);
+    for (unsigned int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(glyph(sliding, i)->getPositionX(), glyph(still, i)->getPositionX(), 0.01f) << i;
+        EXPECT_NEAR(glyph(sliding, i)->getPositionY(), glyph(still, i)->getPositionY(), 0.01f) << i;
+    }
+    EXPECT_FALSE(holder->sliding);
+    holder->release();
 }
