@@ -29,6 +29,8 @@
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "fuzz/AnswerFuzzKey.h"
 #include "server/GameServer.h"
+#include "platform/cri_atom/CueSheetFormat.h"
+#include "platform/cri_mana/MovieFormat.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 
@@ -406,6 +408,41 @@ void archiveSeeds()
     seed("archive", "climbing.cpk", climbing.bytes());
 }
 
+// Cue sheets from the audio kit's writer, and the broken forms its reader must refuse.
+void cueSheetSeeds()
+{
+    criatom::CueSheetWriter sheet;
+    sheet.addCue(0, "tap", "se/tap.wav");
+    sheet.addCue(1, "back", "se/back.wav");
+    sheet.addCue(65535, "last", "last.wav");
+    seed("cuesheet", "sheet.acb", sheet.bytes());
+    seed("cuesheet", "empty.acb", criatom::CueSheetWriter().bytes());
+    criatom::CueSheetWriter twice;
+    twice.addCue(4, "one", "a.wav");
+    twice.addCue(4, "two", "b.wav");
+    seed("cuesheet", "twice.acb", twice.bytes());
+    criatom::CueSheetWriter climbing;
+    climbing.addCue(1, "up", "../up.wav");
+    seed("cuesheet", "climbing.acb", climbing.bytes());
+    seed("cuesheet", "truncated.acb", sheet.bytes().substr(0, 12));
+}
+
+// Movies from the movie kit's writer: opaque and with alpha, odd sizes, and the broken forms.
+void movieSeeds()
+{
+    crimana::MovieWriter opaque(6, 4, false, 30);
+    opaque.addRgbFrame(255, 0, 0);
+    opaque.addRgbFrame(0, 0, 255);
+    seed("movie", "opaque.mov", opaque.bytes());
+    crimana::MovieWriter alpha(3, 5, true, 12);
+    alpha.addSolidFrame(16, 128, 128, 0);
+    seed("movie", "alpha.mov", alpha.bytes());
+    crimana::MovieWriter claims = opaque;
+    claims.claimExtraFrames(1);
+    seed("movie", "short.mov", claims.bytes());
+    seed("movie", "truncated.mov", opaque.bytes().substr(0, 20));
+}
+
 } // namespace
 
 // The master-data answer parts and table rows: a selector byte, then the JSON value.
@@ -638,6 +675,8 @@ int main(int argc, char** argv)
     ccbiSeeds();
     uiSeeds();
     archiveSeeds();
+    cueSheetSeeds();
+    movieSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

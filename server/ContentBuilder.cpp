@@ -1,10 +1,13 @@
 #include "server/ContentBuilder.h"
 
+#include "platform/cri_atom/CueSheetFormat.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
+#include "platform/cri_mana/MovieFormat.h"
 
 #include "server/ServerCipher.h"
 #include "server/ServerKeys.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -233,6 +236,106 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
     return true;
 }
 
+bool writeCueSheetFromListing(const std::string& listing, const std::string& target, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!contentBuilderReadLines(listing, rows)) {
+        error = "cannot read " + listing;
+        return false;
+    }
+    const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
+    const std::filesystem::path targetDir = std::filesystem::path(target).parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(targetDir, ec);
+    criatom::CueSheetWriter writer;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::istringstream in(rows[i]);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.empty() || f[0][0] == '#') continue;
+        const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
+        if (f.size() != 3 || f[0].find_first_not_of("0123456789") != std::string::npos || f[0].size() > 5 ||
+            std::stoi(f[0]) > criatom::kMaxCueId) {
+            error = where + "expected <cue id 0-65535> <cue name> <PCM source>";
+            return false;
+        }
+        if (!isTreeRelativePath(f[2])) {
+            error = where + "a name leaves its tree";
+            return false;
+        }
+        const std::string pcmName = std::filesystem::path(f[2]).filename().string();
+        std::filesystem::copy_file(sourceDir + "/" + f[2], targetDir / pcmName,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = where + "cannot copy " + f[2];
+            return false;
+        }
+        writer.addCue(std::stoi(f[0]), f[1], pcmName);
+    }
+    if (!contentBuilderWriteFile(target, writer.bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
+bool writeMovieFromSource(const std::string& source, const std::string& target, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!contentBuilderReadLines(source, rows)) {
+        error = "cannot read " + source;
+        return false;
+    }
+    std::vector<std::vector<long>> numbers;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::istringstream in(rows[i]);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.empty() || f[0][0] == '#') continue;
+        std::vector<long> row;
+        for (const std::string& w : f) {
+            if (w.empty() || w.size() > 5 || w.find_first_not_of("0123456789") != std::string::npos) {
+                error = source + ":" + std::to_string(i + 1) + ": expected numbers";
+                return false;
+            }
+            row.push_back(std::stol(w));
+        }
+        const bool header = numbers.empty();
+        const bool fits = header ? row.size() == 4 && row[2] <= 1
+                                 : (row.size() == 3 || row.size() == 4) && *std::max_element(row.begin(), row.end()) <= 255;
+        if (!fits) {
+            error = source + ":" + std::to_string(i + 1) +
+                    (header ? ": expected <width> <height> <alpha 0|1> <frames a second>" : ": expected <r> <g> <b> [<a>]");
+            return false;
+        }
+        numbers.push_back(row);
+    }
+    if (numbers.size() < 2) {
+        error = source + ": a movie needs a header row and at least one frame";
+        return false;
+    }
+    const auto& h = numbers[0];
+    if (h[0] < 1 || h[1] < 1 || h[0] > static_cast<long>(crimana::kMaxMovieSide) ||
+        h[1] > static_cast<long>(crimana::kMaxMovieSide) || h[3] < 1 ||
+        h[3] > static_cast<long>(crimana::kMaxMovieFrameRate) ||
+        numbers.size() - 1 > crimana::kMaxMovieFrames) {
+        error = source + ": size, frame rate or frame count out of range";
+        return false;
+    }
+    crimana::MovieWriter writer(static_cast<std::uint32_t>(h[0]), static_cast<std::uint32_t>(h[1]), h[2] == 1,
+                                static_cast<std::uint32_t>(h[3]));
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        const auto& f = numbers[i];
+        writer.addRgbFrame(static_cast<int>(f[0]), static_cast<int>(f[1]), static_cast<int>(f[2]),
+                           static_cast<std::uint8_t>(f.size() == 4 ? f[3] : 255));
+    }
+    if (!contentBuilderWriteFile(target, writer.bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
                       std::string& error)
 {
@@ -250,9 +353,11 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
         const bool archive = f[0] == "cpk" && f.size() == 7;
-        const bool file = (f[0] == "file" || archive) && f.size() == 7;
+        const bool cueSheet = f[0] == "cue" && f.size() == 7;
+        const bool movie = f[0] == "movie" && f.size() == 7;
+        const bool file = (f[0] == "file" || archive || cueSheet || movie) && f.size() == 7;
         if (!table && !file) {
-            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk <lang> <quality> "
+            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue|movie <lang> <quality> "
                             "<sub-folder> <version> <name> <source>";
             return false;
         }
@@ -272,6 +377,22 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         if (archive) {
             std::string why;
             if (!writeArchiveFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
+        }
+        if (movie) {
+            std::string why;
+            if (!writeMovieFromSource(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+                error = where + why;
+                return false;
+            }
+            continue;
+        }
+        if (cueSheet) {
+            std::string why;
+            if (!writeCueSheetFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
                 error = where + why;
                 return false;
             }

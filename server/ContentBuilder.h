@@ -90,6 +90,17 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
 // as it loads: its source holds the scrambled bytes. False with `error` at the first refused row.
 bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error);
 
+// Writes a cue sheet of the client's audio kit from a listing of rows "<cue id> <cue name>
+// <PCM source>" (sources relative to the listing's folder, "#" lines and blank lines skipped)
+// and copies each PCM source beside the sheet under its own file name. False with `error` at
+// the first refused row.
+bool writeCueSheetFromListing(const std::string& listing, const std::string& target, std::string& error);
+
+// Writes a movie of the client's movie kit from a source of rows: first "<width> <height>
+// <alpha 0|1> <frames a second>", then one frame a row, "<r> <g> <b> [<a>]" (0 to 255), a frame
+// of one colour. False with `error` at the first refused row or when the kit would refuse it.
+bool writeMovieFromSource(const std::string& source, const std::string& target, std::string& error);
+
 // Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
 // blank lines skipped), sources relative to the manifest's folder:
 //   mst  <file key> <file name> <version> <JSON-lines source>   -> mst/Ver<v>_<name>.dat
@@ -98,6 +109,10 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
 //   file <lang> <quality> <sub-folder> <version> <name> <source> -> copied as a resource file
 //   cpk  <lang> <quality> <sub-folder> <version> <name> <listing> -> a packed archive of the
 //        listing's files (writeArchiveFromListing)
+//   cue  <lang> <quality> <sub-folder> <version> <name> <listing> -> a cue sheet and its PCM
+//        files (writeCueSheetFromListing)
+//   movie <lang> <quality> <sub-folder> <version> <name> <source> -> a movie
+//        (writeMovieFromSource)
 // Decode keys come from `keys` (role "file", by file key). False with `error` at the first
 // refused row.
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,

@@ -6,15 +6,19 @@
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/PlayerStateResponses.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/net/VemraAnalytics.h"
+#include "Classes/net/zvAdManager.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCEGLView.h"
 #include "platform/download_task/TransferPump.h"
+#include "platform/cri_atom/OpenAlSink.h"
 
 using namespace engine;
 
@@ -82,6 +86,14 @@ bool AppDelegate::applicationDidFinishLaunching()
     registerPlayerStateResponses();
     // The packed-archive kit, before any resource file is read.
     FileManager::shared()->initializeFileSystem();
+    // The analytics tutorial table, the home screen's advertising placement, and the sound
+    // player with the saved volumes, heard through OpenAL when a device opens.
+    VemraAnalytics::shared()->setupPictureTutorials();
+    zvAdManager::shared()->setupAds();
+    static criatom::OpenAlSink* audioOut = new criatom::OpenAlSink();
+    if (audioOut->isOpen()) criatom::setSink(audioOut);
+    VemraSoundPlayer::shared()->initialize();
+    VemraSoundPlayer::shared()->scheduleAudioStep();
     if (std::optional<std::string> lastLogin = loadUserDefault("last_login_data"))
         UserInfo::shared()->setLastLoginDate(StrToInt(*lastLogin));
 
