@@ -13,6 +13,8 @@
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/LayerUtils.h"
+#include "Classes/net/HttpConnector.h"
+#include "Classes/net/requests/RequestData.h"
 #include "Classes/util/ParamList.h"
 
 #include "engine/actions/CCActionInterval.h"
@@ -20,7 +22,14 @@
 
 #include "tests/support/FakeClock.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -66,6 +75,48 @@ public:
     std::string throwText;
     bool wantsLoading = false;
     std::function<void(ProbeScene*)> build;
+};
+
+// A loopback port that was free a moment ago: nothing answers there.
+int freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+// A request that only needs to leave: the server it goes to is not there.
+class UnansweredRequest : public RequestData {
+public:
+    const char* getRequestId() override { return "NoAnswer"; }
+    void prepareParams() override {}
+    std::string buildBody() override { return "{}"; }
+    const char* getEncodeKey() override { return "NoAnswer"; }
+    const char* getUrlPath() override { return "/quiet.php"; }
+    bool getVersionInfoFlag() override { return false; }
+#ifndef NDEBUG
+    std::string dumpDebugHtml() override { return "quiet"; }
+#endif
+    bool isBackground() override { return false; }
+};
+
+// Sends its request at the first stage to a loopback port nobody listens on.
+class AskingScene : public ProbeScene {
+public:
+    void sendInitialRequest() override
+    {
+        startConnection("http://127.0.0.1:" + std::to_string(port), "/quiet.php", new UnansweredRequest());
+    }
+    int port = 0;
 };
 
 class EdgeProbe : public EdgeAnime {
@@ -315,6 +366,43 @@ TEST_F(SceneBaseTest, LoadingSceneCoversTheEntryAndPopsAfterTheQueueDrained)
     const int popFrames = framesUntil([scene] { return running() == scene; });
     EXPECT_GE(popFrames, 5);
     EXPECT_LE(popFrames, 8);
+    EXPECT_EQ(scene->initializeCount, 1);
+}
+
+TEST_F(SceneBaseTest, FailedRequestKeepsTheConnectSceneShowingTheErrorEverySecond)
+{
+    AskingScene* scene = new AskingScene();
+    scene->port = freeLoopbackPort();
+    ASSERT_GT(scene->port, 0);
+    CCDirector::sharedDirector()->runWithScene(scene);
+    CCDirector::sharedDirector()->drawScene();
+    EXPECT_TRUE(scene->isPushPending());
+    ConnectScene* connect = nullptr;
+    bool failed = false;
+    for (int i = 0; i < 2000 && !failed; ++i) {
+        frame();
+        connect = dynamic_cast<ConnectScene*>(running());
+        failed = connect && HttpConnector::shared()->hasError();
+        if (!failed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(connect->getParentScene(), scene);
+    EXPECT_FALSE(CCDirector::sharedDirector()->isConnectionErrorShown());
+    logLines.clear();
+    const int waited = framesUntil([] { return CCDirector::sharedDirector()->isConnectionErrorShown(); });
+    EXPECT_GE(waited, 58) << "a full second of failure";
+    EXPECT_LE(waited, 61);
+    int notices = 0;
+    for (const std::string& line : logLines)
+        notices += line.find("notice -3997 CONNECT_ERROR") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(running(), connect) << "the connection scene never gives up by itself";
+    EXPECT_EQ(scene->initializeCount, 0);
+
+    HttpConnector::shared()->cancelAll();
+    framesUntil([] { return HttpConnector::shared()->getQueueSize() == 0; });
+    EXPECT_GT(framesUntil([scene] { return running() == scene; }, 3), 0) << "all finished: it pops at once";
     EXPECT_EQ(scene->initializeCount, 1);
 }
 
