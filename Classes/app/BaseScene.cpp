@@ -4,8 +4,8 @@
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/LoadingScene.h"
+#include "Classes/app/SceneHelpers.h"
 #include "Classes/data/CriFileInstaller.h"
-#include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/data/sound/SoundRequestList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
@@ -131,8 +131,8 @@ void BaseScene::onExit()
     // leaves.
     if (GameLayer::hasShared())
         releaseLayers();
-    if (m_unbindOnExit && CriUtilFileLoader::hasShared())
-        CriUtilFileLoader::shared()->unbindAll();
+    if (m_unbindOnExit)
+        unbindAllArchives();
 }
 
 bool BaseScene::hasRunningForegroundRequests() const

@@ -2,6 +2,7 @@
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/UrlSettings.h"
@@ -390,6 +391,26 @@ void GameScene::handleException(const std::string& text)
     const std::string line = getSceneName() + ": " + text;
     LogSink::write(line);
     LogSink::crashReportLog(line);
+}
+
+void GameScene::playDecideSe()
+{
+    VemraSoundPlayer::shared()->playDecideSe(true);
+}
+
+void GameScene::playCancelSe()
+{
+    VemraSoundPlayer::shared()->playCancelSe(true);
+}
+
+void GameScene::playDeniedSe()
+{
+    VemraSoundPlayer::shared()->playDeniedSe();
+}
+
+void GameScene::removeFillRects(int layerIndex)
+{
+    GameLayer::shared()->removeFillRects(layerIndex);
 }
 
 void GameScene::showNotice(int popupId, const std::string& textKey)

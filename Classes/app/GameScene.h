@@ -109,6 +109,19 @@ public:
     bool isConnectWaiting() const { return m_connectWaiting; }
     engine::CCArray* getActionNodes() const { return m_actionNodes; }
     engine::CCArray* getNodeArray2() const { return m_extraNodes; }
+    // The shared layer of content layer k: layerRangeLast + k + 1.
+    int getLayerIndex(int k) const { return m_layerRangeLast + k + 1; }
+    void setLayerRange(int first, int last)
+    {
+        m_layerRangeFirst = first;
+        m_layerRangeLast = last;
+    }
+    // The button sounds of the system cue sheet.
+    void playDecideSe();
+    void playCancelSe();
+    void playDeniedSe();
+    // Takes the fill rectangles off the layer.
+    void removeFillRects(int layerIndex);
     float getPushDelay() const { return m_pushDelay; }
     engine::CCNode* getCoverOutNode() const { return m_coverOutNode; }
     engine::CCNode* getCoverInNode() const { return m_coverInNode; }

@@ -1,5 +1,6 @@
 #include "Classes/app/LoadingScene.h"
 
+#include "Classes/app/SceneHelpers.h"
 #include "Classes/data/files/TextureLoader.h"
 
 #include "engine/CCArray.h"
@@ -17,8 +18,10 @@ void LoadingScene::initialize()
 
 void LoadingScene::updateEvent()
 {
-    engine::CCArray* queue = TextureLoader::shared()->getQueue();
-    if (queue && queue->count() > 0)
+    if (isTextureLoadPending())
         return;
+    // Every queued texture is cached: the loader's queue is done with.
+    if (engine::CCArray* queue = TextureLoader::shared()->getQueue())
+        queue->removeAllObjects();
     popScene(false, true);
 }

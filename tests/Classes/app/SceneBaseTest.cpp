@@ -9,6 +9,8 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/app/SceneHelpers.h"
+#include "Classes/app/StateManageHelper.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
@@ -433,6 +435,39 @@ TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
     EXPECT_NE(dynamic_cast<LoadingScene*>(createSceneById(80002)), nullptr);
     EXPECT_EQ(createSceneById(10005)->getSceneName(), "MapEventStartScene");
     EXPECT_FALSE(setSceneCreator(83, nullptr));
+}
+
+TEST_F(SceneBaseTest, SmallSharedPieces)
+{
+    StateManageHelper helper;
+    EXPECT_EQ(helper.getState(), 0);
+    EXPECT_EQ(helper.getNextState(), -1);
+    EXPECT_FALSE(helper.advance());
+    helper.setNextState(3);
+    StateManageHelper copy = helper;
+    EXPECT_TRUE(copy.advance());
+    EXPECT_EQ(copy.getState(), 3);
+    EXPECT_EQ(copy.getNextState(), -1);
+    EXPECT_EQ(helper.getNextState(), 3);
+
+    for (int kind : {0, 3, -1})
+        EXPECT_EQ(getRaidInfoImage(kind), "home_raid_info.png") << kind;
+    for (int kind : {1, 2})
+        EXPECT_EQ(getRaidInfoImage(kind), "quest_raid_info.png") << kind;
+    EXPECT_EQ(getTextOrZero("reed", {{"reed", "14"}}), "14");
+    EXPECT_EQ(getTextOrZero("moss", {{"reed", "14"}}), "0");
+
+    EXPECT_FALSE(isTextureLoadPending());
+    TextureLoader::shared()->queueTexture("image/none/absent_pebble.png", true);
+    EXPECT_TRUE(isTextureLoadPending());
+    TextureLoader::shared()->getQueue()->removeAllObjects();
+
+    ProbeScene* scene = ProbeScene::make("Layered");
+    EXPECT_EQ(scene->getLayerIndex(0), 2);
+    EXPECT_FALSE(isNestedScene(scene));
+    scene->setLayerRange(20, 24);
+    EXPECT_EQ(scene->getLayerIndex(1), 26);
+    EXPECT_TRUE(isNestedScene(scene));
 }
 
 } // namespace
