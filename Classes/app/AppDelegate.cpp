@@ -90,8 +90,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     // player with the saved volumes, heard through OpenAL when a device opens.
     VemraAnalytics::shared()->setupPictureTutorials();
     zvAdManager::shared()->setupAds();
-    static criatom::OpenAlSink* audioOut = new criatom::OpenAlSink();
-    if (audioOut->isOpen()) criatom::setSink(audioOut);
+    // Kept until the process ends, when it closes its device.
+    static criatom::OpenAlSink audioOut;
+    if (audioOut.isOpen()) criatom::setSink(&audioOut);
     VemraSoundPlayer::shared()->initialize();
     VemraSoundPlayer::shared()->scheduleAudioStep();
     if (std::optional<std::string> lastLogin = loadUserDefault("last_login_data"))

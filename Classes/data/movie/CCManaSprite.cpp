@@ -138,10 +138,13 @@ CCManaSprite* CCManaSprite::createWithFile(const std::string& path)
 
 CCManaSprite::~CCManaSprite()
 {
-    if (m_mode == kModeTexture) {
+    // Mode 1 shows its movie texture's planes, which the texture deletes; mode 2 owns its own.
+    if (m_mode == kModeAnimator) {
         for (auto& pair : m_planes)
-            for (GLuint& id : pair) id = 0;
+            for (GLuint& id : pair)
+                if (id != 0) ccGLDeleteTexture(id);
     }
+    if (m_animator != nullptr) m_animator->release();
     if (m_texture != nullptr) {
         m_texture->stop();
         m_texture->release();
@@ -202,8 +205,12 @@ void CCManaSprite::updateVertices(float windowWidth, float windowHeight)
     }
 }
 
-void CCManaSprite::update(float)
+void CCManaSprite::update(float dt)
 {
+    if (m_mode == kModeAnimator) {
+        if (!m_stopped && m_animator != nullptr) advanceAnimation(dt);
+        return;
+    }
     if (m_mode != kModeTexture || m_texture == nullptr) return;
     if (m_texture->updateFrame() && !m_prepared) {
         m_prepared = true;
@@ -222,7 +229,7 @@ void CCManaSprite::update(float)
 void CCManaSprite::draw()
 {
     ManaBindingGuard guard;
-    if (m_mode != kModeTexture || !m_prepared || m_stopped) return;
+    if ((m_mode != kModeTexture && m_mode != kModeAnimator) || !m_prepared || m_stopped) return;
     float width = 0;
     float height = 0;
     manaWindowSize(width, height);
@@ -238,6 +245,52 @@ void CCManaSprite::draw()
     glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ManaVertex), base + 16);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     ++g_uNumberOfDraws;
+}
+
+void CCManaSprite::setAnimator(CCManaAnimator* animator)
+{
+    if (animator == nullptr || animator == m_animator) return;
+    animator->retain();
+    if (m_animator != nullptr) m_animator->release();
+    m_animator = animator;
+    m_elapsed = 0.0f;
+    m_animationFrame = -1;
+    const crimana::MovieHeader& info = animator->getMovieInfo();
+    const bool sameSize = m_mode == kModeAnimator && m_movieWidth == static_cast<float>(info.width) &&
+                          m_movieHeight == static_cast<float>(info.height) && m_hasAlpha == animator->hasAlpha();
+    if (sameSize) return;
+    if (m_mode == kModeAnimator) {
+        for (auto& pair : m_planes)
+            for (GLuint& id : pair)
+                if (id != 0) ccGLDeleteTexture(id);
+    }
+    setFrameSize(static_cast<float>(info.width), static_cast<float>(info.height));
+    m_hasAlpha = animator->hasAlpha();
+    CCMana* host = CCMana::shared();
+    m_program.use(m_hasAlpha ? host->getAlphaProgram() : host->getOpaqueProgram());
+    const int tw = static_cast<int>(m_textureWidth);
+    const int th = static_cast<int>(m_textureHeight);
+    CCManaTexture::createPlaneTextures(m_planes[0], 0, tw, th);
+    CCManaTexture::createPlaneTextures(m_planes[1], 1, tw / 2, th / 2);
+    CCManaTexture::createPlaneTextures(m_planes[2], 2, tw / 2, th / 2);
+    if (m_hasAlpha) CCManaTexture::createPlaneTextures(m_planes[3], 3, tw, th);
+    m_mode = kModeAnimator;
+    m_prepared = true;
+}
+
+void CCManaSprite::advanceAnimation(float dt)
+{
+    if (m_animator == nullptr || m_animator->getFrameCount() == 0) return;
+    const float duration = m_animator->getFrameDuration();
+    const int count = m_animator->getFrameCount();
+    const float length = duration * static_cast<float>(count);
+    m_elapsed += dt;
+    if (m_elapsed > 2.0f * length) m_elapsed -= length;
+    int frame = static_cast<int>(m_elapsed / duration);
+    if (frame >= count) frame = m_animator->isLooping() ? frame % count : 0;
+    m_animationFrame = frame;
+    m_bufferIndex ^= 1;
+    CCManaTexture::uploadFrame(m_planes, m_bufferIndex, m_animator->getFrame(frame), m_hasAlpha);
 }
 
 void CCManaSprite::stopMovie()

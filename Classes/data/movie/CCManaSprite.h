@@ -3,6 +3,7 @@
 // child of a movie batch node that draws it. Its quad is four 20-byte vertices (position,
 // texture coordinate, colour word) in window coordinates from 0 to 1, origin top left.
 
+#include "Classes/data/movie/CCManaAnimator.h"
 #include "Classes/data/movie/CCManaTexture.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
@@ -94,10 +95,21 @@ public:
     // The sprite's stop flag (a batch node's child stops drawing new frames).
     void stopMovie();
 
+    // Shows the animator's frames with plane textures of its own (mode 2).
+    void setAnimator(CCManaAnimator* animator);
+    // Advances the animation by `dt` seconds and uploads the frame it reaches: past the end a
+    // looping animator wraps, any other shows its first frame.
+    void advanceAnimation(float dt);
+    // The animator's frame index shown last, -1 before the first.
+    int getAnimationFrame() const { return m_animationFrame; }
+
 private:
     CCManaSprite() = default;
 
     CCManaTexture* m_texture = nullptr;
+    CCManaAnimator* m_animator = nullptr;
+    float m_elapsed = 0.0f;
+    int m_animationFrame = -1;
     int m_mode = kModeNone;
     ManaProgramState m_program;
     ManaVertex m_quad[4];

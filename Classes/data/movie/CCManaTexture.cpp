@@ -125,16 +125,21 @@ void CCManaTexture::uploadPlane(GLuint texture, int unit, const crimana::Plane& 
                     GL_LUMINANCE, GL_UNSIGNED_BYTE, plane.data);
 }
 
+void CCManaTexture::uploadFrame(const GLuint (&planes)[4][2], int set, const crimana::FrameInfo& frame, bool alpha)
+{
+    uploadPlane(planes[kPlaneY][set], 0, frame.y);
+    uploadPlane(planes[kPlaneU][set], 1, frame.u);
+    uploadPlane(planes[kPlaneV][set], 2, frame.v);
+    if (alpha) uploadPlane(planes[kPlaneA][set], 3, frame.a);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glActiveTexture(GL_TEXTURE0);
+}
+
 bool CCManaTexture::fetchFrame()
 {
     if (!holdsMovie() || !m_prepared || !crimana::getFrame(m_player, &m_frame)) return false;
     m_bufferIndex ^= 1;
-    uploadPlane(m_planes[kPlaneY][m_bufferIndex], 0, m_frame.y);
-    uploadPlane(m_planes[kPlaneU][m_bufferIndex], 1, m_frame.u);
-    uploadPlane(m_planes[kPlaneV][m_bufferIndex], 2, m_frame.v);
-    if (m_hasAlpha) uploadPlane(m_planes[kPlaneA][m_bufferIndex], 3, m_frame.a);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glActiveTexture(GL_TEXTURE0);
+    uploadFrame(m_planes, m_bufferIndex, m_frame, m_hasAlpha);
     crimana::releaseFrame(m_player, &m_frame);
     m_frame.frameNo = -1;
     return true;

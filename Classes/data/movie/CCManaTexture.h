@@ -68,6 +68,9 @@ public:
     // Makes `unit` active, creates two luminance textures of width x height with linear
     // filtering and clamped edges, and makes unit 0 active again.
     static void createPlaneTextures(GLuint* ids, int unit, int width, int height);
+    // Uploads the Y, U, V (and A) planes of a frame into set `set` of the four pairs on units
+    // 0 to 3, then makes unit 0 active again.
+    static void uploadFrame(const GLuint (&planes)[4][2], int set, const crimana::FrameInfo& frame, bool alpha);
 
 private:
     CCManaTexture() = default;

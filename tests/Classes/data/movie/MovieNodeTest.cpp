@@ -1,4 +1,6 @@
 #include "Classes/data/movie/CCMana.h"
+#include "Classes/data/movie/CCManaAnimator.h"
+#include "Classes/data/movie/CCManaFrameCache.h"
 #include "Classes/data/movie/CCManaSprite.h"
 #include "Classes/data/movie/CCManaSpriteBatchNode.h"
 #include "Classes/data/movie/CCManaTexture.h"
@@ -288,6 +290,50 @@ TEST_F(MovieNodeTest, ASeekStartsAgainOnceStoppedAndFramesFlipTheBufferSet)
     crimana::executeMain(50);
     EXPECT_EQ(texture->getStatus(), crimana::kPlayEnd);
     texture->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovieNodeTest, AnimatorsPlayFrameRangesOnceOrLooping)
+{
+    crimana::MovieWriter writer(8, 8, false, 30);
+    for (int i = 0; i < 4; ++i) writer.addSolidFrame(static_cast<std::uint8_t>(20 + i), 128, 128);
+    const std::string path = movieFile("anim.mov", writer);
+    engine::CCManaFrameCache* cache = engine::CCManaFrameCache::create(path, 4);
+    ASSERT_NE(cache, nullptr);
+    ASSERT_EQ(cache->getFrameCount(), 4);
+    EXPECT_EQ(cache->getFrame(2).y.data[0], 22);
+    EXPECT_EQ(engine::CCManaAnimator::create(cache, 0, 4, false, 0.1f), nullptr);
+
+    struct Case {
+        bool loop;
+        float seconds;
+        int frame;
+    } cases[] = {{false, 0.25f, 2}, {false, 0.55f, 0}, {true, 0.55f, 1}};
+    for (const Case& c : cases) {
+        CCManaSprite* sprite = CCManaSprite::createManaSprite();
+        sprite->setAnimator(engine::CCManaAnimator::create(cache, 0, 3, c.loop, 0.1f));
+        EXPECT_EQ(sprite->getMode(), CCManaSprite::kModeAnimator);
+        EXPECT_EQ(sprite->getProgram(), CCMana::shared()->getOpaqueProgram());
+        sprite->update(c.seconds);
+        EXPECT_EQ(sprite->getAnimationFrame(), c.frame) << c.loop << " " << c.seconds;
+    }
+
+    // A range counting down, drawn: frame 1 of 3..0 is the movie's frame 2.
+    engine::CCManaAnimator* down = engine::CCManaAnimator::create(cache, 3, 0, false, 0.1f);
+    EXPECT_EQ(down->getFrame(1).y.data[0], 22);
+    CCManaSprite* sprite = CCManaSprite::createManaSprite();
+    sprite->setAnimator(down);
+    sprite->setPosition(engine::CCPoint(32, 32));
+    sprite->update(0.15f);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sprite->draw();
+    glFinish();
+    // Y 22 at neutral chroma: (22 / 255 - 0.0625) x 1.164 = 0.0277, about 7.
+    EXPECT_TRUE(testsupport::pixelNear(testsupport::readPixel(32, 32), {7, 7, 7, 255}, 3));
 }
 
 }  // namespace
