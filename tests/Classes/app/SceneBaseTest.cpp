@@ -20,6 +20,7 @@
 #include "Classes/util/ParamList.h"
 
 #include "engine/actions/CCActionInterval.h"
+#include "platform/crash_reporter/CrashReporter.h"
 #include "engine/layers_scenes/CCLayerColor.h"
 
 #include "tests/support/FakeClock.h"
@@ -332,6 +333,8 @@ TEST_F(SceneBaseTest, NoInputWhileWorkLayersRunActions)
 
 TEST_F(SceneBaseTest, ThrownTextIsLoggedAndTheNextEntryInitializesAgain)
 {
+    ::platform::CrashReporter& reporter = ::platform::CrashReporter::shared();
+    reporter.reset();
     LogSink::setCrashReporting(false);
     ProbeScene* first = ProbeScene::make("Brittle");
     first->throwText = "broken ledger";
@@ -340,16 +343,25 @@ TEST_F(SceneBaseTest, ThrownTextIsLoggedAndTheNextEntryInitializesAgain)
     int hits = 0;
     for (const std::string& line : logLines)
         hits += line.find("broken ledger") != std::string::npos;
-    EXPECT_EQ(hits, 1) << "written once, not to the crash log while reporting is off";
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(reporter.lines().empty()) << "no crash log while reporting is off";
 
-    // Covered and uncovered again: the entry retries the initialisation.
+    // Covered and uncovered again: the entry retries the initialisation. With reporting on, the
+    // crash log gets the text and the breadcrumbs name the scenes entered.
+    LogSink::setCrashReporting(true);
     ProbeScene* over = ProbeScene::make("Over");
+    over->throwText = "torn page";
     first->pushScene(over, false);
     ASSERT_GT(framesUntil([over] { return running() == over; }), 0);
     over->popScene(false, false);
     ASSERT_GT(framesUntil([first] { return running() == first; }), 0);
+    LogSink::setCrashReporting(false);
     EXPECT_EQ(first->initializeCount, 2);
     EXPECT_TRUE(first->isInitialized());
+    ASSERT_EQ(reporter.lines().size(), 1u);
+    EXPECT_NE(reporter.lines()[0].find("torn page"), std::string::npos);
+    EXPECT_EQ(reporter.breadcrumbs(), (std::vector<std::string>{"Over", "Brittle"}));
+    reporter.reset();
 }
 
 TEST_F(SceneBaseTest, LoadingSceneCoversTheEntryAndPopsAfterTheQueueDrained)
