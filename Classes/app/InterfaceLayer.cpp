@@ -70,6 +70,11 @@ InterfaceLayer* InterfaceLayer::shared()
     return g_interfaceLayerShared;
 }
 
+bool InterfaceLayer::hasShared()
+{
+    return g_interfaceLayerShared != nullptr;
+}
+
 void InterfaceLayer::purgeShared()
 {
     if (g_interfaceLayerShared)

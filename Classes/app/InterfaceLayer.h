@@ -21,6 +21,8 @@ class TouchInfo;
 class InterfaceLayer : public engine::CCLayer {
 public:
     static InterfaceLayer* shared();
+    // Whether the layer exists now (without making it).
+    static bool hasShared();
     // Frees the instance (tests); the next shared() makes a new one.
     static void purgeShared();
     ~InterfaceLayer() override;

@@ -65,6 +65,11 @@ GameLayer* GameLayer::shared()
     return g_gameLayerShared;
 }
 
+bool GameLayer::hasShared()
+{
+    return g_gameLayerShared != nullptr;
+}
+
 void GameLayer::purgeShared()
 {
     if (g_gameLayerShared)

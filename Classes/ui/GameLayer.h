@@ -34,6 +34,8 @@ public:
 
     // Created on first use; lives for the process.
     static GameLayer* shared();
+    // Whether the registry exists now (without making it).
+    static bool hasShared();
     // Frees the instance so that a test starts from fresh layers (the next shared() rebuilds).
     static void purgeShared();
     ~GameLayer() override;

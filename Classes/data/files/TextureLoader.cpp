@@ -31,6 +31,11 @@ TextureLoader* TextureLoader::shared()
     return loader;
 }
 
+bool TextureLoader::hasShared()
+{
+    return textureLoaderInstance() != nullptr;
+}
+
 void TextureLoader::purgeShared()
 {
     TextureLoader*& loader = textureLoaderInstance();

@@ -20,6 +20,8 @@ public:
     static TextureLoader* shared();
     // Drops the shared loader (tests, shutdown).
     static void purgeShared();
+    // Whether the loader exists now (without making it).
+    static bool hasShared();
 
     ~TextureLoader() override;
 

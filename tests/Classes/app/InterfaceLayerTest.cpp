@@ -23,10 +23,8 @@ class RecordingScene : public BaseScene {
 public:
     static RecordingScene* create()
     {
-        RecordingScene* scene = new RecordingScene();
-        scene->init();
-        scene->autorelease();
-        return scene;
+        // The scene base attaches the shared layers and autoreleases the scene.
+        return new RecordingScene();
     }
 
     bool touchBegan(engine::CCTouch*, engine::CCEvent*) override { return log("began"), true; }
@@ -58,6 +56,9 @@ public:
     }
     void onPinchEnd(TouchInfo*, TouchInfo*, float) override { log("pinch-end"); }
     bool isInputEnabled() override { return inputEnabled; }
+    void initialize() override {}
+    void updateScene() override {}
+    void handleException(const std::string&) override {}
 
     // The gestures only (the raw touch calls, touch-downs and holds left out).
     std::vector<std::string> gestures() const
@@ -94,7 +95,8 @@ protected:
     void start()
     {
         scene = RecordingScene::create();
-        runScene(scene);
+        engine::CCDirector::sharedDirector()->runWithScene(scene);
+        engine::CCDirector::sharedDirector()->drawScene();
         scene->setInitialized(true);
         gestures = InterfaceLayer::shared();
         gestures->attach(scene);

@@ -29,6 +29,8 @@ public:
     void onTouchHold(TouchInfo*) override {}
     void onLongPress(TouchInfo*) override {}
     bool isInputEnabled() override { return true; }
+    void initialize() override {}
+    void updateEvent() override {}
 };
 
 struct RecordingReceiver : AsyncHttpConnectorReceiver {
@@ -60,9 +62,12 @@ protected:
         UrlSettings::setScheme("https");
         UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(game.port()));
         answer = probeAnswer();
+        scene = new SendingScene();
+        scene->retain();
     }
     void TearDown() override
     {
+        scene->release();
         HttpConnector* connector = HttpConnector::shared();
         connector->cancelAll();
         if (connector->getCurrent()) {
@@ -97,18 +102,18 @@ protected:
     server::GameServer game{serverKeys(), server::TlsFiles{certFile("server.pem"), certFile("server.key")},
                             certFile("answer_signing_private.pem")};
     server::GameAnswer answer;
-    SendingScene scene;
+    SendingScene* scene = nullptr;  // the scene base autoreleases its scenes
 };
 
 TEST_F(EndToEndTest, RequestsOfAScreenFillPartsOnTheMainThread)
 {
     EXPECT_EQ(GameScene::getApiBaseUrl(), "https://127.0.0.1:" + std::to_string(game.port()) + "/vemraProd/app/");
     answer.tags["IVpWL6x5"] = {{{"qrVcDe48", "loopSignal"}}};
-    scene.sendRequest(new TestRequest(kRequestId, false));
-    EXPECT_TRUE(scene.isWaitingConnection());
-    EXPECT_FALSE(scene.isBackgroundWait());
-    scene.sendRequest(new TestRequest(kOtherRequestId, true));
-    EXPECT_TRUE(scene.isBackgroundWait());
+    scene->sendRequest(new TestRequest(kRequestId, false));
+    EXPECT_TRUE(scene->isWaitingConnection());
+    EXPECT_FALSE(scene->isBackgroundWait());
+    scene->sendRequest(new TestRequest(kOtherRequestId, true));
+    EXPECT_TRUE(scene->isBackgroundWait());
     ASSERT_TRUE(frames(idle));
 
     EXPECT_EQ(probeTexts(), (std::vector<std::string>{"bV34YIJQ 0:fieldOne=cedar", "bV34YIJQ 1:fieldOne=dune",
@@ -132,7 +137,7 @@ TEST_F(EndToEndTest, RequestsOfAScreenFillPartsOnTheMainThread)
 TEST_F(EndToEndTest, BadlySignedAnswerFailsTheExchangeUntilARetryGetsAGoodOne)
 {
     answer.signature = server::SignatureMode::Bad;
-    scene.sendRequest(new TestRequest(kRequestId, false));
+    scene->sendRequest(new TestRequest(kRequestId, false));
     ASSERT_TRUE(frames([] { return HttpConnector::shared()->hasError(); }));
     EXPECT_TRUE(probeEvents().empty());
 
@@ -185,7 +190,7 @@ TEST_F(EndToEndTest, ServerUnderAnotherNameFailsTheHostCheck)
 {
     // The same server reached by an address its certificate does not name.
     UrlSettings::setGameServerHost("[::ffff:127.0.0.1]:" + std::to_string(game.port()));
-    scene.sendRequest(new TestRequest(kRequestId, false));
+    scene->sendRequest(new TestRequest(kRequestId, false));
     ASSERT_TRUE(frames([] { return HttpConnector::shared()->hasError(); }));
     EXPECT_FALSE(HttpConnector::shared()->getCurrent()->getErrorMessage().empty());
     EXPECT_TRUE(game.exchanges().empty());

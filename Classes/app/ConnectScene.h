@@ -1,0 +1,30 @@
+#pragma once
+// The scene shown over a screen while its foreground requests run: it swallows every touch,
+// pops itself once every connection finished, and while a connection has failed opens the
+// connection-error notice once a full second of failure has passed (and sets the director's
+// error flag). Main thread only.
+
+#include "Classes/app/GameScene.h"
+
+class ConnectScene : public GameScene {
+public:
+    static constexpr int kConnectErrorPopupId = -3997;
+
+    ConnectScene();
+
+    void initialize() override;
+    void onSceneStart() override;
+    void startLeaveTransition() override;
+    void releaseLayers() override;
+    bool onTouchBegan(engine::CCTouch*, engine::CCEvent*) override { return true; }
+    bool onTouchEnded(engine::CCTouch*, engine::CCEvent*) override { return true; }
+    void updateEvent() override;
+
+    void setParentScene(BaseScene* parent) { m_parentScene = parent; }
+    BaseScene* getParentScene() const { return m_parentScene; }
+    float getErrorWait() const { return m_errorWait; }
+
+private:
+    BaseScene* m_parentScene = nullptr;
+    float m_errorWait = 0.0f;
+};

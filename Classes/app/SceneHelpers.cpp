@@ -1,0 +1,52 @@
+#include "Classes/app/SceneHelpers.h"
+
+#include "Classes/app/GameScene.h"
+#include "Classes/data/files/CriUtilFileLoader.h"
+#include "Classes/data/files/TextureLoader.h"
+#include "Classes/util/LogSink.h"
+
+#include "engine/CCArray.h"
+#include "engine/CCString.h"
+#include "engine/textures/CCTextureCache.h"
+
+void unbindAllArchives()
+{
+    if (!CriUtilFileLoader::hasShared())
+        return;
+    CriUtilFileLoader* loader = CriUtilFileLoader::shared();
+    for (const auto& bind : loader->getBinds())
+        LogSink::write("CriUtilFileLoader unbinding " + bind.first);
+    loader->unbindAll();
+}
+
+bool isTextureLoadPending()
+{
+    if (!TextureLoader::hasShared())
+        return false;
+    engine::CCArray* queue = TextureLoader::shared()->getQueue();
+    if (!queue)
+        return false;
+    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+    for (unsigned int i = 0; i < queue->count(); ++i) {
+        auto* path = static_cast<engine::CCString*>(queue->objectAtIndex(i));
+        if (cache->textureForKey(path->getCString()) == nullptr)
+            return true;
+    }
+    return false;
+}
+
+std::string getRaidInfoImage(int kind)
+{
+    return kind == 1 || kind == 2 ? "quest_raid_info.png" : "home_raid_info.png";
+}
+
+std::string getTextOrZero(const std::string& key, const std::map<std::string, std::string>& values)
+{
+    auto found = values.find(key);
+    return found == values.end() ? std::string("0") : found->second;
+}
+
+bool isNestedScene(GameScene* scene)
+{
+    return scene && scene->getLayerIndex(0) > 2;
+}

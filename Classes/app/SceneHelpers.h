@@ -1,0 +1,20 @@
+#pragma once
+// Small operations of the application shell that screens of every feature call: archive
+// unbinding when a screen is left for good, texture-load polling, the nesting of a scene over
+// another's layers, and two lookups. Main thread only.
+
+#include <map>
+#include <string>
+
+class GameScene;
+
+// Unbinds every archive the shared packed-archive loader bound; nothing when no loader exists.
+void unbindAllArchives();
+// Whether some texture queued on the texture loader is not in the texture cache yet.
+bool isTextureLoadPending();
+// "quest_raid_info.png" for kinds 1 and 2, "home_raid_info.png" otherwise.
+std::string getRaidInfoImage(int kind);
+// The text under the key, or "0" when the key is absent.
+std::string getTextOrZero(const std::string& key, const std::map<std::string, std::string>& values);
+// Whether the scene's first content layer lies above 2, i.e. it sits over another scene.
+bool isNestedScene(GameScene* scene);

@@ -1,0 +1,485 @@
+// The scene base driven by the director at 1/60 s a frame: the entry pipeline and its loading
+// screen, the layer fade-in, the three kinds of change with their fades, delays and black cover,
+// the input gate, a thrown text, and the scene factory.
+
+#include "tests/Classes/ui/LayerTestSupport.h"
+
+#include "Classes/app/ConnectScene.h"
+#include "Classes/app/EdgeAnimeList.h"
+#include "Classes/app/GameScene.h"
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/SceneFactory.h"
+#include "Classes/app/SceneHelpers.h"
+#include "Classes/app/StateManageHelper.h"
+#include "Classes/data/files/TextureLoader.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/ScrlLayer.h"
+#include "Classes/util/LayerUtils.h"
+#include "Classes/net/HttpConnector.h"
+#include "Classes/net/requests/RequestData.h"
+#include "Classes/util/ParamList.h"
+
+#include "engine/actions/CCActionInterval.h"
+#include "platform/crash_reporter/CrashReporter.h"
+#include "engine/layers_scenes/CCLayerColor.h"
+
+#include "tests/support/FakeClock.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <string>
+#include <vector>
+
+using engine::CCDirector;
+using engine::CCLayerColor;
+using layertest::LayerScreenTest;
+
+namespace {
+
+class ProbeScene : public GameScene {
+public:
+    static ProbeScene* make(const std::string& name)
+    {
+        ProbeScene* scene = new ProbeScene();
+        scene->name = name;
+        return scene;
+    }
+
+    void initialize() override
+    {
+        ++initializeCount;
+        paramAtInitialize = ParamList::shared()->getString("word");
+        if (!throwText.empty()) {
+            const std::string text = throwText;
+            throwText.clear();
+            throw text;
+        }
+        if (build)
+            build(this);
+    }
+    void updateEvent() override { ++updateCount; }
+    void finishResourceDownload() override
+    {
+        GameScene::finishResourceDownload();
+        m_resLoadWanted = wantsLoading;
+    }
+    std::string getSceneName() const override { return name; }
+
+    std::string name;
+    int initializeCount = 0;
+    int updateCount = 0;
+    std::string paramAtInitialize;
+    std::string throwText;
+    bool wantsLoading = false;
+    std::function<void(ProbeScene*)> build;
+};
+
+// A loopback port that was free a moment ago: nothing answers there.
+int freeLoopbackPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+// A request that only needs to leave: the server it goes to is not there.
+class UnansweredRequest : public RequestData {
+public:
+    const char* getRequestId() override { return "NoAnswer"; }
+    void prepareParams() override {}
+    std::string buildBody() override { return "{}"; }
+    const char* getEncodeKey() override { return "NoAnswer"; }
+    const char* getUrlPath() override { return "/quiet.php"; }
+    bool getVersionInfoFlag() override { return false; }
+#ifndef NDEBUG
+    std::string dumpDebugHtml() override { return "quiet"; }
+#endif
+    bool isBackground() override { return false; }
+};
+
+// Sends its request at the first stage to a loopback port nobody listens on.
+class AskingScene : public ProbeScene {
+public:
+    void sendInitialRequest() override
+    {
+        startConnection("http://127.0.0.1:" + std::to_string(port), "/quiet.php", new UnansweredRequest());
+    }
+    int port = 0;
+};
+
+class EdgeProbe : public EdgeAnime {
+public:
+    void advance(float dt) override { advanced += dt; }
+    float advanced = 0.0f;
+};
+
+// A plain sprite of the fill texture at the opacity on the layer.
+GameSprite* opaqueNode(int layer, int opacity = 255)
+{
+    engine::CCNode* fill = addFillSprite(layer, engine::ccc3(255, 255, 255), 0, opacity, 0, 0, 10, 10);
+    GameSprite* sprite = GameSprite::createWithTexture(static_cast<GameSprite*>(fill)->getTexture());
+    fill->removeFromParentAndCleanup(true);
+    sprite->setOpacity(static_cast<std::uint8_t>(opacity));
+    GameLayer::shared()->addChildToLayer(layer, 0, sprite);
+    return sprite;
+}
+
+class SceneBaseTest : public LayerScreenTest {
+protected:
+    void SetUp() override
+    {
+        LayerScreenTest::SetUp();
+        CCDirector::sharedDirector()->setClock(&clock);
+        GameScene::resetCommonBackgroundId();
+    }
+    void TearDown() override
+    {
+        EdgeAnimeList::shared()->removeAll();
+        CCDirector::sharedDirector()->setClock(nullptr);
+        LayerScreenTest::TearDown();
+        TextureLoader::purgeShared();
+        engine::CCDirector::sharedDirector()->setConnectionErrorShown(false);
+    }
+
+    // One director frame of 1/60 s: the scene updates, then a recorded switch happens.
+    void frame()
+    {
+        clock.advance(1.0 / 60.0);
+        CCDirector::sharedDirector()->drawScene();
+    }
+    // Frames until `done` holds (at most `limit`); answers how many ran, or -1.
+    int framesUntil(const std::function<bool()>& done, int limit = 120)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            frame();
+            if (done())
+                return i;
+        }
+        return -1;
+    }
+    static engine::CCScene* running() { return CCDirector::sharedDirector()->getRunningScene(); }
+
+    ProbeScene* start(ProbeScene* scene)
+    {
+        CCDirector::sharedDirector()->runWithScene(scene);
+        frame();
+        return scene;
+    }
+
+    testsupport::FakeClock clock;
+};
+
+TEST_F(SceneBaseTest, EntryWithoutRequestsInitializesAtOnceWithTheParametersOfTheFirstEntryOnly)
+{
+    ParamList::shared()->setString("word", "lantern");
+    ProbeScene* scene = start(ProbeScene::make("Plain"));
+    EXPECT_EQ(scene->initializeCount, 1);
+    EXPECT_TRUE(scene->isInitialized());
+    EXPECT_EQ(scene->paramAtInitialize, "lantern");
+    EXPECT_EQ(ParamList::shared()->getString("word"), "");
+    EXPECT_EQ(InterfaceLayer::shared()->getScene(), scene);
+    // Settling: five frames from the end of the entry, counted down by initialised frames.
+    EXPECT_EQ(scene->getSettleFrames(), 5u);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(scene->getSettleFrames(), 0u);
+    EXPECT_GT(scene->updateCount, 0);
+}
+
+TEST_F(SceneBaseTest, LayersFadeInToTheirRecordedOpacityExceptTheFixedOnes)
+{
+    std::vector<GameSprite*> fixed;
+    GameSprite* work = nullptr;
+    GameSprite* half = nullptr;
+    ProbeScene* scene = ProbeScene::make("Fading");
+    scene->build = [&](ProbeScene*) {
+        work = opaqueNode(2);
+        half = opaqueNode(40, 128);
+        for (int layer : {1, 72, 74, 83})
+            fixed.push_back(opaqueNode(layer));
+    };
+    CCDirector::sharedDirector()->runWithScene(scene);
+    CCDirector::sharedDirector()->drawScene();  // the entry, without an update
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->getOpacity(), 0);
+    EXPECT_EQ(half->getOpacity(), 0);
+    EXPECT_TRUE(scene->isFadeInRunning());
+    const int frames = framesUntil([scene] { return !scene->isFadeInRunning(); });
+    EXPECT_EQ(frames, 13);
+    EXPECT_EQ(work->getOpacity(), 255);
+    EXPECT_EQ(half->getOpacity(), 128);
+    for (GameSprite* node : fixed)
+        EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(scene->updateCount, 1) << "no per-frame work before the fade finished";
+}
+
+TEST_F(SceneBaseTest, CoverFadeInStartsUnderABlackCoverWithoutLayerFade)
+{
+    GameSprite* work = nullptr;
+    ProbeScene* scene = ProbeScene::make("Covered");
+    scene->setCoverFadeIn(true);
+    scene->build = [&](ProbeScene*) { work = opaqueNode(2); };
+    start(scene);
+    EXPECT_EQ(work->getOpacity(), 255);
+    EXPECT_FALSE(scene->isFadeInRunning());
+    ASSERT_NE(scene->getCoverInNode(), nullptr);
+    EXPECT_TRUE(GameLayer::shared()->containsNode(75, scene->getCoverInNode()));
+    EXPECT_GT(static_cast<CCLayerColor*>(scene->getCoverInNode())->getOpacity(), 200);
+    framesUntil([] { return false; }, 14);
+    EXPECT_EQ(static_cast<CCLayerColor*>(scene->getCoverInNode())->getOpacity(), 0);
+}
+
+TEST_F(SceneBaseTest, ChangeWithoutFadeHappensNextFrameAndTheNextSceneDoesNotFadeIn)
+{
+    ProbeScene* first = start(ProbeScene::make("First"));
+    first->setNextScene(nullptr, true, 20);
+    EXPECT_EQ(first->getNextScene(), nullptr) << "a null scene records nothing";
+    ProbeScene* next = ProbeScene::make("Second");
+    next->build = [](ProbeScene*) { opaqueNode(2); };
+    first->changeScene(next, false);
+    EXPECT_FALSE(first->isInputEnabled());
+    first->changeScene(ProbeScene::make("Third"), false);
+    EXPECT_EQ(first->getNextScene(), next) << "the first request wins";
+    frame();
+    EXPECT_EQ(running(), next);
+    EXPECT_EQ(next->initializeCount, 1);
+    EXPECT_FALSE(next->isFadeInRunning());
+}
+
+TEST_F(SceneBaseTest, FadeChangeTakesThirteenFramesAndReplaceClearsEdgeAnimations)
+{
+    ProbeScene* first = ProbeScene::make("First");
+    GameSprite* work = nullptr;
+    first->build = [&](ProbeScene*) { work = opaqueNode(2); };
+    start(first);
+    framesUntil([first] { return !first->isFadeInRunning(); });
+    EdgeProbe* edge = new EdgeProbe();
+    EdgeAnimeList::shared()->add(edge);
+    edge->release();
+    frame();
+    EXPECT_GT(edge->advanced, 0.0f);
+
+    ProbeScene* next = ProbeScene::make("Second");
+    first->changeScene(next, true);
+    EXPECT_EQ(framesUntil([next] { return running() == next; }), 13);
+    EXPECT_EQ(work->getOpacity(), 0);
+    EXPECT_EQ(EdgeAnimeList::shared()->count(), 0u);
+}
+
+TEST_F(SceneBaseTest, PushWaitsATenthOfASecondAndADelayedPopReturnsAfterEightHundredths)
+{
+    ProbeScene* first = start(ProbeScene::make("Below"));
+    EdgeProbe* edge = new EdgeProbe();
+    EdgeAnimeList::shared()->add(edge);
+    edge->release();
+    ProbeScene* over = ProbeScene::make("Over");
+    first->pushScene(over, false);
+    first->pushScene(ProbeScene::make("Ignored"), false);
+    EXPECT_EQ(first->getNextScene(), over);
+    const int pushFrames = framesUntil([over] { return running() == over; });
+    EXPECT_GE(pushFrames, 6);
+    EXPECT_LE(pushFrames, 8);
+    EXPECT_EQ(over->getPreviousScene(), first);
+    EXPECT_EQ(EdgeAnimeList::shared()->count(), 1u) << "a push keeps the edge animations";
+
+    over->popScene(false, true);
+    const int popFrames = framesUntil([first] { return running() == first; });
+    EXPECT_GE(popFrames, 5);
+    EXPECT_LE(popFrames, 7);
+    EXPECT_EQ(first->initializeCount, 1);
+    EXPECT_FALSE(first->isPushPending());
+    EXPECT_TRUE(first->isInputEnabled());
+}
+
+TEST_F(SceneBaseTest, CoverChangeWaitsForTheCoverAndThreeFramesAndTheNextComesInCovered)
+{
+    ProbeScene* first = start(ProbeScene::make("First"));
+    first->setCoverFade(true);
+    ProbeScene* next = ProbeScene::make("Second");
+    first->changeScene(next, true);
+    frame();
+    ASSERT_NE(first->getCoverOutNode(), nullptr);
+    EXPECT_TRUE(GameLayer::shared()->containsNode(75, first->getCoverOutNode()));
+    const int frames = 1 + framesUntil([next] { return running() == next; });
+    // 0.2 s of cover fade is 12 frames; three more frames and the switch frame.
+    EXPECT_GE(frames, 15);
+    EXPECT_LE(frames, 17);
+    EXPECT_NE(next->getCoverInNode(), nullptr);
+}
+
+TEST_F(SceneBaseTest, NoInputWhileWorkLayersRunActions)
+{
+    ProbeScene* scene = start(ProbeScene::make("Still"));
+    EXPECT_TRUE(scene->isInputEnabled());
+    GameLayer::shared()->getLayer(5)->runAction(engine::CCDelayTime::create(0.05f));
+    EXPECT_FALSE(scene->isInputEnabled());
+    EXPECT_GT(framesUntil([scene] { return scene->isInputEnabled(); }), 0);
+}
+
+TEST_F(SceneBaseTest, ThrownTextIsLoggedAndTheNextEntryInitializesAgain)
+{
+    ::platform::CrashReporter& reporter = ::platform::CrashReporter::shared();
+    reporter.reset();
+    LogSink::setCrashReporting(false);
+    ProbeScene* first = ProbeScene::make("Brittle");
+    first->throwText = "broken ledger";
+    start(first);
+    EXPECT_FALSE(first->isInitialized());
+    int hits = 0;
+    for (const std::string& line : logLines)
+        hits += line.find("broken ledger") != std::string::npos;
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(reporter.lines().empty()) << "no crash log while reporting is off";
+
+    // Covered and uncovered again: the entry retries the initialisation. With reporting on, the
+    // crash log gets the text and the breadcrumbs name the scenes entered.
+    LogSink::setCrashReporting(true);
+    ProbeScene* over = ProbeScene::make("Over");
+    over->throwText = "torn page";
+    first->pushScene(over, false);
+    ASSERT_GT(framesUntil([over] { return running() == over; }), 0);
+    over->popScene(false, false);
+    ASSERT_GT(framesUntil([first] { return running() == first; }), 0);
+    LogSink::setCrashReporting(false);
+    EXPECT_EQ(first->initializeCount, 2);
+    EXPECT_TRUE(first->isInitialized());
+    ASSERT_EQ(reporter.lines().size(), 1u);
+    EXPECT_NE(reporter.lines()[0].find("torn page"), std::string::npos);
+    EXPECT_EQ(reporter.breadcrumbs(), (std::vector<std::string>{"Over", "Brittle"}));
+    reporter.reset();
+}
+
+TEST_F(SceneBaseTest, LoadingSceneCoversTheEntryAndPopsAfterTheQueueDrained)
+{
+    ProbeScene* scene = ProbeScene::make("Loader");
+    scene->wantsLoading = true;
+    CCDirector::sharedDirector()->runWithScene(scene);
+    CCDirector::sharedDirector()->drawScene();
+    EXPECT_EQ(scene->initializeCount, 0);
+    EXPECT_TRUE(scene->isPushPending());
+    const int pushFrames = framesUntil([] { return dynamic_cast<LoadingScene*>(running()) != nullptr; });
+    EXPECT_GE(pushFrames, 6) << "the 0.1 s push delay";
+    EXPECT_LE(pushFrames, 8);
+    EXPECT_EQ(scene->initializeCount, 0);
+    // The loading scene enters, sees the empty queue and pops 0.08 s later.
+    const int popFrames = framesUntil([scene] { return running() == scene; });
+    EXPECT_GE(popFrames, 5);
+    EXPECT_LE(popFrames, 8);
+    EXPECT_EQ(scene->initializeCount, 1);
+}
+
+TEST_F(SceneBaseTest, FailedRequestKeepsTheConnectSceneShowingTheErrorEverySecond)
+{
+    AskingScene* scene = new AskingScene();
+    scene->port = freeLoopbackPort();
+    ASSERT_GT(scene->port, 0);
+    CCDirector::sharedDirector()->runWithScene(scene);
+    CCDirector::sharedDirector()->drawScene();
+    EXPECT_TRUE(scene->isPushPending());
+    ConnectScene* connect = nullptr;
+    bool failed = false;
+    for (int i = 0; i < 2000 && !failed; ++i) {
+        frame();
+        connect = dynamic_cast<ConnectScene*>(running());
+        failed = connect && HttpConnector::shared()->hasError();
+        if (!failed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(connect->getParentScene(), scene);
+    EXPECT_FALSE(CCDirector::sharedDirector()->isConnectionErrorShown());
+    logLines.clear();
+    const int waited = framesUntil([] { return CCDirector::sharedDirector()->isConnectionErrorShown(); });
+    EXPECT_GE(waited, 58) << "a full second of failure";
+    EXPECT_LE(waited, 61);
+    int notices = 0;
+    for (const std::string& line : logLines)
+        notices += line.find("notice -3997 CONNECT_ERROR") != std::string::npos;
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(running(), connect) << "the connection scene never gives up by itself";
+    EXPECT_EQ(scene->initializeCount, 0);
+
+    HttpConnector::shared()->cancelAll();
+    framesUntil([] { return HttpConnector::shared()->getQueueSize() == 0; });
+    EXPECT_GT(framesUntil([scene] { return running() == scene; }, 3), 0) << "all finished: it pops at once";
+    EXPECT_EQ(scene->initializeCount, 1);
+}
+
+TEST_F(SceneBaseTest, CommonBackgroundIsKeptForTheSameId)
+{
+    ProbeScene* scene = start(ProbeScene::make("Backdrop"));
+    scene->showCommonBackground(7);
+    GameSprite* marker = opaqueNode(1);
+    scene->showCommonBackground(7);
+    EXPECT_TRUE(GameLayer::shared()->containsNode(1, marker));
+    scene->showCommonBackground(8);
+    EXPECT_FALSE(GameLayer::shared()->containsNode(1, marker));
+}
+
+TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
+{
+    EXPECT_EQ(sceneIdCount(), 200);
+    for (int id : {82, 84}) {
+        GameScene* scene = createSceneById(id);
+        ASSERT_NE(scene, nullptr) << id;
+        EXPECT_EQ(scene->getSceneName(), "EncountBattleScene");
+        EXPECT_FALSE(scene->isInitialized());
+        EXPECT_FALSE(scene->isRunning());
+    }
+    for (int id : {0, 11, 83, 102, 1251, 80004})
+        EXPECT_EQ(createSceneForId(id), nullptr) << id;
+    EXPECT_NE(dynamic_cast<ConnectScene*>(createSceneById(80001)), nullptr);
+    EXPECT_NE(dynamic_cast<LoadingScene*>(createSceneById(80002)), nullptr);
+    EXPECT_EQ(createSceneById(10005)->getSceneName(), "MapEventStartScene");
+    EXPECT_FALSE(setSceneCreator(83, nullptr));
+}
+
+TEST_F(SceneBaseTest, SmallSharedPieces)
+{
+    StateManageHelper helper;
+    EXPECT_EQ(helper.getState(), 0);
+    EXPECT_EQ(helper.getNextState(), -1);
+    EXPECT_FALSE(helper.advance());
+    helper.setNextState(3);
+    StateManageHelper copy = helper;
+    EXPECT_TRUE(copy.advance());
+    EXPECT_EQ(copy.getState(), 3);
+    EXPECT_EQ(copy.getNextState(), -1);
+    EXPECT_EQ(helper.getNextState(), 3);
+
+    for (int kind : {0, 3, -1})
+        EXPECT_EQ(getRaidInfoImage(kind), "home_raid_info.png") << kind;
+    for (int kind : {1, 2})
+        EXPECT_EQ(getRaidInfoImage(kind), "quest_raid_info.png") << kind;
+    EXPECT_EQ(getTextOrZero("reed", {{"reed", "14"}}), "14");
+    EXPECT_EQ(getTextOrZero("moss", {{"reed", "14"}}), "0");
+
+    EXPECT_FALSE(isTextureLoadPending());
+    TextureLoader::shared()->queueTexture("image/none/absent_pebble.png", true);
+    EXPECT_TRUE(isTextureLoadPending());
+    TextureLoader::shared()->getQueue()->removeAllObjects();
+
+    ProbeScene* scene = ProbeScene::make("Layered");
+    EXPECT_EQ(scene->getLayerIndex(0), 2);
+    EXPECT_FALSE(isNestedScene(scene));
+    scene->setLayerRange(20, 24);
+    EXPECT_EQ(scene->getLayerIndex(1), 26);
+    EXPECT_TRUE(isNestedScene(scene));
+}
+
+} // namespace
