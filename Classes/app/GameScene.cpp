@@ -10,6 +10,7 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/ParamList.h"
@@ -446,4 +447,9 @@ std::string GameScene::getApiBaseUrl()
 std::string GameScene::getApiHostPath()
 {
     return UrlSettings::gameServerHost() + "/vemraProd/app";
+}
+
+engine::CCNode* GameScene::getCachedNode(const std::string& group, const std::string& key) const
+{
+    return ::getCachedNode(UICacheTable::shared(), group, key.empty() ? "cache_batch" : key);
 }

@@ -111,6 +111,8 @@ public:
     engine::CCArray* getNodeArray2() const { return m_extraNodes; }
     // The shared layer of content layer k: layerRangeLast + k + 1.
     int getLayerIndex(int k) const { return m_layerRangeLast + k + 1; }
+    // The node cached under (group, key) in the node cache; an empty key means "cache_batch".
+    engine::CCNode* getCachedNode(const std::string& group, const std::string& key) const;
     void setLayerRange(int first, int last)
     {
         m_layerRangeFirst = first;

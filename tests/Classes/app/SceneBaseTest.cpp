@@ -14,6 +14,7 @@
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/requests/RequestData.h"
@@ -429,6 +430,20 @@ TEST_F(SceneBaseTest, CommonBackgroundIsKeptForTheSameId)
     EXPECT_TRUE(GameLayer::shared()->containsNode(1, marker));
     scene->showCommonBackground(8);
     EXPECT_FALSE(GameLayer::shared()->containsNode(1, marker));
+}
+
+TEST_F(SceneBaseTest, CachedNodesAreFoundByGroupAndKeyWithTheBatchKeyForAnEmptyOne)
+{
+    ProbeScene* scene = start(ProbeScene::make("Cached"));
+    engine::CCNode* batch = engine::CCNode::create();
+    engine::CCNode* named = engine::CCNode::create();
+    UICacheTable::shared()->setNode("panel", "cache_batch", batch);
+    UICacheTable::shared()->setNode("panel", "frame", named);
+    EXPECT_EQ(scene->getCachedNode("panel", ""), batch);
+    EXPECT_EQ(scene->getCachedNode("panel", "frame"), named);
+    EXPECT_EQ(scene->getCachedNode("panel", "other"), nullptr);
+    EXPECT_EQ(scene->getCachedNode("nothing", "frame"), nullptr);
+    UICacheTable::shared()->removeGroup("panel");
 }
 
 TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
