@@ -156,3 +156,12 @@ void CriFsInstallerPool::reset()
     m_failed = false;
     m_installErrorMark = 0;
 }
+
+bool CriFsInstallerPool::isDone(const CriFsInstaller* installer, int kind)
+{
+    if (kind == 1)
+        return !shared()->isSecondaryFinished();
+    if (kind == 0)
+        return installer && installer->getState() == CriFsInstaller::kIdle;
+    return false;
+}

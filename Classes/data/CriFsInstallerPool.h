@@ -45,6 +45,9 @@ public:
     void reset();
 
     int getPrimaryFinished() const { return m_primaryFinished; }
+    // A wait condition: kind 1 asks whether the shared pool still has secondary items to
+    // complete, kind 0 whether the installer is idle; any other kind answers false.
+    static bool isDone(const CriFsInstaller* installer, int kind);
     bool isPrimaryFinished() const { return listFinished(m_primaryList, m_primaryFinished); }
     bool isSecondaryFinished() const { return listFinished(m_secondaryList, m_secondaryFinished); }
     // Whether the file name ends a master file's versioned name, in any letter case.

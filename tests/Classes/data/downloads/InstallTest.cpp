@@ -216,10 +216,14 @@ TEST_F(InstallTest, SecondaryWaitsForThePrimaryListThenAllServeThePrimaryList)
     // While the primary list runs, the secondary installer takes nothing.
     pool()->step();
     EXPECT_EQ(pool()->getInstallers()[4]->getState(), CriFsInstaller::kIdle);
+    EXPECT_TRUE(CriFsInstallerPool::isDone(nullptr, 1));
+    EXPECT_TRUE(CriFsInstallerPool::isDone(pool()->getInstallers()[4].get(), 0));
+    EXPECT_FALSE(CriFsInstallerPool::isDone(pool()->getInstallers()[4].get(), 2));
     ASSERT_TRUE(testsupport::waitUntil([this] {
         queue()->update(0);
         return pool()->isSecondaryFinished();
     }));
+    EXPECT_FALSE(CriFsInstallerPool::isDone(nullptr, 1));
     EXPECT_FALSE(pool()->isFailed());
     EXPECT_EQ(pool()->getInstallErrorMark(), 0);
     EXPECT_EQ(platform::FsInstallerControl::shared().copiesStarted(), 2);
