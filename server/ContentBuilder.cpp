@@ -374,25 +374,15 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
             return false;
         }
         const std::string sourcePath = sourceDir + "/" + source;
-        if (archive) {
+        // Archives, movies and cue sheets are written from their source by their own writer.
+        using ContentWriter = bool (*)(const std::string&, const std::string&, std::string&);
+        const ContentWriter contentWriter = archive    ? writeArchiveFromListing
+                                            : movie    ? writeMovieFromSource
+                                            : cueSheet ? writeCueSheetFromListing
+                                                       : nullptr;
+        if (contentWriter) {
             std::string why;
-            if (!writeArchiveFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
-                error = where + why;
-                return false;
-            }
-            continue;
-        }
-        if (movie) {
-            std::string why;
-            if (!writeMovieFromSource(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
-                error = where + why;
-                return false;
-            }
-            continue;
-        }
-        if (cueSheet) {
-            std::string why;
-            if (!writeCueSheetFromListing(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+            if (!contentWriter(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
                 error = where + why;
                 return false;
             }
