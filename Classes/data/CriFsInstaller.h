@@ -40,6 +40,8 @@ public:
     virtual const std::string& getDestinationPath() const { return m_destinationPath; }
     virtual int getSecondary() const { return m_secondary; }
     virtual void setSecondary(int secondary) { m_secondary = secondary; }
+    // The copy-buffer size it was made with (the stand-in kit streams to file and needs none).
+    std::int64_t getWorkSize() const { return m_workSize; }
 
     // Forgets the request: idle, empty texts, counters 0.
     void reset();

@@ -49,7 +49,7 @@ public:
     const GLuint* getUTextures() const { return holdsMovie() ? m_planes[kPlaneU] : nullptr; }
     const GLuint* getVTextures() const { return holdsMovie() ? m_planes[kPlaneV] : nullptr; }
     const GLuint* getATextures() const { return holdsMovie() && m_hasAlpha ? m_planes[kPlaneA] : nullptr; }
-    const char* getFileName() const { return m_fileName; }
+    const char* getMovieFileName() const { return m_fileName; }
 
     // With a movie: stops the player.
     void stop();
