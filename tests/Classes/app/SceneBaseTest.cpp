@@ -20,6 +20,7 @@
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/util/ParamList.h"
 
+#include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "engine/layers_scenes/CCLayerColor.h"

@@ -14,6 +14,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
 #include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
 
