@@ -146,6 +146,17 @@ bool BaseScene::hasPendingInstalls() const
     return queued && m_installer->isBusy();
 }
 
+bool BaseScene::pushDownloadScene(bool fade)
+{
+    if (!hasPendingInstalls())
+        return false;
+    BaseScene* download = createDownloadScene();
+    if (!download)
+        return false;
+    pushScene(download, fade);
+    return true;
+}
+
 BaseScene* BaseScene::createConnectScene()
 {
     ConnectScene* scene = new ConnectScene();
@@ -178,12 +189,8 @@ void BaseScene::runEntryPipeline()
     if (!m_mstDownloadStageDone) {
         startMstDownload();
         m_mstDownloadStageDone = true;
-        if (m_mstDownloadWanted && hasPendingInstalls()) {
-            if (BaseScene* download = createDownloadScene()) {
-                pushScene(download, m_mstStageFade);
-                return;
-            }
-        }
+        if (m_mstDownloadWanted && pushDownloadScene(m_mstStageFade))
+            return;
     }
     if (!m_mstLoadStageDone) {
         loadDownloadedMst();
@@ -196,12 +203,8 @@ void BaseScene::runEntryPipeline()
     if (!m_resDownloadStageDone) {
         startResourceDownload();
         m_resDownloadStageDone = true;
-        if (m_resDownloadWanted && hasPendingInstalls()) {
-            if (BaseScene* download = createDownloadScene()) {
-                pushScene(download, m_resStageFade);
-                return;
-            }
-        }
+        if (m_resDownloadWanted && pushDownloadScene(m_resStageFade))
+            return;
     }
     if (!m_resLoadStageDone) {
         finishResourceDownload();
@@ -214,22 +217,13 @@ void BaseScene::runEntryPipeline()
     if (!m_checkStageDone) {
         checkResourceDownload();
         m_checkStageDone = true;
-        if (m_checkWanted && m_useDownloadScene && hasPendingInstalls()) {
-            if (BaseScene* download = createDownloadScene()) {
-                pushScene(download, true);
-                return;
-            }
-        }
+        if (m_checkWanted && m_useDownloadScene && pushDownloadScene(true))
+            return;
     }
     if (!m_loadStageDone) {
         loadSceneResources();
-        BaseScene* download = nullptr;
-        if (m_checkWanted && m_useDownloadScene && hasPendingInstalls())
-            download = createDownloadScene();
-        if (download) {
-            pushScene(download, true);
+        if (m_checkWanted && m_useDownloadScene && pushDownloadScene(true))
             return;
-        }
         m_loadStageDone = true;
     }
     if (!m_initialized) {

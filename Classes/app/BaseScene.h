@@ -142,6 +142,8 @@ protected:
     // The download screen pushed at stages 2, 4, 6 and 7; none until the download flows exist,
     // in which case those stages are passed.
     virtual BaseScene* createDownloadScene() { return nullptr; }
+    // Pushes the download screen when installs are pending and one exists; answers whether it did.
+    bool pushDownloadScene(bool fade);
     // The connection screen pushed at stage 1 (set up with this scene as its parent).
     virtual BaseScene* createConnectScene();
     virtual BaseScene* createLoadingScene();

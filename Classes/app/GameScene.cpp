@@ -1,6 +1,5 @@
 #include "Classes/app/GameScene.h"
 
-#include "Classes/app/ConnectScene.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
@@ -374,11 +373,8 @@ void GameScene::updateScene()
                 m_connectWaiting = false;
             }
         } else {
-            if (m_useConnectScene) {
-                ConnectScene* connect = new ConnectScene();
-                connect->setParentScene(this);
-                pushScene(connect, false);
-            }
+            if (m_useConnectScene)
+                pushScene(createConnectScene(), false);
             m_connectWaiting = true;
         }
         if (m_useConnectScene)

@@ -141,9 +141,7 @@ void InterfaceLayer::resetTracking(bool alsoSettings)
     m_touches->removeAllObjects();
     m_singleTapPending = false;
     m_singleTapTime = 0;
-    m_lastTapId = -1;
-    m_lastTapTime = 0;
-    m_lastTapPoint = CCPoint(0, 0);
+    clearLastTap();
     m_pinchStartDistance = 0.0f;
     m_pinchLastDistance = 0.0f;
     m_pinchTouchA = -1;
@@ -343,6 +341,13 @@ void InterfaceLayer::touchesCancelled(CCSet* touches, CCEvent* event)
                           &BaseScene::touchesCancelled);
 }
 
+void InterfaceLayer::clearLastTap()
+{
+    m_lastTapId = -1;
+    m_lastTapTime = 0;
+    m_lastTapPoint = CCPoint(0, 0);
+}
+
 void InterfaceLayer::handleTapRelease(TouchInfo* touch, int64_t time)
 {
     if (m_blocked)
@@ -350,9 +355,7 @@ void InterfaceLayer::handleTapRelease(TouchInfo* touch, int64_t time)
     m_singleTapPending = false;
     if (touch->getId() == m_lastTapId && time - m_lastTapTime <= m_doubleTapTime) {
         m_scene->onDoubleTap(touch);
-        m_lastTapId = -1;
-        m_lastTapTime = 0;
-        m_lastTapPoint = CCPoint(0, 0);
+        clearLastTap();
         return;
     }
     m_lastTapId = touch->getId();
@@ -375,9 +378,7 @@ void InterfaceLayer::checkSingleTap()
     if (!m_singleTapPending || !m_scene || now() - m_singleTapTime <= m_doubleTapTime || m_lastTapId < 0)
         return;
     TouchInfo* record = getTouchInfo(m_lastTapId);
-    m_lastTapId = -1;
-    m_lastTapTime = 0;
-    m_lastTapPoint = CCPoint(0, 0);
+    clearLastTap();
     m_singleTapPending = false;
     if (record && record->getId() >= 0)
         m_scene->onSingleTap(record);

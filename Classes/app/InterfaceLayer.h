@@ -70,6 +70,8 @@ private:
     bool gateOpen(bool cancelled) const;
     int64_t now() const;
     void handleTapRelease(TouchInfo* touch, int64_t time);
+    // Forgets the last tap (no double tap can follow it).
+    void clearLastTap();
     bool updatePinch(TouchInfo* touch, bool ending);
     bool trackable(engine::CCTouch* touch) const;
     // The live record of a tracked finger, or null.

@@ -288,6 +288,8 @@ void CCManaSprite::advanceAnimation(float dt)
     if (m_elapsed > 2.0f * length) m_elapsed -= length;
     int frame = static_cast<int>(m_elapsed / duration);
     if (frame >= count) frame = m_animator->isLooping() ? frame % count : 0;
+    // The planes already hold this frame: upload only when it changes.
+    if (frame == m_animationFrame) return;
     m_animationFrame = frame;
     m_bufferIndex ^= 1;
     CCManaTexture::uploadFrame(m_planes, m_bufferIndex, m_animator->getFrame(frame), m_hasAlpha);
