@@ -1,25 +1,9 @@
 #include "Classes/net/ConnectTime.h"
 
+#include "Classes/util/text/ConvertHelpers.h"
+
 #include <cstdlib>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> connectTimeSplit(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::string::size_type begin = 0;
-    while (true) {
-        const std::string::size_type end = text.find(separator, begin);
-        pieces.push_back(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin));
-        if (end == std::string::npos)
-            break;
-        begin = end + 1;
-    }
-    return pieces;
-}
-
-}  // namespace
 
 ConnectTime* ConnectTime::shared()
 {
@@ -34,17 +18,17 @@ void ConnectTime::setDateTime(const std::string& text)
     for (char& c : marked)
         if (c == ' ')
             c = '@';
-    const std::vector<std::string> parts = connectTimeSplit(marked, '@');
+    const std::vector<std::string> parts = split(marked, "@");
     const std::string date = parts.size() > 0 ? parts[0] : std::string();
     const std::string clock = parts.size() > 1 ? parts[1] : std::string();
 
-    const std::vector<std::string> d = connectTimeSplit(date, '-');
+    const std::vector<std::string> d = split(date, "-");
     if (!date.empty()) {
         if (d.size() > 0) setYear(std::atoi(d[0].c_str()));
         if (d.size() > 1) setMonth(std::atoi(d[1].c_str()));
         if (d.size() > 2) setDay(std::atoi(d[2].c_str()));
     }
-    const std::vector<std::string> t = connectTimeSplit(clock, ':');
+    const std::vector<std::string> t = split(clock, ":");
     if (!clock.empty()) {
         if (t.size() > 0) setHour(std::atoi(t[0].c_str()));
         if (t.size() > 1) setMinute(std::atoi(t[1].c_str()));

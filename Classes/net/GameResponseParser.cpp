@@ -264,12 +264,6 @@ void GameResponseParser::dispatchAsyncResponses(float)
 #ifndef NDEBUG
 namespace {
 
-// The same secret fields that the request's debug fragment blanks.
-bool gameParserDebugBlanked(const std::string& key)
-{
-    return key == "qrVcDe48" || key == "DOFV3qRF" || key == "X9Y2fHVk" || key == "V6wP5opU";
-}
-
 void gameParserBlankSecrets(picojson::value& value)
 {
     if (value.is<picojson::array>()) {
@@ -277,7 +271,7 @@ void gameParserBlankSecrets(picojson::value& value)
             gameParserBlankSecrets(element);
     } else if (value.is<picojson::object>()) {
         for (auto& [key, field] : value.get<picojson::object>()) {
-            if (gameParserDebugBlanked(key))
+            if (isDebugBlankedKey(key))
                 field = picojson::value(std::string());
             else
                 gameParserBlankSecrets(field);

@@ -80,14 +80,6 @@ std::string baseRequestUpper(std::string text)
     return text;
 }
 
-#ifndef NDEBUG
-bool baseRequestBlankedKey(const std::string& key)
-{
-    // The login key, the social token, the store receipt and the transaction id.
-    return key == "qrVcDe48" || key == "DOFV3qRF" || key == "X9Y2fHVk" || key == "V6wP5opU";
-}
-#endif
-
 }  // namespace
 
 BaseRequest::BaseRequest() : groups(new engine::CCArray()) {}
@@ -191,7 +183,7 @@ std::string BaseRequest::dumpDebugHtml()
             for (unsigned int p = 0; p < node->params->count(); ++p) {
                 const JsonParam* param = static_cast<JsonParam*>(node->params->objectAtIndex(p));
                 if (p > 0) html += ',';
-                JsonParam(param->key, baseRequestBlankedKey(param->key) ? std::string() : param->value).write(html);
+                JsonParam(param->key, isDebugBlankedKey(param->key) ? std::string() : param->value).write(html);
             }
             html += '}';
         }

@@ -28,3 +28,12 @@ public:
     virtual bool isBackground() = 0;
     virtual void onSucceeded() {}
 };
+
+#ifndef NDEBUG
+// The secret fields (login key, social token, store receipt, transaction id) that the debug
+// pages of requests and answers blank.
+inline bool isDebugBlankedKey(const std::string& key)
+{
+    return key == "qrVcDe48" || key == "DOFV3qRF" || key == "X9Y2fHVk" || key == "V6wP5opU";
+}
+#endif

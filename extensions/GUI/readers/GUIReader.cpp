@@ -128,8 +128,6 @@ GUIReader::GUIReader()
 {
     m_fileDesignSizes = CCDictionary::create();
     m_fileDesignSizes->retain();
-    for (const GUIReaderNamedType& type : kGUIReaderTypes)
-        ObjectFactory::sharedFactory()->registerType(ObjectFactory::TypeEntry(type.name, type.function));
 }
 
 GUIReader::~GUIReader()
