@@ -115,18 +115,28 @@ ActionTimeline* ActionTimelineCache::loadAnimationActionWithContent(const std::s
     if (cached != m_animationActions.end()) {
         return cached->second;
     }
+    rapidjson::Document document;
+    // Iterative parsing: nesting depth in a damaged file costs heap, not stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
+    return loadAnimationActionWithJson(fileName, document.HasParseError() ? nullptr : &document);
+}
+
+ActionTimeline* ActionTimelineCache::loadAnimationActionWithJson(const std::string& fileName,
+                                                                  const rapidjson::Value* document)
+{
+    const auto cached = m_animationActions.find(fileName);
+    if (cached != m_animationActions.end()) {
+        return cached->second;
+    }
     const bool ownPath = m_loadingFilePath.empty();
     if (ownPath) {
         m_loadingFilePath = engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(fileName.c_str());
     }
 
     ActionTimeline* action = ActionTimeline::create();
-    rapidjson::Document document;
-    // Iterative parsing: nesting depth in a damaged file costs heap, not stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
-    if (!document.HasParseError()) {
+    if (document != nullptr) {
         JsonValueReader* reader = timelineCacheReader();
-        const rapidjson::Value& json = reader->getSubValue(document, "action");
+        const rapidjson::Value& json = reader->getSubValue(*document, "action");
         action->setDuration(reader->getIntValue(json, "duration", 0));
         action->setTimeSpeed(reader->getFloatValue(json, "speed", 1.0f));
         const int count = reader->getArrayCount(json, "timelines", 0);

@@ -37,6 +37,9 @@ public:
     ActionTimeline* loadAnimationActionWithFile(const std::string& fileName);
     /// The cached action of the file name, parsed from the text the first time.
     ActionTimeline* loadAnimationActionWithContent(const std::string& fileName, const std::string& content);
+    /// The same from a document already parsed (null for text that did not parse), so that a
+    /// node file is parsed once for its nodes and its action.
+    ActionTimeline* loadAnimationActionWithJson(const std::string& fileName, const rapidjson::Value* document);
     /// One timeline object; null when its "frameType" is missing or has no creator.
     Timeline* loadTimeline(const rapidjson::Value& json);
 

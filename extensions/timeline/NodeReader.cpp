@@ -125,21 +125,19 @@ CCNode* NodeReader::readNodeFile(const std::string& fileName)
     }
     std::vector<unsigned char> bytes;
     engine::CCFileUtils::sharedFileUtils()->readFileData(fileName.c_str(), bytes);
-    const std::string content(bytes.begin(), bytes.end());
+    // Parsed once: the nodes and the file's action both read this document.
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const rapidjson::Value* parsed = document.HasParseError() ? nullptr : &document;
     m_openFiles.push_back(fileName);
-    CCNode* root = readNodeContent(content);
+    CCNode* root = parsed != nullptr ? readNodeContent(document) : nullptr;
     m_openFiles.pop_back();
-    ActionTimelineCache::sharedActionTimelineCache()->loadAnimationActionWithContent(fileName, content);
+    ActionTimelineCache::sharedActionTimelineCache()->loadAnimationActionWithJson(fileName, parsed);
     return root;
 }
 
-CCNode* NodeReader::readNodeContent(const std::string& content)
+CCNode* NodeReader::readNodeContent(const rapidjson::Value& document)
 {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
-    if (document.HasParseError()) {
-        return nullptr;
-    }
     JsonValueReader* reader = nodeReaderJson();
     const int sheets = reader->getArrayCount(document, "textures", 0);
     for (int i = 0; i < sheets; ++i) {

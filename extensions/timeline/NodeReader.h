@@ -41,7 +41,7 @@ public:
     /// Reads and builds the file with the directory already recorded.
     engine::CCNode* readNodeFile(const std::string& fileName);
     /// Adds the file's sprite sheets to the frame cache and builds its "nodeTree".
-    engine::CCNode* readNodeContent(const std::string& content);
+    engine::CCNode* readNodeContent(const rapidjson::Value& document);
     /// The node of one node object with its children, attached to nothing; null for an
     /// unregistered class name or a node that could not be made.
     engine::CCNode* buildNode(const rapidjson::Value& json, engine::CCNode* parent);
