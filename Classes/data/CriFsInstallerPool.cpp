@@ -1,5 +1,7 @@
 #include "Classes/data/CriFsInstallerPool.h"
 
+#include "Classes/data/files/FilePaths.h"
+
 #include <cctype>
 
 CriFsInstallerPool* CriFsInstallerPool::shared()
@@ -50,8 +52,7 @@ void CriFsInstallerPool::startInstall(const std::vector<InstallRequest>& primary
 bool CriFsInstallerPool::isMasterFileName(const std::string& path)
 {
     // "Ver", digits, "_", letters and digits, ".dat", in any letter case.
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = getFileBaseName(path);
     auto lower = [&name](std::size_t i) { return static_cast<char>(std::tolower(static_cast<unsigned char>(name[i]))); };
     if (name.size() < 10 || lower(0) != 'v' || lower(1) != 'e' || lower(2) != 'r')
         return false;

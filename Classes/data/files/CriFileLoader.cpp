@@ -1,5 +1,7 @@
 #include "Classes/data/files/CriFileLoader.h"
 
+#include "Classes/data/files/FilePaths.h"
+
 #include "Classes/data/MstRuleOperations.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/WritableFiles.h"
@@ -53,12 +55,6 @@ int criFileLoaderDescramble(void* object, unsigned char* data, std::uint64_t siz
     // load ending before the callback ran leaks nothing.
     name->retain();
     return descrambleLoadedFile(name, data, static_cast<std::size_t>(size));
-}
-
-std::string criFileLoaderBaseName(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string criFileLoaderHdName(const std::string& path)
@@ -134,7 +130,7 @@ unsigned char* CriFileLoader::readLooseDebugFile(const std::string& path, std::s
 {
 #ifndef NDEBUG
     if (!UserDebugInfo::shared()->getPreferLooseFiles()) return nullptr;
-    const std::string name = criFileLoaderBaseName(path);
+    const std::string name = getFileBaseName(path);
     if (!isPlainWritableName(name)) return nullptr;
     return criFileLoaderReadDisk(getWritableFilePath("debug/" + name), extra, size);
 #else
@@ -157,7 +153,7 @@ unsigned char* CriFileLoader::readFromArchives(const std::string& path, std::siz
     auto* buffer = new unsigned char[info.size + extra]();
     engine::CCString* name = nullptr;
     if (!info.userString.empty()) {
-        name = engine::CCString::create(criFileLoaderBaseName(path));
+        name = engine::CCString::create(getFileBaseName(path));
         name->retain();
         crifs::setLoadCallback(loader, criFileLoaderDescramble, name);
     }

@@ -1,10 +1,6 @@
 #include "Classes/data/files/CriGroupLoader.h"
 
-#include "Classes/data/ResourceLocale.h"
 #include "Classes/data/files/CriFsBind.h"
-#include "Classes/data/files/TextureLoader.h"
-#include "engine/CCImage.h"
-#include "engine/textures/CCTextureCache.h"
 
 #include <cstring>
 
@@ -81,19 +77,4 @@ std::int64_t CriGroupLoader::getFileSize(const std::string& path)
 {
     const crifs::GroupFileInfo* file = findInGroup(path);
     return file != nullptr ? static_cast<std::int64_t>(file->size) : CriFileLoader::getFileSize(path);
-}
-
-engine::CCTexture2D* CriGroupLoader::loadTexture(const std::string& path)
-{
-    const std::string name = resolveHdPath(path);
-    const crifs::GroupFileInfo* file = findInGroup(name);
-    if (file == nullptr) return CriFileLoader::loadTexture(path);
-    if (engine::CCTexture2D* cached = engine::CCTextureCache::sharedTextureCache()->textureForKey(name.c_str()))
-        return cached;
-    auto* image = new engine::CCImage();
-    engine::CCTexture2D* texture = nullptr;
-    if (image->initWithImageData(file->data, static_cast<int>(file->size), engine::CCImage::kFormatUnknown, 0, 0, 8))
-        texture = TextureLoader::shared()->addImage(image, name);
-    image->release();
-    return texture;
 }

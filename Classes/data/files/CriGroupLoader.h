@@ -16,7 +16,6 @@ public:
     unsigned char* loadFile(const std::string& path, std::size_t* size) override;
     char* loadText(const std::string& path, std::size_t* size) override;
     std::int64_t getFileSize(const std::string& path) override;
-    engine::CCTexture2D* loadTexture(const std::string& path) override;
 
     // Reads the files of `group` (with `attribute`, when not empty) of the archive bound under
     // `binderName` (a path bound through this loader). False when the archive is not bound or
