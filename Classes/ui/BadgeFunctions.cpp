@@ -86,13 +86,7 @@ GameSprite* addBadgeSprite(CCSpriteBatchNode* batchNode, float x, float y, const
 
 BitmapLabelEx* addBadge(CCSpriteBatchNode* batchNode, int layerIndex, float x, float y, int count, int zOrder)
 {
-    count = std::min(count, 99);
-    BitmapLabelEx* label =
-        createNumberLabel(kBadgeFont, layerIndex, std::to_string(count), CCPoint(0.5f, 0.5f), zOrder, x, y, 1.0f);
-    if (label) {
-        label->setPosition(x - 1.0f, y - 3.0f);
-        label->setVisible(true);
-    }
+    BitmapLabelEx* label = createCountLabel(kBadgeFont, layerIndex, x, y, count, zOrder, std::string(), std::string());
     addBadgeSprite(batchNode, x, y, std::string(), std::string());
     return label;
 }

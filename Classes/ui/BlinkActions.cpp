@@ -28,8 +28,7 @@ void startBlinking(CCNode* node, CCArray* nodeList, CCArray* sceneList, bool noR
     if (!node)
         return;
     node->stopAllActions();
-    node->runAction(CCRepeatForever::create(
-        CCSequence::create(CCDelayTime::create(delay), CCFadeOut::create(fadeOut), CCFadeIn::create(fadeIn))));
+    node->runAction(createBlinkAction(2, delay, fadeIn, fadeOut));
     if (noRegister)
         return;
     for (CCArray* list : {nodeList, sceneList}) {

@@ -1,16 +1,13 @@
 #include "Classes/ui/CustomLabelTTF.h"
 
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 
-#include "engine/CCDirector.h"
 
 engine::CCPoint designToLayerPoint(int layerIndex, float x, float y)
 {
-    ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
-    float height = layer ? layer->getContentSize().height : 0.f;
-    if (height == 0.f) height = engine::CCDirector::sharedDirector()->getWinSize().height;
-    return engine::CCPoint(x, height - y);
+    return convertTopLeftInNode(GameLayer::shared()->getLayer(layerIndex), x, y);
 }
 
 engine::CCPoint designToBaseLayerPoint(const engine::CCPoint& point) { return designToLayerPoint(0, point.x, point.y); }

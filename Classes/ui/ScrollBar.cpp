@@ -222,9 +222,7 @@ bool ScrollBar::hitTest(CCTouch* touch) const
     float ly = layer ? layer->getPositionY() : 0.0f;
     // The bar's column, 6 points wider than the track on each side.
     CCRect column(lx + m_x - 6.0f, m_y - ly, static_cast<float>(scrollBarWidth(m_trackMiddle)) + 12.0f, m_barLength);
-    const CCPoint& p = touch->getLocationInView();
-    return p.x >= column.origin.x && p.x <= column.origin.x + column.size.width && p.y >= column.origin.y &&
-           p.y <= column.origin.y + column.size.height;
+    return column.containsPoint(touch->getLocationInView());
 }
 
 float ScrollBar::valueForTouchY(float y) const
@@ -242,12 +240,7 @@ void ScrollBar::onTouchPhase(int phase)
 {
     m_lastPhase = phase;
     if (phase == 1) {
-        for (GameSprite* arrow : {m_topArrow, m_bottomArrow}) {
-            if (!arrow)
-                continue;
-            arrow->runAction(createBlinkAction(1, 0.1f, 0.8f, 0.8f));
-            arrow->setVisible(true);
-        }
+        setArrowsBlinking(true);
     } else if (phase == 2) {
         for (GameSprite* arrow : {m_topArrow, m_bottomArrow})
             if (arrow)
