@@ -172,16 +172,10 @@ bool GameResponseParser::parseTag(const picojson::object& object, const char* ta
 bool GameResponseParser::parseBody(const char* key, bool background, bool versionInfoFlag)
 {
     // The signature comes first in key order; it is checked before anything is decrypted.
-    if (!m_verifier || !m_verifier->verify(bodyText, signatureText))
-        return false;
-    std::string clear;
-    if (!KeyTable::decryptText(KeyRole::Request, key ? key : "", bodyText.c_str(), clear) || clear.empty() ||
-        clear == "[]")
-        return false;
     picojson::value body;
-    if (!readAnswerJson(clear, "bool GameResponseParser::parseTag(picojson::object &, const char *, const char *, bool)",
-                        body) ||
-        !body.is<picojson::object>())
+    if (!readVerifiedBody(m_verifier, bodyText, signatureText, key,
+                          "bool GameResponseParser::parseTag(picojson::object &, const char *, const char *, bool)",
+                          body))
         return false;
     const picojson::object& inner = body.get<picojson::object>();
     for (const auto& entry : inner)

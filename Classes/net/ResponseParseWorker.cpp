@@ -109,6 +109,18 @@ void ResponseParseWorker::run()
     }
 }
 
+bool readVerifiedBody(const SSLUtils* verifier, const std::string& cipherText, const std::string& signature,
+                      const char* key, const std::string& label, picojson::value& out)
+{
+    if (!verifier || !verifier->verify(cipherText, signature))
+        return false;
+    std::string clear;
+    if (!KeyTable::decryptText(KeyRole::Request, key ? key : "", cipherText.c_str(), clear) || clear.empty() ||
+        clear == "[]")
+        return false;
+    return readAnswerJson(clear, label, out) && out.is<picojson::object>();
+}
+
 ParsedAnswer ResponseParseWorker::decode(const ParseJob& job, const SSLUtils* verifier)
 {
     ParsedAnswer answer;
@@ -124,17 +136,9 @@ ParsedAnswer ResponseParseWorker::decode(const ParseJob& job, const SSLUtils* ve
         } else if (tag == EnvelopeTags::kSignature) {
             signature = parseWorkerFieldText(value);
         } else if (tag == EnvelopeTags::kBody) {
-            const std::string cipherText = parseWorkerFieldText(value);
-            // The signature is checked first: an unsigned body is never decrypted.
-            if (!verifier || !verifier->verify(cipherText, signature))
-                continue;
-            std::string clear;
-            if (!KeyTable::decryptText(KeyRole::Request, job.key, cipherText.c_str(), clear) || clear.empty() ||
-                clear == "[]")
-                continue;
             picojson::value body;
-            if (!readAnswerJson(clear, "parseResponseAsync body " + job.requestId, body) ||
-                !body.is<picojson::object>())
+            if (!readVerifiedBody(verifier, parseWorkerFieldText(value), signature, job.key.c_str(),
+                                  "parseResponseAsync body " + job.requestId, body))
                 continue;
             for (auto& [inner, innerValue] : body.get<picojson::object>())
                 answer.tags.push_back(ParsedTag{inner, parseWorkerAsArray(std::move(innerValue)), job.versionInfoFlag});

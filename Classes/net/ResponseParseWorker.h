@@ -73,3 +73,9 @@ private:
 // position where reading stopped and the text's length (never the text or the reader's
 // message, which quotes the text) and answers false.
 bool readAnswerJson(const std::string& text, const std::string& label, picojson::value& out);
+
+// An answer body: the signature is checked first (an unsigned body is never decrypted), then
+// the cipher text is decrypted with the request key's row and read as a JSON object. False for
+// a bad or missing signature, a failed or empty decryption, "[]" or anything but an object.
+bool readVerifiedBody(const SSLUtils* verifier, const std::string& cipherText, const std::string& signature,
+                      const char* key, const std::string& label, picojson::value& out);
