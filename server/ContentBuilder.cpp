@@ -43,6 +43,15 @@ void contentBuilderPutU32(std::string& out, std::uint32_t value)
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// The words of a listing row; false for a blank row or a "#" comment.
+bool contentBuilderFields(const std::string& row, std::vector<std::string>& fields)
+{
+    fields.clear();
+    std::istringstream in(row);
+    for (std::string word; in >> word;) fields.push_back(word);
+    return !fields.empty() && fields[0][0] != '#';
+}
+
 }  // namespace
 
 bool isTreeRelativePath(const std::string& path)
@@ -206,10 +215,8 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
     const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
     crifs::ArchiveWriter writer;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::istringstream in(rows[i]);
         std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        if (f.empty() || f[0][0] == '#') continue;
+        if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
         if (f.size() < 2 || f.size() > 5) {
             error = where + "expected <path in archive> <source> [<user string> [<group> [<attribute>]]]";
@@ -249,10 +256,8 @@ bool writeCueSheetFromListing(const std::string& listing, const std::string& tar
     std::filesystem::create_directories(targetDir, ec);
     criatom::CueSheetWriter writer;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::istringstream in(rows[i]);
         std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        if (f.empty() || f[0][0] == '#') continue;
+        if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
         if (f.size() != 3 || f[0].find_first_not_of("0123456789") != std::string::npos || f[0].size() > 5 ||
             std::stoi(f[0]) > criatom::kMaxCueId) {
@@ -288,10 +293,8 @@ bool writeMovieFromSource(const std::string& source, const std::string& target, 
     }
     std::vector<std::vector<long>> numbers;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::istringstream in(rows[i]);
         std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        if (f.empty() || f[0][0] == '#') continue;
+        if (!contentBuilderFields(rows[i], f)) continue;
         std::vector<long> row;
         for (const std::string& w : f) {
             if (w.empty() || w.size() > 5 || w.find_first_not_of("0123456789") != std::string::npos) {
@@ -346,10 +349,8 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
     }
     const std::string sourceDir = std::filesystem::path(manifest).parent_path().string();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::istringstream in(rows[i]);
         std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        if (f.empty() || f[0][0] == '#') continue;
+        if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
         const bool archive = f[0] == "cpk" && f.size() == 7;
