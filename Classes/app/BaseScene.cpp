@@ -6,6 +6,7 @@
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/SceneHelpers.h"
 #include "Classes/data/CriFileInstaller.h"
+#include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/data/sound/SoundRequestList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
@@ -308,7 +309,7 @@ void BaseScene::runFrame(float dt)
     if (!m_noEdgeAnimUpdate)
         EdgeAnimeList::shared()->update(dt);
     SoundRequestList::shared()->process();
-    m_installer->update(dt);
+    stepInstalls();
     if (m_settleFrames >= 1)
         --m_settleFrames;
 }
@@ -392,4 +393,11 @@ void BaseScene::runLeaveTransition()
     }
     m_nextScene->release();
     m_nextScene = nullptr;
+}
+
+void BaseScene::stepInstalls()
+{
+    if (CriFsInstallerPool::shared()->isPaused())
+        return;
+    m_installer->update(m_deltaTime);
 }

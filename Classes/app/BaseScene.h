@@ -197,4 +197,8 @@ private:
     void runEntryGuarded();
     void runFrame(float dt);
     void reclaimSharedLayers();
+
+public:
+    // The per-frame install poll: one step of the installer's pool unless the pool is paused.
+    void stepInstalls();
 };

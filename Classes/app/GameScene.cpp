@@ -1,20 +1,34 @@
 #include "Classes/app/GameScene.h"
 
+#include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/CriFileInstaller.h"
+#include "Classes/data/DataMstManager.h"
+#include "Classes/data/DownloadMstFile.h"
+#include "Classes/data/DownloadMstFileList.h"
+#include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/ResourceDownload.h"
+#include "Classes/data/ResourceMstBase.h"
+#include "Classes/data/ResourceMstList.h"
+#include "Classes/data/WritableFiles.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/UrlSettings.h"
+#include "Classes/net/UserInfo.h"
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/TouchObject.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/ParamList.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
 #include "engine/CCDirector.h"
 #include "engine/CCSet.h"
 #include "engine/actions/CCActionEase.h"
@@ -24,6 +38,10 @@
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 using engine::CCArray;
 using engine::CCNode;
 
@@ -32,13 +50,28 @@ constexpr int kGameSceneCoverLayer = 75;
 constexpr int kGameSceneCoverSettleFrames = 3;
 constexpr float kGameSceneFirstPushDelay = 0.1f;
 constexpr float kGameScenePopDelay = 0.08f;
-// The straight slide of the work layers takes 0.125 of this.
-constexpr float kGameSceneStraightSlideDuration = 2.0f;
 int g_gameSceneBackgroundId = -1;
 
 bool gameSceneRunsAction(CCNode* node)
 {
     return node && node->getActionManager()->numberOfRunningActionsInTarget(node) > 0;
+}
+
+// Every slide-enabled work layer but the sub-header's moves between its place and x = the
+// screen width + 100: in from there (easing out at 3.5), or out to there after `delay`.
+void gameSceneSlideWorkLayers(int subHeaderLayer, bool inward, float delay)
+{
+    GameLayer* layers = GameLayer::shared();
+    const float edgeX = static_cast<float>(getScreenWidth()) + 100.0f;
+    for (int i = 2; i <= 69; ++i) {
+        ScrlLayer* layer = layers->getLayer(i);
+        if (i == subHeaderLayer || !layer->isSlideEnabled())
+            continue;
+        const engine::CCPoint at = layer->getOffsetPosition();
+        const engine::CCPoint from = inward ? engine::CCPoint(edgeX, at.y) : at;
+        const engine::CCPoint to = inward ? engine::CCPoint(0.0f, at.y) : engine::CCPoint(edgeX, at.y);
+        layers->moveLayerFromTo(i, from, to, slideDuration(from, to) * 0.125f, delay, 0.0f, inward ? 3.5f : 1.0f);
+    }
 }
 } // namespace
 
@@ -56,6 +89,12 @@ GameScene::~GameScene()
 
 void GameScene::onEnter()
 {
+    // Resources whose earlier download failed verification are asked for again through the
+    // running screen.
+    CriFileInstaller::setResourceRequester([](ResourceMst* record) {
+        if (auto* scene = dynamic_cast<GameScene*>(engine::CCDirector::sharedDirector()->getRunningScene()))
+            scene->requestResourceDownload(record, true);
+    });
     BaseScene::onEnter();
     if (m_clearSceneParams)
         ParamList::shared()->removeAllObjects();
@@ -64,8 +103,14 @@ void GameScene::onEnter()
 void GameScene::onSceneStart()
 {
     m_workLayersSlid = false;
+    m_subHeaderSlid = false;
     if (m_initialized) {
         setupHeader();
+        if (workLayersDisplaced()) {
+            if (m_workLayerSlideFlg)
+                slideInContentFromRight();
+            playPushSlideIn();
+        }
         m_coverFade = false;
     } else {
         m_subHeaderLayer = 71;
@@ -77,6 +122,11 @@ void GameScene::onSceneStart()
 void GameScene::onInitialized()
 {
     setupHeader();
+    if (m_workLayerSlideFlg) {
+        m_fadeInEnabled = false;
+        slideInContentFromRight();
+    }
+    playPushSlideIn();
 }
 
 // The next scene comes in under an opaque black cover that fades out.
@@ -121,16 +171,7 @@ void GameScene::removeCover(CCNode*& cover)
 
 void GameScene::slideOutWorkLayers()
 {
-    GameLayer* layers = GameLayer::shared();
-    const float targetX = static_cast<float>(getScreenWidth()) + 100.0f;
-    for (int i = 2; i <= 69; ++i) {
-        ScrlLayer* layer = layers->getLayer(i);
-        if (i == m_subHeaderLayer || !layer->isSlideEnabled())
-            continue;
-        const engine::CCPoint from = layer->getPosition();
-        layers->moveLayerFromTo(i, from, engine::CCPoint(targetX, from.y), kGameSceneStraightSlideDuration * 0.125f,
-                                m_slideDelay, 0.0f, 1.0f);
-    }
+    gameSceneSlideWorkLayers(m_subHeaderLayer, false, m_slideDelay);
     m_workLayersSlid = true;
 }
 
@@ -142,6 +183,8 @@ void GameScene::startLeaveTransition()
         m_fadeOutOnLeave = false;
         slideOutWorkLayers();
     }
+    if ((!m_pushPending || m_pushSlideEnable) && m_subHeaderSlideFlg)
+        playSlideOutToLeft();
     for (unsigned int i = 0; i < m_actionNodes->count(); ++i)
         static_cast<CCNode*>(m_actionNodes->objectAtIndex(i))->stopAllActions();
 }
@@ -156,13 +199,22 @@ void GameScene::releaseLayers()
 
 void GameScene::loadDownloadedMst()
 {
+    DownloadMstFileList* list = DownloadMstFileList::shared();
+    if (m_mstDataWanted && list->hasPendingReload(false)) {
+        if (!list->reloadAndCommit(false))
+            showNotice(DownloadMstFileList::kMstLoadFailedCode, DownloadMstFileList::kMstLoadFailedMessage);
+        m_mstLoadWanted = true;
+    }
     m_mstDataWanted = false;
 }
 
 void GameScene::finishResourceDownload()
 {
-    if (m_resourcesWanted)
+    if (m_resourcesWanted && m_resourceDownloadCount > 0) {
+        DataMstManager::shared()->saveParentResourceVersion();
+        DownloadResourceList::shared()->clear();
         m_resourceDownloadCount = 0;
+    }
     m_resourcesWanted = false;
 }
 
@@ -293,6 +345,8 @@ bool GameScene::isLeaveTransitionDone()
             if (layers->hasRunningActions(i))
                 return false;
     }
+    if (m_subHeaderSlid && GameLayer::shared()->hasRunningActions(m_subHeaderLayer))
+        return false;
     if (m_coverOutNode) {
         if (gameSceneRunsAction(m_coverOutNode))
             return false;
@@ -448,4 +502,221 @@ std::string GameScene::getApiHostPath()
 engine::CCNode* GameScene::getCachedNode(const std::string& group, const std::string& key) const
 {
     return ::getCachedNode(UICacheTable::shared(), group, key.empty() ? "cache_batch" : key);
+}
+
+namespace {
+// The sub-header slides 424 points in a sixth of the straight travel time.
+constexpr float kGameSceneSubHeaderTravel = 424.0f;
+constexpr float kGameSceneSubHeaderSlideDuration = kGameSceneSubHeaderTravel * 0.002f / 6.0f;
+// A held button swallows moves of less than this many points up or down.
+constexpr float kGameSceneHeldMoveSlack = 20.0f;
+
+// Moves the layer from `from` to `to` (both before the layer's screen offset), after `delay`,
+// easing out at `rate`; any layer, slide-enabled or not.
+void gameSceneSlideLayer(int index, const engine::CCPoint& from, const engine::CCPoint& to, float duration,
+                         float delay, float rate)
+{
+    ScrlLayer* layer = GameLayer::shared()->getLayer(index);
+    if (!layer)
+        return;
+    layer->stopAllActions();
+    layer->setNodePosition(from);
+    engine::CCFiniteTimeAction* move =
+        engine::CCEaseOut::create(engine::CCMoveTo::create(duration, layer->toScreenPoint(to)), rate);
+    layer->runAction(engine::CCSequence::create(engine::CCDelayTime::create(delay), move, nullptr));
+}
+
+engine::CCNode* gameSceneFindTouchObject(GameScene* scene, engine::CCNode* parent, engine::CCTouch* touch,
+                                         const std::function<bool(engine::CCNode*)>& hits)
+{
+    engine::CCArray* children = parent ? parent->getChildren() : nullptr;
+    if (!children)
+        return nullptr;
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (!child)
+            break;
+        if (child->getTag() == -1 || child->getTag() == 0) {
+            if (engine::CCNode* found = gameSceneFindTouchObject(scene, child, touch, hits))
+                return found;
+        } else if (hits(child)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void GameScene::startMstDownload()
+{
+    if (m_mstDataWanted)
+        queueMstDownloads(true);
+}
+
+int GameScene::queueMstDownloads(bool showProgress)
+{
+    DownloadMstFileList* list = DownloadMstFileList::shared();
+    const int count = static_cast<int>(list->getFileCount(false));
+    if (count <= 0)
+        return count;
+    DataMstManager* manager = DataMstManager::shared();
+    int queued = 0;
+    for (int i = 0; i < static_cast<int>(list->getFileCount(false)); ++i) {
+        DownloadMstFile* file = list->getFile(static_cast<unsigned int>(i), false);
+        const std::string name = file ? file->getLocalFileName() : std::string();
+        if (name.empty())
+            continue;
+        std::string folder;
+        manager->getMstServerDir(file->getKey(), folder);
+        m_installer->addRequest(getWritableFilePath(name), getResourceBaseUrl() + folder + name, "", 0, 0, 0);
+        ++queued;
+    }
+    if (queued > 0) {
+        m_installer->startInstall();
+        m_mstDownloadWanted = showProgress;
+        m_checkWanted = showProgress;
+    }
+    return count;
+}
+
+void GameScene::startResourceDownload()
+{
+    engine::CCDictionary* pending = DownloadResourceList::shared()->getPending();
+    if (!m_resourcesWanted || !pending || pending->count() == 0)
+        return;
+    m_resDownloadWanted = true;
+    engine::CCArray* keys = pending->allKeys();
+    for (unsigned int i = 0; keys && i < keys->count(); ++i) {
+        const int id = static_cast<engine::CCInteger*>(keys->objectAtIndex(i))->getValue();
+        ResourceMst* record = ResourceMstList::shared()->getResourceMst(id);
+        if (record && requestResourceDownload(record, true))
+            ++m_resourceDownloadCount;
+    }
+    if (m_resourceDownloadCount > 0) {
+        m_installer->startInstall();
+        m_resLoadWanted = true;
+    }
+}
+
+bool GameScene::requestResourceDownload(ResourceMstBase* resource, bool skipIfPresent)
+{
+    ResourceFileChoice choice;
+    if (!decideResourceDownload(resource, skipIfPresent, choice))
+        return false;
+    m_installer->addRequest(getResourceLocalPath(choice), getResourceRemoteUrl(choice), "", 0, resource->getId(), 0);
+    return true;
+}
+
+bool GameScene::needsResourceDownload(ResourceMstBase* resource)
+{
+    if (!resource || !UserInfo::shared()->isTutorialRunning() || dynamic_cast<MapResourceMst*>(resource))
+        return false;
+    const std::vector<int>& tutorial = ResourceMstList::shared()->getGroupResourceIds("tuto");
+    return std::find(tutorial.begin(), tutorial.end(), resource->getId()) == tutorial.end();
+}
+
+void GameScene::playPushSlideIn()
+{
+    ScrlLayer* layer = GameLayer::shared()->getLayer(m_subHeaderLayer);
+    if (!m_subHeaderSlideFlg || !layer || !layer->isVisible() || layer->getChildrenCount() == 0)
+        return;
+    const engine::CCPoint at = layer->getOffsetPosition();
+    gameSceneSlideLayer(m_subHeaderLayer, engine::CCPoint(at.x - kGameSceneSubHeaderTravel, at.y), at,
+                        kGameSceneSubHeaderSlideDuration, 0.0f, 3.5f);
+}
+
+void GameScene::playSlideOutToLeft()
+{
+    ScrlLayer* layer = GameLayer::shared()->getLayer(m_subHeaderLayer);
+    if (!layer || layer->getChildrenCount() == 0)
+        return;
+    const engine::CCPoint at = layer->getOffsetPosition();
+    gameSceneSlideLayer(m_subHeaderLayer, at, engine::CCPoint(at.x - kGameSceneSubHeaderTravel, at.y),
+                        kGameSceneSubHeaderSlideDuration, m_slideDelay, 1.0f);
+    m_subHeaderSlid = true;
+}
+
+void GameScene::slideInContentFromRight()
+{
+    gameSceneSlideWorkLayers(m_subHeaderLayer, true, 0.0f);
+}
+
+void GameScene::slideOutContentToRight()
+{
+    slideOutWorkLayers();
+}
+
+bool GameScene::workLayersDisplaced() const
+{
+    GameLayer* layers = GameLayer::shared();
+    for (int i = 2; i <= 69; ++i) {
+        ScrlLayer* layer = layers->getLayer(i);
+        if (layer->isSlideEnabled() && layer->getOffsetPosition().x != 0.0f)
+            return true;
+    }
+    return false;
+}
+
+void GameScene::popSceneWithCover()
+{
+    m_coverFade = true;
+    popScene(true, true);
+}
+
+void GameScene::removeCoverRects()
+{
+    removeCover(m_coverOutNode);
+    removeCover(m_coverInNode);
+}
+
+bool GameScene::isLayerAnimating(int layerIndex)
+{
+    return GameLayer::shared()->hasRunningActions(layerIndex);
+}
+
+bool GameScene::onLayerTouchBegan(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex)
+{
+    return GameLayer::shared()->touchBeganOnLayer(touch, event, layerIndex);
+}
+
+bool GameScene::onLayerTouchMoved(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex)
+{
+    if (isButtonHeld() && touch &&
+        std::fabs(touch->getLocation().y - touch->getStartLocation().y) < kGameSceneHeldMoveSlack)
+        return false;
+    return GameLayer::shared()->touchMovedOnLayer(touch, event, layerIndex);
+}
+
+bool GameScene::onLayerTouchEnded(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex)
+{
+    return GameLayer::shared()->touchEndedOnLayer(touch, event, layerIndex);
+}
+
+engine::CCNode* GameScene::findTouchObjectInLayer(int layerIndex, engine::CCTouch* touch)
+{
+    if (!touch)
+        return nullptr;
+    return gameSceneFindTouchObject(this, GameLayer::shared()->getLayer(layerIndex), touch,
+                                    [this, touch](CCNode* node) { return isTouchOnObject(node, touch); });
+}
+
+bool GameScene::isTouchOnObject(CCNode* node, engine::CCTouch* touch)
+{
+    CCNode* parent = node->getParent();
+    if (!parent)
+        return false;
+    const engine::CCPoint point = parent->convertToNodeSpace(touch->getLocation());
+    if (auto* area = dynamic_cast<TouchObject*>(node)) {
+        const engine::CCPoint& origin = area->getPosition();
+        return engine::CCRect(origin.x, origin.y, area->getWidth(), area->getHeight()).containsPoint(point);
+    }
+    return node->getBoundingBox().containsPoint(point);
+}
+
+void GameScene::resetLayerScroll(int layerIndex)
+{
+    InterfaceLayer::shared()->setDragEnabled(false);
+    ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
+    if (layer && layer->getScrollBar())
+        layer->init();
 }

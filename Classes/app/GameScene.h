@@ -18,6 +18,7 @@ class CCNode;
 } // namespace engine
 
 class RequestData;
+class ResourceMstBase;
 
 class GameScene : public BaseScene {
 public:
@@ -161,4 +162,67 @@ protected:
     int m_coverSettleFrames = 0;
     float m_heldTime = -1.0f;
     engine::CCPoint m_lastTouchPoint;
+
+public:
+    // Stage 2: with master data wanted, every file of the foreground download list is queued on
+    // the installer and the installs start.
+    void startMstDownload() override;
+    // Stage 4: with resources wanted, every listed resource that has a record and is missing on
+    // disk is queued; with at least one the installs start.
+    void startResourceDownload() override;
+    // Queues the foreground list's master files (local versioned name, remote address under the
+    // table's server folder); when one was queued the installs start and both download flags
+    // take `showProgress`. Answers the list's file count.
+    int queueMstDownloads(bool showProgress);
+    // Decides one resource's download and queues it on the installer; false when there is
+    // nothing to fetch (or, with `skipIfPresent`, the file is on disk already).
+    bool requestResourceDownload(ResourceMstBase* resource, bool skipIfPresent);
+    // Whether the tutorial needs the resource fetched: never outside the tutorial nor for a map
+    // resource; otherwise unless it is in the resource group "tuto".
+    virtual bool needsResourceDownload(ResourceMstBase* resource);
+    int getResourceDownloadCount() const { return m_resourceDownloadCount; }
+    bool isMstDownloadWanted() const { return m_mstDownloadWanted; }
+    bool isResLoadWanted() const { return m_resLoadWanted; }
+
+    // The sub-header layer slides back in from 424 points to its left (subHeaderSlideFlg, a
+    // visible layer holding nodes).
+    void playPushSlideIn();
+    // The sub-header layer slides 424 points to the left after the slide delay.
+    void playSlideOutToLeft();
+    // The work layers slide in from the right edge (plus 100 points) to x = 0.
+    void slideInContentFromRight();
+    // The work layers slide out to the right edge plus 100 points after the slide delay.
+    void slideOutContentToRight();
+    // Whether a slide-enabled work layer stands off x = 0.
+    bool workLayersDisplaced() const;
+    int getSubHeaderLayer() const { return m_subHeaderLayer; }
+    void setSlideDelay(float delay) { m_slideDelay = delay; }
+    // A black-cover pop after the pop delay.
+    void popSceneWithCover();
+    // Takes both black covers off layer 75.
+    void removeCoverRects();
+    bool isLayerAnimating(int layerIndex);
+    bool onLayerTouchBegan(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex);
+    // While a button is held a move of under 20 points up or down from where the touch began is
+    // swallowed; otherwise the layer scrolls with it.
+    bool onLayerTouchMoved(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex);
+    bool onLayerTouchEnded(engine::CCTouch* touch, engine::CCEvent* event, int layerIndex);
+    // The first tagged node of the layer under the touch; untagged nodes (tag 0 or -1) are
+    // containers searched in turn, never hit themselves.
+    engine::CCNode* findTouchObjectInLayer(int layerIndex, engine::CCTouch* touch);
+    // Drag reports off; a layer with a scroll bar goes back to its initial scroll state.
+    void resetLayerScroll(int layerIndex);
+    // The sub-header's parts, kept by whoever builds the sub-header on the sub-header layer.
+    virtual engine::CCNode* getSubHeaderTitle() { return m_subHeaderTitle; }
+    virtual engine::CCNode* getSubHeaderLabel() { return m_subHeaderLabel; }
+
+protected:
+    // Whether a button of the scene is held by the current touch.
+    virtual bool isButtonHeld() const { return false; }
+    // Whether the touch lies on the tagged node (a touch area by its rectangle, any other node
+    // by its bounding box).
+    virtual bool isTouchOnObject(engine::CCNode* node, engine::CCTouch* touch);
+    engine::CCNode* m_subHeaderTitle = nullptr;
+    engine::CCNode* m_subHeaderLabel = nullptr;
+    bool m_subHeaderSlid = false;
 };

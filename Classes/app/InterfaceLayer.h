@@ -49,6 +49,7 @@ public:
     bool isMultiTouchEnabled() const { return m_multiTouch; }
     void setPinchEnabled(bool on) { m_pinchEnabled = on; }
     void setDragEnabled(bool on) { m_dragEnabled = on; }
+    bool isDragEnabled() const { return m_dragEnabled; }
     void setFlickEnabled(bool on) { m_flickEnabled = on; }
     void setDragEndEnabled(bool on) { m_dragEndEnabled = on; }
     void setLongPressDragEnabled(bool on) { m_longPressDragEnabled = on; }

@@ -3,6 +3,8 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/TextureLoader.h"
+#include "Classes/net/UserInfo.h"
+#include "Classes/net/requests/InitializeRequest.h"
 #include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"
@@ -49,4 +51,12 @@ std::string getTextOrZero(const std::string& key, const std::map<std::string, st
 bool isNestedScene(GameScene* scene)
 {
     return scene && scene->getLayerIndex(0) > 2;
+}
+
+void sendInitializeRequest(GameScene* scene)
+{
+    if (!scene)
+        return;
+    UserInfo::shared()->setInitializeRequested(1);
+    scene->sendRequest(new InitializeRequest());
 }

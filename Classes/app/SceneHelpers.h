@@ -18,3 +18,5 @@ std::string getRaidInfoImage(int kind);
 std::string getTextOrZero(const std::string& key, const std::map<std::string, std::string>& values);
 // Whether the scene's first content layer lies above 2, i.e. it sits over another scene.
 bool isNestedScene(GameScene* scene);
+// Marks the account-creating request as asked for and sends it from the scene.
+void sendInitializeRequest(GameScene* scene);

@@ -39,6 +39,10 @@ public:
 
     // Installing, or the pool's secondary list unfinished.
     bool isBusy() const;
+    // Nothing left to install (state 1).
+    bool isDone() const { return m_state == kDone; }
+    // The number of requests in the primary list.
+    int getRequestCount() const { return static_cast<int>(m_primaryList.size()); }
     int finishedCount() const;
     // Whether any primary installer advanced its progress since the last call.
     bool hasProgressed() const;

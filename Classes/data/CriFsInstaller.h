@@ -71,7 +71,7 @@ private:
     std::int32_t m_resourceId = 0;
     std::string m_expectedMd5;
     std::int64_t m_expectedSize = 0;
-    platform::FsInstaller m_kitInstaller;
+    ::platform::FsInstaller m_kitInstaller;
     int m_retryCount = 0;
     float m_progress = 0.0f;
     float m_lastProgress = 0.0f;

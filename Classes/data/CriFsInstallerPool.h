@@ -28,6 +28,9 @@ public:
     virtual bool isFailed() const { return m_failed; }
     virtual void setFailed(bool failed) { m_failed = failed; }
     virtual int getInstallErrorMark() const { return m_installErrorMark; }
+    // While paused the scenes' install poll leaves the pool alone.
+    virtual bool isPaused() const { return m_paused; }
+    virtual void setPaused(bool paused) { m_paused = paused; }
 
     // Two lists: 4 primary installers and 1 secondary when none exist.
     void startInstall(const std::vector<InstallRequest>& primary, const std::vector<InstallRequest>& secondary);
@@ -70,4 +73,5 @@ private:
     std::vector<std::unique_ptr<CriFsInstaller>> m_installers;
     bool m_failed = false;
     int m_installErrorMark = 0;
+    bool m_paused = false;
 };

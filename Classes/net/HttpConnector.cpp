@@ -6,7 +6,10 @@
 #include "Classes/net/WrapAsyncHttpConnector.h"
 #include "Classes/net/requests/RequestData.h"
 
+#include "Classes/util/platform/PlatformHelpers.h"
+
 #include <algorithm>
+#include <sstream>
 
 namespace {
 // A server message of this kind holds the finished exchange until it was shown.
@@ -70,6 +73,18 @@ void HttpConnector::retry()
         return;
     if (m_current)
         m_current->retry();
+    ++m_retryCount;
+}
+
+void HttpConnector::retryCurrent()
+{
+    std::ostringstream version;
+    version << getSystemVersion();
+    if (version.str() == "8.2" && !isNetworkReachable())
+        return;
+    if (!m_current)
+        return;
+    m_current->retry();
     ++m_retryCount;
 }
 

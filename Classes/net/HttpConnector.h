@@ -32,6 +32,9 @@ public:
     // A new attempt of the failed current exchange (nothing while the network is unreachable).
     void retry();
     void removeCurrent();
+    // The connection screen's retry: a new attempt of the current exchange unless the system
+    // version reads "8.2" while the network is unreachable; nothing without a current exchange.
+    void retryCurrent();
     bool isAllFinished() const;
     int getRetryCount() const { return m_retryCount; }
     // Drops every queued exchange but the current one, and the current one too when it failed.

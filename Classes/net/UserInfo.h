@@ -91,6 +91,9 @@ public:
     void setTutorialFinished(bool value) { m_tutorialFinished = value; }
     int isPurchaseSettled() const { return m_purchaseSettled; }
     void setPurchaseSettled(int value) { m_purchaseSettled = value; }
+    // 1 once the account-creating request was sent.
+    int getInitializeRequested() const { return m_initializeRequested; }
+    void setInitializeRequested(int value) { m_initializeRequested = value; }
 
     // True while the tutorial's end switch ("TUTORIAL_END_SWITCH_ID") is off. Once it is found
     // on, the answer stays false without asking the switches again.
@@ -138,5 +141,6 @@ private:
     bool m_rateAppPending = false;
     std::string m_mapCharacterId = "1";
     int m_purchaseSettled = 1;
+    int m_initializeRequested = 0;
     int m_battleLeaderMode = 0;
 };

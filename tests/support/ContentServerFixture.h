@@ -24,12 +24,12 @@ public:
         // One request per connection: a kept-alive idle connection would hold the server's stop
         // for its keep-alive time-out.
         m_server.host().http().set_keep_alive_max_count(1);
-        platform::TransferPump::setCAFile(certFile("ca.pem"));
+        ::platform::TransferPump::setCAFile(certFile("ca.pem"));
     }
     ~ContentServerFixture()
     {
         m_server.stop();
-        platform::TransferPump::setCAFile("");
+        ::platform::TransferPump::setCAFile("");
     }
     ContentServerFixture(const ContentServerFixture&) = delete;
     ContentServerFixture& operator=(const ContentServerFixture&) = delete;

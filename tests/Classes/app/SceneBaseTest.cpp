@@ -19,6 +19,28 @@
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/util/ParamList.h"
+#include "Classes/data/CriFileInstaller.h"
+#include "Classes/data/CriFsHelper.h"
+#include "Classes/data/CriFsInstallerPool.h"
+#include "Classes/data/DataMstManager.h"
+#include "Classes/data/DownloadMstFile.h"
+#include "Classes/data/DownloadMstFileList.h"
+#include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/ResourceMstList.h"
+#include "Classes/data/ResourceVersionMstLocalize.h"
+#include "Classes/data/ResourceVersionMstLocalizeList.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/MissionResultUnitScene.h"
+#include "Classes/ui/TouchObject.h"
+#include "Classes/util/platform/PlatformHelpers.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/platform/PlatformUserDefaults.h"
+#include "engine/platform/WritableDataRoot.h"
+#include "platform/fs_installer/FsInstaller.h"
+#include "platform/reachability/Reachability.h"
+#include "tests/support/ContentServerFixture.h"
+#include "tests/support/TempDir.h"
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
@@ -496,6 +518,289 @@ TEST_F(SceneBaseTest, SmallSharedPieces)
     scene->setLayerRange(20, 24);
     EXPECT_EQ(scene->getLayerIndex(1), 26);
     EXPECT_TRUE(isNestedScene(scene));
+}
+
+
+// A writable directory and user defaults of the test's own.
+struct SceneWritableRoot {
+    SceneWritableRoot()
+    {
+        engine::platform::setWritableDataRoot(dir.path());
+        engine::platform::PlatformUserDefaults::resetStandard();
+        engine::platform::ensureFolder(getWritableDirectory());
+    }
+    ~SceneWritableRoot()
+    {
+        engine::platform::PlatformUserDefaults::resetStandard();
+        engine::platform::setWritableDataRoot("");
+    }
+    testsupport::TempDir dir;
+};
+
+void resetSceneInstalls()
+{
+    CriFsInstallerPool::shared()->reset();
+    CriFileInstaller::shared()->reset();
+    CriFsInstallerPool::shared()->releaseInstallers();
+    CriFsInstallerPool::shared()->setPaused(false);
+    ::platform::FsInstallerControl::shared().reset();
+    ::platform::Reachability::shared().reset();
+    getCriFsHelper()->clearFailedResourceIds();
+    setInstallVerification(false);
+}
+
+engine::CCTouch* touchAtView(float x, float y)
+{
+    engine::CCTouch* touch = new engine::CCTouch();
+    touch->setTouchInfo(0, x, y, 0.0f);
+    touch->autorelease();
+    return touch;
+}
+
+TEST_F(SceneBaseTest, StageHooksQueueTheListedDownloadsAndSaveTheResourceVersion)
+{
+    SceneWritableRoot root;
+    resetSceneInstalls();
+    CriFileInstaller* installer = CriFileInstaller::shared();
+    ProbeScene* scene = ProbeScene::make("Fetching");
+    scene->requestDataLoad(true);
+    EXPECT_EQ(scene->queueMstDownloads(true), 0);
+    EXPECT_TRUE(installer->isDone()) << "nothing listed: no install starts";
+    EXPECT_FALSE(scene->isMstDownloadWanted());
+
+    DownloadMstFileList::shared()->addFile("F_UNIT_MST", 5, 0, false);
+    const std::string name = DownloadMstFileList::shared()->getFile(0, false)->getLocalFileName();
+    ASSERT_FALSE(name.empty());
+    scene->startMstDownload();
+    ASSERT_EQ(installer->getRequestCount(), 1);
+    EXPECT_EQ(installer->getPrimaryList()[0].destinationPath, getWritableFilePath(name));
+    const std::string& url = installer->getPrimaryList()[0].sourceUrl;
+    EXPECT_EQ(url.substr(url.size() - name.size() - 4), "mst/" + name);
+    EXPECT_FALSE(installer->isDone());
+    EXPECT_TRUE(scene->isMstDownloadWanted());
+    installer->reset();
+    EXPECT_TRUE(installer->isDone());
+    EXPECT_EQ(installer->getRequestCount(), 0);
+    DownloadMstFileList::shared()->clear(false);
+
+    // One listed resource has a record and a common version, the other has no record.
+    ResourceMst* record = ResourceMst::create();
+    record->setId(12);
+    record->setType(10);
+    record->setFileName("pebble.cpk");
+    record->setSubFolder("unit");
+    ResourceMstList::shared()->setObject(record, 12);
+    ResourceVersionMstLocalizeBase* versions = ResourceVersionMstLocalizeList::shared()->createRecord();
+    versions->setVersions("common_lang", 3, 3);
+    ResourceVersionMstLocalizeList::shared()->setObject(versions, 12);
+    DownloadResourceList::shared()->addResource(12, 3, "", 0);
+    DownloadResourceList::shared()->addResource(345, 1, "", 0);
+    DataMstManager::shared()->setResourceVersion(4321);
+    scene->startResourceDownload();
+    EXPECT_EQ(scene->getResourceDownloadCount(), 1);
+    EXPECT_TRUE(scene->isResLoadWanted());
+    ASSERT_EQ(installer->getRequestCount(), 1);
+    EXPECT_EQ(installer->getPrimaryList()[0].resourceId, 12);
+    EXPECT_NE(installer->getPrimaryList()[0].destinationPath.find("common_lang/sd/unit/Ver3_pebble.cpk"),
+              std::string::npos);
+    scene->finishResourceDownload();
+    EXPECT_EQ(loadUserDefault("parent_resource_version").value_or(""), "4321");
+    EXPECT_EQ(DownloadResourceList::shared()->getPending()->count(), 0u);
+    EXPECT_EQ(scene->getResourceDownloadCount(), 0);
+
+    resetSceneInstalls();
+    DataMstManager::shared()->setResourceVersion(0);
+    ResourceMstList::shared()->clearData();
+    ResourceVersionMstLocalizeList::shared()->clearData();
+}
+
+TEST_F(SceneBaseTest, SceneFramesRunTheInstallsSaveTheRedownloadListAndRecordThirdFailures)
+{
+    SceneWritableRoot root;
+    testsupport::ContentServerFixture content;
+    ASSERT_TRUE(content.start());
+    resetSceneInstalls();
+    setInstallVerification(true);
+    CriFileInstaller* installer = CriFileInstaller::shared();
+    CriFsInstallerPool* pool = CriFsInstallerPool::shared();
+    ::platform::FsInstallerControl& control = ::platform::FsInstallerControl::shared();
+    start(ProbeScene::make("Installing"));
+    // Frames over real sockets: the transfers finish in their own time.
+    auto realFramesUntil = [this](const std::function<bool()>& done) {
+        for (int i = 0; i < 3000; ++i) {
+            frame();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    };
+
+    content.put("res/Ver1_pebble.cpk", "abc");
+    installer->addRequest(getWritableFilePath("Ver1_pebble.cpk"), content.url("res/Ver1_pebble.cpk"), "", 0, 12, 0);
+    installer->startInstall();
+    pool->setPaused(true);
+    for (int i = 0; i < 5; ++i)
+        frame();
+    EXPECT_EQ(control.copiesStarted(), 0) << "a paused pool is left alone";
+    pool->setPaused(false);
+    getCriFsHelper()->addFailedResourceId(12);
+    getCriFsHelper()->addFailedResourceId(345);
+    ASSERT_TRUE(realFramesUntil([installer] { return installer->isDone(); }));
+    EXPECT_EQ(control.copiesStarted(), 1);
+    EXPECT_EQ(loadUserDefault("redownload_resource_id").value_or(""), "12,345,");
+    EXPECT_TRUE(getCriFsHelper()->getFailedResourceIds().empty());
+    setInstallVerification(false);
+
+    const std::pair<const char*, int> cases[] = {{"Ver12_Ab3dEf7h.dat", CriFsInstallerPool::kMarkMasterFile},
+                                                 {"Ver12_pebble.cpk", CriFsInstallerPool::kMarkOtherFile}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        resetSceneInstalls();
+        control.failNextCopies(3);
+        installer->addRequest(getWritableFilePath(c.first), content.url("res/Ver1_pebble.cpk"), "", 0, 0, 0);
+        installer->startInstall();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            ASSERT_TRUE(realFramesUntil([pool] { return pool->isFailed(); })) << attempt;
+            EXPECT_EQ(pool->getInstallErrorMark(), attempt < 3 ? 0 : c.second) << attempt;
+            if (attempt < 3)
+                installer->retry();
+        }
+    }
+    resetSceneInstalls();
+}
+
+TEST_F(SceneBaseTest, RetryOfTheCurrentConnectionSkipsOnlyTheOldSystemWithoutNetwork)
+{
+    HttpConnector* connector = HttpConnector::shared();
+    connector->retryCurrent();
+    EXPECT_EQ(connector->getRetryCount(), 0) << "no current connection";
+    connector->enqueue("http://127.0.0.1:" + std::to_string(freeLoopbackPort()), "/quiet.php",
+                       new UnansweredRequest(), nullptr);
+    ::platform::Reachability& reachability = ::platform::Reachability::shared();
+    struct Case {
+        float version;
+        bool reachable;
+        int retries;
+    };
+    const Case cases[] = {{8.2f, false, 0}, {8.3f, false, 1}, {8.2f, true, 2}, {12.0f, true, 3}};
+    for (const Case& c : cases) {
+        engine::PlatformSettings::setSystemVersion(c.version);
+        reachability.setPendingStatus(c.reachable ? ::platform::Reachability::kReachableViaWiFi
+                                                  : ::platform::Reachability::kNotReachable);
+        reachability.step();
+        connector->retryCurrent();
+        EXPECT_EQ(connector->getRetryCount(), c.retries) << c.version << " " << c.reachable;
+    }
+    reachability.reset();
+    for (int i = 0; i < 2000 && !connector->hasError(); ++i) {
+        connector->update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(connector->hasError());
+    connector->cancelAll();
+    EXPECT_EQ(connector->getQueueSize(), 0u);
+}
+
+TEST_F(SceneBaseTest, SlidesOutOnLeaveAndBackInOnReturn)
+{
+    ProbeScene* first = start(ProbeScene::make("Sliding"));
+    GameLayer* layers = GameLayer::shared();
+    opaqueNode(5);
+    opaqueNode(71);
+    first->setWorkLayerSlide(true);
+    first->setSubHeaderSlide(true);
+    first->setPushSlideEnable(true);
+    ProbeScene* over = ProbeScene::make("Over");
+    first->pushScene(over, false);
+    ASSERT_GT(framesUntil([over] { return running() == over; }), 0);
+    EXPECT_EQ(layers->getLayer(5)->getOffsetPosition().x, layertest::kScreenWidth + 100.0f);
+    EXPECT_EQ(layers->getLayer(71)->getOffsetPosition().x, -424.0f);
+    EXPECT_EQ(layers->getLayer(40)->getOffsetPosition().x, layertest::kScreenWidth + 100.0f);
+    EXPECT_TRUE(first->workLayersDisplaced());
+
+    over->popScene(false, false);
+    ASSERT_GT(framesUntil([first] { return running() == first; }), 0);
+    EXPECT_TRUE(layers->hasRunningActions(5));
+    EXPECT_FALSE(first->isInputEnabled()) << "no input while the work layers slide";
+    EXPECT_GT(framesUntil([first] { return !first->workLayersDisplaced() && first->isInputEnabled(); }), 0);
+
+    // The popped scene cleared the sub-header layer; a rebuilt sub-header slides in from the left.
+    opaqueNode(71);
+    first->playPushSlideIn();
+    EXPECT_EQ(layers->getLayer(71)->getOffsetPosition().x, -424.0f);
+    EXPECT_GE(framesUntil([layers] { return !layers->hasRunningActions(71); }), 8) << "about 0.14 s";
+    EXPECT_EQ(layers->getLayer(71)->getOffsetPosition().x, 0.0f);
+}
+
+class HoldingScene : public ProbeScene {
+public:
+    bool held = false;
+
+protected:
+    bool isButtonHeld() const override { return held; }
+};
+
+TEST_F(SceneBaseTest, TouchObjectsAreFoundThroughContainersAndLayerMovesRespectAHeldButton)
+{
+    HoldingScene* scene = new HoldingScene();
+    start(scene);
+    // A touch area with its top-left corner at (10, 10), 50 by 40 points; a tagged node inside an
+    // untagged container.
+    TouchObject* area = createTouchObject(3, 7, 10, 10, 50, 40);
+    engine::CCNode* box = engine::CCNode::create();
+    GameLayer::shared()->addChildToLayer(3, 0, box);
+    engine::CCNode* inner = engine::CCNode::create();
+    inner->setTag(9);
+    inner->setContentSize(engine::CCSize(30, 30));
+    inner->setPosition(engine::CCPoint(200, 100));
+    box->addChild(inner);
+    EXPECT_EQ(scene->findTouchObjectInLayer(3, touchAtView(20, 20)), area);
+    EXPECT_EQ(scene->findTouchObjectInLayer(3, touchAtView(210, 365)), inner);
+    EXPECT_EQ(scene->findTouchObjectInLayer(3, touchAtView(300, 300)), nullptr);
+    EXPECT_EQ(scene->findTouchObjectInLayer(4, touchAtView(20, 20)), nullptr);
+
+    // A vertical list: a drag of 60 points scrolls it, unless a held button swallows a small move.
+    ScrlLayer* layer = GameLayer::shared()->getLayer(6);
+    GameLayer::shared()->setScrollLimit(6, true, false, 400.0f);
+    auto drag = [&](float dy) {
+        engine::CCTouch* touch = touchAtView(100, 200);
+        scene->onLayerTouchBegan(touch, nullptr, 6);
+        touch->setTouchInfo(0, 100, 200 - dy, 0.0f);
+        const bool moved = scene->onLayerTouchMoved(touch, nullptr, 6);
+        scene->onLayerTouchEnded(touch, nullptr, 6);
+        return moved;
+    };
+    scene->held = true;
+    EXPECT_FALSE(drag(10.0f));
+    EXPECT_EQ(layer->getScrollY(), 0.0f);
+    scene->held = false;
+    drag(60.0f);
+    EXPECT_NE(layer->getScrollY(), 0.0f);
+
+    InterfaceLayer::shared()->setDragEnabled(true);
+    scene->resetLayerScroll(6);
+    EXPECT_NE(layer->getScrollY(), 0.0f) << "without a scroll bar the scroll stays";
+    EXPECT_FALSE(InterfaceLayer::shared()->isDragEnabled());
+}
+
+TEST_F(SceneBaseTest, FeatureScenesStartTheirStepHelpers)
+{
+    MapEventStartScene* event = new MapEventStartScene();
+    EXPECT_EQ(event->getStateHelper().getState(), 0);
+    EXPECT_EQ(event->getStateHelper().getNextState(), -1);
+    EXPECT_EQ(event->getEventNodes()->count(), 0u);
+    EXPECT_EQ(event->getEffectNodes()->count(), 0u);
+
+    MissionResultUnitScene* result = new MissionResultUnitScene();
+    EXPECT_EQ(result->getWaitFrames(), 60);
+    EXPECT_EQ(result->getStateHelper().getNextState(), -1);
+    EXPECT_TRUE(isStateDone(result)) << "no unit shown";
+    engine::CCNode* unit = engine::CCNode::create();
+    result->setCurrentUnit(unit);
+    EXPECT_FALSE(isStateDone(result));
+    result->getStateHelper().setState(8);
+    EXPECT_TRUE(isStateDone(result));
 }
 
 } // namespace
