@@ -1,5 +1,6 @@
 #include "Classes/app/GameScene.h"
 
+#include "Classes/app/BmDataList.h"
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/data/CriFileInstaller.h"
@@ -435,6 +436,7 @@ void GameScene::updateScene()
             return;
     }
     updateEvent();
+    BmDataList::shared()->update(getDeltaTime());
 }
 
 void GameScene::handleException(const std::string& text)

@@ -8,4 +8,6 @@ class LoadingScene : public GameScene {
 public:
     void initialize() override;
     void updateEvent() override;
+    // The loading screen itself asks for no further loading.
+    void loadSceneResources() override { m_resLoadWanted = false; }
 };

@@ -1,6 +1,7 @@
 #include "Classes/app/SceneFactory.h"
 
 #include "Classes/app/ConnectScene.h"
+#include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
 
 #include <map>
@@ -238,6 +239,11 @@ GameScene* sceneFactoryLoading()
     return new LoadingScene();
 }
 
+GameScene* sceneFactoryInitialize()
+{
+    return new InitializeScene();
+}
+
 struct SceneFactoryTable {
     std::map<int, const char*> names;
     std::map<int, SceneCreator> creators;
@@ -247,6 +253,7 @@ struct SceneFactoryTable {
             names[row.id] = row.className;
         creators[80001] = sceneFactoryConnect;
         creators[80002] = sceneFactoryLoading;
+        creators[2] = sceneFactoryInitialize;
     }
 };
 

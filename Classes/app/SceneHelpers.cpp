@@ -1,6 +1,7 @@
 #include "Classes/app/SceneHelpers.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/net/UserInfo.h"
@@ -59,4 +60,12 @@ void sendInitializeRequest(GameScene* scene)
         return;
     UserInfo::shared()->setInitializeRequested(1);
     scene->sendRequest(new InitializeRequest());
+}
+
+int pollArchiveInstalls()
+{
+    CriFsInstallerPool* pool = CriFsInstallerPool::shared();
+    if (pool->isFailed())
+        return 2;
+    return pool->isPrimaryFinished() && pool->isSecondaryFinished() ? 1 : 0;
 }

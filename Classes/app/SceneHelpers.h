@@ -20,3 +20,6 @@ std::string getTextOrZero(const std::string& key, const std::map<std::string, st
 bool isNestedScene(GameScene* scene);
 // Marks the account-creating request as asked for and sends it from the scene.
 void sendInitializeRequest(GameScene* scene);
+// The shared install pool's state: 2 when it failed, 1 when every queued install finished,
+// else 0.
+int pollArchiveInstalls();

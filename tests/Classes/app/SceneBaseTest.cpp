@@ -6,7 +6,9 @@
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/EdgeAnimeList.h"
+#include "Classes/app/BmDataList.h"
 #include "Classes/app/GameScene.h"
+#include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/app/SceneHelpers.h"
@@ -23,6 +25,11 @@
 #include "Classes/data/CriFsHelper.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/DefineMst.h"
+#include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/net/UserInfo.h"
+#include "Classes/net/UserSwitchInfo.h"
+#include "engine/CCString.h"
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/data/DownloadResourceList.h"
@@ -483,6 +490,7 @@ TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
         EXPECT_EQ(createSceneForId(id), nullptr) << id;
     EXPECT_NE(dynamic_cast<ConnectScene*>(createSceneById(80001)), nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(createSceneById(80002)), nullptr);
+    EXPECT_NE(dynamic_cast<InitializeScene*>(createSceneById(2)), nullptr);
     EXPECT_EQ(createSceneById(10005)->getSceneName(), "MapEventStartScene");
     EXPECT_FALSE(setSceneCreator(83, nullptr));
 }
@@ -648,6 +656,7 @@ TEST_F(SceneBaseTest, SceneFramesRunTheInstallsSaveTheRedownloadListAndRecordThi
     getCriFsHelper()->addFailedResourceId(345);
     ASSERT_TRUE(realFramesUntil([installer] { return installer->isDone(); }));
     EXPECT_EQ(control.copiesStarted(), 1);
+    EXPECT_EQ(pollArchiveInstalls(), 1);
     EXPECT_EQ(loadUserDefault("redownload_resource_id").value_or(""), "12,345,");
     EXPECT_TRUE(getCriFsHelper()->getFailedResourceIds().empty());
     setInstallVerification(false);
@@ -666,6 +675,7 @@ TEST_F(SceneBaseTest, SceneFramesRunTheInstallsSaveTheRedownloadListAndRecordThi
             if (attempt < 3)
                 installer->retry();
         }
+        EXPECT_EQ(pollArchiveInstalls(), 2);
     }
     resetSceneInstalls();
 }
@@ -803,4 +813,70 @@ TEST_F(SceneBaseTest, FeatureScenesStartTheirStepHelpers)
     EXPECT_TRUE(isStateDone(result));
 }
 
+
+class CountingEffect : public BmData {
+public:
+    void step(float dt) override
+    {
+        stepped += dt;
+        if (spawn) {
+            BmDataList::shared()->add(spawn);
+            spawn = nullptr;
+        }
+    }
+    bool isFinished() const override { return stepped >= lifetime; }
+    float stepped = 0.0f;
+    float lifetime = 1.0f;
+    BmData* spawn = nullptr;
+};
+
+TEST_F(SceneBaseTest, RunningEffectsStepWithTheFramesUntilTheyFinish)
+{
+    start(ProbeScene::make("Effects"));
+    CountingEffect* brief = new CountingEffect();
+    brief->lifetime = 2.5f / 60.0f;
+    CountingEffect* late = new CountingEffect();
+    brief->spawn = late;
+    BmDataList::shared()->add(brief);
+    BmDataList::shared()->add(brief);
+    EXPECT_EQ(BmDataList::shared()->count(), 1u);
+    frame();
+    EXPECT_NEAR(brief->stepped, 1.0f / 60.0f, 1e-5);
+    EXPECT_EQ(late->stepped, 0.0f) << "started during the step: stepped from the next frame";
+    EXPECT_EQ(BmDataList::shared()->count(), 2u);
+    frame();
+    frame();
+    EXPECT_EQ(BmDataList::shared()->count(), 1u) << "finished effects are dropped";
+    EXPECT_NEAR(late->stepped, 2.0f / 60.0f, 1e-5);
+    BmDataList::shared()->removeAll();
+    brief->release();
+    late->release();
+}
+
+TEST_F(SceneBaseTest, TutorialResourcesAreFetchedOnlyWhileTheTutorialRuns)
+{
+    DefineMst::shared()->setObject(engine::CCString::create("9001"), "TUTORIAL_END_SWITCH_ID");
+    DefineMst::shared()->onLoaded();
+    SwitchMstList::shared()->setSwitch(9001, 3, 1);
+    UserSwitchInfo* switches = UserSwitchInfo::shared();
+    switches->clearAll();
+    UserInfo::shared()->setTutorialFinished(false);
+    ProbeScene* scene = ProbeScene::make("Tutor");
+    ResourceMst* plain = ResourceMst::create();
+    plain->setId(5);
+    MapResourceMst* map = MapResourceMst::create();
+    map->setId(6);
+    EXPECT_TRUE(scene->needsResourceDownload(plain));
+    EXPECT_FALSE(scene->needsResourceDownload(map)) << "map resources never";
+    switches->turnOnSwitch(9001);
+    EXPECT_FALSE(scene->needsResourceDownload(plain));
+    switches->turnOffSwitch(9001);
+    EXPECT_FALSE(UserInfo::shared()->isTutorialRunning()) << "once over, the tutorial stays over";
+    EXPECT_FALSE(scene->needsResourceDownload(plain));
+
+    switches->clearAll();
+    UserInfo::shared()->setTutorialFinished(false);
+    DefineMst::shared()->removeAllObjects();
+    DefineMst::shared()->onLoaded();
+}
 } // namespace

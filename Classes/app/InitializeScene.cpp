@@ -1,0 +1,3 @@
+#include "Classes/app/InitializeScene.h"
+
+void InitializeScene::onBack() {}
