@@ -104,7 +104,6 @@ void GameScene::onEnter()
 void GameScene::onSceneStart()
 {
     m_workLayersSlid = false;
-    m_subHeaderSlid = false;
     if (m_initialized) {
         setupHeader();
         if (workLayersDisplaced()) {
@@ -346,8 +345,6 @@ bool GameScene::isLeaveTransitionDone()
             if (layers->hasRunningActions(i))
                 return false;
     }
-    if (m_subHeaderSlid && GameLayer::shared()->hasRunningActions(m_subHeaderLayer))
-        return false;
     if (m_coverOutNode) {
         if (gameSceneRunsAction(m_coverOutNode))
             return false;
@@ -622,8 +619,8 @@ void GameScene::playPushSlideIn()
     ScrlLayer* layer = GameLayer::shared()->getLayer(m_subHeaderLayer);
     if (!m_subHeaderSlideFlg || !layer || !layer->isVisible() || layer->getChildrenCount() == 0)
         return;
-    const engine::CCPoint at = layer->getOffsetPosition();
-    gameSceneSlideLayer(m_subHeaderLayer, engine::CCPoint(at.x - kGameSceneSubHeaderTravel, at.y), at,
+    const float y = layer->getOffsetPosition().y;
+    gameSceneSlideLayer(m_subHeaderLayer, engine::CCPoint(-kGameSceneSubHeaderTravel, y), engine::CCPoint(0.0f, y),
                         kGameSceneSubHeaderSlideDuration, 0.0f, 3.5f);
 }
 
@@ -635,7 +632,6 @@ void GameScene::playSlideOutToLeft()
     const engine::CCPoint at = layer->getOffsetPosition();
     gameSceneSlideLayer(m_subHeaderLayer, at, engine::CCPoint(at.x - kGameSceneSubHeaderTravel, at.y),
                         kGameSceneSubHeaderSlideDuration, m_slideDelay, 1.0f);
-    m_subHeaderSlid = true;
 }
 
 void GameScene::slideInContentFromRight()

@@ -184,8 +184,8 @@ public:
     bool isMstDownloadWanted() const { return m_mstDownloadWanted; }
     bool isResLoadWanted() const { return m_resLoadWanted; }
 
-    // The sub-header layer slides back in from 424 points to its left (subHeaderSlideFlg, a
-    // visible layer holding nodes).
+    // The sub-header layer slides in from x = -424 to x = 0 (subHeaderSlideFlg, a visible layer
+    // holding nodes).
     void playPushSlideIn();
     // The sub-header layer slides 424 points to the left after the slide delay.
     void playSlideOutToLeft();
@@ -224,5 +224,4 @@ protected:
     virtual bool isTouchOnObject(engine::CCNode* node, engine::CCTouch* touch);
     engine::CCNode* m_subHeaderTitle = nullptr;
     engine::CCNode* m_subHeaderLabel = nullptr;
-    bool m_subHeaderSlid = false;
 };
