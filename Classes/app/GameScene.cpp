@@ -25,6 +25,7 @@
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
+#include "Classes/util/debug/UserDebugInfo.h"
 #include "Classes/util/ParamList.h"
 
 #include "engine/CCArray.h"
@@ -433,6 +434,7 @@ void GameScene::updateScene()
             return;
     }
     updateEvent();
+    UserDebugInfo::shared();
     BmDataList::shared()->update(getDeltaTime());
 }
 
