@@ -527,8 +527,7 @@ void gameSceneSlideLayer(int index, const engine::CCPoint& from, const engine::C
     layer->runAction(engine::CCSequence::create(engine::CCDelayTime::create(delay), move, nullptr));
 }
 
-engine::CCNode* gameSceneFindTouchObject(GameScene* scene, engine::CCNode* parent, engine::CCTouch* touch,
-                                         const std::function<bool(engine::CCNode*)>& hits)
+engine::CCNode* gameSceneFindTouchObject(engine::CCNode* parent, const std::function<bool(engine::CCNode*)>& hits)
 {
     engine::CCArray* children = parent ? parent->getChildren() : nullptr;
     if (!children)
@@ -538,7 +537,7 @@ engine::CCNode* gameSceneFindTouchObject(GameScene* scene, engine::CCNode* paren
         if (!child)
             break;
         if (child->getTag() == -1 || child->getTag() == 0) {
-            if (engine::CCNode* found = gameSceneFindTouchObject(scene, child, touch, hits))
+            if (engine::CCNode* found = gameSceneFindTouchObject(child, hits))
                 return found;
         } else if (hits(child)) {
             return child;
@@ -696,7 +695,7 @@ engine::CCNode* GameScene::findTouchObjectInLayer(int layerIndex, engine::CCTouc
 {
     if (!touch)
         return nullptr;
-    return gameSceneFindTouchObject(this, GameLayer::shared()->getLayer(layerIndex), touch,
+    return gameSceneFindTouchObject(GameLayer::shared()->getLayer(layerIndex),
                                     [this, touch](CCNode* node) { return isTouchOnObject(node, touch); });
 }
 

@@ -39,6 +39,7 @@
 #include "Classes/data/WritableFiles.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/MissionResultUnitScene.h"
+#include "Classes/shop/StoreTopScene.h"
 #include "Classes/ui/TouchObject.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/platform/PlatformSettings.h"
@@ -812,6 +813,15 @@ TEST_F(SceneBaseTest, FeatureScenesStartTheirStepHelpers)
     EXPECT_FALSE(isStateDone(result));
     result->getStateHelper().setState(8);
     EXPECT_TRUE(isStateDone(result));
+
+    StoreTopScene* store = new StoreTopScene();
+    EXPECT_NE(store->getMessageWindow(), nullptr);
+    EXPECT_EQ(store->getSelectedItem(), nullptr);
+    EXPECT_EQ(store->getStateHelper().getState(), 0);
+    EXPECT_EQ(store->getStateHelper().getNextState(), -1);
+    EXPECT_TRUE(store->getMessageText().empty());
+    EXPECT_TRUE(store->isMessageShown());
+    EXPECT_FALSE(store->isMessageChanged());
 }
 
 
