@@ -4,6 +4,10 @@
 #include "tests/Classes/ui/ButtonFixture.h"
 
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/RepeatableSwitchButton.h"
+#include "Classes/ui/SortFilterButton.h"
+#include "Classes/ui/SpriteSwitchButton.h"
+#include "Classes/ui/SwitchLabelButton.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/TouchObject.h"
 
@@ -140,4 +144,111 @@ TEST_F(ButtonSceneTest, ScalingAppliesToTheImagesAndThePopReturnsToIt)
     b->setTapEffectDisabled(true);
     b->playTapEffect();
     EXPECT_EQ(normal->getActionManager()->numberOfRunningActionsInTarget(normal), 0u);
+}
+
+TEST_F(ButtonSceneTest, ARepeatableSwitchCyclesItsStatesAndWithoutStatesStepsUp)
+{
+    RepeatableSwitchButton* b = RepeatableSwitchButton::create(kLayer, 0, 20, 10, 10);
+    CCNode* images[3] = {image(30, 30), image(30, 30), image(30, 30)};
+    CCNode* overlays[3] = {image(10, 10), image(10, 10), image(10, 10)};
+    b->setupImageSwitch(images[0], overlays[0]);
+    b->addImageState(images[1], overlays[1]);
+    b->addImageState(images[2], overlays[2]);
+    b->setState(0);
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        b->playTapEffect();
+        seen.push_back(b->getState());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
+    EXPECT_EQ(b->getNormalImage(), images[1]);
+    EXPECT_EQ(b->getOverlayImage(), overlays[1]);
+    EXPECT_TRUE(images[1]->isVisible());
+    EXPECT_FALSE(images[0]->isVisible());
+    // The pressed look is a flag of its own.
+    b->showPressed();
+    EXPECT_TRUE(b->isPressed());
+    b->hidePressed();
+    EXPECT_FALSE(b->isPressed());
+
+    RepeatableSwitchButton* bare = RepeatableSwitchButton::create(kLayer, 0, 21, 10, 10);
+    bare->playTapEffect();
+    bare->playTapEffect();
+    EXPECT_EQ(bare->getState(), 2);
+}
+
+TEST_F(ButtonSceneTest, SortKeysOnlySwitchOnSilentlyAndFilterKeysToggleWithTheirPartner)
+{
+    SortFilterButton* sort = SortFilterButton::create(0, kLayer, 0, 30, 8, 1, false, 10, 10);
+    EXPECT_NE(sort->playSound(), 0u);
+    sort->playTapEffect();
+    EXPECT_EQ(sort->getState(), 1);
+    EXPECT_EQ(sort->playSound(), 0u);
+    sort->playTapEffect();
+    EXPECT_EQ(sort->getState(), 1);
+    EXPECT_EQ(starts("sys0.wav"), 1);
+
+    SortFilterButton* filter = SortFilterButton::create(1, kLayer, 0, 31, 4, false, 10, 10);
+    SortFilterButton* partner = SortFilterButton::create(1, kLayer, 0, 32, 2, false, 10, 10);
+    EXPECT_EQ(filter->getFilterGroup(), -1);
+    filter->setPairedButton(partner);
+    partner->setPairedButton(filter);
+    partner->setState(1);
+    sink.clear();
+    for (int i = 0; i < 2; ++i) {
+        filter->playSound();
+        filter->playTapEffect();
+        EXPECT_EQ(partner->getState(), 1 - filter->getState());
+    }
+    EXPECT_EQ(filter->getState(), 0);
+    EXPECT_EQ(sink.starts().size(), 2u);
+    EXPECT_EQ(starts("sys0.wav"), 1);
+    EXPECT_EQ(starts("sys1.wav"), 1);
+    EXPECT_NE(sink.starts()[0].find("sys0.wav"), std::string::npos);
+}
+
+TEST_F(ButtonSceneTest, ASpriteSwitchOnlyChangesFromTheOtherState)
+{
+    SpriteSwitchButton::Option on;
+    on.touchId = 41;
+    on.selected = image(50, 20);
+    on.unselected = image(50, 20);
+    on.selectedLabel = image(10, 10);
+    on.unselectedLabel = image(10, 10);
+    SpriteSwitchButton::Option off = on;
+    off.touchId = 42;
+    off.selected = image(50, 20);
+    off.unselected = image(50, 20);
+    off.selectedLabel = image(10, 10);
+    off.unselectedLabel = image(10, 10);
+    off.x = 60;
+    SpriteSwitchButton* sw = SpriteSwitchButton::create();
+    sw->setup(kLayer, 1, on, off, 1.0f);
+    EXPECT_TRUE(on.selected->isVisible());
+    EXPECT_FALSE(off.selected->isVisible());
+    EXPECT_NE(GameLayer::shared()->findNodeByTag(42), nullptr);
+    sw->switchOn();
+    EXPECT_EQ(sw->getState(), 1);
+    EXPECT_TRUE(on.selected->isVisible());
+    sw->switchOff();
+    EXPECT_EQ(sw->getState(), 0);
+    EXPECT_TRUE(off.selected->isVisible());
+    EXPECT_TRUE(off.selectedLabel->isVisible());
+    EXPECT_FALSE(on.selected->isVisible());
+    EXPECT_TRUE(on.unselected->isVisible());
+    EXPECT_TRUE(on.unselectedLabel->isVisible());
+    EXPECT_FALSE(off.unselected->isVisible());
+}
+
+TEST_F(ButtonSceneTest, ASwitchLabelGivesTheShownLabelToTheButton)
+{
+    SpriteButton* b = createSpriteButton(kLayer, 50, 0, image(40, 40), nullptr, nullptr, nullptr, 0, 0);
+    CCNode* first = image(10, 10);
+    CCNode* second = image(10, 10);
+    SwitchLabelButton* holder = SwitchLabelButton::create(b, first, second, 1);
+    EXPECT_EQ(b->getOverlayImage(), second);
+    EXPECT_FALSE(first->isVisible());
+    holder->select(0);
+    EXPECT_EQ(b->getOverlayImage(), first);
+    EXPECT_FALSE(second->isVisible());
 }
