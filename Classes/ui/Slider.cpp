@@ -2,11 +2,9 @@
 
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
-#include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/TouchObject.h"
 
@@ -151,12 +149,7 @@ void Slider::takeValueAt(engine::CCTouch* touch)
 
 bool Slider::onTouchBegan(engine::CCTouch* touch)
 {
-    if (!touch || !m_touchArea)
-        return false;
-    ScrlLayer* layer = GameLayer::shared()->getLayer(m_touchArea->getLayerIndex());
-    const CCPoint& p = touch->getLocationInView();
-    const CCPoint offset = layer ? layer->getPosition() : CCPoint(0.0f, 0.0f);
-    if (!isPointInTouchObject(m_touchArea, p.x, p.y, offset.x, offset.y, 0.0f, 0.0f))
+    if (!isTouchInTouchObject(m_touchArea, touch))
         return false;
     m_dragging = true;
     takeValueAt(touch);

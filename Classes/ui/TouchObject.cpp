@@ -5,6 +5,7 @@
 #include "Classes/ui/ScrlLayer.h"
 
 #include "engine/CCDirector.h"
+#include "engine/touch_dispatcher/CCTouch.h"
 
 using engine::CCNode;
 using engine::CCPoint;
@@ -57,4 +58,14 @@ bool isPointInTouchObject(CCNode* object, float x, float y, float layerX, float 
     const float px = x + dx;
     const float py = y + dy;
     return left <= px && px < left + width && top <= py && py < top + height;
+}
+
+bool isTouchInTouchObject(TouchObject* object, engine::CCTouch* touch)
+{
+    if (!object || !touch)
+        return false;
+    ScrlLayer* layer = GameLayer::shared()->getLayer(object->getLayerIndex());
+    const CCPoint offset = layer ? layer->getPosition() : CCPoint(0.0f, 0.0f);
+    const CCPoint& p = touch->getLocationInView();
+    return isPointInTouchObject(object, p.x, p.y, offset.x, offset.y, 0.0f, 0.0f);
 }

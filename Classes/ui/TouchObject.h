@@ -34,3 +34,10 @@ TouchObject* createTouchObject(int layerIndex, int id, float x, float y, float w
 // its layer's position (layerX, layerY); the rectangle is scaled by the object's scale and
 // resolution scale around its anchor. Left and top edges included.
 bool isPointInTouchObject(engine::CCNode* object, float x, float y, float layerX, float layerY, float dx, float dy);
+
+namespace engine {
+class CCTouch;
+}
+// Whether the touch's view location lies in the object, placed by the position of the object's
+// own layer.
+bool isTouchInTouchObject(TouchObject* object, engine::CCTouch* touch);

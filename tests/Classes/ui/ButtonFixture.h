@@ -50,9 +50,11 @@ public:
     void handleException(const std::string& text) override { exceptions.push_back(text); }
     std::string getSceneName() const override { return "ButtonScene"; }
     void setSettleFrames(unsigned int n) { m_settleFrames = n; }
+    void onPullDownSelected(int tag) override { pullDownTags.push_back(tag); }
 
     std::vector<int> pressed;
     std::vector<int> longPressed;
+    std::vector<int> pullDownTags;
     std::vector<std::string> exceptions;
     int repeats = 0;
     int touchEndedCalls = 0;
