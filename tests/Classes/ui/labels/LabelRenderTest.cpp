@@ -256,3 +256,40 @@ TEST_F(LabelRenderTest, LinesMoveIntoAnotherNodeAtXZero)
     EXPECT_FLOAT_EQ(second->getX(), 0.f);
     EXPECT_FLOAT_EQ(second->getY(), second->getLineY() + 50);
 }
+
+TEST_F(LabelRenderTest, CreateTriesAgainUntilTheLabelHoldsTheTextAtMostSixTimes)
+{
+    struct Case {
+        int refusals;
+        int attempts;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, 1, "fennel"}, Case{2, 3, "fennel"}, Case{9, 6, "fenn"}}) {
+        SCOPED_TRACE(c.refusals);
+        int attempts = 0;
+        StringLabel::setInitializer([&](StringLabel* label, const std::string& text, const std::string& font,
+                                        float size, const engine::CCSize& box) {
+            // A refusing attempt keeps only part of the text.
+            const std::string taken = attempts++ < c.refusals ? text.substr(0, 4) : text;
+            label->initWithString(taken.c_str(), font.c_str(), size, box, engine::kCCTextAlignmentLeft);
+        });
+        StringLabel* label = StringLabel::create("fennel", engine::ccc3(255, 255, 255), 1, "", 20, 10, 10, 0, 0);
+        StringLabel::setInitializer(nullptr);
+        EXPECT_EQ(attempts, c.attempts);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::string(label->getString()), c.shown);
+        EXPECT_EQ(label->getAlignment(), 1);
+    }
+}
+
+TEST_F(LabelRenderTest, AListKeepsItsOwnerWithoutRetainingIt)
+{
+    StringLabelList* list = createStringLabelList(7, "moss", engine::ccc3(255, 255, 255), 1, 24, 0, false, true, 0,
+                                                  0, 100, 40);
+    engine::CCNode* owner = engine::CCNode::create();
+    const unsigned int count = owner->retainCount();
+    EXPECT_EQ(list->getOwner(), nullptr);
+    list->setOwner(owner);
+    EXPECT_EQ(list->getOwner(), owner);
+    EXPECT_EQ(owner->retainCount(), count);
+}
