@@ -3,6 +3,8 @@
 
 #include "Classes/ui/CustomLabelTTF.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/ui/MarqueeText.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/TaggedTextLayout.h"
 #include "Classes/util/debug/UserDebugInfo.h"
@@ -292,4 +294,23 @@ TEST_F(LabelRenderTest, AListKeepsItsOwnerWithoutRetainingIt)
     list->setOwner(owner);
     EXPECT_EQ(list->getOwner(), owner);
     EXPECT_EQ(owner->retainCount(), count);
+}
+
+TEST_F(LabelRenderTest, AMarqueeEntersFromTheRightRestsAndScrollsToItsEnd)
+{
+    runScene();
+    StringLabel* label = showMarqueeText("a long line of drifting words", 9, 20, 100, 100, 30, 20);
+    ASSERT_NE(label, nullptr);
+    const float w = label->getContentSize().width;
+    ASSERT_GT(w, 100.0f);
+    EXPECT_EQ(GameLayer::shared()->getLayer(9)->getClipRect().size.width, 100.0f);
+    const float home = label->getPosition().x;
+    frames(1);
+    EXPECT_GT(label->getPosition().x, home + 90.0f);
+    frames(91);  // past the 1.5 s entry
+    EXPECT_FLOAT_EQ(label->getPosition().x, home);
+    frames(170);  // resting within the 3 s
+    EXPECT_FLOAT_EQ(label->getPosition().x, home);
+    frames(10 + static_cast<int>(w * 0.05f * 60.0f) + 10);  // the scroll at 20 points a second
+    EXPECT_NEAR(label->getPosition().x, home + 100.0f - w, 0.5f);
 }
