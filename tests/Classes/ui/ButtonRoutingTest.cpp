@@ -257,3 +257,32 @@ TEST_F(ButtonSceneTest, TouchAreasAreFoundByTagAndHitByPointWithTheLayerPosition
     EXPECT_EQ(status->layerIndex, kLayer);
     EXPECT_EQ(status->node, area);
 }
+
+TEST_F(ButtonSceneTest, BackCancelsTheHeldButtonAndACenteredButtonTakesItsImageSize)
+{
+    startScene();
+    SpriteButton* b = button(11, kLayer, 100, 100);
+    finger.began(130, 130);
+    ASSERT_TRUE(b->isPressed());
+    EXPECT_TRUE(scene->cancelAndBack());
+    EXPECT_FALSE(b->isPressed());
+    EXPECT_EQ(scene->getPressedButton(), nullptr);
+    finger.ended(130, 130);
+    EXPECT_TRUE(scene->pressed.empty());
+
+    SpriteButton* centred = createSpriteButton(kLayer, 12, 2, image(50, 30), nullptr, image(50, 30), nullptr, 0, 0);
+    engine::CCNode* normal = centred->getNormalImage();
+    normal->CCNode::setScale(normal->getScaleX() * 2.0f, normal->getScaleY() * 2.0f);
+    centred->setButtonPosition(10, 300);
+    centred->layoutCentered();
+    EXPECT_TRUE(centred->getNormalImage()->getAnchorPoint().equals(engine::CCPoint(0.5f, 0.5f)));
+    EXPECT_FLOAT_EQ(centred->getTouchArea()->getWidth(), 100.0f);
+    EXPECT_FLOAT_EQ(centred->getTouchArea()->getHeight(), 60.0f);
+    scene->registerButton(centred, 0);
+    finger.tap(105, 355);
+    EXPECT_EQ(scene->pressed, std::vector<int>{12});
+    centred->setZOrderAndAttach(6);
+    EXPECT_EQ(centred->getButtonZOrder(), 6);
+    centred->setTouchArea(0, 0, 10, 10);
+    EXPECT_FLOAT_EQ(centred->getTouchArea()->getWidth(), 10.0f);
+}

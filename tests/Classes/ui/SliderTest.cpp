@@ -4,6 +4,7 @@
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/ProgressTimer.h"
 #include "Classes/ui/Slider.h"
 #include "Classes/ui/TouchObject.h"
 
@@ -97,4 +98,21 @@ TEST_F(SliderTest, ADragThroughTheTouchAreaSetsTheValueAndWithoutOneNothingMoves
     EXPECT_FALSE(slider->isDragging());
     EXPECT_FLOAT_EQ(width(slider->getFill()), 0.0f);
     EXPECT_FALSE(slider->onTouchEnded(touch.at(0, 110)));
+}
+
+TEST_F(SliderTest, ALayoutTimerSitsAtItsLayoutPointFull)
+{
+    runScene();
+    writeCommonSheet();
+    EXPECT_EQ(ProgressTimer::create("no_such_frame.png", 0, 0, kSliderLayer, 0, engine::CCPoint(0, 1)), nullptr);
+    ProgressTimer* timer = ProgressTimer::create("num_slider_bg.png", 40, 100, kSliderLayer, 3, engine::CCPoint(0, 1));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->getParent(), GameLayer::shared()->getLayer(kSliderLayer));
+    EXPECT_EQ(timer->getZOrder(), 3);
+    EXPECT_FLOAT_EQ(timer->getPercentage(), 100.0f);
+    EXPECT_FLOAT_EQ(timer->getLayoutX(), 40.0f);
+    EXPECT_TRUE(timer->getPosition().equals(engine::CCPoint(40, layertest::kScreenHeight - 100)));
+    timer->setLayoutY(7);
+    EXPECT_FLOAT_EQ(timer->getLayoutY(), 7.0f);
+    EXPECT_FLOAT_EQ(timer->getPosition().y, layertest::kScreenHeight - 100);
 }
