@@ -8,6 +8,7 @@
 #include "Classes/ui/ProgressBarEx.h"
 #include "Classes/ui/ProgressTimer.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/SpriteFunctions.h"
 
 #include "engine/misc_nodes/CCProgressTimer.h"
 #include "engine/textures/CCTexture2D.h"
@@ -196,4 +197,14 @@ TEST_F(GaugeTest, TheThreePartGaugeAttachesOnceAndShowsItsShare)
     gauge->setProgress(25);
     draw();
     EXPECT_EQ(redSpan(215), std::make_pair(105, 130));
+}
+
+TEST_F(GaugeTest, ASizedSpriteScalesOnlyTheAxesNotYetAtTheirSize)
+{
+    engine::CCTexture2D* texture = solidSprite(30, 20, 1, 2, 3)->getTexture();
+    GameSprite* sprite = createSizedSprite(texture, 30, 50);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(sprite->getScaleY(), 2.5f);
+    EXPECT_EQ(createSizedSprite(nullptr, 1, 1), nullptr);
 }
