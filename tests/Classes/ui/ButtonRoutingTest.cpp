@@ -16,13 +16,13 @@ using buttontest::ButtonScene;
 using buttontest::ButtonSceneTest;
 
 namespace {
-constexpr int kLayer = 10;
+constexpr int kRoutingLayer = 10;
 } // namespace
 
 TEST_F(ButtonSceneTest, ATapReportsItsButtonOnceWithItsSoundAndPressedLook)
 {
     startScene();
-    SpriteButton* b = button(7, kLayer, 100, 100);
+    SpriteButton* b = button(7, kRoutingLayer, 100, 100);
     b->setSoundId(-2);
     finger.began(130, 130);
     EXPECT_EQ(scene->getPressedButton(), b);
@@ -51,12 +51,12 @@ TEST_F(ButtonSceneTest, OfOverlappingButtonsTheHigherPriorityThenTheFirstRegiste
     for (const Case& c : {Case{0, 5, 2}, Case{5, 0, 1}, Case{3, 3, 1}}) {
         SCOPED_TRACE(c.winner);
         scene->pressed.clear();
-        button(1, kLayer, 100, 100, c.firstPriority);
-        button(2, kLayer, 120, 120, c.secondPriority);
+        button(1, kRoutingLayer, 100, 100, c.firstPriority);
+        button(2, kRoutingLayer, 120, 120, c.secondPriority);
         finger.tap(150, 150);
         EXPECT_EQ(scene->pressed, std::vector<int>{c.winner});
-        GameLayer::shared()->getLayer(kLayer)->removeAllButtons();
-        GameLayer::shared()->clearLayer(kLayer, true);
+        GameLayer::shared()->getLayer(kRoutingLayer)->removeAllButtons();
+        GameLayer::shared()->clearLayer(kRoutingLayer, true);
     }
 }
 
@@ -68,9 +68,9 @@ TEST_F(ButtonSceneTest, RefusedButtonsNeverPress)
     };
     const std::vector<Case> cases = {
         {"disabled", [](ButtonScene*, SpriteButton* b) { b->setEnabled(false); }},
-        {"hidden layer", [](ButtonScene*, SpriteButton*) { GameLayer::shared()->setLayerVisible(kLayer, false); }},
+        {"hidden layer", [](ButtonScene*, SpriteButton*) { GameLayer::shared()->setLayerVisible(kRoutingLayer, false); }},
         {"scrolling off",
-         [](ButtonScene*, SpriteButton*) { GameLayer::shared()->setLayerScrollEnabled(kLayer, false); }},
+         [](ButtonScene*, SpriteButton*) { GameLayer::shared()->setLayerScrollEnabled(kRoutingLayer, false); }},
         {"settling", [](ButtonScene* s, SpriteButton*) { s->setSettleFrames(5); }},
         // Last: the scene stays on its way out.
         {"change pending", [](ButtonScene* s, SpriteButton*) { s->changeScene(ButtonScene::make(), false); }},
@@ -78,16 +78,16 @@ TEST_F(ButtonSceneTest, RefusedButtonsNeverPress)
     startScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpriteButton* b = button(4, kLayer, 100, 100);
+        SpriteButton* b = button(4, kRoutingLayer, 100, 100);
         c.refuse(scene, b);
         finger.began(130, 130);
         EXPECT_EQ(scene->getPressedButton(), nullptr);
         finger.ended(130, 130);
         EXPECT_TRUE(scene->pressed.empty());
-        GameLayer::shared()->setLayerVisible(kLayer, true);
-        GameLayer::shared()->setLayerScrollEnabled(kLayer, true);
-        GameLayer::shared()->getLayer(kLayer)->removeAllButtons();
-        GameLayer::shared()->clearLayer(kLayer, true);
+        GameLayer::shared()->setLayerVisible(kRoutingLayer, true);
+        GameLayer::shared()->setLayerScrollEnabled(kRoutingLayer, true);
+        GameLayer::shared()->getLayer(kRoutingLayer)->removeAllButtons();
+        GameLayer::shared()->clearLayer(kRoutingLayer, true);
         scene->setSettleFrames(0);
     }
 }
@@ -95,8 +95,8 @@ TEST_F(ButtonSceneTest, RefusedButtonsNeverPress)
 TEST_F(ButtonSceneTest, UsedMovesEdgeSwipesCancelsAndHandledEndsTakeThePressAway)
 {
     startScene();
-    SpriteButton* low = button(1, kLayer, 100, 400, 0, 80);
-    button(2, kLayer, 100, 100);
+    SpriteButton* low = button(1, kRoutingLayer, 100, 400, 0, 80);
+    button(2, kRoutingLayer, 100, 100);
 
     // Starts 10 points above the bottom edge and goes 40 points up, still on the button.
     finger.began(130, 470);
@@ -127,7 +127,7 @@ TEST_F(ButtonSceneTest, ATwoFingerSetIsIgnoredAndKeepsTheHeldTime)
 {
     startScene();
     InterfaceLayer::shared()->setMultiTouchEnabled(true);
-    SpriteButton* b = button(3, kLayer, 100, 100);
+    SpriteButton* b = button(3, kRoutingLayer, 100, 100);
     b->setUserFlag(true);
     b->setUserFlag2(true);
     finger.began(130, 130);
@@ -154,7 +154,7 @@ TEST_F(ButtonSceneTest, ATwoFingerSetIsIgnoredAndKeepsTheHeldTime)
 TEST_F(ButtonSceneTest, ARepeatingButtonRepeatsFourTimesASecondAndItsReleaseSkipsTheScreen)
 {
     startScene();
-    SpriteButton* b = button(5, kLayer, 100, 100);
+    SpriteButton* b = button(5, kRoutingLayer, 100, 100);
     b->setUserFlag(true);
     b->setUserFlag2(true);
     b->setSoundId(7);
@@ -180,7 +180,7 @@ TEST_F(ButtonSceneTest, ARepeatingButtonRepeatsFourTimesASecondAndItsReleaseSkip
 TEST_F(ButtonSceneTest, ALongPressableButtonLeftByTheFingerIsCancelled)
 {
     startScene();
-    SpriteButton* b = button(6, kLayer, 100, 100);
+    SpriteButton* b = button(6, kRoutingLayer, 100, 100);
     b->setUserFlag(true);
     finger.began(130, 130);
     finger.moved(250, 300);
@@ -193,7 +193,7 @@ TEST_F(ButtonSceneTest, ALongPressableButtonLeftByTheFingerIsCancelled)
 TEST_F(ButtonSceneTest, ATextThrownByTheScreenIsReportedAndThePressReleased)
 {
     startScene();
-    button(8, kLayer, 100, 100);
+    button(8, kRoutingLayer, 100, 100);
     scene->throwText = "broken lantern";
     finger.tap(130, 130);
     EXPECT_EQ(scene->exceptions, std::vector<std::string>{"broken lantern"});
@@ -204,8 +204,8 @@ TEST_F(ButtonSceneTest, ATextThrownByTheScreenIsReportedAndThePressReleased)
 TEST_F(ButtonSceneTest, ASilentButtonKeepsTheLastButtonSound)
 {
     startScene();
-    SpriteButton* loud = button(1, kLayer, 20, 100);
-    SpriteButton* quiet = button(2, kLayer, 200, 100);
+    SpriteButton* loud = button(1, kRoutingLayer, 20, 100);
+    SpriteButton* quiet = button(2, kRoutingLayer, 200, 100);
     loud->setSoundId(-3);
     finger.tap(50, 130);
     const int soundId = scene->getButtonSoundId();
@@ -222,17 +222,17 @@ TEST_F(ButtonSceneTest, ASilentButtonKeepsTheLastButtonSound)
 TEST_F(ButtonSceneTest, AButtonDroppedByItsLayerWhilePressedStaysAliveUntilReleased)
 {
     startScene();
-    button(9, kLayer, 100, 100);
+    button(9, kRoutingLayer, 100, 100);
     finger.began(130, 130);
     ASSERT_NE(scene->getPressedButton(), nullptr);
-    GameLayer::shared()->clearLayer(kLayer, true);
-    GameLayer::shared()->getLayer(kLayer)->removeAllButtons();
+    GameLayer::shared()->clearLayer(kRoutingLayer, true);
+    GameLayer::shared()->getLayer(kRoutingLayer)->removeAllButtons();
     engine::CCPoolManager::sharedPoolManager()->pop();
     engine::CCPoolManager::sharedPoolManager()->push();
     finger.ended(130, 130);
     EXPECT_EQ(scene->getPressedButton(), nullptr);
 
-    button(10, kLayer, 100, 100);
+    button(10, kRoutingLayer, 100, 100);
     finger.began(130, 130);
     scene->releaseLayers();
     EXPECT_EQ(scene->getPressedButton(), nullptr);
@@ -242,26 +242,26 @@ TEST_F(ButtonSceneTest, AButtonDroppedByItsLayerWhilePressedStaysAliveUntilRelea
 TEST_F(ButtonSceneTest, TouchAreasAreFoundByTagAndHitByPointWithTheLayerPosition)
 {
     startScene();
-    TouchObject* area = createTouchObject(kLayer, 4321, 10, 20, 50, 40);
+    TouchObject* area = createTouchObject(kRoutingLayer, 4321, 10, 20, 50, 40);
     ASSERT_NE(area, nullptr);
     layertest::LooseTouch touch;
     EXPECT_TRUE(scene->isTouchObjectHit(4321, touch.at(10, 20)));
     EXPECT_FALSE(scene->isTouchObjectHit(4321, touch.at(60, 20)));
     EXPECT_TRUE(scene->isTouchObjectHit(4321, touch.at(0, 20), 10, 0));
-    GameLayer::shared()->getLayer(kLayer)->setPosition(engine::CCPoint(100, -50));
+    GameLayer::shared()->getLayer(kRoutingLayer)->setPosition(engine::CCPoint(100, -50));
     EXPECT_TRUE(scene->isTouchObjectHit(4321, touch.at(110, 70)));
     EXPECT_FALSE(scene->isTouchObjectHit(4321, touch.at(10, 20)));
-    EXPECT_EQ(scene->findHitTouchObject(kLayer, GameLayer::shared()->getLayer(kLayer), touch.at(120, 80)), area);
+    EXPECT_EQ(scene->findHitTouchObject(kRoutingLayer, GameLayer::shared()->getLayer(kRoutingLayer), touch.at(120, 80)), area);
     NodeStatus* status = scene->findNodeByTag(4321);
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->layerIndex, kLayer);
+    EXPECT_EQ(status->layerIndex, kRoutingLayer);
     EXPECT_EQ(status->node, area);
 }
 
 TEST_F(ButtonSceneTest, BackCancelsTheHeldButtonAndACenteredButtonTakesItsImageSize)
 {
     startScene();
-    SpriteButton* b = button(11, kLayer, 100, 100);
+    SpriteButton* b = button(11, kRoutingLayer, 100, 100);
     finger.began(130, 130);
     ASSERT_TRUE(b->isPressed());
     EXPECT_TRUE(scene->cancelAndBack());
@@ -270,7 +270,7 @@ TEST_F(ButtonSceneTest, BackCancelsTheHeldButtonAndACenteredButtonTakesItsImageS
     finger.ended(130, 130);
     EXPECT_TRUE(scene->pressed.empty());
 
-    SpriteButton* centred = createSpriteButton(kLayer, 12, 2, image(50, 30), nullptr, image(50, 30), nullptr, 0, 0);
+    SpriteButton* centred = createSpriteButton(kRoutingLayer, 12, 2, image(50, 30), nullptr, image(50, 30), nullptr, 0, 0);
     engine::CCNode* normal = centred->getNormalImage();
     normal->CCNode::setScale(normal->getScaleX() * 2.0f, normal->getScaleY() * 2.0f);
     centred->setButtonPosition(10, 300);

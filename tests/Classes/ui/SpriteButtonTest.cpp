@@ -18,7 +18,7 @@ using buttontest::ButtonSceneTest;
 using engine::CCNode;
 
 namespace {
-constexpr int kLayer = 12;
+constexpr int kButtonLayer = 12;
 
 engine::ccColor3B colourOf(CCNode* node)
 {
@@ -44,11 +44,11 @@ TEST_F(ButtonSceneTest, SettingTheSameImageTwiceKeepsItsRetainCount)
 
 TEST_F(ButtonSceneTest, AButtonWithoutHighlightNeverCountsAsPressed)
 {
-    SpriteButton* plain = createSpriteButton(kLayer, 1, 0, image(40, 40), nullptr, nullptr, nullptr, 10, 10);
+    SpriteButton* plain = createSpriteButton(kButtonLayer, 1, 0, image(40, 40), nullptr, nullptr, nullptr, 10, 10);
     plain->showPressed();
     EXPECT_FALSE(plain->isPressed());
     startScene();
-    SpriteButton* b = scene->addSpriteButton(kLayer, 2, image(40, 40), nullptr, nullptr, nullptr, 0, 10, 10);
+    SpriteButton* b = scene->addSpriteButton(kButtonLayer, 2, image(40, 40), nullptr, nullptr, nullptr, 0, 10, 10);
     finger.tap(20, 20);
     EXPECT_TRUE(scene->pressed.empty());
     (void)b;
@@ -58,7 +58,7 @@ TEST_F(ButtonSceneTest, DisablingHidesTheTouchAreaAndEnablingRestoresItAndTheWhi
 {
     CCNode* normal = image(40, 40);
     CCNode* overlay = image(20, 20);
-    SpriteButton* b = createSpriteButton(kLayer, 3, 0, normal, overlay, image(40, 40), nullptr, 10, 10);
+    SpriteButton* b = createSpriteButton(kButtonLayer, 3, 0, normal, overlay, image(40, 40), nullptr, 10, 10);
     b->attachToLayer();
     b->setEnabled(false);
     EXPECT_FALSE(b->getTouchArea()->isVisible());
@@ -77,9 +77,9 @@ TEST_F(ButtonSceneTest, AttachingTwiceAttachesOnceAndLayoutPlacesTheImagesAndThe
     CCNode* normal = image(40, 30);
     CCNode* overlay = image(10, 10);
     CCNode* highlight = image(40, 30);
-    SpriteButton* b = createSpriteButton(kLayer, 4, 3, normal, overlay, highlight, nullptr, 100, 50);
+    SpriteButton* b = createSpriteButton(kButtonLayer, 4, 3, normal, overlay, highlight, nullptr, 100, 50);
     b->setOverlayOffset(5, -2);
-    ScrlLayer* layer = GameLayer::shared()->getLayer(kLayer);
+    ScrlLayer* layer = GameLayer::shared()->getLayer(kButtonLayer);
     const unsigned int before = layer->getChildrenCount();
     b->attachToLayer();
     b->attachToLayer();
@@ -110,7 +110,7 @@ TEST_F(ButtonSceneTest, HidingHidesThePressedLookAndShowingNeverShowsIt)
 {
     CCNode* normal = image(40, 40);
     CCNode* highlight = image(40, 40);
-    SpriteButton* b = createSpriteButton(kLayer, 5, 0, normal, nullptr, highlight, nullptr, 10, 10);
+    SpriteButton* b = createSpriteButton(kButtonLayer, 5, 0, normal, nullptr, highlight, nullptr, 10, 10);
     b->attachToLayer();
     b->showPressed();
     b->setVisible(false);
@@ -126,7 +126,7 @@ TEST_F(ButtonSceneTest, ScalingAppliesToTheImagesAndThePopReturnsToIt)
     CCNode* normal = image(40, 40);
     CCNode* overlay = image(20, 20);
     startScene();
-    SpriteButton* b = createSpriteButton(kLayer, 6, 0, normal, overlay, nullptr, nullptr, 10, 10);
+    SpriteButton* b = createSpriteButton(kButtonLayer, 6, 0, normal, overlay, nullptr, nullptr, 10, 10);
     b->attachToLayer();
     b->setScale(2.0f);
     EXPECT_FLOAT_EQ(normal->getScaleX(), 2.0f);
@@ -148,7 +148,7 @@ TEST_F(ButtonSceneTest, ScalingAppliesToTheImagesAndThePopReturnsToIt)
 
 TEST_F(ButtonSceneTest, ARepeatableSwitchCyclesItsStatesAndWithoutStatesStepsUp)
 {
-    RepeatableSwitchButton* b = RepeatableSwitchButton::create(kLayer, 0, 20, 10, 10);
+    RepeatableSwitchButton* b = RepeatableSwitchButton::create(kButtonLayer, 0, 20, 10, 10);
     CCNode* images[3] = {image(30, 30), image(30, 30), image(30, 30)};
     CCNode* overlays[3] = {image(10, 10), image(10, 10), image(10, 10)};
     b->setupImageSwitch(images[0], overlays[0]);
@@ -171,7 +171,7 @@ TEST_F(ButtonSceneTest, ARepeatableSwitchCyclesItsStatesAndWithoutStatesStepsUp)
     b->hidePressed();
     EXPECT_FALSE(b->isPressed());
 
-    RepeatableSwitchButton* bare = RepeatableSwitchButton::create(kLayer, 0, 21, 10, 10);
+    RepeatableSwitchButton* bare = RepeatableSwitchButton::create(kButtonLayer, 0, 21, 10, 10);
     bare->playTapEffect();
     bare->playTapEffect();
     EXPECT_EQ(bare->getState(), 2);
@@ -179,7 +179,7 @@ TEST_F(ButtonSceneTest, ARepeatableSwitchCyclesItsStatesAndWithoutStatesStepsUp)
 
 TEST_F(ButtonSceneTest, SortKeysOnlySwitchOnSilentlyAndFilterKeysToggleWithTheirPartner)
 {
-    SortFilterButton* sort = SortFilterButton::create(0, kLayer, 0, 30, 8, 1, false, 10, 10);
+    SortFilterButton* sort = SortFilterButton::create(0, kButtonLayer, 0, 30, 8, 1, false, 10, 10);
     EXPECT_NE(sort->playSound(), 0u);
     sort->playTapEffect();
     EXPECT_EQ(sort->getState(), 1);
@@ -188,8 +188,8 @@ TEST_F(ButtonSceneTest, SortKeysOnlySwitchOnSilentlyAndFilterKeysToggleWithTheir
     EXPECT_EQ(sort->getState(), 1);
     EXPECT_EQ(starts("sys0.wav"), 1);
 
-    SortFilterButton* filter = SortFilterButton::create(1, kLayer, 0, 31, 4, false, 10, 10);
-    SortFilterButton* partner = SortFilterButton::create(1, kLayer, 0, 32, 2, false, 10, 10);
+    SortFilterButton* filter = SortFilterButton::create(1, kButtonLayer, 0, 31, 4, false, 10, 10);
+    SortFilterButton* partner = SortFilterButton::create(1, kButtonLayer, 0, 32, 2, false, 10, 10);
     EXPECT_EQ(filter->getFilterGroup(), -1);
     filter->setPairedButton(partner);
     partner->setPairedButton(filter);
@@ -223,7 +223,7 @@ TEST_F(ButtonSceneTest, ASpriteSwitchOnlyChangesFromTheOtherState)
     off.unselectedLabel = image(10, 10);
     off.x = 60;
     SpriteSwitchButton* sw = SpriteSwitchButton::create();
-    sw->setup(kLayer, 1, on, off, 1.0f);
+    sw->setup(kButtonLayer, 1, on, off, 1.0f);
     EXPECT_TRUE(on.selected->isVisible());
     EXPECT_FALSE(off.selected->isVisible());
     EXPECT_NE(GameLayer::shared()->findNodeByTag(42), nullptr);
@@ -242,7 +242,7 @@ TEST_F(ButtonSceneTest, ASpriteSwitchOnlyChangesFromTheOtherState)
 
 TEST_F(ButtonSceneTest, ASwitchLabelGivesTheShownLabelToTheButton)
 {
-    SpriteButton* b = createSpriteButton(kLayer, 50, 0, image(40, 40), nullptr, nullptr, nullptr, 0, 0);
+    SpriteButton* b = createSpriteButton(kButtonLayer, 50, 0, image(40, 40), nullptr, nullptr, nullptr, 0, 0);
     CCNode* first = image(10, 10);
     CCNode* second = image(10, 10);
     SwitchLabelButton* holder = SwitchLabelButton::create(b, first, second, 1);
