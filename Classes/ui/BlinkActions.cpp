@@ -8,12 +8,23 @@
 
 using namespace engine;
 
+namespace {
+// The two fades of a blink: the fade-in first when `fadeInFirst`.
+void blinkActionsFades(bool fadeInFirst, float fadeIn, float fadeOut, CCFiniteTimeAction*& first,
+                       CCFiniteTimeAction*& second)
+{
+    CCFiniteTimeAction* in = CCFadeIn::create(fadeIn);
+    CCFiniteTimeAction* out = CCFadeOut::create(fadeOut);
+    first = fadeInFirst ? in : out;
+    second = fadeInFirst ? out : in;
+}
+} // namespace
+
 CCAction* createBlinkAction(int order, float delay, float fadeIn, float fadeOut)
 {
-    CCFiniteTimeAction* first = order == 1 ? static_cast<CCFiniteTimeAction*>(CCFadeIn::create(fadeIn))
-                                           : static_cast<CCFiniteTimeAction*>(CCFadeOut::create(fadeOut));
-    CCFiniteTimeAction* second = order == 1 ? static_cast<CCFiniteTimeAction*>(CCFadeOut::create(fadeOut))
-                                            : static_cast<CCFiniteTimeAction*>(CCFadeIn::create(fadeIn));
+    CCFiniteTimeAction* first = nullptr;
+    CCFiniteTimeAction* second = nullptr;
+    blinkActionsFades(order == 1, fadeIn, fadeOut, first, second);
     return CCRepeatForever::create(CCSequence::create(CCDelayTime::create(delay), first, second));
 }
 
@@ -52,4 +63,14 @@ int blinkNodes(CCArray* nodes)
 CCAction* createHideShowAction()
 {
     return CCSequence::create(CCHide::create(), CCDelayTime::create(1.5f), CCShow::create());
+}
+
+CCAction* createDelayedBlinkAction(int kind)
+{
+    CCFiniteTimeAction* first = nullptr;
+    CCFiniteTimeAction* second = nullptr;
+    blinkActionsFades(kind != 1, 0.7f, 0.7f, first, second);
+    CCActionInterval* cycle =
+        CCSequence::create(first, CCDelayTime::create(1.0f), second, CCDelayTime::create(1.0f));
+    return CCSequence::create(CCDelayTime::create(1.5f), CCRepeat::create(cycle, 1u << 30));
 }

@@ -21,3 +21,6 @@ void startBlinking(engine::CCNode* node, engine::CCArray* nodeList, engine::CCAr
 int blinkNodes(engine::CCArray* nodes);
 // Hide, wait 1.5 s, show. Autoreleased.
 engine::CCAction* createHideShowAction();
+// 1.5 s, then 2^30 times: kind 1 fades out, waits 1 s, fades in, waits 1 s; any other kind
+// fades in first. Fades take 0.7 s. Autoreleased.
+engine::CCAction* createDelayedBlinkAction(int kind);

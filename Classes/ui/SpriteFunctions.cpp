@@ -10,6 +10,7 @@
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/UICacheTable.h"
+#include "Classes/util/LayerUtils.h"
 
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
@@ -202,4 +203,18 @@ void prepareItemFrameBatchNodes(int layerIndex, int zOrder, unsigned int capacit
     LayoutCacheUtil::getBatchNode("image/ui/item/item_raritystar.png", layerIndex, zOrder + 3, capacity);
     BitmapLabelUtil::prepareBatchNode(31, layerIndex, zOrder + 4, capacity);
     BitmapLabelUtil::prepareBatchNode(7, layerIndex, zOrder + 3, capacity * 3);
+}
+
+GameSprite* createSizedSprite(CCTexture2D* texture, int width, int height)
+{
+    GameSprite* sprite = texture ? GameSprite::createWithTexture(texture) : nullptr;
+    if (!sprite)
+        return nullptr;
+    const engine::CCSize& size = sprite->getContentSize();
+    const float m = sprite->getScaleMultiplier();
+    if (getScaledWidth(sprite) != width && size.width > 0.0f)
+        sprite->setScaleX(static_cast<float>(width) / (size.width * m));
+    if (getScaledHeight(sprite) != height && size.height > 0.0f)
+        sprite->setScaleY(static_cast<float>(height) / (size.height * m));
+    return sprite;
 }

@@ -60,3 +60,6 @@ engine::CCSpriteBatchNode* getOrCreateBatchNode(const std::string& fileName, con
                                                 int zOrder, unsigned int capacity);
 // The batch nodes item frames draw into, for the layer around the z-order.
 void prepareItemFrameBatchNodes(int layerIndex, int zOrder, unsigned int capacity);
+// A sprite of the texture scaled so that its displayed width and height (content size x scale
+// x resolution scale, in whole points) are the given ones; an axis already there keeps scale 1.
+GameSprite* createSizedSprite(engine::CCTexture2D* texture, int width, int height);

@@ -4,6 +4,8 @@
 
 #include "engine/CCDirector.h"
 
+#include <utility>
+
 namespace {
 std::string& stringLabelCurrentFont()
 {
@@ -26,6 +28,15 @@ std::string StringLabel::setCurrentFontName(const std::string& fontName)
     return previous;
 }
 
+namespace {
+StringLabel::Initializer g_stringLabelInitializer;
+} // namespace
+
+void StringLabel::setInitializer(Initializer initializer)
+{
+    g_stringLabelInitializer = std::move(initializer);
+}
+
 StringLabel* StringLabel::create(const std::string& text, const engine::ccColor3B& color, int alignment,
                                  const std::string& fontName, int fontSize, float x, float y, float width,
                                  float height)
@@ -34,8 +45,11 @@ StringLabel* StringLabel::create(const std::string& text, const engine::ccColor3
     StringLabel* label = nullptr;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         label = new StringLabel();
-        label->initWithString(text.c_str(), fontName.c_str(), static_cast<float>(fontSize),
-                              engine::CCSize(width, height), engine::kCCTextAlignmentLeft);
+        if (g_stringLabelInitializer)
+            g_stringLabelInitializer(label, text, fontName, static_cast<float>(fontSize), engine::CCSize(width, height));
+        else
+            label->initWithString(text.c_str(), fontName.c_str(), static_cast<float>(fontSize),
+                                  engine::CCSize(width, height), engine::kCCTextAlignmentLeft);
         label->m_alignment = alignment;
         label->m_labelFontSize = fontSize;
         label->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));

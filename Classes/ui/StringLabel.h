@@ -6,6 +6,7 @@
 #include "engine/ccTypes.h"
 #include "engine/label_nodes/CCLabelTTF.h"
 
+#include <functional>
 #include <string>
 
 class StringLabel : public engine::CCLabelTTF {
@@ -15,6 +16,12 @@ public:
     static StringLabel* create(const std::string& text, const engine::ccColor3B& color, int alignment,
                                const std::string& fontName, int fontSize, float x, float y, float width,
                                float height);
+
+    // How one attempt of create fills a new label; the engine label's initWithString unless a
+    // test set another (null restores it).
+    using Initializer = std::function<void(StringLabel* label, const std::string& text, const std::string& fontName,
+                                           float fontSize, const engine::CCSize& box)>;
+    static void setInitializer(Initializer initializer);
 
     // The font of the labels the line builder makes; the localised UI font while unset.
     static std::string getCurrentFontName();

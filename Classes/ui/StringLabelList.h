@@ -62,6 +62,9 @@ public:
     virtual int getOpacity() const { return m_opacity; }
     virtual bool getShadow() const { return m_shadow; }
     virtual const std::string& getString() const { return m_text; }
+    // The object the list belongs to; not retained.
+    virtual void setOwner(engine::CCObject* owner) { m_owner = owner; }
+    engine::CCObject* getOwner() const { return m_owner; }
 
     void setLineSpacing(float spacing) { m_lineSpacing = spacing; }
     void setShadow(bool shadow) { m_shadow = shadow; }
@@ -109,6 +112,7 @@ private:
     bool m_shadow = true;
     bool m_wrap = true;
     std::vector<StringLabel*> m_shadows; // not retained: children
+    engine::CCObject* m_owner = nullptr;  // not retained
 };
 
 // Expands the parameter tags, breaks the text when `wrap` is set, and builds the runs.

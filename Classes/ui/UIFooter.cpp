@@ -5,6 +5,7 @@
 UIFooter::~UIFooter()
 {
     if (m_guideLabel) m_guideLabel->release();
+    if (m_guideNode) m_guideNode->release();
 }
 
 void UIFooter::setGuideLabel(StringLabelList* label)
@@ -17,4 +18,18 @@ void UIFooter::setGuideLabel(StringLabelList* label)
 void UIFooter::setGuideText(const std::string& text)
 {
     if (m_guideLabel) m_guideLabel->setString(text);
+}
+
+void UIFooter::setGuideNode(engine::CCNode* node)
+{
+    if (node) node->retain();
+    if (m_guideNode) m_guideNode->release();
+    m_guideNode = node;
+}
+
+void UIFooter::setGuideVisible(bool visible)
+{
+    if (!m_guideNode || !m_guideLabel) return;
+    m_guideNode->setVisible(visible);
+    m_guideLabel->setVisible(visible);
 }

@@ -49,3 +49,25 @@ TEST_F(BlinkActionsTest, BlinkFadesOutAfterItsDelayAndBlinkNodesCountsItsNodes)
     EXPECT_GT(fadeInFirst->getOpacity(), 0) << "order 1 fades in first";
     EXPECT_EQ(blinkNodes(nullptr), 0);
 }
+
+TEST_F(BlinkActionsTest, TheDelayedBlinkWaitsThenFadesOutFirstForKindOneAndInFirstOtherwise)
+{
+    runScene();
+    engine::CCSprite* outFirst = engine::CCSprite::create();
+    engine::CCSprite* inFirst = engine::CCSprite::create();
+    inFirst->setOpacity(0);
+    for (engine::CCSprite* s : {outFirst, inFirst})
+        GameLayer::shared()->addChildToLayer(5, 0, s);
+    outFirst->runAction(createDelayedBlinkAction(1));
+    inFirst->runAction(createDelayedBlinkAction(0));
+    frames(84);  // 1.4 s of the 1.5 s delay
+    EXPECT_EQ(outFirst->getOpacity(), 255);
+    EXPECT_EQ(inFirst->getOpacity(), 0);
+    frames(30);  // 0.4 s into the first 0.7 s fade
+    EXPECT_LT(outFirst->getOpacity(), 255);
+    EXPECT_GT(outFirst->getOpacity(), 0);
+    EXPECT_GT(inFirst->getOpacity(), 0);
+    frames(84);  // past the fade and the 1 s wait: the second fade runs
+    EXPECT_GT(outFirst->getOpacity(), 0);
+    EXPECT_LT(inFirst->getOpacity(), 255);
+}

@@ -3,6 +3,8 @@
 
 #include "Classes/ui/CustomLabelTTF.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/ui/MarqueeText.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/TaggedTextLayout.h"
 #include "Classes/util/debug/UserDebugInfo.h"
@@ -255,4 +257,60 @@ TEST_F(LabelRenderTest, LinesMoveIntoAnotherNodeAtXZero)
     auto* second = static_cast<StringLabel*>(holder->getChildren()->objectAtIndex(1));
     EXPECT_FLOAT_EQ(second->getX(), 0.f);
     EXPECT_FLOAT_EQ(second->getY(), second->getLineY() + 50);
+}
+
+TEST_F(LabelRenderTest, CreateTriesAgainUntilTheLabelHoldsTheTextAtMostSixTimes)
+{
+    struct Case {
+        int refusals;
+        int attempts;
+        std::string shown;
+    };
+    for (const Case& c : {Case{0, 1, "fennel"}, Case{2, 3, "fennel"}, Case{9, 6, "fenn"}}) {
+        SCOPED_TRACE(c.refusals);
+        int attempts = 0;
+        StringLabel::setInitializer([&](StringLabel* label, const std::string& text, const std::string& font,
+                                        float size, const engine::CCSize& box) {
+            // A refusing attempt keeps only part of the text.
+            const std::string taken = attempts++ < c.refusals ? text.substr(0, 4) : text;
+            label->initWithString(taken.c_str(), font.c_str(), size, box, engine::kCCTextAlignmentLeft);
+        });
+        StringLabel* label = StringLabel::create("fennel", engine::ccc3(255, 255, 255), 1, "", 20, 10, 10, 0, 0);
+        StringLabel::setInitializer(nullptr);
+        EXPECT_EQ(attempts, c.attempts);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(std::string(label->getString()), c.shown);
+        EXPECT_EQ(label->getAlignment(), 1);
+    }
+}
+
+TEST_F(LabelRenderTest, AListKeepsItsOwnerWithoutRetainingIt)
+{
+    StringLabelList* list = createStringLabelList(7, "moss", engine::ccc3(255, 255, 255), 1, 24, 0, false, true, 0,
+                                                  0, 100, 40);
+    engine::CCNode* owner = engine::CCNode::create();
+    const unsigned int count = owner->retainCount();
+    EXPECT_EQ(list->getOwner(), nullptr);
+    list->setOwner(owner);
+    EXPECT_EQ(list->getOwner(), owner);
+    EXPECT_EQ(owner->retainCount(), count);
+}
+
+TEST_F(LabelRenderTest, AMarqueeEntersFromTheRightRestsAndScrollsToItsEnd)
+{
+    runScene();
+    StringLabel* label = showMarqueeText("a long line of drifting words", 9, 20, 100, 100, 30, 20);
+    ASSERT_NE(label, nullptr);
+    const float w = label->getContentSize().width;
+    ASSERT_GT(w, 100.0f);
+    EXPECT_EQ(GameLayer::shared()->getLayer(9)->getClipRect().size.width, 100.0f);
+    const float home = label->getPosition().x;
+    frames(1);
+    EXPECT_GT(label->getPosition().x, home + 90.0f);
+    frames(91);  // past the 1.5 s entry
+    EXPECT_FLOAT_EQ(label->getPosition().x, home);
+    frames(170);  // resting within the 3 s
+    EXPECT_FLOAT_EQ(label->getPosition().x, home);
+    frames(10 + static_cast<int>(w * 0.05f * 60.0f) + 10);  // the scroll at 20 points a second
+    EXPECT_NEAR(label->getPosition().x, home + 100.0f - w, 0.5f);
 }

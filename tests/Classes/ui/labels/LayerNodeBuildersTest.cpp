@@ -156,3 +156,21 @@ TEST_F(LayerNodeBuildersTest, BoxedAndCallbackListsFollowTheirPositionAndFooterT
     footer.setGuideText("pelt");
     EXPECT_EQ(boxed->getJoinedText(), "pelt");
 }
+
+TEST_F(LayerNodeBuildersTest, TheFooterGuideShowsAndHidesOnlyWithBothParts)
+{
+    StringLabelList* label =
+        createBoxedStringLabel(7, "guide", ccColor3B{255, 255, 255}, 5, 20, 4, true, true, 10, 20, 200, 60);
+    engine::CCNode* node = engine::CCNode::create();
+    UIFooter footer;
+    footer.setGuideLabel(label);
+    footer.setGuideVisible(false);
+    EXPECT_TRUE(label->isVisible());
+    footer.setGuideNode(node);
+    footer.setGuideVisible(false);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(node->isVisible());
+    footer.setGuideVisible(true);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(node->isVisible());
+}
