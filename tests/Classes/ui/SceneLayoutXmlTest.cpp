@@ -2,6 +2,7 @@
 // (drawn and read back), the skip rules with their diagnostics, HD batch names and broken files.
 
 #include "tests/Classes/ui/LayoutScreenTest.h"
+#include "tests/Classes/ui/SceneLayoutFixtures.h"
 
 #include "Classes/app/SceneLayoutXml.h"
 #include "Classes/ui/BitmapLabelEx.h"
@@ -20,41 +21,6 @@ using spritescreen::SheetFrame;
 
 namespace {
 
-const char* const kSceneTable = "20,30,40,20,16,plate,plate.png\n"
-                                "100,100,30,30,16,picture\n"
-                                "100,200,40,20,16,number\n"
-                                "10,300,200,40,20,caption\n";
-
-const char* const kSceneFile = R"(<?xml version="1.0" encoding="UTF-8"?>
-<GameScene enableHeader="false" pushSlideEnable="true" unbindOnExit="false">
-  <Resources>
-    <SpriteSheet plist="image/ui/test/sheet.plist" texture="image/ui/test/sheet.png"/>
-    <SpriteSheet plist="../secret.plist" texture="image/ui/test/sheet.png"/>
-    <Unknown/>
-  </Resources>
-  <SpriteBatch name="sheet" texture="image/ui/test/sheet.png" layer="1" zOrder="2"/>
-  <Ignored/>
-  <Layout path="layout/test/scene" groupName="grp" layer="5">
-    <Sprite layoutName="plate" spriteBatch="sheet" texture="image/test/pic.png" tag="7" flipX="true"/>
-    <Sprite layoutName="picture" texture="image/test/pic.png" layer="2"/>
-    <Sprite texture="image/test/pic.png"/>
-    <Sprite layoutName="plate"/>
-    <Sprite layoutName="nowhere" texture="image/test/pic.png"/>
-    <Sprite layoutName="plate" spriteBatch="nobatch"/>
-    <Label layoutName="caption"/>
-    <BitmapLabel layoutName="nowhere"/>
-    <BitmapLabel layoutName="number"/>
-    <Button layoutName="number"><Pressed/></Button>
-    <BitmapLabel layoutName="number" text="12" anchor="0.5,0.5" zOrder="3"/>
-    <Label layoutName="caption" text="caption words" rgb="255,0,0" autoNewLine="false"/>
-    <Other layoutName="plate"/>
-  </Layout>
-  <Layout path="layout/test/scene">
-    <Sprite layoutName="picture" texture="image/test/pic.png"/>
-  </Layout>
-</GameScene>
-)";
-
 class SceneLayoutXmlTest : public LayoutScreenTest {
 protected:
     void SetUp() override
@@ -63,7 +29,7 @@ protected:
         writeSheet("image/ui/test/sheet", 64, 32, spritescreen::kBlue, {{"plate.png", 0, 0, 40, 20}});
         writeImage("image/test/pic.png", 30, 30, spritescreen::kGreen);
         writeFont("font/unit_num12", "0123456789", spritescreen::kRed);
-        writeText("layout/test/scene_640x960.csv", kSceneTable);
+        writeText("layout/test/scene_640x960.csv", scenelayoutfixture::kSceneTable);
         runScene();
     }
 
@@ -76,7 +42,7 @@ protected:
 
 TEST_F(SceneLayoutXmlTest, BuildsTheDeclaredNodesAtTheirEntries)
 {
-    ASSERT_TRUE(apply(kSceneFile));
+    ASSERT_TRUE(apply(scenelayoutfixture::kSceneFile));
     EXPECT_FALSE(scene->isEnableHeader());
     EXPECT_TRUE(scene->isEnableFooter());
     EXPECT_TRUE(scene->isPushSlideEnable());
@@ -119,7 +85,7 @@ TEST_F(SceneLayoutXmlTest, BuildsTheDeclaredNodesAtTheirEntries)
 
 TEST_F(SceneLayoutXmlTest, SkippedElementsComposeTheirDiagnostics)
 {
-    ASSERT_TRUE(apply(kSceneFile));
+    ASSERT_TRUE(apply(scenelayoutfixture::kSceneFile));
     for (const char* text : {"Missing 'layoutName' attribute", "Either 'textureName' or 'spriteBatchName' must be valid",
                              "Invalid layout name: nowhere", "Invalid sprite batch: nobatch",
                              "Error parsing <Label>. 'text' attribute is required: caption",
