@@ -16,10 +16,12 @@
 #include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/LayoutCache.h"
 #include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/LayoutControl.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
@@ -37,6 +39,7 @@
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
 #include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 
 #include <cmath>
@@ -620,7 +623,58 @@ engine::CCNode* GameScene::getLayoutNode(const std::string& groupName, const std
 namespace {
 constexpr float kGameSceneSubHeaderLayoutY = 151.0f;
 constexpr int kGameSceneSubHeaderFontSize = 24;
+int g_gameSceneLastSubHeaderLayer = -1;
+
+// How far an override moves the sub-header's parts: to put the back button's entry at y.
+float gameSceneSubHeaderShift(const LayoutCache* back, float y)
+{
+    return (y != kGameSceneSubHeaderLayoutY && back) ? y - back->getY() : 0.0f;
+}
 } // namespace
+
+int GameScene::getLastSubHeaderLayer()
+{
+    return g_gameSceneLastSubHeaderLayer;
+}
+
+StringLabelList* GameScene::createQuestSubHeader(const std::string& title, int layerIndex, int backButtonId,
+                                                 int showBack, int backDisabled, float yOverride)
+{
+    (void)backButtonId;
+    (void)backDisabled;
+    GameLayer::shared()->clearLayer(layerIndex, true);
+    loadLayout("layout/header/layout_header");
+    FileManager* files = FileManager::shared();
+    files->addSpriteFramesWithTexture("image/ui/common/common.plist", files->loadTexture("image/ui/common/common.png"));
+    files->addSpriteFramesWithTexture("image/ui/quest/quest.plist", files->loadTexture("image/ui/quest/quest.png"));
+    engine::CCSpriteBatchNode* questBatch = LayoutCacheUtil::getBatchNodeWithLoader(
+        "image/ui/quest/quest.png", CriUtilFileLoader::shared(), layerIndex, 0, 0);
+    getOrCreateBatchNode("image/ui/common/common.png", "subheader_batch", layerIndex, 0, 0);
+
+    LayoutCacheList* list = getLayoutCacheList();
+    const LayoutCache* plate = list->getObject("sub_header");
+    const LayoutCache* back = list->getObject("sub_header_back_btn");
+    const LayoutCache* box = list->getObject("sub_header_label");
+    const float shift = gameSceneSubHeaderShift(back, yOverride);
+    if (plate && questBatch)
+        m_subHeaderTitle.set(addSpriteFromFrame(questBatch, "locationnamebg.png", 0, engine::CCPoint(0, 1),
+                                                plate->getX(), plate->getY() + shift, -1, -1));
+    StringLabelList* label = nullptr;
+    if (box) {
+        // Without the back button the title is centred over its room and the label box together.
+        const bool leftAligned = showBack || !back;
+        const float x = leftAligned ? box->getX() : back->getX();
+        const float width = leftAligned ? box->getWidth() : box->getWidth() + box->getX() - back->getX();
+        const char* font = LocalizationManager::shared()->getFontName();
+        label = createStringLabelWithFont(layerIndex, title, font ? font : "", engine::ccColor3B{255, 255, 255},
+                                          leftAligned ? 4 : 5, kGameSceneSubHeaderFontSize, 0, 1, std::trunc(x),
+                                          std::trunc(box->getY() + shift), std::trunc(width), box->getHeight(), 0,
+                                          1);
+    }
+    m_subHeaderLabel.set(label);
+    g_gameSceneLastSubHeaderLayer = layerIndex;
+    return label;
+}
 
 void GameScene::createSubHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
                                 float x, float y)
@@ -633,13 +687,11 @@ void GameScene::createSubHeader(const std::string& title, int layerIndex, int ba
     createSubHeaderTitle(layerIndex);
     createSubHeaderLabel(title, layerIndex);
     // Another y moves the back button there; plate and label keep their distance to it.
-    const LayoutCache* back = getLayoutCacheList()->getObject("sub_header_back_btn");
-    if (y != kGameSceneSubHeaderLayoutY && back) {
-        const float shift = y - back->getY();
-        for (engine::CCNode* part : {m_subHeaderTitle.node, m_subHeaderLabel.node})
-            if (part)
-                part->setPositionY(part->getPositionY() + shift);
-    }
+    const float shift = gameSceneSubHeaderShift(getLayoutCacheList()->getObject("sub_header_back_btn"), y);
+    if (auto* plate = dynamic_cast<GameSprite*>(m_subHeaderTitle.node))
+        plate->setPositionY(plate->getPositionY() + shift);
+    if (auto* label = dynamic_cast<StringLabel*>(m_subHeaderLabel.node))
+        label->setPositionByAlignment(label->getX(), label->getY() + shift);
     setSubHeaderTitleGray(greyed);
 }
 

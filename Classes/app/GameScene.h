@@ -26,6 +26,7 @@ class LayoutCacheList;
 class LayoutControl;
 class RequestData;
 class StringLabel;
+class StringLabelList;
 namespace engine {
 class CCDictionary;
 }
@@ -234,6 +235,14 @@ public:
     // plate and label at their distance to it. Greyed: plate and label grey.
     virtual void createSubHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack,
                                  bool greyed, float x, float y);
+    // The quest road's sub-header, built afresh on the cleared layer: the location plate, the
+    // back button (showBack; disabled with backDisabled) and the title label, which is answered.
+    // A yOverride of 151 keeps the layout; another puts the back button at that y and plate and
+    // title at their distance to it. Without the back button the title takes its room too.
+    StringLabelList* createQuestSubHeader(const std::string& title, int layerIndex, int backButtonId, int showBack,
+                                          int backDisabled, float yOverride);
+    // The layer of the last quest sub-header built (-1 before the first).
+    static int getLastSubHeaderLayer();
     virtual void createSubHeaderTitle(int layerIndex);
     virtual void createSubHeaderLabel(const std::string& text, int layerIndex);
     void setSubHeaderTitleGray(bool gray);
