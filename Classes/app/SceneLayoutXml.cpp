@@ -14,6 +14,7 @@
 #include "Classes/ui/LayoutCache.h"
 #include "Classes/ui/LayoutCacheList.h"
 #include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/util/LogSink.h"
@@ -427,11 +428,19 @@ engine::CCNode* SceneLayoutXml::readButtonElement(GameScene& scene, const XMLEle
     const LayoutCache* entry = sceneLayoutEntry(layoutName);
     if (!entry)
         return nullptr;
-    (void)scene;
-    (void)layerIndex;
-    (void)sceneLayoutButtonImage;
-    reportSkipped(std::string("Buttons are not built yet: ") + layoutName);
-    return nullptr;
+    GameSprite* normal = sceneLayoutButtonImage(scene, idle);
+    if (!normal) {
+        reportSkipped(std::string("Invalid button image: ") + layoutName);
+        return nullptr;
+    }
+    GameSprite* pressed = sceneLayoutButtonImage(scene, element->FirstChildElement("Pressed"));
+    SpriteButton* button = scene.addLabeledSpriteButton(layerIndex, readIntAttribute(element, "tag", 0), normal,
+                                                        nullptr, pressed, nullptr, 0, entry->getX(), entry->getY());
+    if (!button)
+        return nullptr;
+    button->setZOrderAndAttach(readIntAttribute(element, "zOrder", 0));
+    button->setSoundId(touchSeCode(element->Attribute("touchSe")));
+    return button;
 }
 
 engine::CCNode* SceneLayoutXml::readLabelElement(const XMLElement* element, int layerIndex)

@@ -8,7 +8,8 @@ namespace scenelayoutfixture {
 inline constexpr const char* kSceneTable = "20,30,40,20,16,plate,plate.png\n"
                                            "100,100,30,30,16,picture\n"
                                            "100,200,40,20,16,number\n"
-                                           "10,300,200,40,20,caption\n";
+                                           "10,300,200,40,20,caption\n"
+                                           "200,40,40,20,16,button\n";
 
 inline constexpr const char* kSceneFile = R"(<?xml version="1.0" encoding="UTF-8"?>
 <GameScene enableHeader="false" pushSlideEnable="true" unbindOnExit="false">
@@ -32,6 +33,10 @@ inline constexpr const char* kSceneFile = R"(<?xml version="1.0" encoding="UTF-8
     <Button layoutName="number"><Pressed/></Button>
     <BitmapLabel layoutName="number" text="12" anchor="0.5,0.5" zOrder="3"/>
     <Label layoutName="caption" text="caption words" rgb="255,0,0" autoNewLine="false"/>
+    <Button layoutName="button" touchSe="SE_TYPE_CURSOR" tag="12" zOrder="2">
+      <Idle spriteBatch="sheet" frameName="plate.png"/><Pressed spriteBatch="sheet" frameName="plate.png"/>
+    </Button>
+    <Button layoutName="button"><Idle spriteBatch="nobatch" frameName="plate.png"/></Button>
     <Other layoutName="plate"/>
   </Layout>
   <Layout path="layout/test/scene">

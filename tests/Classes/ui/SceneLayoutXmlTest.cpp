@@ -8,6 +8,7 @@
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabelList.h"
 
 #include "engine/CCDictionary.h"
@@ -74,8 +75,18 @@ TEST_F(SceneLayoutXmlTest, BuildsTheDeclaredNodesAtTheirEntries)
     EXPECT_FLOAT_EQ(caption->getY(), 300 - 10);  // single line: the entry's point is its middle
     EXPECT_EQ(caption->getParent(), GameLayer::shared()->getLayer(scene->getLayerIndex(5)));
 
+    // A button fails on a batch the scene does not have; the valid one before it stays.
+    auto* button = scene->getLayoutNodeAs<SpriteButton>("grp", "button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getButtonId(), 12);
+    EXPECT_EQ(button->getSoundId(), -4);
+    EXPECT_FLOAT_EQ(button->getX(), 200);
+    EXPECT_FLOAT_EQ(button->getY(), 40);
+    EXPECT_EQ(button->getLayerIndex(), scene->getLayerIndex(5));
+    EXPECT_NE(button->getHighlightImage(), nullptr);
+
     EXPECT_EQ(scene->getLayoutNode("", "picture"), nullptr);
-    EXPECT_EQ(scene->getSceneLayoutNodes()->count(), 4u);
+    EXPECT_EQ(scene->getSceneLayoutNodes()->count(), 5u);
 
     draw();
     EXPECT_TRUE(isColour(pixel(40, 40), spritescreen::kBlue));
@@ -91,7 +102,7 @@ TEST_F(SceneLayoutXmlTest, SkippedElementsComposeTheirDiagnostics)
                              "Error parsing <Label>. 'text' attribute is required: caption",
                              "Error parsing <BitmapLabel>. 'text' attribute is required: number",
                              "Invalid button layout. Missing <Idle> element: number",
-                             "Invalid sprite sheet: ../secret.plist"})
+                             "Invalid sprite sheet: ../secret.plist", "Invalid button image: button"})
         EXPECT_TRUE(logged(text)) << text;
     // The bitmap label checks its entry before its text.
     EXPECT_FALSE(logged("Error parsing <BitmapLabel>. 'text' attribute is required: nowhere"));
