@@ -1001,9 +1001,10 @@ void GameScene::readLayoutChildElement(const tinyxml2::XMLElement* element, engi
 void GameScene::setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object)
 {
     const std::string key = first + "_" + second;
-    m_sceneLayoutNodes.dict->removeObjectForKey(key);
     if (object)
-        m_sceneLayoutNodes.dict->setObjectForKey(object, key);
+        m_sceneLayoutNodes.dict->setObjectForKey(object, key);  // replaces an older entry
+    else
+        m_sceneLayoutNodes.dict->removeObjectForKey(key);
 }
 
 engine::CCNode* GameScene::getLayoutNode(const std::string& groupName, const std::string& layoutName) const

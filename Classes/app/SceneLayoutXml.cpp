@@ -335,18 +335,14 @@ void SceneLayoutXml::readLayoutElement(GameScene& scene, const XMLElement* eleme
     bool resolutionDependent = true;
     readBoolAttribute(element, "displayResolutionDependent", resolutionDependent);
 
-    engine::CCDictionary* context = engine::CCDictionary::create();
-    context->setObjectForKey(engine::CCString::create(path), "path");
-    context->setObjectForKey(engine::CCString::create(groupName), "groupName");
-    context->setObjectForKey(engine::CCInteger::create(layerIndex), "layer");
-
     if (resolutionDependent)
         scene.loadLayout(path);
     else
         scene.loadLayoutWithOffset(std::string(path) + ".csv", 0.0f, 0.0f, CriUtilFileLoader::shared());
 
+    const std::string group = groupName;
     for (const XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-        scene.readLayoutChildElement(child, context);
+        readLayoutChild(scene, child, group, layerIndex);
 }
 
 void SceneLayoutXml::readLayoutChildElement(GameScene& scene, const XMLElement* element,
@@ -354,20 +350,25 @@ void SceneLayoutXml::readLayoutChildElement(GameScene& scene, const XMLElement* 
 {
     const auto* group = dynamic_cast<engine::CCString*>(context->objectForKey("groupName"));
     const auto* layer = dynamic_cast<engine::CCInteger*>(context->objectForKey("layer"));
-    if (!group || !layer)
-        return;
+    if (group && layer)
+        readLayoutChild(scene, element, group->m_sString, layer->getValue());
+}
+
+void SceneLayoutXml::readLayoutChild(GameScene& scene, const XMLElement* element, const std::string& groupName,
+                                     int layerIndex)
+{
     const char* name = element->Name();
     engine::CCNode* node = nullptr;
     if (std::strcmp(name, "Sprite") == 0)
-        node = readSpriteElement(scene, element, layer->getValue());
+        node = readSpriteElement(scene, element, layerIndex);
     else if (std::strcmp(name, "Button") == 0)
-        node = readButtonElement(scene, element, layer->getValue());
+        node = readButtonElement(scene, element, layerIndex);
     else if (std::strcmp(name, "Label") == 0)
-        node = readLabelElement(element, layer->getValue());
+        node = readLabelElement(element, layerIndex);
     else if (std::strcmp(name, "BitmapLabel") == 0)
-        node = readBitmapLabelElement(element, layer->getValue());
+        node = readBitmapLabelElement(element, layerIndex);
     if (node)
-        scene.setObjectForCompositeKey(group->getCString(), sceneLayoutText(element, "layoutName"), node);
+        scene.setObjectForCompositeKey(groupName, sceneLayoutText(element, "layoutName"), node);
 }
 
 engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLElement* element, int layerIndex)
@@ -396,9 +397,10 @@ engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLEle
             return nullptr;
         }
         const engine::CCPoint anchor = readPointAttribute(element, "anchor", engine::CCPoint(0, 1));
-        sprite = createSpriteInSharedLayoutBox(layoutName, batch, entry->getImageName(), zOrder, anchor);
+        sprite = addSpriteFromFrame(batch, entry->getImageName(), zOrder, anchor, entry->getX(), entry->getY(),
+                                    entry->getWidth(), entry->getHeight());
     } else {
-        sprite = dynamic_cast<engine::CCSprite*>(addImageFromLayoutKey(texture, layoutName, layerIndex, zOrder));
+        sprite = dynamic_cast<engine::CCSprite*>(addImageFromLayout(texture, entry, layerIndex, zOrder));
     }
     if (!sprite) {
         reportSkipped(std::string("Invalid sprite image: ") + layoutName);

@@ -36,6 +36,9 @@ public:
     // `context` holds "path", "groupName" (strings) and "layer" (the absolute layer index).
     static void readLayoutChildElement(GameScene& scene, const tinyxml2::XMLElement* element,
                                        engine::CCDictionary* context);
+    // The same with the group name and the absolute layer at hand.
+    static void readLayoutChild(GameScene& scene, const tinyxml2::XMLElement* element, const std::string& groupName,
+                                int layerIndex);
     // Each answers the node built, or null after a diagnostic.
     static engine::CCNode* readSpriteElement(GameScene& scene, const tinyxml2::XMLElement* element, int layerIndex);
     static engine::CCNode* readButtonElement(GameScene& scene, const tinyxml2::XMLElement* element, int layerIndex);

@@ -143,7 +143,11 @@ GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
                                       int zOrder)
 {
-    const LayoutCache* entry = LayoutCacheList::shared()->getObject(layoutKey);
+    return addImageFromLayout(imagePath, LayoutCacheList::shared()->getObject(layoutKey), layerIndex, zOrder);
+}
+
+engine::CCNode* addImageFromLayout(const std::string& imagePath, const LayoutCache* entry, int layerIndex, int zOrder)
+{
     if (!entry || !isSafeResourceName(imagePath))
         return nullptr;
     return addImageSprite(imagePath.c_str(), layerIndex, zOrder, engine::CCPoint(0, 1), entry->getX(), entry->getY(),

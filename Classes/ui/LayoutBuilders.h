@@ -58,6 +58,7 @@ GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::
 // An image file sprite at the entry's rectangle, anchor (0, 1), on the layer.
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
                                       int zOrder);
+engine::CCNode* addImageFromLayout(const std::string& imagePath, const LayoutCache* entry, int layerIndex, int zOrder);
 // Whether the touch lies in the entry's rectangle; false for no entry.
 bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry);
 

@@ -19,7 +19,7 @@ LayoutCache* LayoutCache::create(const engine::CCPoint& position, const engine::
 LayoutCache* LayoutCache::createFromRow(const LayoutControl& row)
 {
     return create(engine::CCPoint(row.getX(), row.getY()), engine::CCSize(row.getWidth(), row.getHeight()),
-                  row.getFontSize(), row.getImageName());
+                  row.getFontSize(), row.imageName());
 }
 
 engine::CCPoint LayoutCache::getPointAt(const engine::CCPoint& anchor) const

@@ -30,6 +30,8 @@ public:
     float getHeight() const { return m_height; }
     int getFontSize() const { return m_fontSize; }
     const std::string& getName() const { return m_name; }
+    // The image without the copy getImageName makes.
+    const std::string& imageName() const { return m_imageName; }
     LayoutControl* setX(float x)
     {
         m_x = x;

@@ -1,16 +1,20 @@
 // Scene layout files: the document is applied to a bare game scene over a small layout table,
 // so that every element kind reaches its builder; built nodes must be registered under their
-// group and layout name. Input: the XML text.
+// group and layout name. The same text is also turned into nested dictionaries. Input: the
+// XML text.
 
 #include "fuzz/FuzzSupport.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayoutCacheList.h"
+#include "Classes/util/NodeRoutines.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
+
+#include <string>
 
 namespace {
 
@@ -33,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rows->addObject(engine::CCString::create(line));
     scene->addLayoutRows(rows, 0, 0);
     scene->applySceneLayoutXml(reinterpret_cast<const char*>(data), size);
+    dictionaryFromXml(std::string(reinterpret_cast<const char*>(data), size));
     scene->release();
     GameLayer::purgeShared();
     LayoutCacheList::shared()->removeAll();

@@ -11,6 +11,7 @@
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/UICacheTable.h"
 
+#include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 using layoutscreen::LayoutScreenTest;
