@@ -12,7 +12,9 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabelList.h"
+#include "Classes/net/TextCipher.h"
 #include "Classes/util/NodeRoutines.h"
+#include "Classes/util/ProtectedValue.h"
 #include "Classes/util/TextPattern.h"
 
 #include "engine/CCArray.h"
@@ -228,6 +230,20 @@ TEST_F(LayoutBuildersTest, CompositeKeysJoinWithAnUnderscoreAndReplace)
     scene->setObjectForCompositeKey("a", "b", second);
     EXPECT_EQ(scene->getSceneLayoutNodes()->objectForKey("a_b"), second);
     EXPECT_EQ(scene->getSceneLayoutNodes()->count(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayoutRoutines, ProtectedIntReadsUnderItsRecordsId)
+{
+    std::string stored;
+    encryptAes256Base64("1234", "77", stored);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(readProtectedInt(77, stored), 1234);
+    EXPECT_EQ(readProtectedInt(78, stored), 0);
+    EXPECT_EQ(readProtectedInt(77, "not a cipher text"), 0);
 }
 
 } // namespace
