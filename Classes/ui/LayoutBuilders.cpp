@@ -2,6 +2,8 @@
 
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/ui/BitmapLabelEx.h"
+#include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayerNodeBuilders.h"
@@ -10,6 +12,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabel.h"
 #include "Classes/ui/StringLabelList.h"
+#include "Classes/ui/UICacheTable.h"
 #include "Classes/ui/NodeHelpers.h"
 
 #include "engine/CCDirector.h"
@@ -161,6 +164,50 @@ bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry)
     const engine::CCPoint location = touch->getLocation();
     const float top = static_cast<float>(getWinHeight()) - location.y;
     return entry->getRect().containsPoint(engine::CCPoint(location.x, top));
+}
+
+BitmapLabelEx* addSlidingNumberLabel(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
+                                     int number, const engine::CCPoint& anchor)
+{
+    const LayoutCache* entry = LayoutCacheList::shared()->getObject(layoutKey);
+    if (!entry)
+        return nullptr;
+    const engine::CCPoint point = entry->getPointAt(anchor);
+    BitmapLabelEx* label = createNumberLabel(16, layerIndex, std::to_string(number), anchor, 3, point.x, point.y, 1.0f);
+    if (label && holder)
+        slideInLabelFromRight(holder, label, point.x, point.y);
+    return label;
+}
+
+BitmapLabelEx* addSlidingNumberLabelRight(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
+                                          int number)
+{
+    return addSlidingNumberLabel(holder, layerIndex, layoutKey, number, engine::CCPoint(1, 0.5f));
+}
+
+engine::CCNode* moveCachedNodeToLayoutX(const std::string& group, const std::string& key,
+                                        const std::string& layoutKey, float dx)
+{
+    engine::CCNode* node = UICacheTable::shared()->getNode(group, key);
+    const LayoutCache* entry = node ? LayoutCacheList::shared()->getObject(layoutKey) : nullptr;
+    if (entry)
+        node->setPositionX(entry->getX() + dx);
+    return node;
+}
+
+engine::CCSpriteBatchNode* getUnitIllustrationBatch(int layerIndex, const std::string& name, int zOrder)
+{
+    if (!isSafeResourceName(name))
+        return nullptr;
+    const std::string key =
+        "unitillsBatch:" + std::to_string(layerIndex) + ":" + name + ":" + std::to_string(zOrder);
+    return getOrCreateBatchNode("unit_ills_" + name + ".png", key, layerIndex, zOrder, 0);
+}
+
+void preloadBattleBuffSheets()
+{
+    FileManager::shared()->addSpriteFrames("image/battle/battle_buff.plist", "image/battle/battle_buff.png");
+    FileManager::shared()->addSpriteFrames("image/ui/unit/unit.plist", "image/ui/unit/unit.png");
 }
 
 engine::CCSpriteBatchNode* createBatchNodeWithLoader(const std::string& imagePath, unsigned int capacity)

@@ -16,7 +16,9 @@ class CCSpriteBatchNode;
 class CCTouch;
 } // namespace engine
 
+class BitmapLabelEx;
 class GameSprite;
+class LabelSlideHolder;
 class LayoutCache;
 class StringLabelList;
 
@@ -61,6 +63,21 @@ engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::s
 engine::CCNode* addImageFromLayout(const std::string& imagePath, const LayoutCache* entry, int layerIndex, int zOrder);
 // Whether the touch lies in the entry's rectangle; false for no entry.
 bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry);
+
+// The number in number font 16 at the entry's point for the anchor (z-order 3), sliding in from
+// the right edge and reporting to the holder; null without the entry.
+BitmapLabelEx* addSlidingNumberLabel(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
+                                     int number, const engine::CCPoint& anchor);
+// The same anchored at the middle of the right edge.
+BitmapLabelEx* addSlidingNumberLabelRight(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
+                                          int number);
+// The node cached under (group, key) moved to the entry's x + dx; null when none is cached.
+engine::CCNode* moveCachedNodeToLayoutX(const std::string& group, const std::string& key,
+                                        const std::string& layoutKey, float dx);
+// The batch node of "unit_ills_" + name + ".png" cached under "unitillsBatch:layer:name:z".
+engine::CCSpriteBatchNode* getUnitIllustrationBatch(int layerIndex, const std::string& name, int zOrder);
+// The battle buff sheet and the unit sheet registered with their textures.
+void preloadBattleBuffSheets();
 
 // A batch node of the image's texture read through the shared archive loader.
 engine::CCSpriteBatchNode* createBatchNodeWithLoader(const std::string& imagePath, unsigned int capacity);

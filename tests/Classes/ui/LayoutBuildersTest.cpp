@@ -7,6 +7,7 @@
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerNodeBuilders.h"
 #include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/LayoutDecorations.h"
 #include "Classes/ui/ScrlLayer.h"
@@ -244,6 +245,33 @@ TEST(LayoutRoutines, ProtectedIntReadsUnderItsRecordsId)
     EXPECT_EQ(readProtectedInt(77, stored), 1234);
     EXPECT_EQ(readProtectedInt(78, stored), 0);
     EXPECT_EQ(readProtectedInt(77, "not a cipher text"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutBuildersTest, SlidingNumberArrivesAtTheEntrysPointAndCachedNodesFollowEntries)
+{
+    writeFont("font/common_num24", "0123456789", spritescreen::kRed);
+    LabelSlideHolder* holder = new LabelSlideHolder();
+    BitmapLabelEx* label = addSlidingNumberLabelRight(holder, 15, "framed", 42);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "42");
+    EXPECT_TRUE(holder->sliding);
+    EXPECT_FLOAT_EQ(holder->targetX, 100);
+    EXPECT_FLOAT_EQ(holder->targetY, 65);
+    frames(40);
+    EXPECT_FALSE(holder->sliding);
+    EXPECT_EQ(addSlidingNumberLabel(holder, 15, "absent", 1, engine::CCPoint(0, 1)), nullptr);
+    holder->release();
+
+    engine::CCNode* cached = engine::CCNode::create();
+    UICacheTable::shared()->setNode("panel", "mark", cached);
+    EXPECT_EQ(moveCachedNodeToLayoutX("panel", "mark", "framed", 5), cached);
+    EXPECT_FLOAT_EQ(cached->getPositionX(), 45);
+    EXPECT_EQ(moveCachedNodeToLayoutX("panel", "none", "framed", 5), nullptr);
+    EXPECT_EQ(getLvNumItemKey(3, "a", "b"), "lvNun3:a:b");
 }
 
 } // namespace
