@@ -33,6 +33,7 @@
 #include "platform/cri_mana/MovieFormat.h"
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
+#include "tests/Classes/ui/SceneLayoutFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -610,6 +611,17 @@ void layoutSeeds()
     seed("layouts", "scene.csb", text(testsupport::CsbWriter::writeJson(sceneDocument, "layout", false)));
 }
 
+void sceneLayoutSeeds()
+{
+    const std::string table = scenelayoutfixture::kSceneTable;
+    seed("layouttable", "table.csv", table);
+    seed("layouttable", "odd.csv", ",,1,,2,3,4,5,name,img.png\r\n1.5e3,-7,inf,nan,99999999999,big\n1,2,3,4,5\n\n9,9,9,9,9,tail");
+    seed("scenelayout", "scene.xml", scenelayoutfixture::kSceneFile);
+    const std::string file = scenelayoutfixture::kSceneFile;
+    seed("scenelayout", "truncated.xml", file.substr(0, file.size() / 2));
+    seed("scenelayout", "bare.xml", "<GameScene/>");
+}
+
 void ccbiSeeds()
 {
     seed("ccbi", "scene.ccbi", text(testsupport::ccbiSceneDocument()));
@@ -688,6 +700,7 @@ int main(int argc, char** argv)
     frameActionSeeds();
     layoutSeeds();
     ccbiSeeds();
+    sceneLayoutSeeds();
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();

@@ -12,6 +12,10 @@
 #include "Classes/data/ResourceMstBase.h"
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/app/LocalizationManager.h"
+#include "Classes/app/SceneLayoutXml.h"
+#include "Classes/data/files/CriUtilFileLoader.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
@@ -20,6 +24,16 @@
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerNodeBuilders.h"
+#include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/LayoutControl.h"
+#include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/SpriteFunctions.h"
+#include "Classes/ui/StringLabel.h"
+#include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/TouchObject.h"
@@ -36,6 +50,8 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
 #include "engine/CCSet.h"
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
@@ -43,11 +59,13 @@
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
 #include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using engine::CCArray;
 using engine::CCNode;
@@ -1119,4 +1137,337 @@ void GameScene::updateHeldButtonRepeat()
 void clearParsedFileCache()
 {
     CriFileLoader::clearCsvTables();
+}
+
+// ---- Layout tables, scene layouts and the sub-header ----
+
+GameScene::OwnedDictionary::OwnedDictionary() : dict(new engine::CCDictionary()) {}
+
+GameScene::OwnedDictionary::~OwnedDictionary()
+{
+    dict->release();
+}
+
+LayoutCacheList* GameScene::getLayoutCacheList() const
+{
+    return LayoutCacheList::shared();
+}
+
+namespace {
+CriFileLoader* gameSceneLayoutLoader(CriFileLoader* loader)
+{
+    if (loader)
+        return loader;
+    FileManager::shared();
+    return CriUtilFileLoader::shared();
+}
+} // namespace
+
+void GameScene::loadLayout(const std::string& basePath, CriFileLoader* loader)
+{
+    loadLayoutWithOffset(getLayoutFileName(basePath), 0.0f, 0.0f, loader);
+}
+
+void GameScene::loadLayoutAt(const std::string& fileName, const std::string& anchorName, CriFileLoader* loader)
+{
+    float dx = 0.0f;
+    float dy = 0.0f;
+    if (const LayoutCache* anchor = getLayoutCacheList()->getObject(anchorName)) {
+        dx = static_cast<float>(static_cast<int>(anchor->getX()));
+        dy = static_cast<float>(static_cast<int>(anchor->getY()));
+    }
+    loadLayoutWithOffset(fileName, dx, dy, loader);
+}
+
+void GameScene::loadLayoutWithOffset(const std::string& fileName, float dx, float dy, CriFileLoader* loader)
+{
+    if (isSafeResourceName(fileName))
+        addLayoutRows(gameSceneLayoutLoader(loader)->loadCsvTable(fileName), dx, dy);
+    else
+        LogSink::write("Refused layout table name: " + fileName);
+    applyMainCanvas();
+}
+
+void GameScene::addLayoutRows(engine::CCArray* rows, float dx, float dy)
+{
+    if (!rows)
+        return;
+    LayoutCacheList* list = getLayoutCacheList();
+    const unsigned int count = rows->count();
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* line = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
+        if (!line)
+            continue;
+        auto* row = new LayoutControl();
+        row->parse(line->getCString());
+        if (row->hasName()) {
+            addLayoutControl(row);
+            row->setX(std::trunc(dx + row->getX()));
+            row->setY(std::trunc(dy + row->getY()));
+            list->addEntry(*row);
+        }
+        row->release();
+    }
+}
+
+LayoutCache* GameScene::applyMainCanvas()
+{
+    LayoutCache* canvas = getLayoutCacheList()->getObject("main_canvas");
+    m_canvasX = canvas ? static_cast<int>(canvas->getX()) : 0;
+    m_canvasY = canvas ? static_cast<int>(canvas->getY()) : 0;
+    return canvas;
+}
+
+bool GameScene::loadSceneLayoutXml(const std::string& fileName, bool fromPackedFiles)
+{
+    if (!isSafeResourceName(fileName)) {
+        LogSink::write("Refused scene layout name: " + fileName);
+        return false;
+    }
+    std::vector<unsigned char> bytes;
+    if (fromPackedFiles) {
+        std::size_t size = 0;
+        unsigned char* data = gameSceneLayoutLoader(nullptr)->loadFile(fileName, &size);
+        if (!data)
+            return false;
+        bytes.assign(data, data + size);
+        CriFileLoader::freeBuffer(data);
+    } else {
+        engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+        const std::string fullPath = files->fullPathForFilename(fileName.c_str());
+        if (!files->isPathInsideRoots(fullPath) || files->readFileData(fullPath.c_str(), bytes) != engine::platform::ReadStatus::Ok)
+            return false;
+    }
+    return applySceneLayoutXml(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool GameScene::applySceneLayoutXml(const char* data, std::size_t size)
+{
+    return SceneLayoutXml::apply(*this, data, size);
+}
+
+void GameScene::readSceneElement(const tinyxml2::XMLElement* element)
+{
+    SceneLayoutXml::readSceneElement(*this, element);
+}
+
+void GameScene::readSubHeaderElement(const tinyxml2::XMLElement* element)
+{
+    SceneLayoutXml::readSubHeaderElement(*this, element);
+}
+
+void GameScene::readLayoutChildElement(const tinyxml2::XMLElement* element, engine::CCDictionary* context)
+{
+    SceneLayoutXml::readLayoutChildElement(*this, element, context);
+}
+
+void GameScene::setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object)
+{
+    const std::string key = first + "_" + second;
+    if (object)
+        m_sceneLayoutNodes.dict->setObjectForKey(object, key);  // replaces an older entry
+    else
+        m_sceneLayoutNodes.dict->removeObjectForKey(key);
+}
+
+engine::CCNode* GameScene::getLayoutNode(const std::string& groupName, const std::string& layoutName) const
+{
+    return dynamic_cast<engine::CCNode*>(m_sceneLayoutNodes.dict->objectForKey(groupName + "_" + layoutName));
+}
+
+namespace {
+constexpr float kGameSceneSubHeaderLayoutY = 151.0f;
+constexpr int kGameSceneSubHeaderFontSize = 24;
+int g_gameSceneLastSubHeaderLayer = -1;
+
+// How far an override moves the sub-header's parts: to put the back button's entry at y.
+float gameSceneSubHeaderShift(const LayoutCache* back, float y)
+{
+    return (y != kGameSceneSubHeaderLayoutY && back) ? y - back->getY() : 0.0f;
+}
+
+// A sprite of a common sheet frame in the batch, left for a button to place.
+engine::CCNode* gameSceneCommonImage(engine::CCSpriteBatchNode* batch, const char* frame)
+{
+    return addSpriteFromFrame(batch, frame, 0, engine::CCPoint(0, 1), 0, 0, -1, -1);
+}
+} // namespace
+
+int GameScene::getLastSubHeaderLayer()
+{
+    return g_gameSceneLastSubHeaderLayer;
+}
+
+StringLabelList* GameScene::createQuestSubHeader(const std::string& title, int layerIndex, int backButtonId,
+                                                 int showBack, int backDisabled, float yOverride)
+{
+    GameLayer::shared()->clearLayer(layerIndex, true);
+    loadLayout("layout/header/layout_header");
+    FileManager* files = FileManager::shared();
+    files->addSpriteFramesWithTexture("image/ui/common/common.plist", files->loadTexture("image/ui/common/common.png"));
+    files->addSpriteFramesWithTexture("image/ui/quest/quest.plist", files->loadTexture("image/ui/quest/quest.png"));
+    engine::CCSpriteBatchNode* questBatch = LayoutCacheUtil::getBatchNodeWithLoader(
+        "image/ui/quest/quest.png", CriUtilFileLoader::shared(), layerIndex, 0, 0);
+    engine::CCSpriteBatchNode* commonBatch =
+        getOrCreateBatchNode("image/ui/common/common.png", "subheader_batch", layerIndex, 0, 0);
+
+    LayoutCacheList* list = getLayoutCacheList();
+    const LayoutCache* plate = list->getObject("sub_header");
+    const LayoutCache* back = list->getObject("sub_header_back_btn");
+    const LayoutCache* box = list->getObject("sub_header_label");
+    const float shift = gameSceneSubHeaderShift(back, yOverride);
+    if (plate && questBatch)
+        m_subHeaderTitle.reset(addSpriteFromFrame(questBatch, "locationnamebg.png", 0, engine::CCPoint(0, 1),
+                                                plate->getX(), plate->getY() + shift, -1, -1));
+    m_backButton.reset(nullptr);
+    if (showBack && back && commonBatch) {
+        SpriteButton* button = addLabeledSpriteButton(
+            layerIndex, backButtonId, gameSceneCommonImage(commonBatch, "button_middle1.png"),
+            gameSceneCommonImage(commonBatch, "middlebutton_label_return.png"),
+            gameSceneCommonImage(commonBatch, "button_middle2.png"),
+            gameSceneCommonImage(commonBatch, "middlebutton_label_return.png"), 0, std::trunc(back->getX()),
+            std::trunc(shift != 0.0f ? yOverride : back->getY()));
+        if (button && backDisabled)
+            button->setEnabled(false);
+        m_backButton.reset(button);
+    }
+    StringLabelList* label = nullptr;
+    if (box) {
+        // Without the back button the title is centred over its room and the label box together.
+        const bool leftAligned = showBack || !back;
+        const float x = leftAligned ? box->getX() : back->getX();
+        const float width = leftAligned ? box->getWidth() : box->getWidth() + box->getX() - back->getX();
+        const char* font = LocalizationManager::shared()->getFontName();
+        label = createStringLabelWithFont(layerIndex, title, font ? font : "", engine::ccColor3B{255, 255, 255},
+                                          leftAligned ? 4 : 5, kGameSceneSubHeaderFontSize, 0, 1, std::trunc(x),
+                                          std::trunc(box->getY() + shift), std::trunc(width), box->getHeight(), 0,
+                                          1);
+    }
+    m_subHeaderLabel.reset(label);
+    g_gameSceneLastSubHeaderLayer = layerIndex;
+    return label;
+}
+
+void GameScene::createSubHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                                float x, float y)
+{
+    (void)x;
+    loadLayout("layout/header/layout_header");
+    FileManager::shared()->addSpriteFrames("image/ui/common/common.plist", "image/ui/common/common.png");
+    createSubHeaderTitle(layerIndex);
+    m_backButton.reset(nullptr);
+    if (withBack)
+        createBackButton(layerIndex, backButtonId);
+    createSubHeaderLabel(title, layerIndex);
+    // Another y moves the back button there; plate and label keep their distance to it.
+    const float shift = gameSceneSubHeaderShift(getLayoutCacheList()->getObject("sub_header_back_btn"), y);
+    if (auto* plate = dynamic_cast<GameSprite*>(m_subHeaderTitle.get()))
+        plate->setPositionY(plate->getPositionY() + shift);
+    if (auto* label = dynamic_cast<StringLabel*>(m_subHeaderLabel.get()))
+        label->setPositionByAlignment(label->getX(), label->getY() + shift);
+    if (SpriteButton* back = m_backButton.get()) {
+        if (shift != 0.0f)
+            back->setButtonPosition(back->getX(), y);
+        back->setEnabled(!greyed);
+    }
+    setSubHeaderTitleGray(greyed);
+}
+
+void GameScene::createSubHeaderTitle(int layerIndex)
+{
+    const LayoutCache* plate = getLayoutCacheList()->getObject("sub_header");
+    m_subHeaderTitle.reset(plate ? addSpriteAt(plate->getImageName(), layerIndex, 1, plate->getX(), plate->getY())
+                               : nullptr);
+}
+
+void GameScene::createSubHeaderLabel(const std::string& text, int layerIndex)
+{
+    const LayoutCache* box = getLayoutCacheList()->getObject("sub_header_label");
+    if (!box) {
+        m_subHeaderLabel.reset(nullptr);
+        return;
+    }
+    const char* font = LocalizationManager::shared()->getFontName();
+    const engine::CCPoint centre = box->getAlignedPoint(5);
+    m_subHeaderLabel.reset(addStringLabelWithFont(layerIndex, text, font ? font : "", engine::ccColor3B{255, 255, 255},
+                                                5, kGameSceneSubHeaderFontSize, 0, centre.x, centre.y));
+}
+
+void GameScene::setSubHeaderTitleGray(bool gray)
+{
+    for (engine::CCNode* part : {m_subHeaderTitle.get(), m_subHeaderLabel.get()}) {
+        if (!part)
+            continue;
+        if (gray)
+            grayOutNode(part);
+        else
+            restoreNodeColor(part);
+    }
+}
+
+StringLabel* GameScene::getOrCreateCachedLabel(int layerIndex, const std::string& groupKey, const std::string& labelKey,
+                                               const std::string& text, const engine::ccColor3B& color, int alignment,
+                                               int fontSize)
+{
+    UICacheTable* table = UICacheTable::shared();
+    auto* label = dynamic_cast<StringLabel*>(table->getEntry(groupKey, UICache::kLabels, labelKey));
+    if (!label) {
+        label = StringLabel::create("", color, alignment, StringLabel::getCurrentFontName(), fontSize, 0, 0, 0, 0);
+        table->setEntry(groupKey, UICache::kLabels, labelKey, label);
+        GameLayer::shared()->addToLayer(layerIndex, label->getZOrder(), label);
+    }
+    label->setColor(color);
+    label->setString(text.c_str());
+    label->setPositionByAlignment(label->getX(), label->getY());
+    return label;
+}
+
+SpriteButton* GameScene::createBackButton(int layerIndex, int buttonId)
+{
+    const LayoutCache* entry = getLayoutCacheList()->getObject("sub_header_back_btn");
+    engine::CCSpriteBatchNode* batch = LayoutCacheUtil::getBatchNodeWithLoader(
+        "image/ui/common/common.png", CriUtilFileLoader::shared(), layerIndex, 2, 0);
+    if (!entry || !batch)
+        return nullptr;
+    SpriteButton* button = addLabeledSpriteButton(
+        layerIndex, buttonId, gameSceneCommonImage(batch, "button_middle1.png"),
+        gameSceneCommonImage(batch, "middlebutton_label_return.png"), gameSceneCommonImage(batch, "button_middle2.png"),
+        gameSceneCommonImage(batch, "middlebutton_label_return.png"), 0, entry->getX(), entry->getY());
+    m_backButton.reset(button);
+    return button;
+}
+
+SpriteButton* GameScene::addLayoutButton(int layerIndex, engine::CCNode* parent, int idOffset, bool enabled,
+                                         const std::string& normalKey, const std::string& pressedKey,
+                                         const std::string& labelKey)
+{
+    GameSprite* normal = addSpriteFromLayoutKey(normalKey, parent, 0);
+    if (!normal)
+        return nullptr;
+    GameSprite* pressed = addSpriteFromLayoutKey(pressedKey, parent, 0);
+    GameSprite* label = labelKey.empty() ? nullptr : addSpriteFromLayoutKey(labelKey, parent, 0);
+    SpriteButton* button = addLabeledSpriteButton(layerIndex, idOffset + getButtonIdBase() + 1, normal, label, pressed,
+                                                  nullptr, 0, normal->getPositionX(), normal->getPositionY());
+    if (button)
+        button->setEnabled(enabled);
+    return button;
+}
+
+bool bindResourceCpk(const std::string& group)
+{
+    if (group.empty() || group.find('/') != std::string::npos || group.find("..") != std::string::npos) {
+        LogSink::write("Refused resource group name: " + group);
+        return false;
+    }
+    FileManager::shared()->bindCpkGroup(group);
+    return FileManager::shared()->checkCpkBind();
+}
+
+engine::CCArray* loadCsvTableByName(const std::string& fileName)
+{
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string fullPath = files->fullPathForFilename(fileName.c_str());
+    if (!files->isPathInsideRoots(fullPath))
+        return engine::CCArray::create();
+    return CriFileLoader::loadCsvTableFromFile(fullPath);
 }

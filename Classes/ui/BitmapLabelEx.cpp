@@ -12,7 +12,9 @@
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/actions/CCAction.h"
+#include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
+#include "engine/actions/CCActionProperty.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/textures/CCTexture2D.h"
 
@@ -244,4 +246,30 @@ int BitmapLabelEx::runActionOnGlyphs(CCAction* action)
         copy->release();
     }
     return static_cast<int>(m_glyphs->count());
+}
+
+engine::CCAction* BitmapLabelEx::runPopAction(float t1, float s1, float t2, float s2)
+{
+    const unsigned int count = m_glyphs ? m_glyphs->count() : 0;
+    if (count == 0)
+        return nullptr;
+    const float width = getTextWidth() / static_cast<float>(count);
+    const float growth = width * s1 - width;
+    const float half = static_cast<float>(count - 1) * growth / 2.0f;
+    engine::CCAction* last = nullptr;
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* glyph = static_cast<engine::CCNode*>(m_glyphs->objectAtIndex(i));
+        engine::CCFiniteTimeAction* scale =
+            engine::CCSequence::create(engine::CCScaleTo::create(t1, s1), engine::CCScaleTo::create(t2, s2));
+        engine::CCAction* action = scale;
+        if (count > 1) {
+            const float shift = growth * static_cast<float>(i) - half;
+            action = engine::CCSpawn::create(
+                scale, engine::CCSequence::create(engine::CCMoveBy::create(t1, engine::CCPoint(shift, 0)),
+                                                  engine::CCMoveBy::create(t2, engine::CCPoint(-shift, 0))));
+        }
+        glyph->runAction(action);
+        last = action;
+    }
+    return last;
 }

@@ -48,6 +48,10 @@ public:
     float getTextWidth() const { return getTextSize(true).width; }
     // Runs a copy of the action on every glyph; answers the glyph count.
     int runActionOnGlyphs(engine::CCAction* action);
+    // The text grows from its centre and returns: every glyph scales to s1 over t1, then to s2
+    // over t2, and (with more than one glyph) moves apart by the growth over t1 and back over
+    // t2. Answers the last glyph's action; null without glyphs.
+    engine::CCAction* runPopAction(float t1, float s1, float t2, float s2);
 
     engine::CCArray* getGlyphs() const { return m_glyphs; }
     engine::CCArray* getGlyphInfos() const { return m_glyphInfos; }

@@ -142,6 +142,11 @@ std::string getLvIconItemKey(int layerIndex, const std::string& key1, const std:
     return "lvIcon" + std::to_string(layerIndex) + ":" + key1 + ":" + key2;
 }
 
+std::string getLvNumItemKey(int layerIndex, const std::string& key1, const std::string& key2)
+{
+    return "lvNun" + std::to_string(layerIndex) + ":" + key1 + ":" + key2;
+}
+
 CCNode* getCachedNode(UICacheTable* table, const std::string& group, const std::string& key)
 {
     return table ? table->getNode(group, key) : nullptr;

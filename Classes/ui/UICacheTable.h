@@ -62,6 +62,8 @@ private:
 
 // The key of a unit level-label image: "lvIcon" + layer + ":" + key1 + ":" + key2.
 std::string getLvIconItemKey(int layerIndex, const std::string& key1, const std::string& key2);
+// The key of a unit level-number label: "lvNun" + layer + ":" + key1 + ":" + key2.
+std::string getLvNumItemKey(int layerIndex, const std::string& key1, const std::string& key2);
 
 // The node under (group, key) of the table, or null.
 engine::CCNode* getCachedNode(UICacheTable* table, const std::string& group, const std::string& key);

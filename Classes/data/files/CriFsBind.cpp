@@ -3,6 +3,8 @@
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
 
+#include <cstring>
+
 bool bindWithPriority(crifs::BinderHn binder, crifs::BinderHn source, const std::string& path, void* work,
                       int workSize, crifs::BindId* id, int kind, int priority)
 {
@@ -53,15 +55,17 @@ engine::CCArray* splitLines(unsigned char* buffer, std::size_t length)
         delete[] buffer;
         return lines;
     }
-    const std::string text(reinterpret_cast<const char*>(buffer), length);
-    delete[] buffer;
-    std::size_t start = 0;
-    for (std::size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
-        std::string line = text.substr(start, lf - start);
-        const std::size_t cr = line.find('\r');
-        if (cr != std::string::npos) line.erase(cr);
-        lines->addObject(engine::CCString::create(line));
-        start = lf + 1;
+    // Straight from the buffer: one allocation per line (the string's own).
+    const char* p = reinterpret_cast<const char*>(buffer);
+    const char* const end = p + length;
+    while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
+        auto* line = new engine::CCString();
+        line->m_sString.assign(p, cr ? cr : lf);
+        line->autorelease();
+        lines->addObject(line);
+        p = lf + 1;
     }
+    delete[] buffer;
     return lines;
 }

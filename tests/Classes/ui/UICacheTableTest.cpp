@@ -5,7 +5,9 @@
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCNode.h"
+#include "engine/shaders/CCShaderCache.h"
 #include "engine/sprite_nodes/CCSprite.h"
+#include "engine/textures/CCTextureCache.h"
 
 #include "tests/support/GLTestSupport.h"
 
@@ -26,6 +28,10 @@ protected:
     {
         UICacheTable::purgeShared();
         engine::CCPoolManager::sharedPoolManager()->pop();
+        // The sprites' white texture and shader programs were made in this test's own context,
+        // which ends here: later tests must not find them.
+        engine::CCTextureCache::purgeSharedTextureCache();
+        engine::CCShaderCache::purgeSharedShaderCache();
         GLTest::TearDown();
     }
     UICacheTable* table = UICacheTable::shared();
