@@ -1,12 +1,17 @@
 #include "tests/Classes/net/AnalyticsRecorder.h"
 #include "tests/Classes/net/PlayerStateFixture.h"
 
+#include "Classes/app/TextLoaders.h"
+#include "Classes/data/DataMstManager.h"
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/zvAnalyticsItemData.h"
+#include "engine/CCFileUtils.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/util/LogSink.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "platform/device_identity/DeviceIdentity.h"
 
+#include <fstream>
 #include <map>
 
 namespace {
@@ -266,6 +271,38 @@ TEST_F(AnalyticsTest, CraftAndCutSceneEvents)
     EXPECT_EQ(events[1].params.at("Type"), "Sword");
     EXPECT_EQ(events[2].params.count("Type"), 0u);
     EXPECT_EQ(events[3].params, (AnalyticsParams{{"Event Name", "Harbour Arrival"}}));
+}
+
+TEST_F(AnalyticsTest, ItemTableFileReplacesTheTableOnlyWhenItReads)
+{
+    ASSERT_TRUE(KeyTable::loadConfigured());
+    zvAnalyticsItemData::registerLoader();
+    installTextLoaders();
+    auto* registered = dynamic_cast<zvAnalyticsItemData*>(DataMstManager::shared()->getLoader("F_TEXT_ANALYTICS_ITEMS"));
+    ASSERT_NE(registered, nullptr);
+    zvAnalyticsItemData& loader = *registered;
+    EXPECT_EQ(loader.load(), 1);  // no file yet: the table stays
+    EXPECT_EQ(analytics->getTrackedItemCount(), 6u);
+
+    std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string path = folder + DataMstManager::shared()->getLocalMstFileName("F_TEXT_ANALYTICS_ITEMS");
+    std::ofstream file(path);
+    for (const char* line : {"kind^id^use^obtain^remaining^name", "30^0^1^1^1^Gil", "23^50^1^1^1^Ticket"}) {
+        std::string cipher;
+        KeyTable::encryptText(KeyRole::File, "F_TEXT_ANALYTICS_ITEMS", line, cipher);
+        file << cipher << "\n";
+    }
+    file.close();
+    EXPECT_EQ(loader.load(), 0);
+    EXPECT_EQ(analytics->getTrackedItemCount(), 2u);
+    EXPECT_EQ(analytics->findTrackedItem(23, 50).name, "Ticket");
+
+    std::ofstream(path) << "not a cipher line\n";
+    EXPECT_EQ(loader.load(), 1);
+    EXPECT_EQ(analytics->getTrackedItemCount(), 2u);
+    unregisterTextLoaderClass("zvAnalyticsItemData");
+    installTextLoaders();
 }
 
 TEST(AnalyticsDeviceId, PatternCheckAndFallbacks)
