@@ -1,6 +1,9 @@
 #include "tests/Classes/net/PlayerStateFixture.h"
 
+#include "Classes/battle/MathTbl.h"
 #include "Classes/data/MstShareFunctions.h"
+#include "Classes/data/UString.h"
+#include "Classes/ui/SharedObjectHolder.h"
 
 namespace {
 
@@ -38,6 +41,32 @@ TEST(SharedFunctions, PeriodIncludesStartAndExcludesEnd)
     EXPECT_TRUE(isTimeInPeriod(record, 1999));
     EXPECT_FALSE(isTimeInPeriod(record, 2000));
     EXPECT_TRUE(isTimeInPeriod(-5000000000LL, 5000000000LL, 4000000000LL));
+}
+
+TEST(SharedFunctions, SineTableAndSmallObjects)
+{
+    MathTbl* table = MathTbl::shared();
+    EXPECT_EQ(table, MathTbl::shared());
+    EXPECT_NEAR(table->getSin(90), 1.f, 1e-6);
+    EXPECT_NEAR(table->getCos(180), -1.f, 1e-6);
+    EXPECT_NEAR(table->getSin(-90), -1.f, 1e-6);
+    EXPECT_NEAR(table->getSin(390), 0.5f, 1e-6);
+
+    UString empty;
+    EXPECT_EQ(empty.getData(), nullptr);
+    EXPECT_EQ(empty.getLength(), 0u);
+
+    SharedObjectHolder holder;
+    holder.leadingFlag = holder.trailingFlag = true;
+    engine::CCObject* kept = new engine::CCObject();
+    kept->retain();  // the holder's reference
+    holder.objects[1] = kept;
+    EXPECT_EQ(releaseHolderObjects(&holder), &holder);
+    EXPECT_EQ(kept->retainCount(), 1u);
+    EXPECT_EQ(holder.objects[1], nullptr);
+    EXPECT_TRUE(holder.leadingFlag && holder.trailingFlag);
+    releaseHolderObjects(&holder);  // nothing left to release
+    kept->release();
 }
 
 class SharedFunctionsDefaults : public PlayerStateFixture {};
