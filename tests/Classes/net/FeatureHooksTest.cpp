@@ -8,6 +8,7 @@
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/ModelChangeUserInfo.h"
 #include "Classes/net/RateAppManager.h"
+#include "Classes/net/RateAppScene.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/SelectItemInfo.h"
 #include "Classes/net/UserConfigInfo.h"
@@ -124,6 +125,54 @@ TEST_F(RateAppTest, ReviewPageNeedsAnOpenableAddress)
     manager->openReviewPage();
     EXPECT_FALSE(manager->isReviewPending());
     EXPECT_TRUE(platform::UrlOpener::shared().opened().empty());
+}
+
+class ScriptedRateAppScene : public RateAppScene {
+public:
+    int sent = 0;
+    int closed = 0;
+
+protected:
+    void sendRewardRequest() override { ++sent; }
+    void closeScene() override { ++closed; }
+};
+
+TEST_F(RateAppTest, SceneFlowClaimsOnceAndDecidesOnTheAnswer)
+{
+    UserInfo::shared()->setRateAppPending(true);
+    for (int i = 0; i < 5; ++i) manager->countFinishedMission();
+    ScriptedRateAppScene* scene = new ScriptedRateAppScene();
+    EXPECT_FALSE(UserInfo::shared()->getRateAppPending());
+
+    // Reward granted: the review page waits for the home screen.
+    scene->onButtonTag(scene->getTagBase() + RateAppScene::kRateTag);
+    EXPECT_EQ(scene->sent, 1);
+    EXPECT_TRUE(scene->isClaimPending());
+    scene->checkServerMessage();
+    EXPECT_EQ(scene->closed, 0);  // no answer yet
+    EXPECT_TRUE(answer("VaAm7WzL", "{\"DCXPudyl\":1}"));
+    scene->checkServerMessage();
+    EXPECT_EQ(scene->closed, 1);
+    EXPECT_FALSE(scene->isClaimPending());
+    EXPECT_FALSE(UserInfo::shared()->getRateAppPending());
+    EXPECT_TRUE(manager->isReviewPending());
+    EXPECT_EQ(manager->getPromptCount(), 5);
+
+    // Not granted: the prompt starts counting again.
+    scene->onRate();
+    EXPECT_TRUE(answer("VaAm7WzL", "{\"DCXPudyl\":0}"));
+    scene->checkServerMessage();
+    EXPECT_EQ(manager->getPromptCount(), 0);
+    EXPECT_EQ(scene->closed, 2);
+
+    // A device that cannot open the review page: "Rate" acts as "Later".
+    platform::UrlOpener::shared().reset();
+    manager->countFinishedMission();
+    scene->onButtonTag(scene->getTagBase() + RateAppScene::kRateTag);
+    EXPECT_EQ(scene->sent, 2);
+    EXPECT_EQ(scene->closed, 3);
+    EXPECT_EQ(manager->getPromptCount(), 0);
+    scene->release();
 }
 
 class ModelChangeTest : public PlayerStateFixture {
