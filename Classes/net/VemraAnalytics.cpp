@@ -7,6 +7,7 @@
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserTeamInfo.h"
+#include "Classes/util/LogSink.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -144,6 +145,7 @@ int VemraAnalytics::getHolding(int kind, int id) const
 
 void VemraAnalytics::logRevenue(const RevenueInfo& revenue, int serviceIndex)
 {
+    LogSink::registerSecret(revenue.receipt);
     RevenueInfo copy = revenue;
     SaveData* save = SaveData::shared();
     const bool firstPayment = !save->isPayingUser();
@@ -307,7 +309,9 @@ void VemraAnalytics::logIapEvent(int stage, const std::string& productId, const 
     AnalyticsParams params = extraParams ? *extraParams : AnalyticsParams();
     for (const char* key : {"Receipt", "Transaction"}) {
         auto it = params.find(key);
-        if (it != params.end()) it->second = EventTracker::receiptTail(it->second);
+        if (it == params.end()) continue;
+        LogSink::registerSecret(it->second);
+        it->second = EventTracker::receiptTail(it->second);
     }
     params["Product"] = productId;
     logEvent(std::string("[IAP Logs]") + " " + kVemraAnalyticsIapStages[stage], params, 0);
