@@ -9,8 +9,8 @@
 #include "Classes/net/UserTeamInfo.h"
 #include "Classes/util/LogSink.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 namespace {
 
