@@ -668,6 +668,13 @@ void messageScriptSeeds()
     seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
 }
 
+void xmlResourceSeeds()
+{
+    seed("xmlresource", "attributes.xml", "<list><item name=\"lamp\" size=\"2\"/>a&amp;b<![CDATA[<c>]]></list>");
+    seed("xmlresource", "unclosed.xml", "<a><b>x</a>");
+    seed("xmlresource", "entity.xml", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -707,6 +714,7 @@ int main(int argc, char** argv)
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();
+    xmlResourceSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -13,7 +13,7 @@ PACKAGES=(
   # headless OpenGL ES 2.0 through EGL on Mesa
   libegl-dev libgles-dev libgl1-mesa-dri
   # engine libraries
-  uthash-dev zlib1g-dev libminizip-dev libtinyxml2-dev libplist-dev
+  uthash-dev zlib1g-dev libminizip-dev libtinyxml2-dev libplist-dev libxml2-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libwebp-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-droid-fallback
   libopenal-dev libsndfile1-dev

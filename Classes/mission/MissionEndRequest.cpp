@@ -92,7 +92,7 @@ void MissionEndRequest::addResultCount(BaseRequest* request)
 
 void MissionEndRequest::reportTutorialStep(VemraAnalytics* analytics, int missionId)
 {
-    if (!analytics || !analytics->getTutorialReportFlag()) return;
+    if (!analytics || !analytics->isStepReportPending()) return;
     const char* name = nullptr;
     int step = -1;
     if (missionId == 1110101) {
@@ -102,14 +102,8 @@ void MissionEndRequest::reportTutorialStep(VemraAnalytics* analytics, int missio
         name = "Skill Tutorial";
         step = 15;
     }
-    SaveData* save = SaveData::shared();
-    if (name && save->getTutorialStep() < step) {
-        const std::map<std::string, std::string> params = {{"Tutorial Step", name}};
-        analytics->logEvent("Tutorial Complete", params, 0);
-        analytics->logEvent("tutorial_complete", params, 1);
-        save->setTutorialStep(step);
-    }
-    analytics->setTutorialReportFlag(false);
+    if (name) analytics->reportTutorialComplete(name, step);
+    analytics->setStepReportPending(false);
 }
 
 void MissionEndRequest::buildParams()

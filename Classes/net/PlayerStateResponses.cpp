@@ -1,5 +1,7 @@
 #include "Classes/net/PlayerStateResponses.h"
 
+#include "Classes/net/RateAppRewardResponse.h"
+
 #include "Classes/net/ServerTimeInfo.h"
 #include "Classes/net/ServerTimeInfoResponse.h"
 #include "Classes/net/UserActualInfoResponse.h"
@@ -17,6 +19,7 @@ void registerPlayerStateResponses()
     UserInfo::shared();
     ServerTimeInfo::shared();
     UserInfoResponse::registerTag();
+    RateAppRewardResponse::registerTag();
     UserActualInfoResponse::registerTag();
     UserTeamInfoResponse::registerTag();
     ServerTimeInfoResponse::registerTag();

@@ -63,6 +63,9 @@ public:
 
     // "4,5".
     void resetUnitLockRank();
+    // Adds a rarity to the lock list: nothing when the list holds it; -1 makes the list "-1";
+    // any other rarity drops the "-1" entries and is appended after a ",".
+    void addUnitLockRank(int rank);
 
 private:
     UserConfigInfo() = default;

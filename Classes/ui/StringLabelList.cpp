@@ -16,6 +16,7 @@
 #include "engine/sprite_nodes/CCSprite.h"
 
 #include <algorithm>
+#include <map>
 
 ScopedLabelFont::ScopedLabelFont(const std::string& fontName) : m_previous(StringLabel::setCurrentFontName(fontName))
 {
@@ -66,6 +67,18 @@ std::string StringLabelList::getJoinedText() const
     for (StringLabel* line : getLines())
         if (std::find(m_shadows.begin(), m_shadows.end(), line) == m_shadows.end()) joined += line->getString();
     return joined;
+}
+
+float StringLabelList::getMaxLineWidth(const StringLabelList* list)
+{
+    if (!list) return 0.f;
+    std::map<float, float> lineWidths;
+    for (StringLabel* piece : list->getLines())
+        if (std::find(list->m_shadows.begin(), list->m_shadows.end(), piece) == list->m_shadows.end())
+            lineWidths[piece->getLineY()] += piece->getContentSize().width;
+    float widest = 0.f;
+    for (const auto& line : lineWidths) widest = std::max(widest, line.second);
+    return widest;
 }
 
 void StringLabelList::fillLayout(LabelLayout& layout, const std::string& text) const

@@ -91,6 +91,9 @@ public:
     std::vector<StringLabel*> getLines() const;
     // The texts of the lines without their shadow twins, joined.
     std::string getJoinedText() const;
+    // The widest line of the list: per line, the summed content widths of its pieces (shadow
+    // twins left out; pieces of one line share their line y). 0 for a null or empty list.
+    static float getMaxLineWidth(const StringLabelList* list);
     int getTextHeight() const { return static_cast<int>(getContentSize().height); }
     int getTextWidth() const { return static_cast<int>(getContentSize().width); }
 

@@ -7,6 +7,7 @@
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/VemraAnalytics.h"
+#include "tests/Classes/net/AnalyticsRecorder.h"
 
 class MissionResultGroupsTest : public RequestFixture {
 protected:
@@ -16,8 +17,8 @@ protected:
         info->clear();
         MissionMstList::shared()->clear();
         TimeMissionMstList::shared()->clear();
-        VemraAnalytics::shared()->clearLoggedEvents();
-        VemraAnalytics::shared()->setTutorialReportFlag(false);
+        installRecordingTrackers();
+        VemraAnalytics::shared()->setStepReportPending(false);
     }
     void TearDown() override
     {
@@ -132,26 +133,27 @@ TEST_F(MissionResultGroupsTest, TutorialReportLogsOnceAndAlwaysClearsTheFlag)
     VemraAnalytics* analytics = VemraAnalytics::shared();
     for (const Case& c : cases) {
         storeTutorialStep(c.storedStep);
-        analytics->clearLoggedEvents();
-        analytics->setTutorialReportFlag(true);
+        clearRecordedEvents();
+        analytics->setStepReportPending(true);
         MissionEndRequest::reportTutorialStep(analytics, c.missionId);
-        EXPECT_FALSE(analytics->getTutorialReportFlag());
+        EXPECT_FALSE(analytics->isStepReportPending());
         EXPECT_EQ(SaveData::shared()->getTutorialStep(), c.stepAfter) << c.missionId;
-        ASSERT_EQ(analytics->getLoggedEvents().size(), c.logs ? 2u : 0u) << c.missionId;
+        const std::vector<RecordedEvent> events = recordedEvents();
+        ASSERT_EQ(events.size(), c.logs ? 2u : 0u) << c.missionId;
         if (c.logs) {
-            EXPECT_EQ(analytics->getLoggedEvents()[0].name, "Tutorial Complete");
-            EXPECT_EQ(analytics->getLoggedEvents()[0].serviceIndex, 0);
-            EXPECT_EQ(analytics->getLoggedEvents()[1].name, "tutorial_complete");
-            EXPECT_EQ(analytics->getLoggedEvents()[1].serviceIndex, 1);
-            EXPECT_EQ(analytics->getLoggedEvents()[1].params.at("Tutorial Step"),
+            EXPECT_EQ(events[0].name, "Tutorial Complete");
+            EXPECT_EQ(events[0].service, 0);
+            EXPECT_EQ(events[1].name, "tutorial_complete");
+            EXPECT_EQ(events[1].service, 1);
+            EXPECT_EQ(events[1].params.at("Tutorial Step"),
                       c.missionId == 1110101 ? "Basic Tutorial" : "Skill Tutorial");
         }
     }
     // Without the flag nothing is asked.
     storeTutorialStep(0);
-    analytics->clearLoggedEvents();
+    clearRecordedEvents();
     MissionEndRequest::reportTutorialStep(analytics, 1110101);
-    EXPECT_TRUE(analytics->getLoggedEvents().empty());
+    EXPECT_TRUE(recordedEvents().empty());
     EXPECT_EQ(SaveData::shared()->getTutorialStep(), 0);
 }
 

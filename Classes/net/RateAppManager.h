@@ -1,0 +1,44 @@
+#pragma once
+// The two flags of the rate-the-app flow, the per-user prompt counter and the store's review
+// page. The review address is built from the store host (the setting CLIENT_STORE_HOST, read on
+// first use; tests set it) and the product's store id (the key table's "store_app_id").
+// Without a host the page cannot be opened, and "Rate" acts as "Later". Main thread only.
+
+#include "engine/CCObject.h"
+
+#include <string>
+
+class RateAppManager : public engine::CCObject {
+public:
+    static constexpr int kPromptCount = 5;
+
+    static RateAppManager* shared();
+
+    virtual bool isPromptSuppressed() const { return promptSuppressed; }
+    virtual void setPromptSuppressed(bool suppressed) { promptSuppressed = suppressed; }
+    virtual bool isReviewPending() const { return reviewPending; }
+    virtual void setReviewPending(bool pending) { reviewPending = pending; }
+
+    // Clears the suppression and stores "0" under the current user's counter.
+    void resetPrompt();
+    // The current user's count of finished missions (0 when none is stored).
+    int getPromptCount() const;
+    // After a mission result: one more, while the reward is not granted and the count is at
+    // most 4, so the count never passes 5.
+    void countFinishedMission();
+
+    // The store's review address of this app; empty without a store host or store id.
+    std::string buildReviewAddress() const;
+    bool canOpenReviewPage() const;
+    // Clears reviewPending and opens the review page when the system can.
+    void openReviewPage();
+
+    static std::string getStoreHost();
+    static void setStoreHost(const std::string& host);
+
+private:
+    RateAppManager() = default;
+
+    bool promptSuppressed = false;
+    bool reviewPending = false;
+};

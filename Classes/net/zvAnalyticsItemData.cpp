@@ -1,0 +1,25 @@
+#include "Classes/net/zvAnalyticsItemData.h"
+
+#include "Classes/app/EncryptedTextFile.h"
+#include "Classes/app/TextLoaders.h"
+#include "Classes/data/DataMstManager.h"
+#include "Classes/data/TextTableRows.h"
+#include "Classes/net/VemraAnalytics.h"
+
+#include <string>
+
+int zvAnalyticsItemData::load()
+{
+    const std::string path = DataMstManager::shared()->getLocalMstPath(getMstKey());
+    std::string text;
+    if (!decryptTextFile(path, getDecodeKey(), text) || text.empty()) return 1;
+    VemraAnalytics::shared()->loadItemTable(text);
+    return 0;
+}
+
+void zvAnalyticsItemData::registerLoader()
+{
+    registerTextLoaderClass("zvAnalyticsItemData", [](const TextTableRow& row) -> MstDataLoader* {
+        return new zvAnalyticsItemData(row.key, row.fileName, row.decodeKey);
+    });
+}
