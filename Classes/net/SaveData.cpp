@@ -1,9 +1,11 @@
 #include "Classes/net/SaveData.h"
 
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/UserConfigInfo.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/text/ConvertHelpers.h"
+#include "Classes/util/text/TextSplit.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -384,7 +386,7 @@ void SaveData::setPayingUser(bool paying)
 
 void SaveData::loadPayingUser()
 {
-    if (std::optional<std::string> stored = loadUserDefault("pa_user")) m_payingUser = *stored == "1";
+    if (std::optional<std::string> stored = loadUserDefault("pa_user")) m_payingUser = StrToInt(*stored) != 0;
 }
 
 void SaveData::setTutorialStep(int step)
@@ -402,7 +404,41 @@ void SaveData::loadTutorialStep()
 void SaveData::loadMapResourceRedownload()
 {
     if (std::optional<std::string> stored = loadUserDefault("map_res_redownload"))
-        m_mapResourceRedownload = *stored == "1";
+        m_mapResourceRedownload = StrToInt(*stored) != 0;
+}
+
+void SaveData::loadConfig()
+{
+    const std::optional<std::string> stored = loadUserDefault("config");
+    if (!stored)
+        return;
+    // The settings in the order the option screens write the line; field 18 is written as "0"
+    // and never read. A shorter line from an older version leaves the rest at their defaults.
+    UserConfigInfo* config = UserConfigInfo::shared();
+    using Setter = void (UserConfigInfo::*)(int);
+    static const Setter kSetters[] = {
+        &UserConfigInfo::setOption1,  &UserConfigInfo::setOption2,  &UserConfigInfo::setOption3,
+        &UserConfigInfo::setOption4,  &UserConfigInfo::setOption5,  &UserConfigInfo::setOption6,
+        &UserConfigInfo::setOption7,  &UserConfigInfo::setOption8,  &UserConfigInfo::setOption9,
+        &UserConfigInfo::setOption10, &UserConfigInfo::setOption11, &UserConfigInfo::setOption12,
+        &UserConfigInfo::setOption13, &UserConfigInfo::setOption14, &UserConfigInfo::setOption15,
+        &UserConfigInfo::setOption16, &UserConfigInfo::setOption17, &UserConfigInfo::setOption18,
+        nullptr,                      &UserConfigInfo::setOption19, &UserConfigInfo::setOption20,
+        &UserConfigInfo::setOption21, &UserConfigInfo::setOption22,
+    };
+    const std::vector<std::string> fields = tokenize(*stored, ",");
+    const std::size_t count = std::min(fields.size(), sizeof kSetters / sizeof kSetters[0]);
+    for (std::size_t k = 0; k < count; ++k)
+        if (kSetters[k])
+            (config->*kSetters[k])(StrToInt(fields[k]));
+}
+
+void SaveData::loadFacebookBind()
+{
+    if (std::optional<std::string> stored = loadUserDefault("facebook_bind")) {
+        const int state = StrToInt(*stored);
+        UserInfo::shared()->setSocialBindState(state == 0 || state == 1 ? state : 0);
+    }
 }
 
 bool SaveData::isEarlyBirdOfferDue() const
@@ -460,24 +496,45 @@ int SaveData::getMapResourceVersion(int mapResourceId) const
     return loadInt("map_res_ver_" + saveDataDecimal(mapResourceId));
 }
 
-void SaveData::saveMissionReinforcement(const std::string& text, const std::string& keyName)
+void SaveData::saveEnciphered(const char* settingKey, const std::string& text, const std::string& keyName)
 {
     std::string cipherText;
     KeyTable::encryptText(KeyRole::Record, keyName, text.c_str(), cipherText);
-    saveUserDefault("mission_reinforcement", cipherText);
+    saveUserDefault(settingKey, cipherText);
+}
+
+std::string SaveData::loadDeciphered(const char* settingKey, const std::string& keyName)
+{
+    const std::optional<std::string> stored = loadUserDefault(settingKey);
+    std::string text;
+    if (!stored || stored->empty() || !KeyTable::decryptText(KeyRole::Record, keyName, stored->c_str(), text))
+        return std::string();
+    return text;
+}
+
+void SaveData::saveMissionReinforcement(const std::string& text, const std::string& keyName)
+{
+    saveEnciphered("mission_reinforcement", text, keyName);
 }
 
 std::string SaveData::loadMissionReinforcement(const std::string& keyName) const
 {
-    const std::optional<std::string> stored = loadUserDefault("mission_reinforcement");
-    std::string text;
-    if (!stored || !KeyTable::decryptText(KeyRole::Record, keyName, stored->c_str(), text)) return std::string();
-    return text;
+    return loadDeciphered("mission_reinforcement", keyName);
 }
 
 bool SaveData::hasMissionReinforcement(const std::string& keyName) const
 {
     return !loadMissionReinforcement(keyName).empty();
+}
+
+void SaveData::saveMissionSuspend(const std::string& record, const std::string& keyName)
+{
+    saveEnciphered("mission_suspend", record, keyName);
+}
+
+bool SaveData::hasMissionSuspend(const std::string& keyName) const
+{
+    return !loadDeciphered("mission_suspend", keyName).empty();
 }
 
 void SaveData::setEventBadge(const std::string& menuName, const std::string& value)

@@ -1,6 +1,11 @@
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/InterfaceLayer.h"
+#include "Classes/app/NativeCallbackHandler.h"
 #include "Classes/app/StartupScene.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/net/UserState.h"
+#include "Classes/util/LayerUtils.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
 #include "engine/platform/CCDirectorCaller.h"
@@ -33,8 +38,8 @@ protected:
         PlatformSettings::reset();
         UIApplication::shared()->reset();
         // What the game writes (the user defaults) stays in the test's own folder.
-        platform::setWritableDataRoot(dataDir.path());
-        platform::PlatformUserDefaults::resetStandard();
+        ::engine::platform::setWritableDataRoot(dataDir.path());
+        ::engine::platform::PlatformUserDefaults::resetStandard();
     }
     void TearDown() override
     {
@@ -46,8 +51,12 @@ protected:
             EXPECT_EQ(FramePacer::shared()->linkCount(), 0);
         }
         delete CCEGLView::sharedEGLView();
-        platform::PlatformUserDefaults::resetStandard();
-        platform::setWritableDataRoot("");
+        // The game's shared screen objects start afresh in the next test.
+        InterfaceLayer::purgeShared();
+        GameLayer::purgeShared();
+        NativeCallbackHandler::purgeShared();
+        ::engine::platform::PlatformUserDefaults::resetStandard();
+        ::engine::platform::setWritableDataRoot("");
     }
 
     void launch(float widthPoints, float heightPoints)
@@ -111,30 +120,35 @@ TEST_F(AppLaunchTest, AHeadlessLaunchRunsPacedFramesAndSavesTheLastOne)
     image->release();
 }
 
-TEST_F(AppLaunchTest, TheDesignResolutionFollowsTheDevice)
+TEST_F(AppLaunchTest, TheDesignResolutionAndScreenKindFollowTheDevice)
 {
+    // Frames in pixels at two pixels a point.
     struct Case {
         const char* name;
         PlatformSettings::Idiom idiom;
         CCSize screenPoints;
-        CCSize design;
+        float designHeight;
         ResolutionPolicy policy;
+        int screenKind;
     } cases[] = {
-        {"3:2 phone", PlatformSettings::kIdiomPhone, {320, 480}, {640, 960}, kResolutionExactFit},
-        {"tall phone", PlatformSettings::kIdiomPhone, {375, 667}, {640, 1136}, kResolutionNoBorder},
-        {"wide phone", PlatformSettings::kIdiomPhone, {400, 500}, {640, 960}, kResolutionShowAll},
-        {"tablet", PlatformSettings::kIdiomPad, {768, 1024}, {640, 960}, kResolutionShowAll},
+        {"640x960 phone", PlatformSettings::kIdiomPhone, {320, 480}, 960, kResolutionExactFit, 4},
+        {"640x1136 phone", PlatformSettings::kIdiomPhone, {320, 568}, 1136, kResolutionNoBorder, 3},
+        {"1242x2208 phone", PlatformSettings::kIdiomPhone, {621, 1104}, 1136, kResolutionShowAll, 3},
+        {"320x480 phone", PlatformSettings::kIdiomPhone, {160, 240}, 960, kResolutionShowAll, 4},
+        {"tablet", PlatformSettings::kIdiomPad, {768, 1024}, 960, kResolutionExactFit, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlatformSettings::setDeviceIdiom(c.idiom);
         launch(c.screenPoints.width, c.screenPoints.height);
         CCEGLView* glView = CCEGLView::sharedEGLView();
-        EXPECT_TRUE(glView->getDesignResolutionSize().equals(c.design));
+        EXPECT_TRUE(glView->getDesignResolutionSize().equals(CCSize(640, c.designHeight)));
         EXPECT_EQ(glView->getResolutionPolicy(), c.policy);
-        EXPECT_TRUE(CCDirector::sharedDirector()->getWinSize().equals(c.design));
+        EXPECT_EQ(UserState::shared()->getScreenKind(), c.screenKind);
+        EXPECT_EQ(isSystemBarEnabled(), c.screenKind == 3);
         TearDown();
         UIApplication::shared()->reset();
+        SetUp();
         launched = false;
     }
 }
@@ -176,7 +190,7 @@ TEST_F(AppLaunchTest, PausingTheLaunchedGameWritesTheRetireMarkersToTheSaveData)
 {
     launch(320, 480);
     CCDirector* director = CCDirector::sharedDirector();
-    platform::PlatformUserDefaults& store = platform::PlatformUserDefaults::standard();
+    ::engine::platform::PlatformUserDefaults& store = ::engine::platform::PlatformUserDefaults::standard();
     store.setString("suspend_restart_flg", "1");
     director->setColosseumBattle(true);
     EXPECT_EQ(store.getString("clsm_retire"), "invalid");
@@ -185,8 +199,8 @@ TEST_F(AppLaunchTest, PausingTheLaunchedGameWritesTheRetireMarkersToTheSaveData)
     EXPECT_EQ(store.getString("clsm_retire"), "valid");
     EXPECT_EQ(store.getString("suspend_restart_flg"), "");
     // Written through to the file, where the next start reads it.
-    platform::PlatformUserDefaults onDisk(platform::writableDataRoot() +
-                                          platform::PlatformUserDefaults::kStandardFileName);
+    ::engine::platform::PlatformUserDefaults onDisk(::engine::platform::writableDataRoot() +
+                                          ::engine::platform::PlatformUserDefaults::kStandardFileName);
     EXPECT_EQ(onDisk.getString("clsm_retire"), "valid");
 
     UIApplication::shared()->becomeActive();
