@@ -415,22 +415,36 @@ void SaveData::loadConfig()
     // The settings in the order the option screens write the line; field 18 is written as "0"
     // and never read. A shorter line from an older version leaves the rest at their defaults.
     UserConfigInfo* config = UserConfigInfo::shared();
-    using Setter = void (UserConfigInfo::*)(int);
-    static const Setter kSetters[] = {
-        &UserConfigInfo::setOption1,  &UserConfigInfo::setOption2,  &UserConfigInfo::setOption3,
-        &UserConfigInfo::setOption4,  &UserConfigInfo::setOption5,  &UserConfigInfo::setOption6,
-        &UserConfigInfo::setOption7,  &UserConfigInfo::setOption8,  &UserConfigInfo::setOption9,
-        &UserConfigInfo::setOption10, &UserConfigInfo::setOption11, &UserConfigInfo::setOption12,
-        &UserConfigInfo::setOption13, &UserConfigInfo::setOption14, &UserConfigInfo::setOption15,
-        &UserConfigInfo::setOption16, &UserConfigInfo::setOption17, &UserConfigInfo::setOption18,
-        nullptr,                      &UserConfigInfo::setOption19, &UserConfigInfo::setOption20,
-        &UserConfigInfo::setOption21, &UserConfigInfo::setOption22,
-    };
     const std::vector<std::string> fields = tokenize(*stored, ",");
-    const std::size_t count = std::min(fields.size(), sizeof kSetters / sizeof kSetters[0]);
-    for (std::size_t k = 0; k < count; ++k)
-        if (kSetters[k])
-            (config->*kSetters[k])(StrToInt(fields[k]));
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const int value = StrToInt(fields[k]);
+        switch (k) {
+        case 0: config->setOption1(value); break;
+        case 1: config->setOption2(value); break;
+        case 2: config->setOption3(value); break;
+        case 3: config->setOption4(value); break;
+        case 4: config->setOption5(value); break;
+        case 5: config->setOption6(value); break;
+        case 6: config->setOption7(value); break;
+        case 7: config->setOption8(value); break;
+        case 8: config->setOption9(value); break;
+        case 9: config->setOption10(value); break;
+        case 10: config->setOption11(value); break;
+        case 11: config->setOption12(value); break;
+        case 12: config->setOption13(value); break;
+        case 13: config->setOption14(value); break;
+        case 14: config->setOption15(value); break;
+        case 15: config->setOption16(value); break;
+        case 16: config->setOption17(value); break;
+        case 17: config->setOption18(value); break;
+        case 18: break;
+        case 19: config->setOption19(value); break;
+        case 20: config->setOption20(value); break;
+        case 21: config->setOption21(value); break;
+        case 22: config->setOption22(value); break;
+        default: break;
+        }
+    }
 }
 
 void SaveData::loadFacebookBind()
