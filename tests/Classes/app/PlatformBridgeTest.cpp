@@ -6,6 +6,9 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/ui/ExternalLinks.h"
+#include "Classes/ui/HowToPlay.h"
+#include "Classes/ui/RecommendScene.h"
+#include "Classes/ui/WebViewCommon.h"
 #include "Classes/util/platform/PlatformObjects.h"
 #include "engine/CCArray.h"
 #include "engine/CCBool.h"
@@ -236,4 +239,32 @@ TEST_F(ExternalLinksTest, SupportCallsReachTheServiceAndTheRateAlertAnswersItsCa
     EXPECT_TRUE(::platform::CustomerSupport::shared().fireRateAlert(2));
     EXPECT_EQ(results, (std::vector<int>{2}));
     EXPECT_FALSE(::platform::CustomerSupport::shared().fireRateAlert(1));
+}
+
+TEST(ScreenPiecesTest, WebViewClosesOnceAndTheHelpMenuGoesBackToTheMenuTop)
+{
+    WebViewCommon web;
+    EXPECT_FALSE(web.isWebViewOpen());
+    int closes = 0;
+    web.closeWebView();
+    web.setOpened([&] { ++closes; });
+    EXPECT_TRUE(web.isWebViewOpen());
+    web.closeWebView();
+    web.closeWebView();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(web.getState(), WebViewCommon::kClosed);
+
+    HowToPlay* help = new HowToPlay();
+    help->retain();
+    help->checkResourceDownload();
+    EXPECT_FALSE(help->isDownloadCheck());
+    help->onBack();
+    ASSERT_NE(help->getNextScene(), nullptr);
+    EXPECT_EQ(help->getNextScene()->getSceneName(), "MenuTopScene");
+    help->release();
+
+    RecommendScene* recommend = new RecommendScene();
+    recommend->retain();
+    EXPECT_EQ(recommend->getResult(), 0);
+    recommend->release();
 }
