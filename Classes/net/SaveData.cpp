@@ -139,7 +139,10 @@ std::string getKeychainPassword(const std::string& service)
 
 bool updateKeychainPassword(const std::string& service, const std::string& account, const std::string& password)
 {
-    return saveDataKeychain().write(service, account, password) == platform::Keychain::Status::Ok;
+    // The identity stays on this device: a backup restored elsewhere must not carry it along.
+    return saveDataKeychain().write(service, account, password,
+                                    platform::Keychain::kAccessibleAfterFirstUnlockThisDeviceOnly) ==
+           platform::Keychain::Status::Ok;
 }
 
 bool deleteKeychainPassword(const std::string& account, const std::string& service)

@@ -14,6 +14,7 @@
 #include "engine/platform/WritableDataRoot.h"
 #include "engine/support/CCUserDefault.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/keychain/Keychain.h"
 #include "platform/local_notifications/LocalNotifications.h"
 #include "tests/support/TempDir.h"
 
@@ -165,6 +166,17 @@ TEST_F(LocalSettingsTest, SmallStoredValuesReadAsTheirFeaturesNeed)
     EXPECT_EQ(getInstalledAssetVersion(), "1.4.2");
     clearInstalledAssetVersion();
     EXPECT_EQ(getInstalledAssetVersion(), "");
+}
+
+TEST_F(LocalSettingsTest, TheIdentityItemStaysOnThisDevice)
+{
+    ::platform::Keychain& keychain = ::platform::Keychain::shared();
+    keychain.reset();
+    keychain.setRootFolder(root.path());
+    ASSERT_TRUE(updateKeychainPassword(SaveData::kKeychainService, "u-88", "Tessaly,0,1,0,0,0,c9"));
+    EXPECT_EQ(keychain.accessibility(SaveData::kKeychainService, "u-88"),
+              ::platform::Keychain::kAccessibleAfterFirstUnlockThisDeviceOnly);
+    keychain.reset();
 }
 
 TEST_F(LocalSettingsTest, TheMissionSuspendRecordIsOnlyThereUnderItsKey)
