@@ -147,11 +147,13 @@ void AppController::applicationDidBecomeActive()
 
 void AppController::applicationDidEnterBackground()
 {
+    ::platform::OfferWall::shared().endSession();
     engine::CCApplication::sharedApplication()->applicationDidEnterBackground();
 }
 
 void AppController::applicationWillEnterForeground()
 {
+    ::platform::OfferWall::shared().startSession();
     m_enterForeground = true;
     clearNotificationBadge();
     scheduleRecoveryReminder();
@@ -175,6 +177,7 @@ void AppController::didRegisterForRemoteNotifications(const std::vector<unsigned
         text += kDigits[byte & 0x0f];
     }
     UserState::shared()->setPushToken(text);
+    ::platform::OfferWall::shared().setDeviceToken(token);
 }
 
 void AppController::didReceiveLocalNotification(int notificationSerial, int applicationState)

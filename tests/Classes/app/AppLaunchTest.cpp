@@ -13,6 +13,7 @@
 #include "platform/customer_support/CustomerSupport.h"
 #include "platform/game_center/GameCenter.h"
 #include "platform/local_notifications/LocalNotifications.h"
+#include "platform/offer_wall/OfferWall.h"
 #include "platform/reachability/Reachability.h"
 #include "platform/social/SocialPlugin.h"
 #include "Classes/app/InterfaceLayer.h"
@@ -87,6 +88,7 @@ protected:
         ::platform::CrashReporter::shared().reset();
         ::platform::Reachability::shared().reset();
         ::platform::GameCenter::shared().reset();
+        ::platform::OfferWall::shared().reset();
         criatom::testControl().failInitialize(false);
         GameCenter::purgeShared();
     }
@@ -330,6 +332,13 @@ TEST_F(AppLaunchTest, TheLaunchRegistersStartsTheSdksAndRunsTheStartupScene)
     EXPECT_EQ(getNetworkStatus(), 1);
     FramePacer::shared()->step(2);
     EXPECT_NE(dynamic_cast<StartupScene*>(CCDirector::sharedDirector()->getRunningScene()), nullptr);
+
+    // The offer wall: the token first, connected with its key; its session follows the app.
+    UIApplication::shared()->enterBackground();
+    UIApplication::shared()->enterForeground();
+    EXPECT_EQ(::platform::OfferWall::shared().calls(),
+              (std::vector<std::string>{"token:4", "connect", "session:end", "session:start"}));
+    EXPECT_TRUE(controller.isEnterForeground());
 }
 
 TEST_F(AppLaunchTest, ThreeFailedAudioStartsEndTheProcessBeforeAnyScene)
