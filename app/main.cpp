@@ -215,6 +215,7 @@ int main(int argc, char** argv)
     // Popping the last scene ends the engine at the next turn of the loop.
     director->popScene();
     director->mainLoop();
+    s_application.shutdown();
 
     if (!saved) {
         std::fprintf(stderr, "client: could not write %s\n", options.output.c_str());

@@ -1,7 +1,9 @@
 #include "Classes/app/AppDelegate.h"
 
 #include "Classes/app/LocalizationManager.h"
+#include "Classes/app/NativeCallbackHandler.h"
 #include "Classes/app/StartupScene.h"
+#include "Classes/app/GameCenter.h"
 #include "Classes/app/TextLoaders.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/ResourceLocale.h"
@@ -12,48 +14,159 @@
 #include "Classes/net/PlayerStateResponses.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/net/UserState.h"
 #include "Classes/net/VemraAnalytics.h"
 #include "Classes/net/zvAdManager.h"
+#include "Classes/ui/DisplayResolutionManager.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/util/LayerUtils.h"
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
+#include "engine/CCScheduler.h"
+#include "engine/EngineVersion.h"
 #include "engine/platform/CCEGLView.h"
+#include "engine/CCFileUtils.h"
+#include "platform/customer_support/CustomerSupport.h"
 #include "platform/download_task/TransferPump.h"
+#include "platform/cri_atom/CriAtom.h"
 #include "platform/cri_atom/OpenAlSink.h"
+#include "platform/cri_fs/CriFs.h"
+#include "platform/local_notifications/LocalNotifications.h"
+#include "platform/social/SocialPlugin.h"
 
-using namespace engine;
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
-// The game is laid out for a 640-point-wide portrait screen: 960 points tall, or 1136 on
-// the taller phones.
-constexpr float kDesignWidth = 640.0f;
-constexpr float kDesignHeight = 960.0f;
-constexpr float kTallDesignHeight = 1136.0f;
+constexpr float kAppDelegateDesignWidth = 640.0f;
+constexpr int kAppDelegateSoundAttempts = 3;
 
-struct DesignChoice {
-    CCSize size;
-    ResolutionPolicy policy;
+std::function<void(int)>& appDelegateExitHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+struct AppDelegateDesign {
+    float height;
+    engine::ResolutionPolicy policy;
+    int screenKind;
 };
 
-DesignChoice chooseDesign(TargetPlatform platform, const CCSize& frame)
-{
-    // A tablet shows the whole phone layout with borders.
-    if (platform == kTargetIpad || frame.width <= 0.0f)
-        return {CCSize(kDesignWidth, kDesignHeight), kResolutionShowAll};
-    const float aspect = frame.height / frame.width;
-    // A 2:3 phone matches the layout exactly (up to rounding of its pixel size).
-    if (aspect > 1.49f && aspect < 1.51f)
-        return {CCSize(kDesignWidth, kDesignHeight), kResolutionExactFit};
-    // Tall phones get the tall layout, filling the screen.
-    if (aspect >= kTallDesignHeight / kDesignWidth - 0.01f)
-        return {CCSize(kDesignWidth, kTallDesignHeight), kResolutionNoBorder};
-    return {CCSize(kDesignWidth, kDesignHeight), kResolutionShowAll};
-}
+// Engine system-language codes (English, Chinese, French, Italian, German, Spanish, Dutch,
+// Russian, Korean, Japanese, Hungarian, Portuguese) to game language ids; later codes give 0.
+const int kAppDelegateLanguageIds[] = {0, 6, 1, 3, 2, 5, 0, 0, 7, 0, 0, 4};
 
 } // namespace
 
 AppDelegate::AppDelegate() = default;
-AppDelegate::~AppDelegate() = default;
+
+AppDelegate::~AppDelegate()
+{
+    shutdown();
+}
+
+void AppDelegate::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    // The sound player with the audio kit, then the file-system kit with its archive loader.
+    VemraSoundPlayer::purgeShared();
+    if (criatom::isInitialized())
+        criatom::finalizeLibrary();
+    FileManager::purgeShared();
+    if (crifs::isInitialized())
+        crifs::finalizeLibrary();
+}
+
+void AppDelegate::setExitHook(std::function<void(int status)> hook)
+{
+    appDelegateExitHook() = std::move(hook);
+}
+
+void AppDelegate::setupResolution()
+{
+    engine::CCFileUtils::sharedFileUtils()->setSearchPaths(std::vector<std::string>());
+    engine::CCEGLView* glView = engine::CCEGLView::sharedEGLView();
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const engine::CCSize frame = glView->getFrameSize();
+    const float w = frame.width;
+    const float h = frame.height;
+
+    AppDelegateDesign design{960.0f, engine::kResolutionExactFit, 4};
+    const engine::TargetPlatform platform = getTargetPlatform();
+    if (platform == engine::kTargetIphone) {
+        if (h <= 480.0f) {
+            design = {960.0f, engine::kResolutionShowAll, 4};
+        } else {
+            director->setContentScaleFactor(1.0f);
+            if (h <= 960.0f)
+                design = {960.0f, engine::kResolutionExactFit, 4};
+            else if (h <= 1920.0f)
+                design = {1136.0f, engine::kResolutionNoBorder, 3};
+            else
+                design = {1136.0f, engine::kResolutionShowAll, 3};
+        }
+    } else if (platform == engine::kTargetIpad) {
+        design = {960.0f, engine::kResolutionExactFit, 4};
+    } else {
+        const int ratio = w > 0.0f ? static_cast<int>(h / w * 100.0f) : 0;
+        switch (ratio) {
+        case 133: design = {960.0f, engine::kResolutionExactFit, 4}; break;
+        case 160: design = {1024.0f, engine::kResolutionShowAll, 9}; break;
+        case 177: design = {1136.0f, engine::kResolutionExactFit, 3}; break;
+        case 185:
+        case 200: design = {1136.0f, engine::kResolutionShowAll, 3}; break;
+        default: design = {960.0f, h >= 1136.0f ? engine::kResolutionExactFit : engine::kResolutionShowAll, 4}; break;
+        }
+    }
+    if (m_designOverride.width > 0.0f && m_designOverride.height > 0.0f)
+        glView->setDesignResolutionSize(m_designOverride.width, m_designOverride.height, engine::kResolutionShowAll);
+    else
+        glView->setDesignResolutionSize(kAppDelegateDesignWidth, design.height, design.policy);
+    UserState::shared()->setScreenKind(design.screenKind);
+}
+
+void AppDelegate::setupLanguage(LocalizationManager* manager)
+{
+    int id = 0;
+    const std::optional<std::string> stored = loadUserDefault(LocalizationManager::kLanguageDefaultsKey);
+    if (stored && !stored->empty()) {
+        id = manager->languageForIdText(*stored);
+    } else {
+        const int code = static_cast<int>(getCurrentLanguage());
+        const int count = static_cast<int>(sizeof kAppDelegateLanguageIds / sizeof kAppDelegateLanguageIds[0]);
+        id = code >= 0 && code < count ? kAppDelegateLanguageIds[code] : 0;
+    }
+    // Ids without a table entry select English.
+    manager->setLanguage(id);
+    manager->saveLanguage();
+}
+
+bool AppDelegate::startSound()
+{
+    VemraSoundPlayer* player = VemraSoundPlayer::shared();
+    for (int attempt = 0; attempt < kAppDelegateSoundAttempts && !player->isReady(); ++attempt)
+        player->initializeAudio();
+    if (!player->isReady()) {
+        if (appDelegateExitHook())
+            appDelegateExitHook()(1);
+        else
+            std::exit(1);
+        return false;
+    }
+    player->initialize();
+    player->scheduleAudioStep();
+    return true;
+}
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
@@ -65,65 +178,85 @@ bool AppDelegate::applicationDidFinishLaunching()
     installTextLoaders();
     ResourceLocale::setLanguageFolderSource([] { return LocalizationManager::shared()->getLanguageCode(); });
     registerMstResponseParts();
+    registerPlayerStateResponses();
+    StartupScene::registerWithFactory();
 
-    CCDirector* director = CCDirector::sharedDirector();
-    CCEGLView* glView = CCEGLView::sharedEGLView();
-    director->setOpenGLView(glView);
+    ::platform::SocialPlugin::shared().initialize();
+
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    director->setOpenGLView(engine::CCEGLView::sharedEGLView());
+    setupResolution();
+    director->setDisplayStats(false);
+    director->setProjection(engine::kCCDirectorProjection2D);
+    director->setAnimationInterval(1.0 / 60);
     // Every per-frame owner of transfers pumps them; the pump moves them once a frame.
-    platform::TransferPump::setFrameSource([] { return CCDirector::sharedDirector()->getTotalFrames(); });
+    ::platform::TransferPump::setFrameSource([] { return engine::CCDirector::sharedDirector()->getTotalFrames(); });
     // Pausing and resuming write the retire markers and clear the restart flag through it.
     SaveData::registerWithDirector();
 
     // The player's identity first, then the settings kept on the device.
     SaveData* saveData = SaveData::shared();
     saveData->syncAccountBackup();
+    saveData->loadConfig();
     saveData->loadMapResourceRedownload();
+    saveData->loadFacebookBind();
     saveData->loadBrowsedBundles();
     saveData->loadPayingUser();
     saveData->loadTutorialStep();
     saveData->loadServerUrl();
     saveData->loadResourceUrl();
-    registerPlayerStateResponses();
+
+    // The customer-support SDK: its key, domain and app id are the key table's.
+    const std::map<std::string, std::string> supportOptions{
+        {"sdkType", "engine"}, {"pluginVersion", "1.5.0"}, {"runtimeVersion", engine::engineVersion()}};
+    std::string supportDomain;
+    std::string supportAppId;
+    KeyTable::handToSdk("support_domain", [&](const char* value) { supportDomain = value; });
+    KeyTable::handToSdk("support_app_id", [&](const char* value) { supportAppId = value; });
+    const bool supportKey = KeyTable::handToSdk("support_api", [](const char*) {});
+    ::platform::CustomerSupport::shared().install(supportKey, supportDomain, supportAppId, supportOptions);
+
+    setupLanguage(LocalizationManager::shared());
+    // SD images cover the points of their HD variants at a scale of not quite 2.
+    director->setContentScaleFactor(DisplayResolutionManager::shared()->isHD() ? DisplayResolutionManager::kSdInHdScale
+                                                                               : 1.0f);
+
+    UserInfo* userInfo = UserInfo::shared();
+    userInfo->getFriendId();
+    userInfo->setLastLoginDate(SaveData::loadInt("last_login_data"));
+
     // The packed-archive kit, before any resource file is read.
     FileManager::shared()->initializeFileSystem();
-    // The analytics tutorial table, the home screen's advertising placement, and the sound
-    // player with the saved volumes, heard through OpenAL when a device opens.
+    // Heard through OpenAL when a device opens; kept until the process ends.
+    static criatom::OpenAlSink audioOut;
+    if (audioOut.isOpen())
+        criatom::setSink(&audioOut);
+    if (!startSound())
+        return false;
+
+    if (isSystemBarEnabled())
+        GameLayer::shared()->ensureSystemBarBackground();
+    director->getScheduler()->scheduleUpdateForTarget(NativeCallbackHandler::shared(), 0, false);
+    ::platform::LocalNotifications::shared().setBadgeNumber(0);
+
+    StartupScene* scene = StartupScene::create();
+    // The analytics tutorial table and the home screen's advertising placement.
     VemraAnalytics::shared()->setupPictureTutorials();
     zvAdManager::shared()->setupAds();
-    // Kept until the process ends, when it closes its device.
-    static criatom::OpenAlSink audioOut;
-    if (audioOut.isOpen()) criatom::setSink(&audioOut);
-    VemraSoundPlayer::shared()->initialize();
-    VemraSoundPlayer::shared()->scheduleAudioStep();
-    if (std::optional<std::string> lastLogin = loadUserDefault("last_login_data"))
-        UserInfo::shared()->setLastLoginDate(StrToInt(*lastLogin));
+    GameCenter::shared()->start();
 
-    DesignChoice design = chooseDesign(getTargetPlatform(), glView->getFrameSize());
-    if (m_designOverride.width > 0.0f && m_designOverride.height > 0.0f)
-        design = {m_designOverride, kResolutionShowAll};
-    glView->setDesignResolutionSize(design.size.width, design.size.height, design.policy);
-    // The game's images are made for design points, one pixel each.
-    director->setContentScaleFactor(1.0f);
-
-    director->setDisplayStats(false);
-    director->setProjection(kCCDirectorProjection2D);
-    director->setAnimationInterval(1.0 / 60);
-    director->setContentScaleFactor(1.0f);
-
-    director->runWithScene(StartupScene::create());
+    director->runWithScene(scene);
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground()
 {
-    CCDirector::sharedDirector()->pause();
-    CCDirector::sharedDirector()->stopAnimation();
-    // The game's own services (sound, network) pause here once they exist.
+    engine::CCDirector::sharedDirector()->pause();
+    engine::CCDirector::sharedDirector()->stopAnimation();
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
-    CCDirector::sharedDirector()->resume();
-    CCDirector::sharedDirector()->startAnimation();
-    // The game's own services resume here once they exist.
+    engine::CCDirector::sharedDirector()->resume();
+    engine::CCDirector::sharedDirector()->startAnimation();
 }

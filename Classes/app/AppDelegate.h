@@ -1,10 +1,16 @@
 #pragma once
-// The game's application: sets the director up at launch (GL view, design resolution by
-// device, projection, pace, first scene) and follows the application into the background
-// and back.
+// The game's engine application. Its launch sets the director up (GL view, design resolution
+// and screen kind by device, projection, pace), restores the identity and the stored settings,
+// chooses the language, starts the kits (audio: three attempts, else the process ends with
+// status 1) and the SDKs, and runs the start-up scene. It follows the application into the
+// background and back.
 
 #include "engine/CCGeometry.h"
 #include "engine/platform/CCApplication.h"
+
+#include <functional>
+
+class LocalizationManager;
 
 class AppDelegate : public engine::CCApplication {
 public:
@@ -15,10 +21,28 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    // Design size, policy and screen kind (3 tall, 4 standard, 9 between) from the device and
+    // its frame in pixels.
+    void setupResolution();
+    // The stored language when there is one, else the system's; stored back either way.
+    void setupLanguage(LocalizationManager* manager);
+
     // A design resolution chosen from outside (the client's command line), shown whole;
     // a zero size goes back to the choice by device.
     void setDesignResolutionOverride(const engine::CCSize& size) { m_designOverride = size; }
 
+    // The sound player with the audio kit, then the file-system kit, finalised; once. The
+    // destructor does it unless the program did before its exit (the kits' own statics may be
+    // gone by the time a static application is destroyed).
+    void shutdown();
+
+    // How the process ends when the audio kit cannot start (std::exit by default; tests record).
+    static void setExitHook(std::function<void(int status)> hook);
+
 private:
+    // Up to three starts of the audio kit, then the player's set-up; false after the exit hook.
+    bool startSound();
+
     engine::CCSize m_designOverride;
+    bool m_shutDown = false;
 };

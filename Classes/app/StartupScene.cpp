@@ -1,35 +1,67 @@
 #include "Classes/app/StartupScene.h"
 
+#include "Classes/app/SceneFactory.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/SS5PlayerList.h"
+#include "Classes/ui/UICacheTable.h"
 #include "engine/CCDirector.h"
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/layers_scenes/CCLayerGradient.h"
+#include "engine/sprite_nodes/CCSpriteFrameCache.h"
 
-using namespace engine;
 
 StartupScene* StartupScene::create()
 {
-    StartupScene* scene = new StartupScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return new StartupScene();
 }
 
-bool StartupScene::init()
+void StartupScene::registerWithFactory()
 {
-    if (!CCScene::init())
-        return false;
-    const CCSize win = CCDirector::sharedDirector()->getWinSize();
+    setSceneCreator(kSceneId, []() -> GameScene* { return StartupScene::create(); });
+}
 
-    CCLayerColor* background = CCLayerColor::create(kBackgroundColor, win.width, win.height);
-    CCLayerGradient* gradient = CCLayerGradient::create(kGradientStartColor, kGradientEndColor, CCPoint(0, -1));
+StartupScene::~StartupScene()
+{
+    // The screens of the game that starts again build their caches anew.
+    UICacheTable::shared()->clear();
+    engine::CCSpriteFrameCache::sharedSpriteFrameCache()->removeAllSpriteFrames();
+    SS5PlayerList::shared()->removeAllPlayers();
+}
+
+void StartupScene::initialize()
+{
+    const engine::CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    engine::CCLayerColor* background = engine::CCLayerColor::create(kBackgroundColor, win.width, win.height);
+    engine::CCLayerGradient* gradient = engine::CCLayerGradient::create(kGradientStartColor, kGradientEndColor, engine::CCPoint(0, -1));
     if (!background || !gradient)
-        return false;
-    gradient->setContentSize(CCSize(win.width / 2, win.height / 2));
-    gradient->setPosition(CCPoint(win.width / 4, win.height / 4));
-    addChild(background, 0);
-    addChild(gradient, 1);
-    return true;
+        return;
+    gradient->setContentSize(engine::CCSize(win.width / 2, win.height / 2));
+    gradient->setPosition(engine::CCPoint(win.width / 4, win.height / 4));
+    const int layer = getLayerIndex(0);
+    GameLayer::shared()->addChildToLayer(layer, 0, background);
+    GameLayer::shared()->addChildToLayer(layer, 1, gradient);
+}
+
+void StartupScene::onSceneStart()
+{
+    GameScene::onSceneStart();
+    setFadeIn(false);
+    GameLayer::shared()->clearAllLayers();
+}
+
+void StartupScene::releaseLayers()
+{
+    GameScene::releaseLayers();
+    GameLayer* layers = GameLayer::shared();
+    // The header and the footer with its ticker.
+    layers->clearLayer(GameLayer::kHeaderLayer, true);
+    layers->clearLayer(GameLayer::kFooterLayer, true);
+    // Every shared layer but the system bar's.
+    layers->clearLayers(0, GameLayer::kSystemBarLayer - 1, true);
+}
+
+void StartupScene::onNoticeClosed(int noticeId)
+{
+    if (noticeId == kRestartNoticeId)
+        changeSceneById(kSceneId);
 }

@@ -1,9 +1,11 @@
 #include "Classes/net/SaveData.h"
 
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/UserConfigInfo.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/text/ConvertHelpers.h"
+#include "Classes/util/text/TextSplit.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -137,7 +139,10 @@ std::string getKeychainPassword(const std::string& service)
 
 bool updateKeychainPassword(const std::string& service, const std::string& account, const std::string& password)
 {
-    return saveDataKeychain().write(service, account, password) == platform::Keychain::Status::Ok;
+    // The identity stays on this device: a backup restored elsewhere must not carry it along.
+    return saveDataKeychain().write(service, account, password,
+                                    platform::Keychain::kAccessibleAfterFirstUnlockThisDeviceOnly) ==
+           platform::Keychain::Status::Ok;
 }
 
 bool deleteKeychainPassword(const std::string& account, const std::string& service)
@@ -384,7 +389,7 @@ void SaveData::setPayingUser(bool paying)
 
 void SaveData::loadPayingUser()
 {
-    if (std::optional<std::string> stored = loadUserDefault("pa_user")) m_payingUser = *stored == "1";
+    if (std::optional<std::string> stored = loadUserDefault("pa_user")) m_payingUser = StrToInt(*stored) != 0;
 }
 
 void SaveData::setTutorialStep(int step)
@@ -402,7 +407,55 @@ void SaveData::loadTutorialStep()
 void SaveData::loadMapResourceRedownload()
 {
     if (std::optional<std::string> stored = loadUserDefault("map_res_redownload"))
-        m_mapResourceRedownload = *stored == "1";
+        m_mapResourceRedownload = StrToInt(*stored) != 0;
+}
+
+void SaveData::loadConfig()
+{
+    const std::optional<std::string> stored = loadUserDefault("config");
+    if (!stored)
+        return;
+    // The settings in the order the option screens write the line; field 18 is written as "0"
+    // and never read. A shorter line from an older version leaves the rest at their defaults.
+    UserConfigInfo* config = UserConfigInfo::shared();
+    const std::vector<std::string> fields = tokenize(*stored, ",");
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const int value = StrToInt(fields[k]);
+        switch (k) {
+        case 0: config->setOption1(value); break;
+        case 1: config->setOption2(value); break;
+        case 2: config->setOption3(value); break;
+        case 3: config->setOption4(value); break;
+        case 4: config->setOption5(value); break;
+        case 5: config->setOption6(value); break;
+        case 6: config->setOption7(value); break;
+        case 7: config->setOption8(value); break;
+        case 8: config->setOption9(value); break;
+        case 9: config->setOption10(value); break;
+        case 10: config->setOption11(value); break;
+        case 11: config->setOption12(value); break;
+        case 12: config->setOption13(value); break;
+        case 13: config->setOption14(value); break;
+        case 14: config->setOption15(value); break;
+        case 15: config->setOption16(value); break;
+        case 16: config->setOption17(value); break;
+        case 17: config->setOption18(value); break;
+        case 18: break;
+        case 19: config->setOption19(value); break;
+        case 20: config->setOption20(value); break;
+        case 21: config->setOption21(value); break;
+        case 22: config->setOption22(value); break;
+        default: break;
+        }
+    }
+}
+
+void SaveData::loadFacebookBind()
+{
+    if (std::optional<std::string> stored = loadUserDefault("facebook_bind")) {
+        const int state = StrToInt(*stored);
+        UserInfo::shared()->setSocialBindState(state == 0 || state == 1 ? state : 0);
+    }
 }
 
 bool SaveData::isEarlyBirdOfferDue() const
@@ -460,24 +513,45 @@ int SaveData::getMapResourceVersion(int mapResourceId) const
     return loadInt("map_res_ver_" + saveDataDecimal(mapResourceId));
 }
 
-void SaveData::saveMissionReinforcement(const std::string& text, const std::string& keyName)
+void SaveData::saveEnciphered(const char* settingKey, const std::string& text, const std::string& keyName)
 {
     std::string cipherText;
     KeyTable::encryptText(KeyRole::Record, keyName, text.c_str(), cipherText);
-    saveUserDefault("mission_reinforcement", cipherText);
+    saveUserDefault(settingKey, cipherText);
+}
+
+std::string SaveData::loadDeciphered(const char* settingKey, const std::string& keyName)
+{
+    const std::optional<std::string> stored = loadUserDefault(settingKey);
+    std::string text;
+    if (!stored || stored->empty() || !KeyTable::decryptText(KeyRole::Record, keyName, stored->c_str(), text))
+        return std::string();
+    return text;
+}
+
+void SaveData::saveMissionReinforcement(const std::string& text, const std::string& keyName)
+{
+    saveEnciphered("mission_reinforcement", text, keyName);
 }
 
 std::string SaveData::loadMissionReinforcement(const std::string& keyName) const
 {
-    const std::optional<std::string> stored = loadUserDefault("mission_reinforcement");
-    std::string text;
-    if (!stored || !KeyTable::decryptText(KeyRole::Record, keyName, stored->c_str(), text)) return std::string();
-    return text;
+    return loadDeciphered("mission_reinforcement", keyName);
 }
 
 bool SaveData::hasMissionReinforcement(const std::string& keyName) const
 {
     return !loadMissionReinforcement(keyName).empty();
+}
+
+void SaveData::saveMissionSuspend(const std::string& record, const std::string& keyName)
+{
+    saveEnciphered("mission_suspend", record, keyName);
+}
+
+bool SaveData::hasMissionSuspend(const std::string& keyName) const
+{
+    return !loadDeciphered("mission_suspend", keyName).empty();
 }
 
 void SaveData::setEventBadge(const std::string& menuName, const std::string& value)

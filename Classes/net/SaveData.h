@@ -89,6 +89,10 @@ public:
     void setTutorialStep(int step);
     void loadTutorialStep();
     void loadMapResourceRedownload();
+    // "config": the option settings line of UserConfigInfo (see loadConfig in the .cpp).
+    void loadConfig();
+    // "facebook_bind": UserInfo's binding state, 0 for anything but 0 or 1.
+    void loadFacebookBind();
 
     // At least a day since the player switched the early-bird offer off (or never).
     bool isEarlyBirdOfferDue() const;
@@ -111,6 +115,10 @@ public:
     // The deciphered text; "" when nothing is stored or it does not decipher.
     std::string loadMissionReinforcement(const std::string& keyName) const;
     bool hasMissionReinforcement(const std::string& keyName) const;
+    // The suspended mission's record under "mission_suspend", enciphered the same way.
+    void saveMissionSuspend(const std::string& record, const std::string& keyName);
+    // A record is stored and deciphers under the key to a non-empty text.
+    bool hasMissionSuspend(const std::string& keyName) const;
 
     // The event badge last seen for a footer menu or shop screen; a name without a key saves
     // nothing and reads "".
@@ -152,6 +160,9 @@ private:
     SaveData() = default;
     // Runs `use` with the backup scramble key (the key table's "backup" row of the file's
     // name); false without one.
+    static void saveEnciphered(const char* settingKey, const std::string& text, const std::string& keyName);
+    // "" when absent, empty or not deciphering under the key.
+    static std::string loadDeciphered(const char* settingKey, const std::string& keyName);
     static bool withBackupKey(const std::function<void(const std::string& key)>& use);
     // The start-up recovery; `writeMissingFile` false while the copies are being deleted.
     void syncAccountBackup(bool writeMissingFile);

@@ -75,6 +75,9 @@ public:
     const std::string& getUserId() const { return m_userId; }
     void setUserId(const std::string& value) { m_userId = value; }
     bool hasUserId() const { return !m_userId.empty(); }
+    // The social-network binding: 0 unbound, 1 bound.
+    int getSocialBindState() const { return m_socialBindState; }
+    void setSocialBindState(int state) { m_socialBindState = state; }
     // The cached friend id, or the one stored under "friend_id" (then cached).
     const std::string& getFriendId();
     // Stores a new or changed id under "friend_id" first, then keeps it.
@@ -124,6 +127,7 @@ private:
     bool m_loggedIn = false;
     std::string m_serverValue3ES8;
     int m_lastLoginDate = 0;
+    int m_socialBindState = 0;
     std::string m_linkId1;
     std::string m_linkId2;
     std::string m_linkId3;

@@ -23,6 +23,8 @@ public:
     };
 
     static constexpr const char* kAccessibleAfterFirstUnlock = "AfterFirstUnlock";
+    // Readable after the first unlock and never restored onto another device.
+    static constexpr const char* kAccessibleAfterFirstUnlockThisDeviceOnly = "AfterFirstUnlockThisDeviceOnly";
 
     static Keychain& shared();
 

@@ -53,8 +53,16 @@ public:
     void fireRequestFailed(int handle, const std::string& error);
     void fireContentReady(int handle);
 
+
+    /// The app's session with the SDK (recorded "session:start" / "session:end").
+    void startSession() { m_calls.push_back("session:start"); }
+    void endSession() { m_calls.push_back("session:end"); }
+    /// The remote-notification token handed over (recorded as "token:<byte count>").
+    void setDeviceToken(const std::vector<unsigned char>& token) { m_calls.push_back("token:" + std::to_string(token.size())); }
+
     /// Every call in order ("connect", "available", "show:<placement>", "level:<n>",
-    /// "create:<name>", "release:<name>", "request:<name>", "present:<name>").
+    /// "create:<name>", "release:<name>", "request:<name>", "present:<name>", and the session and
+    /// token lines above).
     const std::vector<std::string>& calls() const { return m_calls; }
 
     void setConnectResult(bool ok) { m_connectResult = ok; }

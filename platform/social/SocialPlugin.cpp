@@ -16,6 +16,9 @@ void SocialPlugin::requestPermissions(const std::vector<std::string>& names)
 void SocialPlugin::reset()
 {
     m_granted.clear();
+    m_calls.clear();
+    m_launchResult = true;
+    m_urlResult = false;
     m_requests.clear();
     m_accessToken.clear();
     m_accessTokenUserId.clear();

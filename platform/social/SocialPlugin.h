@@ -12,6 +12,26 @@ class SocialPlugin {
 public:
     static SocialPlugin& shared();
 
+    /// The kit's plug-in start, the SDK's launch hook, its URL hook and its activation event;
+    /// each is recorded in `calls()` ("init", "launch", "url:<url>|<source>", "activate").
+    void initialize() { m_calls.push_back("init"); }
+    /// Answers the set launch result.
+    bool applicationDidFinishLaunching()
+    {
+        m_calls.push_back("launch");
+        return m_launchResult;
+    }
+    /// Answers whether the SDK took the URL: the set URL result.
+    bool openUrl(const std::string& url, const std::string& sourceApplication)
+    {
+        m_calls.push_back("url:" + url + "|" + sourceApplication);
+        return m_urlResult;
+    }
+    void activateApp() { m_calls.push_back("activate"); }
+    const std::vector<std::string>& calls() const { return m_calls; }
+    void setLaunchResult(bool result) { m_launchResult = result; }
+    void setUrlResult(bool result) { m_urlResult = result; }
+
     /// The names of the permissions the player has granted, in the order granted.
     std::vector<std::string> grantedPermissions() const { return m_granted; }
     /// Asks the player for the permissions; only recorded here.
@@ -35,6 +55,9 @@ public:
 
 private:
     std::vector<std::string> m_granted;
+    std::vector<std::string> m_calls;
+    bool m_launchResult = true;
+    bool m_urlResult = false;
     std::vector<std::vector<std::string>> m_requests;
     std::string m_accessToken;
     std::string m_accessTokenUserId;

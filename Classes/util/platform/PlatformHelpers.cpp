@@ -1,9 +1,7 @@
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "Classes/util/LogSink.h"
-#include "engine/CCArray.h"
-#include "engine/CCDictionary.h"
-#include "engine/CCString.h"
+#include "Classes/util/platform/PlatformObjects.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -137,52 +135,9 @@ void crashReportLog(const std::string& message)
     LogSink::crashReportLog(message);
 }
 
-namespace {
-
-plist_t platformHelpersConvert(engine::CCObject* object);
-
-plist_t platformHelpersConvertArray(engine::CCArray* array)
-{
-    plist_t out = plist_new_array();
-    for (unsigned int i = 0; i < array->count(); ++i) {
-        engine::CCObject* element = array->objectAtIndex(i);
-        if (element == nullptr) break;
-        plist_t node = platformHelpersConvert(element);
-        if (node != nullptr) plist_array_append_item(out, node);
-    }
-    return out;
-}
-
-plist_t platformHelpersConvertDictionary(engine::CCDictionary* dict)
-{
-    plist_t out = plist_new_dict();
-    if (dict == nullptr) return out;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(dict, element)
-    {
-        plist_t node = platformHelpersConvert(element->getObject());
-        if (node == nullptr) continue;
-        const std::string key = dict->m_eDictType == engine::CCDictionary::kCCDictInt
-                                    ? std::to_string(element->getIntKey())
-                                    : std::string(element->getStrKey());
-        plist_dict_set_item(out, key.c_str(), node);
-    }
-    return out;
-}
-
-plist_t platformHelpersConvert(engine::CCObject* object)
-{
-    if (auto* text = dynamic_cast<engine::CCString*>(object)) return plist_new_string(text->getCString());
-    if (auto* dict = dynamic_cast<engine::CCDictionary*>(object)) return platformHelpersConvertDictionary(dict);
-    if (auto* array = dynamic_cast<engine::CCArray*>(object)) return platformHelpersConvertArray(array);
-    return nullptr;
-}
-
-}  // namespace
-
 plist_t ccDictionaryToNSDictionary(engine::CCDictionary* dict)
 {
-    return platformHelpersConvertDictionary(dict);
+    return dictionaryWithCCDictionary(dict, false);
 }
 
 void resetGameCenterAchievements()

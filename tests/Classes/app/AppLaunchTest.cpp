@@ -1,6 +1,27 @@
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/GameCenter.h"
+#include "Classes/app/LocalizationManager.h"
+#include "Classes/app/PostStartupScene.h"
+#include "Classes/net/SaveData.h"
+#include "Classes/net/UserInfo.h"
+#include "Classes/util/LogSink.h"
+#include "Classes/util/platform/PlatformHelpers.h"
+#include "Classes/util/random/RandomNumbers.h"
+#include "platform/crash_reporter/CrashReporter.h"
+#include "platform/cri_atom/CriAtom.h"
+#include "platform/customer_support/CustomerSupport.h"
+#include "platform/game_center/GameCenter.h"
+#include "platform/local_notifications/LocalNotifications.h"
+#include "platform/offer_wall/OfferWall.h"
+#include "platform/reachability/Reachability.h"
+#include "platform/social/SocialPlugin.h"
+#include "Classes/app/InterfaceLayer.h"
+#include "Classes/app/NativeCallbackHandler.h"
 #include "Classes/app/StartupScene.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/net/UserState.h"
+#include "Classes/util/LayerUtils.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
 #include "engine/platform/CCDirectorCaller.h"
@@ -32,9 +53,10 @@ protected:
     {
         PlatformSettings::reset();
         UIApplication::shared()->reset();
+        resetStandIns();
         // What the game writes (the user defaults) stays in the test's own folder.
-        platform::setWritableDataRoot(dataDir.path());
-        platform::PlatformUserDefaults::resetStandard();
+        ::engine::platform::setWritableDataRoot(dataDir.path());
+        ::engine::platform::PlatformUserDefaults::resetStandard();
     }
     void TearDown() override
     {
@@ -46,8 +68,29 @@ protected:
             EXPECT_EQ(FramePacer::shared()->linkCount(), 0);
         }
         delete CCEGLView::sharedEGLView();
-        platform::PlatformUserDefaults::resetStandard();
-        platform::setWritableDataRoot("");
+        // The game's shared screen objects start afresh in the next test.
+        InterfaceLayer::purgeShared();
+        GameLayer::purgeShared();
+        NativeCallbackHandler::purgeShared();
+        resetStandIns();
+        AppDelegate::setExitHook(nullptr);
+        setRandomSourceForTesting(nullptr);
+        LogSink::setCrashReporting(false);
+        ::engine::platform::PlatformUserDefaults::resetStandard();
+        ::engine::platform::setWritableDataRoot("");
+    }
+
+    static void resetStandIns()
+    {
+        ::platform::LocalNotifications::shared().reset();
+        ::platform::SocialPlugin::shared().reset();
+        ::platform::CustomerSupport::shared().reset();
+        ::platform::CrashReporter::shared().reset();
+        ::platform::Reachability::shared().reset();
+        ::platform::GameCenter::shared().reset();
+        ::platform::OfferWall::shared().reset();
+        criatom::testControl().failInitialize(false);
+        GameCenter::purgeShared();
     }
 
     void launch(float widthPoints, float heightPoints)
@@ -111,30 +154,35 @@ TEST_F(AppLaunchTest, AHeadlessLaunchRunsPacedFramesAndSavesTheLastOne)
     image->release();
 }
 
-TEST_F(AppLaunchTest, TheDesignResolutionFollowsTheDevice)
+TEST_F(AppLaunchTest, TheDesignResolutionAndScreenKindFollowTheDevice)
 {
+    // Frames in pixels at two pixels a point.
     struct Case {
         const char* name;
         PlatformSettings::Idiom idiom;
         CCSize screenPoints;
-        CCSize design;
+        float designHeight;
         ResolutionPolicy policy;
+        int screenKind;
     } cases[] = {
-        {"3:2 phone", PlatformSettings::kIdiomPhone, {320, 480}, {640, 960}, kResolutionExactFit},
-        {"tall phone", PlatformSettings::kIdiomPhone, {375, 667}, {640, 1136}, kResolutionNoBorder},
-        {"wide phone", PlatformSettings::kIdiomPhone, {400, 500}, {640, 960}, kResolutionShowAll},
-        {"tablet", PlatformSettings::kIdiomPad, {768, 1024}, {640, 960}, kResolutionShowAll},
+        {"640x960 phone", PlatformSettings::kIdiomPhone, {320, 480}, 960, kResolutionExactFit, 4},
+        {"640x1136 phone", PlatformSettings::kIdiomPhone, {320, 568}, 1136, kResolutionNoBorder, 3},
+        {"1242x2208 phone", PlatformSettings::kIdiomPhone, {621, 1104}, 1136, kResolutionShowAll, 3},
+        {"320x480 phone", PlatformSettings::kIdiomPhone, {160, 240}, 960, kResolutionShowAll, 4},
+        {"tablet", PlatformSettings::kIdiomPad, {768, 1024}, 960, kResolutionExactFit, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlatformSettings::setDeviceIdiom(c.idiom);
         launch(c.screenPoints.width, c.screenPoints.height);
         CCEGLView* glView = CCEGLView::sharedEGLView();
-        EXPECT_TRUE(glView->getDesignResolutionSize().equals(c.design));
+        EXPECT_TRUE(glView->getDesignResolutionSize().equals(CCSize(640, c.designHeight)));
         EXPECT_EQ(glView->getResolutionPolicy(), c.policy);
-        EXPECT_TRUE(CCDirector::sharedDirector()->getWinSize().equals(c.design));
+        EXPECT_EQ(UserState::shared()->getScreenKind(), c.screenKind);
+        EXPECT_EQ(isSystemBarEnabled(), c.screenKind == 3);
         TearDown();
         UIApplication::shared()->reset();
+        SetUp();
         launched = false;
     }
 }
@@ -176,7 +224,7 @@ TEST_F(AppLaunchTest, PausingTheLaunchedGameWritesTheRetireMarkersToTheSaveData)
 {
     launch(320, 480);
     CCDirector* director = CCDirector::sharedDirector();
-    platform::PlatformUserDefaults& store = platform::PlatformUserDefaults::standard();
+    ::engine::platform::PlatformUserDefaults& store = ::engine::platform::PlatformUserDefaults::standard();
     store.setString("suspend_restart_flg", "1");
     director->setColosseumBattle(true);
     EXPECT_EQ(store.getString("clsm_retire"), "invalid");
@@ -185,8 +233,8 @@ TEST_F(AppLaunchTest, PausingTheLaunchedGameWritesTheRetireMarkersToTheSaveData)
     EXPECT_EQ(store.getString("clsm_retire"), "valid");
     EXPECT_EQ(store.getString("suspend_restart_flg"), "");
     // Written through to the file, where the next start reads it.
-    platform::PlatformUserDefaults onDisk(platform::writableDataRoot() +
-                                          platform::PlatformUserDefaults::kStandardFileName);
+    ::engine::platform::PlatformUserDefaults onDisk(::engine::platform::writableDataRoot() +
+                                          ::engine::platform::PlatformUserDefaults::kStandardFileName);
     EXPECT_EQ(onDisk.getString("clsm_retire"), "valid");
 
     UIApplication::shared()->becomeActive();
@@ -260,4 +308,233 @@ TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
     director->setContentScaleFactor(2.0f);
     EXPECT_NE(director->getFPSLabel(), nullptr);
     EXPECT_STREQ(director->getFPSLabel()->getString(), "00.0");
+}
+
+TEST_F(AppLaunchTest, TheLaunchRegistersStartsTheSdksAndRunsTheStartupScene)
+{
+    launch(320, 480);
+    // The social SDK's launch hook comes before the engine application starts its plug-in;
+    // activation follows the launch.
+    EXPECT_EQ(::platform::SocialPlugin::shared().calls(), (std::vector<std::string>{"launch", "init", "activate"}));
+    const ::platform::LocalNotifications& centre = ::platform::LocalNotifications::shared();
+    EXPECT_EQ(centre.calls(), (std::vector<std::string>{"user:7", "remote"}));
+    // The badge cleared by the controller, then set to 0 by the application.
+    EXPECT_EQ(centre.badgeHistory(), (std::vector<int>{1, 0, 0}));
+    // The token 0a 1b 2c 3d as text.
+    EXPECT_EQ(UserState::shared()->getPushToken(), "0a1b2c3d");
+    ASSERT_EQ(::platform::CustomerSupport::shared().calls().size(), 1u);
+    const std::string install = ::platform::CustomerSupport::shared().calls()[0];
+    EXPECT_EQ(install.rfind("install+key:", 0), 0u) << install;
+    EXPECT_NE(install.find("pluginVersion=1.5.0;runtimeVersion=engine"), std::string::npos) << install;
+    EXPECT_NE(install.find("sdkType=engine;"), std::string::npos) << install;
+    // The game service signs the player in at start.
+    EXPECT_EQ(::platform::GameCenter::shared().authenticateHandlerInstalls(), 1);
+    EXPECT_EQ(getNetworkStatus(), 1);
+    FramePacer::shared()->step(2);
+    EXPECT_NE(dynamic_cast<StartupScene*>(CCDirector::sharedDirector()->getRunningScene()), nullptr);
+
+    // The offer wall: the token first, connected with its key; its session follows the app.
+    UIApplication::shared()->enterBackground();
+    UIApplication::shared()->enterForeground();
+    EXPECT_EQ(::platform::OfferWall::shared().calls(),
+              (std::vector<std::string>{"token:4", "connect", "session:end", "session:start"}));
+    EXPECT_TRUE(controller.isEnterForeground());
+}
+
+TEST_F(AppLaunchTest, ThreeFailedAudioStartsEndTheProcessBeforeAnyScene)
+{
+    std::vector<int> exits;
+    AppDelegate::setExitHook([&](int status) { exits.push_back(status); });
+    criatom::testControl().failInitialize(true);
+    PlatformSettings::setScreenSize(CCSize(320, 480));
+    UIApplication::shared()->launch(&controller);
+    EXPECT_EQ(exits, (std::vector<int>{1}));
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
+    // The process would be gone; here the director lets go of the view before it is freed.
+    CCDirector::sharedDirector()->purgeDirector();
+}
+
+TEST_F(AppLaunchTest, CrashReportingIsDrawnOncePerInstallation)
+{
+    int draws = 0;
+    std::uint32_t value = 5;
+    setRandomSourceForTesting([&] {
+        ++draws;
+        return value;
+    });
+    launch(320, 480);
+    EXPECT_GT(draws, 0);
+    EXPECT_EQ(loadUserDefault("smartbeat_state").value_or(""), "1");
+    EXPECT_TRUE(::platform::CrashReporter::shared().isStarted());
+    EXPECT_TRUE(::platform::CrashReporter::shared().mirrorsToConsole());
+    EXPECT_TRUE(LogSink::isCrashReporting());
+
+    // The next start of the same installation draws nothing and reports again.
+    TearDown();
+    UIApplication::shared()->reset();
+    SetUp();
+    launched = false;
+    draws = 0;
+    value = 50;
+    setRandomSourceForTesting([&] {
+        ++draws;
+        return value;
+    });
+    launch(320, 480);
+    EXPECT_EQ(draws, 0);
+    EXPECT_TRUE(::platform::CrashReporter::shared().isStarted());
+
+    // A stored 2 never starts the reporter: crash-log lines go nowhere.
+    TearDown();
+    UIApplication::shared()->reset();
+    SetUp();
+    launched = false;
+    saveUserDefault("smartbeat_state", "2");
+    launch(320, 480);
+    EXPECT_EQ(draws, 0);
+    EXPECT_FALSE(::platform::CrashReporter::shared().isStarted());
+    EXPECT_FALSE(LogSink::isCrashReporting());
+    crashReportLog("applicationDidReceiveMemoryWarning");
+    EXPECT_TRUE(::platform::CrashReporter::shared().lines().empty());
+}
+
+TEST_F(AppLaunchTest, TheNetworkStatusFollowsReachability)
+{
+    launch(320, 480);
+    ::platform::Reachability& reachability = ::platform::Reachability::shared();
+    reachability.setPendingStatus(::platform::Reachability::kReachableViaWWAN);
+    reachability.step();
+    EXPECT_EQ(getNetworkStatus(), 2);
+    reachability.setPendingStatus(::platform::Reachability::kNotReachable);
+    reachability.step();
+    EXPECT_EQ(getNetworkStatus(), 0);
+    reachability.setPendingStatus(::platform::Reachability::kReachableViaWiFi);
+    reachability.step();
+    EXPECT_EQ(getNetworkStatus(), 1);
+}
+
+TEST_F(AppLaunchTest, TheLanguageIsTheStoredOneOrTheSystemsOnFirstLaunch)
+{
+    const struct {
+        const char* system;
+        const char* stored;
+        int language;
+        const char* storedAfter;
+    } cases[] = {
+        {"ja", nullptr, 0, "0"},
+        {"ko", nullptr, 7, "7"},
+        {"pt-BR", nullptr, 0, "0"},  // Portuguese has no texts: English
+        {"ko", "6", 6, "6"},
+        {"ko", "99", 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        ::engine::platform::PlatformUserDefaults::standard().remove(LocalizationManager::kLanguageDefaultsKey);
+        if (c.stored)
+            saveUserDefault(LocalizationManager::kLanguageDefaultsKey, c.stored);
+        PlatformSettings::setPreferredLanguage(c.system);
+        app.setupLanguage(LocalizationManager::shared());
+        EXPECT_EQ(LocalizationManager::shared()->getLanguage(), c.language);
+        EXPECT_EQ(loadUserDefault(LocalizationManager::kLanguageDefaultsKey).value_or(""), c.storedAfter);
+    }
+    LocalizationManager::shared()->setLanguage(0);
+}
+
+namespace {
+
+class BackProbeScene : public GameScene {
+public:
+    void initialize() override {}
+    void updateEvent() override {}
+    bool isInputEnabled() override { return inputEnabled; }
+    bool cancelAndBack() override
+    {
+        ++backs;
+        return true;
+    }
+    bool inputEnabled = true;
+    int backs = 0;
+};
+
+} // namespace
+
+TEST_F(AppLaunchTest, TheBackRequestReachesOnlyAnInitialisedSceneThatTakesInput)
+{
+    launch(320, 480);
+    BackProbeScene* scene = new BackProbeScene();
+    scene->retain();
+    CCDirector::sharedDirector()->replaceScene(scene);
+    FramePacer::shared()->step(1);
+    ASSERT_EQ(CCDirector::sharedDirector()->getRunningScene(), scene);
+    NativeCallbackHandler* handler = NativeCallbackHandler::shared();
+    const struct {
+        const char* name;
+        bool initialised;
+        bool input;
+        bool blocked;
+        int backs;
+    } cases[] = {
+        {"ready", true, true, false, 1},
+        {"not initialised", false, true, false, 0},
+        {"input disabled", true, false, false, 0},
+        {"input layer blocked", true, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->backs = 0;
+        scene->setInitialized(c.initialised);
+        scene->inputEnabled = c.input;
+        InterfaceLayer::shared()->setBlocked(c.blocked);
+        handler->requestBack();
+        FramePacer::shared()->step(1);
+        EXPECT_EQ(scene->backs, c.backs);
+        EXPECT_FALSE(handler->isBackRequested());
+        // Nothing more without a new request.
+        FramePacer::shared()->step(1);
+        EXPECT_EQ(scene->backs, c.backs);
+    }
+    InterfaceLayer::shared()->setBlocked(false);
+    scene->release();
+}
+
+TEST_F(AppLaunchTest, TheRestartNoticeAndTheDeepLinkChooseTheNextScene)
+{
+    launch(320, 480);
+    FramePacer::shared()->step(2);
+    StartupScene* startup = dynamic_cast<StartupScene*>(CCDirector::sharedDirector()->getRunningScene());
+    ASSERT_NE(startup, nullptr);
+    startup->onNoticeClosed(-3999);
+    EXPECT_EQ(startup->getNextScene(), nullptr);
+    startup->onNoticeClosed(StartupScene::kRestartNoticeId);
+    EXPECT_NE(dynamic_cast<StartupScene*>(startup->getNextScene()), nullptr);
+
+    std::vector<GameScene*> told;
+    PostStartupScene::setTitleAccountFlagSetter([&](GameScene* title) { told.push_back(title); });
+    const struct {
+        const char* deepLink;
+        const char* userId;
+        const char* next;
+        size_t told;
+    } cases[] = {
+        {"gacha", "", "InitializeScene", 0},
+        {"ShopTop", "", "TitleScene", 0},
+        {nullptr, "u-77", "TitleScene", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        told.clear();
+        ::engine::platform::PlatformUserDefaults::standard().remove("deep_link_scene");
+        if (c.deepLink)
+            SaveData::shared()->setDeepLinkScene(c.deepLink);
+        UserInfo::shared()->setUserId(c.userId);
+        PostStartupScene* post = PostStartupScene::create();
+        post->retain();
+        post->enterGame();
+        ASSERT_NE(post->getNextScene(), nullptr);
+        EXPECT_EQ(post->getNextScene()->getSceneName(), c.next);
+        EXPECT_EQ(told.size(), c.told);
+        post->release();
+    }
+    UserInfo::shared()->setUserId("");
+    PostStartupScene::setTitleAccountFlagSetter(nullptr);
 }

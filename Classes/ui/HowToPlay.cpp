@@ -1,0 +1,7 @@
+#include "Classes/ui/HowToPlay.h"
+
+void HowToPlay::onBack()
+{
+    playCancelSe();
+    changeSceneByIdWithParam(kMenuTopSceneId, false);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The help menu's ties to the scene framework: back goes to the menu top without fading, and
+// the screen needs no download check. Its pages and their logic belong to the settings screens.
+
+#include "Classes/app/GameScene.h"
+
+class HowToPlay : public GameScene {
+public:
+    static constexpr int kMenuTopSceneId = 1200;
+
+    void initialize() override {}
+    void updateEvent() override {}
+    void checkResourceDownload() override { m_downloadCheck = false; }
+    // The cancel sound, then the menu top.
+    void onBack() override;
+
+    bool isDownloadCheck() const { return m_downloadCheck; }
+
+private:
+    bool m_downloadCheck = true;
+};
