@@ -2,6 +2,7 @@
 
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/NativeCallbackHandler.h"
+#include "Classes/net/zvAnalyticsItemData.h"
 #include "Classes/app/StartupScene.h"
 #include "Classes/app/GameCenter.h"
 #include "Classes/app/TextLoaders.h"
@@ -175,6 +176,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     // The answer parts of the master-data folder, the text tables in the master-data registry,
     // and the language folder of resource paths and page addresses.
     registerDataResponseParts();
+    // The tracked-item table joins the master-data loaders before they are installed.
+    zvAnalyticsItemData::registerLoader();
     installTextLoaders();
     ResourceLocale::setLanguageFolderSource([] { return LocalizationManager::shared()->getLanguageCode(); });
     registerMstResponseParts();
@@ -240,8 +243,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     ::platform::LocalNotifications::shared().setBadgeNumber(0);
 
     StartupScene* scene = StartupScene::create();
-    // The analytics tutorial table and the home screen's advertising placement.
-    VemraAnalytics::shared()->setupPictureTutorials();
+    // The analytics trackers with the tutorial table, and the home screen's advertising placement.
+    VemraAnalytics::shared()->setupTrackers();
     zvAdManager::shared()->setupAds();
     GameCenter::shared()->start();
 

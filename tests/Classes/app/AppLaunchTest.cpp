@@ -333,11 +333,12 @@ TEST_F(AppLaunchTest, TheLaunchRegistersStartsTheSdksAndRunsTheStartupScene)
     FramePacer::shared()->step(2);
     EXPECT_NE(dynamic_cast<StartupScene*>(CCDirector::sharedDirector()->getRunningScene()), nullptr);
 
-    // The offer wall: the token first, connected with its key; its session follows the app.
+    // The offer wall: the token first, connected with its key, the home placement made; its
+    // session follows the app.
     UIApplication::shared()->enterBackground();
     UIApplication::shared()->enterForeground();
     EXPECT_EQ(::platform::OfferWall::shared().calls(),
-              (std::vector<std::string>{"token:4", "connect", "session:end", "session:start"}));
+              (std::vector<std::string>{"token:4", "connect", "create:AdHomeScene", "session:end", "session:start"}));
     EXPECT_TRUE(controller.isEnterForeground());
 }
 

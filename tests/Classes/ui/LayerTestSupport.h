@@ -10,6 +10,7 @@
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDirector.h"
+#include "engine/shaders/CCShaderCache.h"
 #include "engine/CCScene.h"
 #include "engine/CCScheduler.h"
 #include "engine/platform/CCEGLView.h"
@@ -37,6 +38,9 @@ class LayerScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Shared layers left by a test without this fixture would cover the screen.
+        InterfaceLayer::purgeShared();
+        GameLayer::purgeShared();
         engine::PlatformSettings::reset();
         engine::PlatformSettings::setScreenScale(1.0f);
         engine::PlatformSettings::setScreenSize(engine::CCSize(kScreenWidth, kScreenHeight));
@@ -47,6 +51,9 @@ protected:
                                                   false, 0);
         ASSERT_NE(surface, nullptr);
         surface->moveToWindow();
+        // Programs cached by an earlier test belong to a context that is gone; the new view's
+        // context builds its own on first use.
+        engine::CCShaderCache::purgeSharedShaderCache();
         engine::CCEGLView* glView = engine::CCEGLView::sharedEGLView();
         engine::CCDirector* director = engine::CCDirector::sharedDirector();
         director->setOpenGLView(glView);
