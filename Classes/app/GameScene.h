@@ -8,6 +8,7 @@
 
 #include "engine/CCGeometry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ class CCLayerColor;
 class CCNode;
 } // namespace engine
 
+class ConfirmScene;
+class NoticeScene;
 class RequestData;
+class StepScene;
+struct ConfirmSettings;
 
 class GameScene : public BaseScene {
 public:
@@ -72,8 +77,7 @@ public:
     virtual void onConfirmYes(int /*popupId*/) {}
     virtual void onConfirmNo(int /*popupId*/) {}
     virtual void onNoticeClosed(int /*popupId*/) {}
-    // Opens a notice over the scene; the popups come with the common chrome, until then the
-    // notice is only logged.
+    // Opens a notice over the scene (openNotice, the back button kept).
     virtual void showNotice(int popupId, const std::string& textKey);
     // Whether any work layer (2 to 69) runs an action.
     virtual bool isLayerActionRunning();
@@ -161,4 +165,56 @@ protected:
     int m_coverSettleFrames = 0;
     float m_heldTime = -1.0f;
     engine::CCPoint m_lastTouchPoint;
+
+    // ---- Popups, notices, step changes and the common chrome ----
+public:
+    // The storage counts that the capacity checks compare; the unit, item, equipment and
+    // materia features register them at start-up (until then every count and capacity is 0).
+    struct StorageLookup {
+        int (*capacity)(int kind, int subKind) = nullptr;
+        int (*unitCount)() = nullptr;
+        // Storage slots of the items of one item kind (1 consumables, 2 and 3 materials).
+        int (*itemSlotCount)(int itemKind) = nullptr;
+        int (*equipCount)() = nullptr;
+        int (*materiaCount)() = nullptr;
+    };
+    static void setStorageLookup(const StorageLookup& lookup);
+    // Leaving a town from the footer's home question (-1996 answered yes): the field map
+    // registers the release of its drawing and effects and the map state it stores.
+    using TownExitHook = void (*)();
+    static void setTownExitHook(TownExitHook hook);
+
+    // Passes a popup's answer to its opener (yes: onConfirmYes, no: onConfirmNo, with the id).
+    // -1996 answered yes is the footer's home question in a town and is handled here: outside
+    // a town it does nothing.
+    static void dispatchPopupResult(GameScene* parent, int popupId, bool yes);
+    bool checkServerMessage() override;
+    // Shows a pending server message as a notice with the id of its kind; false when none.
+    virtual bool showServerMessage();
+    virtual void onServerMessageChecked(bool /*noMessage*/) {}
+    virtual void onLeaveMenu() {}
+    // The notice opener: a JSON object of texts by language code (the current language, else
+    // "en", else empty), or else a message key. The text is shown as it stands.
+    NoticeScene* openNotice(int popupId, const std::string& text, bool disableBack);
+    void showNoticeText(const std::string& text, bool disableBack);
+    // The standard window (see ConfirmSettings); font size in the low and message alignment in
+    // the high 32 bits of fontSizeAndAlignment (0: the defaults); red yes in the low and
+    // no-decides in the second byte of flags.
+    void showConfirmPopup(int popupId, const std::string& title, const std::string& message,
+                          const std::string& yesLabel, const std::string& noLabel, bool mask, bool withNo,
+                          std::int64_t fontSizeAndAlignment, int flags);
+    ConfirmScene* openConfirmScene(int popupId, const ConfirmSettings& settings);
+    void showYesNoPopup(int popupId, const std::string& message);
+    // Full at count >= capacity when adding, else at count > capacity; opens the storage
+    // question of the first full kind and answers true.
+    bool checkUnitOverCap(int popupId, bool adding);
+    bool checkItemOverCap(int popupId, bool adding);
+    // Disables the scene's back button when `disabled`, enables it otherwise (when it has one).
+    void setHeaderButtonEnabled(bool disabled);
+    void setHeaderGrayed(bool grayed);
+
+    StepScene* goToStepScene(int nextSceneId, bool clearLayers, int fallbackSceneId);
+    StepScene* goToStepSceneWithCover(int nextSceneId);
+    StepScene* changeSceneViaStep(GameScene* next, bool keepCovered);
+    StepScene* changeSceneViaStepWithCover(GameScene* next, bool cover);
 };
