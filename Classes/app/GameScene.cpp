@@ -16,6 +16,11 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/SpriteButton.h"
+#include "Classes/ui/TouchObject.h"
+#include "Classes/ui/NodeStatus.h"
+#include "Classes/app/TouchInfo.h"
+#include "Classes/data/files/CriFileLoader.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
@@ -25,6 +30,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCSet.h"
 #include "engine/actions/CCActionEase.h"
+#include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
@@ -33,6 +39,9 @@
 #include "extensions/json/JsonValueReader.h"
 
 #include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cmath>
 
 using engine::CCArray;
 using engine::CCNode;
@@ -160,6 +169,7 @@ void GameScene::releaseLayers()
 {
     GameLayer::shared()->clearLayer(m_subHeaderLayer, true);
     m_heldTime = -1.0f;
+    m_pressedButton.reset(nullptr);
     removeCover(m_coverOutNode);
     removeCover(m_coverInNode);
 }
@@ -185,48 +195,56 @@ bool GameScene::touchBegan(engine::CCTouch* touch, engine::CCEvent* event)
 {
     if (!isInputEnabled())
         return false;
-    m_lastTouchPoint = touch->getLocation();
-    return onTouchBegan(touch, event);
+    return routeTouchBegan(touch, event);
 }
 
 void GameScene::touchMoved(engine::CCTouch* touch, engine::CCEvent* event)
 {
     if (isInputEnabled())
-        onTouchMoved(touch, event);
+        routeTouchMoved(touch, event);
 }
 
 void GameScene::touchEnded(engine::CCTouch* touch, engine::CCEvent* event)
 {
     if (isInputEnabled())
-        onTouchEnded(touch, event);
+        routeTouchEnded(touch, event);
 }
 
 void GameScene::touchCancelled(engine::CCTouch* touch, engine::CCEvent* event)
 {
-    onTouchCancelled(touch, event);
+    routeTouchCancelled(touch, event);
 }
 
 void GameScene::touchesBegan(engine::CCSet* touches, engine::CCEvent* event)
 {
-    if (isInputEnabled())
+    if (isInputEnabled() && touches && touches->count() == 1)
+        routeTouchBegan(static_cast<engine::CCTouch*>(touches->anyObject()), event);
+    else if (isInputEnabled())
         onTouchesBegan(touches, event);
 }
 
 void GameScene::touchesMoved(engine::CCSet* touches, engine::CCEvent* event)
 {
-    if (isInputEnabled())
+    if (isInputEnabled() && touches && touches->count() == 1)
+        routeTouchMoved(static_cast<engine::CCTouch*>(touches->anyObject()), event);
+    else if (isInputEnabled())
         onTouchesMoved(touches, event);
 }
 
 void GameScene::touchesEnded(engine::CCSet* touches, engine::CCEvent* event)
 {
-    if (isInputEnabled())
+    if (isInputEnabled() && touches && touches->count() == 1)
+        routeTouchEnded(static_cast<engine::CCTouch*>(touches->anyObject()), event);
+    else if (isInputEnabled())
         onTouchesEnded(touches, event);
 }
 
 void GameScene::touchesCancelled(engine::CCSet* touches, engine::CCEvent* event)
 {
-    onTouchesCancelled(touches, event);
+    if (touches && touches->count() == 1)
+        routeTouchCancelled(static_cast<engine::CCTouch*>(touches->anyObject()), event);
+    else
+        onTouchesCancelled(touches, event);
 }
 
 bool GameScene::onTouchesBegan(engine::CCSet* touches, engine::CCEvent* event)
@@ -391,6 +409,7 @@ void GameScene::updateScene()
             return;
     }
     updateEvent();
+    updateHeldButtonRepeat();
 }
 
 void GameScene::handleException(const std::string& text)
@@ -725,4 +744,390 @@ StepScene* GameScene::changeSceneViaStepWithCover(GameScene* next, bool cover)
     m_coverFade = cover;
     changeScene(step, true);
     return step;
+// Buttons and touch routing ----------------------------------------------------------------
+
+namespace {
+constexpr int kGameSceneOwnButtonLayer = 70;
+constexpr float kGameSceneEdgeZone = 30.0f;
+constexpr float kGameSceneRepeatFlash = 0.15f;
+
+bool gameSceneLayerTakesTouches(int layerIndex)
+{
+    ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
+    return layer && layer->isScrollEnabled() && layer->isVisible();
+}
+} // namespace
+
+void GameScene::registerButton(SpriteButton* button, std::uint16_t userValue)
+{
+    if (!button)
+        return;
+    button->setUserValue(userValue);
+    button->setTapEffectKind(SpriteButton::kEffectHidePressed);
+    const int layerIndex = button->getLayerIndex();
+    if (layerIndex > kGameSceneOwnButtonLayer) {
+        if (!m_ownButtons.get())
+            m_ownButtons.reset(CCArray::create());
+        CCArray* own = m_ownButtons.get();
+        for (unsigned int i = 0; i < own->count(); ++i) {
+            auto* held = static_cast<SpriteButton*>(own->objectAtIndex(i));
+            if (held->getButtonId() == button->getButtonId()) {
+                own->replaceObjectAtIndex(i, button);
+                return;
+            }
+        }
+        own->addObject(button);
+        return;
+    }
+    ScrlLayer::setButtonPriorityReader(&SpriteButton::touchPriorityOf);
+    // Taken out and put back so that the list is ordered by the new priority.
+    GameLayer::shared()->removeTouchObject(button, layerIndex);
+    GameLayer::shared()->addTouchObject(button, layerIndex);
+    if (std::find(m_buttonLayers.begin(), m_buttonLayers.end(), layerIndex) == m_buttonLayers.end())
+        m_buttonLayers.push_back(layerIndex);
+}
+
+SpriteButton* GameScene::addSpriteButton(int layerIndex, int buttonId, CCNode* normal, CCNode* overlay,
+                                         CCNode* highlight, CCNode* flash, int tag, float x, float y)
+{
+    SpriteButton* button = createSpriteButton(layerIndex, buttonId, 0, normal, overlay, highlight, flash, x, y);
+    if (!button)
+        return nullptr;
+    button->attachToLayer();
+    registerButton(button, static_cast<std::uint16_t>(tag));
+    return button;
+}
+
+SpriteButton* GameScene::addLabeledSpriteButton(int layerIndex, int buttonId, CCNode* normal, CCNode* overlay,
+                                                CCNode* highlight, CCNode* flash, int tag, float x, float y)
+{
+    return addSpriteButton(layerIndex, buttonId, normal, overlay, highlight, flash, tag, x, y);
+}
+
+bool GameScene::pressButtonAtTouch(engine::CCTouch* touch)
+{
+    if (m_pressedButton.get())
+        cancelPressedButton();
+    SpriteButton* hit = nullptr;
+    for (int index : m_buttonLayers) {
+        if (!gameSceneLayerTakesTouches(index))
+            continue;
+        hit = findTouchedButton(GameLayer::shared()->getLayer(index)->getButtons(), touch);
+        if (hit)
+            break;
+    }
+    if (!hit)
+        hit = findTouchedButton(m_ownButtons.get(), touch);
+    m_pressedButton.reset(hit);
+    return hit != nullptr;
+}
+
+SpriteButton* GameScene::findTouchedButton(CCArray* buttons, engine::CCTouch* touch)
+{
+    if (!buttons || !touch)
+        return nullptr;
+    for (unsigned int i = 0; i < buttons->count(); ++i) {
+        auto* button = dynamic_cast<SpriteButton*>(buttons->objectAtIndex(i));
+        if (!button)
+            break;
+        if (!button->isEnabled() || !button->isVisible())
+            continue;
+        const int layerIndex = button->getLayerIndex();
+        if (!isTouchInLayerView(touch, layerIndex) || !isTouchOnButton(button->getTouchArea(), layerIndex, touch))
+            continue;
+        button->showPressed();
+        return button;
+    }
+    return nullptr;
+}
+
+bool GameScene::releaseButtonAtTouch(engine::CCTouch* touch, bool handled)
+{
+    SpriteButton* button = m_pressedButton.get();
+    if (!button)
+        return handled;
+    if (handled) {
+        cancelPressedButton();
+        return handled;
+    }
+    // Held here so that a screen dropping the button inside its handler cannot free it.
+    button->retain();
+    bool tapped = false;
+    const int layerIndex = button->getLayerIndex();
+    if (isTouchInLayerView(touch, layerIndex) && isTouchOnButton(button->getTouchArea(), layerIndex, touch) &&
+        button->isPressed()) {
+        playButtonFeedback(button);
+        if (!handleFooterMenu(button))
+            onButtonPressed(button);
+        tapped = true;
+    } else {
+        button->hidePressed();
+    }
+    if (m_pressedButton.get() == button)
+        releasePressedButton();
+    button->release();
+    return tapped;
+}
+
+void GameScene::cancelPressedButtonOnMove(engine::CCTouch*, bool handled)
+{
+    if (handled && m_pressedButton.get())
+        cancelPressedButton();
+}
+
+void GameScene::cancelPressedButton()
+{
+    if (SpriteButton* button = m_pressedButton.get())
+        button->hidePressed();
+    releasePressedButton();
+}
+
+void GameScene::releasePressedButton()
+{
+    m_pressedButton.reset(nullptr);
+    m_heldTime = -1.0f;
+}
+
+bool GameScene::isButtonTapped(int buttonId, engine::CCTouch* touch)
+{
+    SpriteButton* button = m_pressedButton.get();
+    if (!button || !button->isPressed() || button->getButtonId() != buttonId)
+        return false;
+    if (!isTouchOnButton(button->getTouchArea(), button->getLayerIndex(), touch))
+        return false;
+    playButtonFeedback(button);
+    return true;
+}
+
+bool GameScene::isTouchOnButton(TouchObject* area, int layerIndex, engine::CCTouch* touch)
+{
+    if (!touch)
+        return false;
+    const engine::CCPoint& p = touch->getLocationInView();
+    return isTouchObjectHitAt(area, layerIndex, p.x, p.y);
+}
+
+bool GameScene::isTouchObjectHitAt(TouchObject* object, int layerIndex, float x, float y)
+{
+    if (!object || m_settleFrames > 0 || m_nextScene || !object->isVisible())
+        return false;
+    float layerX = 0.0f;
+    float layerY = 0.0f;
+    if (layerIndex >= 0 && layerIndex < GameLayer::kLayerCount) {
+        ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
+        if (!layer->isScrollEnabled() || !layer->isVisible())
+            return false;
+        layerX = layer->getPositionX();
+        layerY = layer->getPositionY();
+    }
+    return isPointInTouchObject(object, x, y, layerX, layerY, 0.0f, 0.0f);
+}
+
+bool GameScene::isTouchObjectHit(int tag, engine::CCTouch* touch, float dx, float dy)
+{
+    if (!touch)
+        return false;
+    int layerIndex = -1;
+    auto* object = dynamic_cast<TouchObject*>(GameLayer::shared()->findNodeByTag(tag, &layerIndex));
+    if (!object)
+        return false;
+    const engine::CCPoint& p = touch->getLocationInView();
+    return isTouchObjectHitAt(object, layerIndex, p.x + dx, p.y + dy);
+}
+
+bool GameScene::isTouchObjectHitAtLast(TouchObject* object, int layerIndex)
+{
+    return isTouchObjectHitAt(object, layerIndex, m_lastTouchPoint.x, m_lastTouchPoint.y);
+}
+
+bool GameScene::isTouchInfoOnButton(TouchObject* area, int layerIndex, TouchInfo* record)
+{
+    if (!record)
+        return false;
+    const engine::CCPoint p = record->getLastPoint();
+    return isTouchObjectHitAt(area, layerIndex, p.x, p.y);
+}
+
+TouchObject* GameScene::findHitTouchObject(int layerIndex, CCNode* container, engine::CCTouch* touch)
+{
+    if (!container || !touch || !container->getChildren())
+        return nullptr;
+    CCArray* children = container->getChildren();
+    for (unsigned int i = 0; i < children->count(); ++i) {
+        auto* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (child->getTag() == -1 || child->getTag() == 0) {
+            if (TouchObject* inner = findHitTouchObject(layerIndex, child, touch))
+                return inner;
+            continue;
+        }
+        auto* object = dynamic_cast<TouchObject*>(child);
+        if (object && isTouchOnButton(object, layerIndex, touch))
+            return object;
+    }
+    return nullptr;
+}
+
+void GameScene::playButtonSound(SpriteButton* button)
+{
+    const unsigned int id = button->playSound();
+    if (id == 0)
+        return;
+    if (m_buttonSoundId != 0)
+        AdxPlayer::stopPlayback(m_buttonSoundId);
+    m_buttonSoundId = id;
+}
+
+void GameScene::playButtonFeedback(SpriteButton* button)
+{
+    if (!button)
+        return;
+    playButtonSound(button);
+    button->playTapEffect();
+}
+
+void GameScene::playRepeatFeedback(SpriteButton* button)
+{
+    if (!button)
+        return;
+    playButtonSound(button);
+    if (CCNode* flash = button->getFlashImage())
+        flash->runAction(engine::CCSequence::create(engine::CCShow::create(),
+                                                    engine::CCDelayTime::create(kGameSceneRepeatFlash),
+                                                    engine::CCHide::create()));
+}
+
+bool GameScene::isEdgeSwipe(engine::CCTouch* touch)
+{
+    if (!touch)
+        return false;
+    const engine::CCPoint start = touch->getStartLocation();
+    const engine::CCPoint now = touch->getLocation();
+    const float height = static_cast<float>(static_cast<int>(engine::CCDirector::sharedDirector()->getWinSize().height));
+    const bool fromEdge = start.y <= kGameSceneEdgeZone || start.y >= height - kGameSceneEdgeZone;
+    return fromEdge && std::fabs(now.y - start.y) >= kGameSceneEdgeZone;
+}
+
+NodeStatus* GameScene::findNodeByTag(int tag)
+{
+    return GameLayer::shared()->findNodeStatusByTag(tag);
+}
+
+bool GameScene::cancelAndBack()
+{
+    cancelPressedButton();
+    onBack();
+    return true;
+}
+
+void GameScene::onTouchHold(TouchInfo* record)
+{
+    if (!isInputEnabled() || !record)
+        return;
+    SpriteButton* button = m_pressedButton.get();
+    if (!button || !button->getUserFlag())
+        return;
+    if (isTouchInfoOnButton(button->getTouchArea(), button->getLayerIndex(), record)) {
+        // Small moves do not turn a long-pressable press into a drag.
+        record->setDragging(false);
+        record->setEnded(false);
+        return;
+    }
+    record->setEnded(true);
+    cancelPressedButton();
+}
+
+void GameScene::onLongPress(TouchInfo* record)
+{
+    SpriteButton* button = m_pressedButton.get();
+    if (button && button->getUserFlag()) {
+        button->retain();
+        playButtonFeedback(button);
+        onButtonLongPressed(button);
+        if (button->getUserFlag2() && m_pressedButton.get() == button)
+            m_heldTime = 0.0f;
+        else
+            releasePressedButton();
+        button->release();
+    }
+    onLongPressed(record);
+}
+
+bool GameScene::routeTouchBegan(engine::CCTouch* touch, engine::CCEvent* event)
+{
+    m_heldTime = -1.0f;
+    m_lastTouchPoint = touch->getLocationInView();
+    bool handled = false;
+    try {
+        handled = onTouchBegan(touch, event);
+    } catch (const std::string& text) {
+        handleException(text);
+    }
+    const bool pressed = pressButtonAtTouch(touch);
+    return handled || pressed;
+}
+
+void GameScene::routeTouchMoved(engine::CCTouch* touch, engine::CCEvent* event)
+{
+    m_lastTouchPoint = touch->getLocationInView();
+    bool used = false;
+    try {
+        used = onTouchMoved(touch, event);
+    } catch (const std::string& text) {
+        handleException(text);
+    }
+    cancelPressedButtonOnMove(touch, used);
+}
+
+bool GameScene::routeTouchEnded(engine::CCTouch* touch, engine::CCEvent* event)
+{
+    m_lastTouchPoint = touch->getLocationInView();
+    if (m_heldTime >= 0.0f) {
+        releasePressedButton();
+        return true;
+    }
+    if (isEdgeSwipe(touch)) {
+        cancelPressedButton();
+        return false;
+    }
+    try {
+        const bool handled = onTouchEnded(touch, event);
+        return releaseButtonAtTouch(touch, handled) || handled;
+    } catch (const std::string& text) {
+        handleException(text);
+    }
+    cancelPressedButton();
+    return false;
+}
+
+void GameScene::routeTouchCancelled(engine::CCTouch* touch, engine::CCEvent* event)
+{
+    cancelPressedButton();
+    GameLayer* layers = GameLayer::shared();
+    for (int i = 0; i < GameLayer::kLayerCount; ++i)
+        layers->getLayer(i)->onTouchCancelled(touch);
+    onTouchCancelled(touch, event);
+}
+
+void GameScene::updateHeldButtonRepeat()
+{
+    SpriteButton* button = m_pressedButton.get();
+    if (!button || m_heldTime < 0.0f || !button->getUserFlag2() || !isInputEnabled())
+        return;
+    if (!isTouchObjectHitAtLast(button->getTouchArea(), button->getLayerIndex())) {
+        releasePressedButton();
+        return;
+    }
+    m_heldTime += getDeltaTime();
+    button->retain();
+    while (m_heldTime >= m_repeatInterval && m_pressedButton.get() == button) {
+        m_heldTime -= m_repeatInterval;
+        playRepeatFeedback(button);
+        updatePressedButton(button);
+    }
+    button->release();
+}
+
+void clearParsedFileCache()
+{
+    CriFileLoader::clearCsvTables();
 }

@@ -14,15 +14,19 @@
 
 namespace engine {
 class CCArray;
+class CCTouch;
 class CCLayerColor;
 class CCNode;
 } // namespace engine
 
 class ConfirmScene;
+class NodeStatus;
 class NoticeScene;
 class RequestData;
 class StepScene;
 struct ConfirmSettings;
+class SpriteButton;
+class TouchObject;
 
 class GameScene : public BaseScene {
 public:
@@ -48,8 +52,6 @@ public:
     void touchesMoved(engine::CCSet* touches, engine::CCEvent* event) override;
     void touchesEnded(engine::CCSet* touches, engine::CCEvent* event) override;
     void touchesCancelled(engine::CCSet* touches, engine::CCEvent* event) override;
-    void onTouchHold(TouchInfo*) override {}
-    void onLongPress(TouchInfo*) override {}
     bool isInputEnabled() override;
 
     // Waits 0.1 s (pushDelay when set) before the push is handed over.
@@ -217,4 +219,105 @@ public:
     StepScene* goToStepSceneWithCover(int nextSceneId);
     StepScene* changeSceneViaStep(GameScene* next, bool keepCovered);
     StepScene* changeSceneViaStepWithCover(GameScene* next, bool cover);
+    // Buttons and touch routing ------------------------------------------------------------
+public:
+    // The layer's touch list, or the scene's own list above layer 70; `userValue` becomes the
+    // touch priority and the tap effect "hide the pressed look".
+    void registerButton(SpriteButton* button, std::uint16_t userValue);
+    // A button of the images at (x, y), attached and registered with the tag as its priority;
+    // null without a normal image.
+    SpriteButton* addSpriteButton(int layerIndex, int buttonId, engine::CCNode* normal, engine::CCNode* overlay,
+                                  engine::CCNode* highlight, engine::CCNode* flash, int tag, float x, float y);
+    SpriteButton* addLabeledSpriteButton(int layerIndex, int buttonId, engine::CCNode* normal,
+                                         engine::CCNode* overlay, engine::CCNode* highlight, engine::CCNode* flash,
+                                         int tag, float x, float y);
+    bool pressButtonAtTouch(engine::CCTouch* touch);
+    // The first enabled, visible button of the list whose layer view holds the touch and whose
+    // touch area it hits; that button is shown pressed.
+    SpriteButton* findTouchedButton(engine::CCArray* buttons, engine::CCTouch* touch);
+    bool releaseButtonAtTouch(engine::CCTouch* touch, bool handled);
+    void cancelPressedButtonOnMove(engine::CCTouch* touch, bool handled);
+    // Hides the pressed look, drops the pressed button and stops the repeat.
+    void cancelPressedButton();
+    // Drops the pressed button and stops the repeat.
+    void releasePressedButton();
+    bool isButtonTapped(int buttonId, engine::CCTouch* touch);
+    bool isTouchOnButton(TouchObject* area, int layerIndex, engine::CCTouch* touch);
+    // (x, y) in view points. Nothing hits during the settle frames, while a change is pending,
+    // on a hidden touch area, or on a hidden layer or one whose scrolling is off.
+    bool isTouchObjectHitAt(TouchObject* object, int layerIndex, float x, float y);
+    // The touch area registered under the tag, hit at the touch location moved by (dx, dy).
+    bool isTouchObjectHit(int tag, engine::CCTouch* touch, float dx = 0.0f, float dy = 0.0f);
+    bool isTouchObjectHitAtLast(TouchObject* object, int layerIndex);
+    bool isTouchInfoOnButton(TouchObject* area, int layerIndex, TouchInfo* record);
+    // The first touch area among the container's children (depth first; children tagged -1 or
+    // 0 are containers) that the touch hits.
+    TouchObject* findHitTouchObject(int layerIndex, engine::CCNode* container, engine::CCTouch* touch);
+    void playButtonFeedback(SpriteButton* button);
+    void playRepeatFeedback(SpriteButton* button);
+    // Started within 30 points of the bottom or top window edge and moved 30 points or more
+    // vertically.
+    static bool isEdgeSwipe(engine::CCTouch* touch);
+    // Searches the shared layers for the tag (into batch nodes, skipping bitmap labels).
+    NodeStatus* findNodeByTag(int tag);
+    bool cancelAndBack() override;
+    void onTouchHold(TouchInfo* record) override;
+    void onLongPress(TouchInfo* record) override;
+
+    virtual void onLongPressed(TouchInfo*) {}
+    // Whether the footer took the button (the footer menu belongs to the footer's screens).
+    virtual bool handleFooterMenu(SpriteButton*) { return false; }
+    virtual void onButtonPressed(SpriteButton*) {}
+    virtual void onButtonLongPressed(SpriteButton*) {}
+    virtual void updatePressedButton(SpriteButton*) {}
+    virtual void onPullDownSelected(int /*tag*/) {}
+
+    SpriteButton* getPressedButton() const { return m_pressedButton.get(); }
+    engine::CCArray* getOwnButtons() const { return m_ownButtons.get(); }
+    const std::vector<int>& getButtonLayers() const { return m_buttonLayers; }
+    float getHeldTime() const { return m_heldTime; }
+    int getButtonSoundId() const { return static_cast<int>(m_buttonSoundId); }
+    const engine::CCPoint& getLastTouchPoint() const { return m_lastTouchPoint; }
+
+protected:
+    // A retained reference that lets go when replaced and when the scene is destroyed.
+    template <typename T>
+    class Retained {
+    public:
+        Retained() = default;
+        Retained(const Retained&) = delete;
+        Retained& operator=(const Retained&) = delete;
+        ~Retained() { reset(nullptr); }
+        void reset(T* object)
+        {
+            if (object)
+                object->retain();
+            if (m_object)
+                m_object->release();
+            m_object = object;
+        }
+        T* get() const { return m_object; }
+
+    private:
+        T* m_object = nullptr;
+    };
+
+    bool routeTouchBegan(engine::CCTouch* touch, engine::CCEvent* event);
+    void routeTouchMoved(engine::CCTouch* touch, engine::CCEvent* event);
+    bool routeTouchEnded(engine::CCTouch* touch, engine::CCEvent* event);
+    void routeTouchCancelled(engine::CCTouch* touch, engine::CCEvent* event);
+    // Plays the button's sound; a sound that started stops the last button sound.
+    void playButtonSound(SpriteButton* button);
+    // The held-button repeat, once a frame.
+    void updateHeldButtonRepeat();
+
+    std::vector<int> m_buttonLayers;
+    Retained<engine::CCArray> m_ownButtons;
+    Retained<SpriteButton> m_pressedButton;
+    float m_repeatInterval = 0.25f;
+    unsigned int m_buttonSoundId = 0;
 };
+
+// Empties the process-wide cache of tables read and parsed through the file loader; scenes
+// call it when they leave.
+void clearParsedFileCache();

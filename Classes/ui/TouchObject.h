@@ -29,3 +29,8 @@ private:
 // A touch area on the layer at z-order 0; an older node of any layer with the same tag is
 // removed first. Owned by the layer; null for a refused layer index.
 TouchObject* createTouchObject(int layerIndex, int id, float x, float y, float width, float height);
+
+// Whether the view point (x + dx, y + dy) lies in the object's rectangle, the object placed by
+// its layer's position (layerX, layerY); the rectangle is scaled by the object's scale and
+// resolution scale around its anchor. Left and top edges included.
+bool isPointInTouchObject(engine::CCNode* object, float x, float y, float layerX, float layerY, float dx, float dy);
