@@ -744,6 +744,8 @@ StepScene* GameScene::changeSceneViaStepWithCover(GameScene* next, bool cover)
     m_coverFade = cover;
     changeScene(step, true);
     return step;
+}
+
 // Buttons and touch routing ----------------------------------------------------------------
 
 namespace {

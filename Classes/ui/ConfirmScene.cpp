@@ -4,8 +4,10 @@
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayerNodeBuilders.h"
 #include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/SystemWindow.h"
 
@@ -75,10 +77,17 @@ void ConfirmScene::initialize()
                                   m_settings.yesLabel, m_settings.yesSound);
 }
 
-SpriteButton* ConfirmScene::addWindowButton(int, float, float, const std::string&, const std::string&,
-                                            const std::string&, int)
+SpriteButton* ConfirmScene::addWindowButton(int id, float x, float y, const std::string& normal,
+                                            const std::string& pressed, const std::string& label, int sound)
 {
-    return nullptr;
+    SpriteButton* button =
+        addSpriteButton(m_settings.layer, id, GameSprite::createWithSpriteFrameName(normal),
+                        GameSprite::createWithSpriteFrameName(label), GameSprite::createWithSpriteFrameName(pressed),
+                        nullptr, 0, x, y);
+    // -1 leaves the button silent: the window plays its own answer sound.
+    if (button && sound >= 0)
+        button->setSoundId(sound);
+    return button;
 }
 
 void ConfirmScene::releaseLayers()
@@ -94,7 +103,10 @@ void ConfirmScene::releaseLayers()
 
 bool ConfirmScene::onTouchEnded(engine::CCTouch* touch, engine::CCEvent*)
 {
-    (void)touch;
+    if (isButtonTapped(kYesButtonId, touch))
+        answerYes();
+    else if (isButtonTapped(kNoButtonId, touch))
+        answerNo();
     return true;
 }
 
