@@ -3,8 +3,11 @@
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/MessageState.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/app/SceneLayoutXml.h"
 #include "Classes/app/StepScene.h"
 #include "Classes/app/TextManager.h"
+#include "Classes/data/files/CriUtilFileLoader.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/net/UserState.h"
 #include "Classes/ui/ConfirmScene.h"
 #include "Classes/ui/NoticeScene.h"
@@ -15,6 +18,14 @@
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerNodeBuilders.h"
+#include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutControl.h"
+#include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/SpriteFunctions.h"
+#include "Classes/ui/StringLabel.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/TouchObject.h"
@@ -27,7 +38,10 @@
 #include "Classes/util/ParamList.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCString.h"
 #include "engine/CCSet.h"
 #include "engine/actions/CCActionEase.h"
 #include "engine/actions/CCActionInstant.h"
@@ -42,6 +56,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <cmath>
+#include <vector>
 
 using engine::CCArray;
 using engine::CCNode;
@@ -1132,4 +1149,247 @@ void GameScene::updateHeldButtonRepeat()
 void clearParsedFileCache()
 {
     CriFileLoader::clearCsvTables();
+}
+
+// ---- Layout tables, scene layouts and the sub-header ----
+
+GameScene::OwnedDictionary::OwnedDictionary() : dict(new engine::CCDictionary()) {}
+
+GameScene::OwnedDictionary::~OwnedDictionary()
+{
+    dict->release();
+}
+
+GameScene::RetainedNode::~RetainedNode()
+{
+    set(nullptr);
+}
+
+void GameScene::RetainedNode::set(engine::CCNode* next)
+{
+    if (next)
+        next->retain();
+    if (node)
+        node->release();
+    node = next;
+}
+
+LayoutCacheList* GameScene::getLayoutCacheList() const
+{
+    return LayoutCacheList::shared();
+}
+
+namespace {
+CriFileLoader* gameSceneLayoutLoader(CriFileLoader* loader)
+{
+    if (loader)
+        return loader;
+    FileManager::shared();
+    return CriUtilFileLoader::shared();
+}
+} // namespace
+
+void GameScene::loadLayout(const std::string& basePath, CriFileLoader* loader)
+{
+    loadLayoutWithOffset(getLayoutFileName(basePath), 0.0f, 0.0f, loader);
+}
+
+void GameScene::loadLayoutAt(const std::string& fileName, const std::string& anchorName, CriFileLoader* loader)
+{
+    float dx = 0.0f;
+    float dy = 0.0f;
+    if (const LayoutCache* anchor = getLayoutCacheList()->getObject(anchorName)) {
+        dx = static_cast<float>(static_cast<int>(anchor->getX()));
+        dy = static_cast<float>(static_cast<int>(anchor->getY()));
+    }
+    loadLayoutWithOffset(fileName, dx, dy, loader);
+}
+
+void GameScene::loadLayoutWithOffset(const std::string& fileName, float dx, float dy, CriFileLoader* loader)
+{
+    if (isSafeResourceName(fileName))
+        addLayoutRows(gameSceneLayoutLoader(loader)->loadCsvTable(fileName), dx, dy);
+    else
+        LogSink::write("Refused layout table name: " + fileName);
+    applyMainCanvas();
+}
+
+void GameScene::addLayoutRows(engine::CCArray* rows, float dx, float dy)
+{
+    if (!rows)
+        return;
+    LayoutCacheList* list = getLayoutCacheList();
+    const unsigned int count = rows->count();
+    for (unsigned int i = 0; i < count; ++i) {
+        auto* line = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
+        if (!line)
+            continue;
+        auto* row = new LayoutControl();
+        row->parse(line->getCString());
+        if (row->hasName()) {
+            addLayoutControl(row);
+            row->setX(std::trunc(dx + row->getX()));
+            row->setY(std::trunc(dy + row->getY()));
+            list->addEntry(*row);
+        }
+        row->release();
+    }
+}
+
+LayoutCache* GameScene::applyMainCanvas()
+{
+    LayoutCache* canvas = getLayoutCacheList()->getObject("main_canvas");
+    m_canvasX = canvas ? static_cast<int>(canvas->getX()) : 0;
+    m_canvasY = canvas ? static_cast<int>(canvas->getY()) : 0;
+    return canvas;
+}
+
+bool GameScene::loadSceneLayoutXml(const std::string& fileName, bool fromPackedFiles)
+{
+    if (!isSafeResourceName(fileName)) {
+        LogSink::write("Refused scene layout name: " + fileName);
+        return false;
+    }
+    std::vector<unsigned char> bytes;
+    if (fromPackedFiles) {
+        std::size_t size = 0;
+        unsigned char* data = gameSceneLayoutLoader(nullptr)->loadFile(fileName, &size);
+        if (!data)
+            return false;
+        bytes.assign(data, data + size);
+        CriFileLoader::freeBuffer(data);
+    } else {
+        engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+        const std::string fullPath = files->fullPathForFilename(fileName.c_str());
+        if (!files->isPathInsideRoots(fullPath) || files->readFileData(fullPath.c_str(), bytes) != engine::platform::ReadStatus::Ok)
+            return false;
+    }
+    return applySceneLayoutXml(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool GameScene::applySceneLayoutXml(const char* data, std::size_t size)
+{
+    return SceneLayoutXml::apply(*this, data, size);
+}
+
+void GameScene::readSceneElement(const tinyxml2::XMLElement* element)
+{
+    SceneLayoutXml::readSceneElement(*this, element);
+}
+
+void GameScene::readSubHeaderElement(const tinyxml2::XMLElement* element)
+{
+    SceneLayoutXml::readSubHeaderElement(*this, element);
+}
+
+void GameScene::readLayoutChildElement(const tinyxml2::XMLElement* element, engine::CCDictionary* context)
+{
+    SceneLayoutXml::readLayoutChildElement(*this, element, context);
+}
+
+void GameScene::setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object)
+{
+    const std::string key = first + "_" + second;
+    m_sceneLayoutNodes.dict->removeObjectForKey(key);
+    if (object)
+        m_sceneLayoutNodes.dict->setObjectForKey(object, key);
+}
+
+engine::CCNode* GameScene::getLayoutNode(const std::string& groupName, const std::string& layoutName) const
+{
+    return dynamic_cast<engine::CCNode*>(m_sceneLayoutNodes.dict->objectForKey(groupName + "_" + layoutName));
+}
+
+namespace {
+constexpr float kGameSceneSubHeaderLayoutY = 151.0f;
+constexpr int kGameSceneSubHeaderFontSize = 24;
+} // namespace
+
+void GameScene::createSubHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                                float x, float y)
+{
+    (void)backButtonId;
+    (void)withBack;
+    (void)x;
+    loadLayout("layout/header/layout_header");
+    FileManager::shared()->addSpriteFrames("image/ui/common/common.plist", "image/ui/common/common.png");
+    createSubHeaderTitle(layerIndex);
+    createSubHeaderLabel(title, layerIndex);
+    // Another y moves the back button there; plate and label keep their distance to it.
+    const LayoutCache* back = getLayoutCacheList()->getObject("sub_header_back_btn");
+    if (y != kGameSceneSubHeaderLayoutY && back) {
+        const float shift = y - back->getY();
+        for (engine::CCNode* part : {m_subHeaderTitle.node, m_subHeaderLabel.node})
+            if (part)
+                part->setPositionY(part->getPositionY() + shift);
+    }
+    setSubHeaderTitleGray(greyed);
+}
+
+void GameScene::createSubHeaderTitle(int layerIndex)
+{
+    const LayoutCache* plate = getLayoutCacheList()->getObject("sub_header");
+    m_subHeaderTitle.set(plate ? addSpriteAt(plate->getImageName(), layerIndex, 1, plate->getX(), plate->getY())
+                               : nullptr);
+}
+
+void GameScene::createSubHeaderLabel(const std::string& text, int layerIndex)
+{
+    const LayoutCache* box = getLayoutCacheList()->getObject("sub_header_label");
+    if (!box) {
+        m_subHeaderLabel.set(nullptr);
+        return;
+    }
+    const char* font = LocalizationManager::shared()->getFontName();
+    const engine::CCPoint centre = box->getAlignedPoint(5);
+    m_subHeaderLabel.set(addStringLabelWithFont(layerIndex, text, font ? font : "", engine::ccColor3B{255, 255, 255},
+                                                5, kGameSceneSubHeaderFontSize, 0, centre.x, centre.y));
+}
+
+void GameScene::setSubHeaderTitleGray(bool gray)
+{
+    for (engine::CCNode* part : {m_subHeaderTitle.node, m_subHeaderLabel.node}) {
+        if (!part)
+            continue;
+        if (gray)
+            grayOutNode(part);
+        else
+            restoreNodeColor(part);
+    }
+}
+
+StringLabel* GameScene::getOrCreateCachedLabel(int layerIndex, const std::string& groupKey, const std::string& labelKey,
+                                               const std::string& text, const engine::ccColor3B& color, int alignment,
+                                               int fontSize)
+{
+    UICacheTable* table = UICacheTable::shared();
+    auto* label = dynamic_cast<StringLabel*>(table->getEntry(groupKey, UICache::kLabels, labelKey));
+    if (!label) {
+        label = StringLabel::create("", color, alignment, StringLabel::getCurrentFontName(), fontSize, 0, 0, 0, 0);
+        table->setEntry(groupKey, UICache::kLabels, labelKey, label);
+        GameLayer::shared()->addToLayer(layerIndex, label->getZOrder(), label);
+    }
+    label->setColor(color);
+    label->setString(text.c_str());
+    label->setPositionByAlignment(label->getX(), label->getY());
+    return label;
+}
+
+bool bindResourceCpk(const std::string& group)
+{
+    if (group.empty() || group.find('/') != std::string::npos || group.find("..") != std::string::npos) {
+        LogSink::write("Refused resource group name: " + group);
+        return false;
+    }
+    FileManager::shared()->bindCpkGroup(group);
+    return FileManager::shared()->checkCpkBind();
+}
+
+engine::CCArray* loadCsvTableByName(const std::string& fileName)
+{
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::string fullPath = files->fullPathForFilename(fileName.c_str());
+    if (!files->isPathInsideRoots(fullPath))
+        return engine::CCArray::create();
+    return CriFileLoader::loadCsvTableFromFile(fullPath);
 }

@@ -7,6 +7,9 @@
 #include "Classes/app/BaseScene.h"
 
 #include "engine/CCGeometry.h"
+#include "engine/ccTypes.h"
+
+#include <cstddef>
 
 #include <cstdint>
 #include <string>
@@ -20,13 +23,24 @@ class CCNode;
 } // namespace engine
 
 class ConfirmScene;
+class CriFileLoader;
+class LayoutCache;
+class LayoutCacheList;
+class LayoutControl;
 class NodeStatus;
 class NoticeScene;
 class RequestData;
-class StepScene;
-struct ConfirmSettings;
 class SpriteButton;
+class StepScene;
+class StringLabel;
 class TouchObject;
+struct ConfirmSettings;
+namespace engine {
+class CCDictionary;
+}
+namespace tinyxml2 {
+class XMLElement;
+}
 
 class GameScene : public BaseScene {
 public:
@@ -316,8 +330,110 @@ protected:
     Retained<SpriteButton> m_pressedButton;
     float m_repeatInterval = 0.25f;
     unsigned int m_buttonSoundId = 0;
+    // ---- Layout tables, scene layouts and the sub-header ----
+public:
+    // The shared layout registry.
+    LayoutCacheList* getLayoutCacheList() const;
+    // The table of the base path for the screen kind, read through the loader (the shared
+    // archive loader when null), entered with offset (0, 0); then the canvas origin is set.
+    void loadLayout(const std::string& basePath, CriFileLoader* loader = nullptr);
+    // A table by its full file name, entered offset by the position of the entry anchorName
+    // ((0, 0) when missing); then the canvas origin is set.
+    void loadLayoutAt(const std::string& fileName, const std::string& anchorName, CriFileLoader* loader = nullptr);
+    void loadLayoutWithOffset(const std::string& fileName, float dx, float dy, CriFileLoader* loader = nullptr);
+    // Enters each line: parse, the row hook, x and y moved by the offset and truncated, entry.
+    // Lines without a name are skipped.
+    void addLayoutRows(engine::CCArray* rows, float dx, float dy);
+    // The canvas origin from the entry "main_canvas" ((0, 0) without it); answers the entry.
+    LayoutCache* applyMainCanvas();
+    // Called with every parsed row before its entry is made; a screen that keeps a row retains it.
+    virtual void addLayoutControl(LayoutControl*) {}
+    int getCanvasX() const { return m_canvasX; }
+    int getCanvasY() const { return m_canvasY; }
+
+    // Reads a scene layout file (through the shared archive loader, or from the resource root)
+    // and builds what it declares; false when the file cannot be read or has no root.
+    bool loadSceneLayoutXml(const std::string& fileName, bool fromPackedFiles);
+    bool loadSceneXml(const std::string& fileName, bool fromPackedFiles)
+    {
+        return loadSceneLayoutXml(fileName, fromPackedFiles);
+    }
+    // The same over bytes already read.
+    bool applySceneLayoutXml(const char* data, std::size_t size);
+    void readSceneElement(const tinyxml2::XMLElement* element);
+    void readSubHeaderElement(const tinyxml2::XMLElement* element);
+    void readLayoutChildElement(const tinyxml2::XMLElement* element, engine::CCDictionary* context);
+    // The scene layout's batch nodes (by name, "_HD" appended in HD mode) and built nodes
+    // (by group name + "_" + layout name).
+    engine::CCDictionary* getSceneBatchNodes() const { return m_sceneBatchNodes.dict; }
+    engine::CCDictionary* getSceneLayoutNodes() const { return m_sceneLayoutNodes.dict; }
+    // Stores the object under first + "_" + second, replacing an older one.
+    void setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object);
+    // The node built under (group, layout name), or null.
+    engine::CCNode* getLayoutNode(const std::string& groupName, const std::string& layoutName) const;
+    template <class T>
+    T* getLayoutNodeAs(const std::string& groupName, const std::string& layoutName) const
+    {
+        return dynamic_cast<T*>(getLayoutNode(groupName, layoutName));
+    }
+    void setEnableHeader(bool on) { m_enableHeader = on; }
+    void setEnableFooter(bool on) { m_enableFooter = on; }
+    bool isEnableHeader() const { return m_enableHeader; }
+    bool isEnableFooter() const { return m_enableFooter; }
+    bool isPushSlideEnable() const { return m_pushSlideEnable; }
+    bool isWorkLayerSlide() const { return m_workLayerSlideFlg; }
+    bool isSubHeaderSlide() const { return m_subHeaderSlideFlg; }
+
+    // The sub-header from the header layout: plate (title), back button and title label on the
+    // layer. A y of 151 keeps the layout; any other y puts the back button there and keeps the
+    // plate and label at their distance to it. Greyed: plate and label grey.
+    virtual void createSubHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack,
+                                 bool greyed, float x, float y);
+    virtual void createSubHeaderTitle(int layerIndex);
+    virtual void createSubHeaderLabel(const std::string& text, int layerIndex);
+    void setSubHeaderTitleGray(bool gray);
+    engine::CCNode* getSubHeaderTitle() const { return m_subHeaderTitle.node; }
+    engine::CCNode* getSubHeaderLabel() const { return m_subHeaderLabel.node; }
+    int getSubHeaderLayer() const { return m_subHeaderLayer; }
+    // The label kept under (group, key) of the UI cache, made empty on the layer when missing;
+    // then its colour and text are set and it is placed again by its alignment.
+    StringLabel* getOrCreateCachedLabel(int layerIndex, const std::string& groupKey, const std::string& labelKey,
+                                        const std::string& text, const engine::ccColor3B& color, int alignment,
+                                        int fontSize);
+
+protected:
+    // A dictionary the scene owns from construction to destruction.
+    struct OwnedDictionary {
+        OwnedDictionary();
+        ~OwnedDictionary();
+        OwnedDictionary(const OwnedDictionary&) = delete;
+        OwnedDictionary& operator=(const OwnedDictionary&) = delete;
+        engine::CCDictionary* dict;
+    };
+    // A node the scene keeps retained; set releases the one before.
+    struct RetainedNode {
+        RetainedNode() = default;
+        ~RetainedNode();
+        RetainedNode(const RetainedNode&) = delete;
+        RetainedNode& operator=(const RetainedNode&) = delete;
+        void set(engine::CCNode* next);
+        engine::CCNode* node = nullptr;
+    };
+
+    int m_canvasX = 0;
+    int m_canvasY = 0;
+    OwnedDictionary m_sceneBatchNodes;
+    OwnedDictionary m_sceneLayoutNodes;
+    RetainedNode m_subHeaderTitle;
+    RetainedNode m_subHeaderLabel;
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
 // call it when they leave.
 void clearParsedFileCache();
+
+// Binds the archives of a resource group and answers the bind check.
+bool bindResourceCpk(const std::string& group);
+// The lines of a table file found through the engine's file utilities.
+engine::CCArray* loadCsvTableByName(const std::string& fileName);
+

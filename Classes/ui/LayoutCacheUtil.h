@@ -8,6 +8,8 @@ namespace engine {
 class CCSpriteBatchNode;
 }
 
+class CriFileLoader;
+
 class LayoutCacheUtil {
 public:
     // "LayoutCacheUtil:" + image + ":" + layer + ":" + z-order, with ":HD" in HD mode.
@@ -17,4 +19,11 @@ public:
     // when the image cannot be loaded.
     static engine::CCSpriteBatchNode* getBatchNode(const std::string& imageName, int layerIndex, int zOrder,
                                                    unsigned int capacity);
+    // The batch node cached under the key, created from the image (through the shared loader)
+    // when missing; added to the layer at the z-order unless the layer holds it.
+    static engine::CCSpriteBatchNode* getBatchNodeWithKey(const std::string& key, const std::string& imageName,
+                                                          int layerIndex, int zOrder, unsigned int capacity);
+    // getBatchNode, the texture of a new node read through the loader (the shared one when null).
+    static engine::CCSpriteBatchNode* getBatchNodeWithLoader(const std::string& imageName, CriFileLoader* loader,
+                                                             int layerIndex, int zOrder, unsigned int capacity);
 };

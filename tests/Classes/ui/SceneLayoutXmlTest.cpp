@@ -1,0 +1,192 @@
+// Scene layout files: root flags, sheets and batches, the nodes of each Layout at its entries
+// (drawn and read back), the skip rules with their diagnostics, HD batch names and broken files.
+
+#include "tests/Classes/ui/LayoutScreenTest.h"
+
+#include "Classes/app/SceneLayoutXml.h"
+#include "Classes/ui/BitmapLabelEx.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/StringLabelList.h"
+
+#include "engine/CCDictionary.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
+
+#include <algorithm>
+#include <cstring>
+
+using layoutscreen::LayoutScreenTest;
+using spritescreen::SheetFrame;
+
+namespace {
+
+const char* const kSceneTable = "20,30,40,20,16,plate,plate.png\n"
+                                "100,100,30,30,16,picture\n"
+                                "100,200,40,20,16,number\n"
+                                "10,300,200,40,20,caption\n";
+
+const char* const kSceneFile = R"(<?xml version="1.0" encoding="UTF-8"?>
+<GameScene enableHeader="false" pushSlideEnable="true" unbindOnExit="false">
+  <Resources>
+    <SpriteSheet plist="image/ui/test/sheet.plist" texture="image/ui/test/sheet.png"/>
+    <SpriteSheet plist="../secret.plist" texture="image/ui/test/sheet.png"/>
+    <Unknown/>
+  </Resources>
+  <SpriteBatch name="sheet" texture="image/ui/test/sheet.png" layer="1" zOrder="2"/>
+  <Ignored/>
+  <Layout path="layout/test/scene" groupName="grp" layer="5">
+    <Sprite layoutName="plate" spriteBatch="sheet" texture="image/test/pic.png" tag="7" flipX="true"/>
+    <Sprite layoutName="picture" texture="image/test/pic.png" layer="2"/>
+    <Sprite texture="image/test/pic.png"/>
+    <Sprite layoutName="plate"/>
+    <Sprite layoutName="nowhere" texture="image/test/pic.png"/>
+    <Sprite layoutName="plate" spriteBatch="nobatch"/>
+    <Label layoutName="caption"/>
+    <BitmapLabel layoutName="nowhere"/>
+    <BitmapLabel layoutName="number"/>
+    <Button layoutName="number"><Pressed/></Button>
+    <BitmapLabel layoutName="number" text="12" anchor="0.5,0.5" zOrder="3"/>
+    <Label layoutName="caption" text="caption words" rgb="255,0,0" autoNewLine="false"/>
+    <Other layoutName="plate"/>
+  </Layout>
+  <Layout path="layout/test/scene">
+    <Sprite layoutName="picture" texture="image/test/pic.png"/>
+  </Layout>
+</GameScene>
+)";
+
+class SceneLayoutXmlTest : public LayoutScreenTest {
+protected:
+    void SetUp() override
+    {
+        LayoutScreenTest::SetUp();
+        writeSheet("image/ui/test/sheet", 64, 32, spritescreen::kBlue, {{"plate.png", 0, 0, 40, 20}});
+        writeImage("image/test/pic.png", 30, 30, spritescreen::kGreen);
+        writeFont("font/unit_num12", "0123456789", spritescreen::kRed);
+        writeText("layout/test/scene_640x960.csv", kSceneTable);
+        runScene();
+    }
+
+    bool apply(const std::string& text) { return scene->applySceneLayoutXml(text.data(), text.size()); }
+    bool logged(const std::string& text) const
+    {
+        return std::find(logLines.begin(), logLines.end(), "Scene layout: " + text) != logLines.end();
+    }
+};
+
+TEST_F(SceneLayoutXmlTest, BuildsTheDeclaredNodesAtTheirEntries)
+{
+    ASSERT_TRUE(apply(kSceneFile));
+    EXPECT_FALSE(scene->isEnableHeader());
+    EXPECT_TRUE(scene->isEnableFooter());
+    EXPECT_TRUE(scene->isPushSlideEnable());
+    EXPECT_FALSE(scene->isPurgeOnExit());
+
+    auto* batch = dynamic_cast<engine::CCSpriteBatchNode*>(scene->getSceneBatchNodes()->objectForKey("sheet"));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), GameLayer::shared()->getLayer(scene->getLayerIndex(1)));
+
+    // A batch sprite takes the entry's image; the texture attribute is ignored.
+    auto* plate = scene->getLayoutNodeAs<GameSprite>("grp", "plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getParent(), batch);
+    EXPECT_EQ(plate->getTag(), 7);
+    EXPECT_TRUE(plate->isFlipX());
+
+    // The sprite's own layer is relative to the scene, not to the Layout's.
+    auto* picture = scene->getLayoutNodeAs<engine::CCSprite>("grp", "picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getParent(), GameLayer::shared()->getLayer(scene->getLayerIndex(2)));
+
+    auto* number = scene->getLayoutNodeAs<BitmapLabelEx>("grp", "number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_FLOAT_EQ(number->getPositionX(), 120);
+    EXPECT_FLOAT_EQ(number->getPositionY(), 210);
+
+    auto* caption = scene->getLayoutNodeAs<StringLabelList>("grp", "caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FLOAT_EQ(caption->getY(), 300 - 10);  // single line: the entry's point is its middle
+    EXPECT_EQ(caption->getParent(), GameLayer::shared()->getLayer(scene->getLayerIndex(5)));
+
+    EXPECT_EQ(scene->getLayoutNode("", "picture"), nullptr);
+    EXPECT_EQ(scene->getSceneLayoutNodes()->count(), 4u);
+
+    draw();
+    EXPECT_TRUE(isColour(pixel(40, 40), spritescreen::kBlue));
+    EXPECT_TRUE(isColour(pixel(115, 115), spritescreen::kGreen));
+    EXPECT_FALSE(isColour(pixel(15, 40), spritescreen::kBlue));
+}
+
+TEST_F(SceneLayoutXmlTest, SkippedElementsComposeTheirDiagnostics)
+{
+    ASSERT_TRUE(apply(kSceneFile));
+    for (const char* text : {"Missing 'layoutName' attribute", "Either 'textureName' or 'spriteBatchName' must be valid",
+                             "Invalid layout name: nowhere", "Invalid sprite batch: nobatch",
+                             "Error parsing <Label>. 'text' attribute is required: caption",
+                             "Error parsing <BitmapLabel>. 'text' attribute is required: number",
+                             "Invalid button layout. Missing <Idle> element: number",
+                             "Invalid sprite sheet: ../secret.plist"})
+        EXPECT_TRUE(logged(text)) << text;
+    // The bitmap label checks its entry before its text.
+    EXPECT_FALSE(logged("Error parsing <BitmapLabel>. 'text' attribute is required: nowhere"));
+}
+
+TEST_F(SceneLayoutXmlTest, LaterNodeOfANameWinsAndAHdBatchIsFoundByItsPlainName)
+{
+    setHD(true);
+    ASSERT_TRUE(apply(R"(<GameScene>
+      <SpriteBatch name="sheet" texture="image/ui/test/sheet.png"/>
+      <Layout path="layout/test/scene" groupName="g">
+        <Sprite layoutName="plate" texture="image/test/pic.png"/>
+        <Sprite layoutName="plate" spriteBatch="sheet"/>
+      </Layout></GameScene>)"));
+    EXPECT_EQ(scene->getSceneBatchNodes()->objectForKey("sheet"), nullptr);
+    auto* batch = dynamic_cast<engine::CCSpriteBatchNode*>(scene->getSceneBatchNodes()->objectForKey("sheet_HD"));
+    ASSERT_NE(batch, nullptr);
+    auto* plate = scene->getLayoutNodeAs<GameSprite>("g", "plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getParent(), batch);
+}
+
+TEST_F(SceneLayoutXmlTest, BrokenFilesChangeNothingAndABareRootKeepsTheFlags)
+{
+    const std::string broken[] = {"", "<GameScene enableHeader=\"false\"><Layout path=", "<Other enableHeader=\"false\"/>",
+                                  std::string("<GameScene enableHeader=\"false\"\0>", 33)};
+    for (const std::string& text : broken) {
+        EXPECT_FALSE(apply(text)) << text;
+        EXPECT_TRUE(scene->isEnableHeader()) << text;
+    }
+    // A document type is passed over: its entities are never declared, let alone fetched.
+    ASSERT_TRUE(apply("<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><GameScene>"
+                      "<Layout path=\"&e;\" groupName=\"g\"/></GameScene>"));
+    EXPECT_EQ(LayoutCacheList::shared()->count(), 0u);
+    ASSERT_TRUE(apply("<GameScene/>"));
+    EXPECT_TRUE(scene->isEnableHeader());
+    EXPECT_TRUE(scene->isEnableFooter());
+    EXPECT_TRUE(scene->isPurgeOnExit());
+    EXPECT_EQ(LayoutCacheList::shared()->count(), 0u);
+
+    EXPECT_FALSE(scene->loadSceneLayoutXml("scene/absent.xml", false));
+    EXPECT_FALSE(scene->loadSceneLayoutXml("../scene/Title.xml", false));
+    writeText("scene/Packed.xml", "<GameScene enableFooter=\"false\"/>");
+    EXPECT_TRUE(scene->loadSceneLayoutXml("scene/Packed.xml", true));
+    EXPECT_FALSE(scene->isEnableFooter());
+}
+
+TEST(SceneLayoutNames, TouchSoundsAndFontTypes)
+{
+    const std::pair<const char*, int> sounds[] = {{"SE_TYPE_BUY", -6},    {"SE_TYPE_SLIDE", -5}, {"SE_TYPE_CURSOR", -4},
+                                                  {"SE_TYPE_CANCEL", -3}, {"SE_TYPE_OK", -2},    {"SE_TYPE_NONE", -1},
+                                                  {"SE_TYPE_CURSORR", -1}, {"", -1}};
+    for (const auto& s : sounds)
+        EXPECT_EQ(touchSeCode(s.first), s.second) << s.first;
+    EXPECT_EQ(touchSeCode(nullptr), -1);
+
+    EXPECT_EQ(fontTypeIndex("FONT_TYPE_UNIT_NUM_12_WHITE"), 0);
+    EXPECT_EQ(fontTypeIndex("FONT_TYPE_NO_SUCH"), 0);
+    EXPECT_EQ(fontTypeIndex("FONT_TYPE_CURSE_DEATH_TURN"), 32);
+    EXPECT_STREQ(fontTypePath(fontTypeIndex("FONT_TYPE_BUNUS_NUM_32")), "font/bonus_num32");
+    EXPECT_STREQ(fontTypePath(99), "font/unit_num12");
+}
+
+} // namespace
