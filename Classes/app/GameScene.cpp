@@ -10,7 +10,11 @@
 #include "Classes/data/files/FileManager.h"
 #include "Classes/net/UserState.h"
 #include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/FooterTicker.h"
 #include "Classes/ui/NoticeScene.h"
+#include "Classes/ui/SystemBar.h"
+#include "Classes/ui/UIFooter.h"
+#include "Classes/ui/UIHeader.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
@@ -102,6 +106,7 @@ void GameScene::onSceneStart()
     m_workLayersSlid = false;
     if (m_initialized) {
         setupHeader();
+        refreshChromeOnReentry();
         m_coverFade = false;
     } else {
         m_subHeaderLayer = 71;
@@ -113,6 +118,7 @@ void GameScene::onSceneStart()
 void GameScene::onInitialized()
 {
     setupHeader();
+    refreshHeaderAndFooter();
 }
 
 // The next scene comes in under an opaque black cover that fades out.
@@ -406,6 +412,7 @@ void GameScene::resetCommonBackgroundId()
 
 void GameScene::updateScene()
 {
+    updateSystemBar();
     if (m_initialized && m_connecting) {
         if (m_connectWaiting || m_backgroundConnecting) {
             if (!m_useConnectScene && m_connector->getCurrent() && !m_connector->isRunning() &&
@@ -426,6 +433,7 @@ void GameScene::updateScene()
             return;
     }
     updateEvent();
+    updateChrome();
     updateHeldButtonRepeat();
 }
 
@@ -717,7 +725,8 @@ bool GameScene::checkItemOverCap(int popupId, bool adding)
 
 void GameScene::setHeaderButtonEnabled(bool disabled)
 {
-    (void)disabled;
+    if (SpriteButton* back = getBackButton())
+        back->setEnabled(!disabled);
 }
 
 void GameScene::setHeaderGrayed(bool grayed)
@@ -761,6 +770,151 @@ StepScene* GameScene::changeSceneViaStepWithCover(GameScene* next, bool cover)
     m_coverFade = cover;
     changeScene(step, true);
     return step;
+}
+
+namespace {
+constexpr int kGameSceneFooterTags[UIFooter::kButtonCount] = {-1996, -1995, -1994, -1993, -1992, -1991};
+const char* const kGameSceneHomeBgm = "wq003_mypage_normal1.acb";
+} // namespace
+
+void GameScene::updateHeader(bool withName)
+{
+    UIHeader::shared()->refresh(withName);
+}
+
+void GameScene::refreshFooter()
+{
+    if (!GameLayer::shared()->hasFooter())
+        return;
+    enableFooterButtons(m_enableFooter);
+    UIFooter::shared()->refreshBadges([this] { loadLayout("layout/footer/layout_footer"); });
+}
+
+void GameScene::setupFooter()
+{
+    UIFooter::setSlidOut(false);
+    if (GameLayer::shared()->hasFooter())
+        refreshFooter();
+    else
+        createFooter();
+}
+
+void GameScene::createFooter()
+{
+    loadLayout("layout/footer/layout_footer");
+    const int* t = kGameSceneFooterTags;
+    UIFooter* footer = UIFooter::shared();
+    footer->build(t[0], t[1], t[2], t[3], t[4], t[5]);
+    for (int i = 0; i < UIFooter::kButtonCount; ++i)
+        registerButton(footer->getButton(i), 0);
+}
+
+void GameScene::enableFooterButtons(bool enable)
+{
+    UIFooter* footer = UIFooter::shared();
+    footer->setButtonsEnabled(enable);
+    if (!enable)
+        return;
+    for (int i = 0; i < UIFooter::kButtonCount; ++i)
+        registerButton(footer->getButton(i), 0);
+}
+
+void GameScene::setFooterEnabled(bool enable)
+{
+    m_enableFooter = enable;
+    refreshFooter();
+}
+
+void GameScene::showFooterTicker()
+{
+    if (GameLayer::shared()->hasFooter())
+        FooterTicker::shared()->start();
+}
+
+void GameScene::setTickerVisible(bool visible)
+{
+    FooterTicker::shared()->setVisible(visible);
+}
+
+void GameScene::clearHeaderAndFooter()
+{
+    UIHeader::shared()->clear();
+    UIFooter::shared()->clear();
+    FooterTicker::shared()->releaseNodes();
+    GameLayer::shared()->clearLayers(0, GameLayer::kLayerCount - 1, true);
+}
+
+bool GameScene::handleFooterMenu(SpriteButton* button)
+{
+    if (!button || !m_enableFooter || UIFooter::isSlidOut() || !GameLayer::shared()->hasFooter() || !m_initialized ||
+        m_pushPending)
+        return false;
+    UIFooter* footer = UIFooter::shared();
+    int slot = -1;
+    for (int i = 0; i < UIFooter::kButtonCount && slot < 0; ++i)
+        if (footer->getButton(i) == button)
+            slot = i;
+    if (slot < 0)
+        return false;
+    static const char* const badgeKeys[UIFooter::kButtonCount] = {
+        nullptr, "FOOTER_MENU_UNIT", "FOOTER_MENU_ITEM", "FOOTER_MENU_SHOP", "FOOTER_MENU_SUMMONS",
+        "FOOTER_MENU_FRIEND"};
+    if (const char* key = badgeKeys[slot]) {
+        const UIFooter::Sources& sources = UIFooter::sources();
+        if (sources.isEventBadgeShown && sources.isEventBadgeShown(key)) {
+            if (sources.markEventBadgeViewed)
+                sources.markEventBadgeViewed(key);
+            footer->updateEventBadge(key);
+        }
+    }
+    static const int targets[UIFooter::kButtonCount] = {100, 200, 500, 800, 0, 400};
+    const bool homeUnderCover = slot == 0 && isCoverFadeIn();
+    if (homeUnderCover)
+        goToStepSceneWithCover(100);
+    else if (slot == 4)
+        changeSceneViaStepWithCover(createSceneById(706), false);
+    else
+        goToStepScene(targets[slot], true, 0);
+    playDecideSe();
+    onLeaveMenu();
+    VemraSoundPlayer* sound = VemraSoundPlayer::shared();
+    if (sound->getLastBgmName() != kGameSceneHomeBgm)
+        sound->playBgm(kGameSceneHomeBgm);
+    if (!homeUnderCover) {
+        GameLayer::shared()->clearLayer(1, true);
+        resetCommonBackgroundId();
+        showCommonBackground(0);
+        UIHeader::slideIn(-1.0f);
+        setupFooter();
+        UIFooter::slideIn(-1.0f);
+    }
+    return true;
+}
+
+void GameScene::updateSystemBar()
+{
+    if (isSystemBarEnabled())
+        SystemBar::shared()->refresh();
+}
+
+void GameScene::updateChrome()
+{
+    UIHeader::shared()->updateStamina();
+    FooterTicker* ticker = FooterTicker::shared();
+    if (GameLayer::shared()->hasFooter() && ticker->isScrollFinished())
+        ticker->startScroll();
+}
+
+void GameScene::refreshHeaderAndFooter()
+{
+    updateHeader(m_enableHeader);
+    refreshFooter();
+}
+
+void GameScene::refreshChromeOnReentry()
+{
+    refreshFooter();
+    setHeaderButtonEnabled(false);
 }
 
 // Buttons and touch routing ----------------------------------------------------------------

@@ -233,6 +233,31 @@ public:
     StepScene* goToStepSceneWithCover(int nextSceneId);
     StepScene* changeSceneViaStep(GameScene* next, bool keepCovered);
     StepScene* changeSceneViaStepWithCover(GameScene* next, bool cover);
+
+    // The back button of the scene's sub-header; none in the base.
+    virtual SpriteButton* getBackButton() { return nullptr; }
+    // The header's numbers (the name and coins too `withName`).
+    void updateHeader(bool withName);
+    // Buttons enabled by the footer flag, then the badges when they changed.
+    void refreshFooter();
+    // Clears the slid-out flag; refreshes an existing footer, else creates it.
+    void setupFooter();
+    // The footer from "layout/footer/layout_footer" with tags -1996 to -1991, its buttons
+    // registered with the scene.
+    void createFooter();
+    void enableFooterButtons(bool enable);
+    void setFooterEnabled(bool enable);
+    void showFooterTicker();
+    void setTickerVisible(bool visible);
+    // Header, footer and ticker released; all 84 layers cleared.
+    void clearHeaderAndFooter();
+
+protected:
+    // Per-frame and entry work of the common chrome, run by the pipeline.
+    void updateSystemBar();
+    void updateChrome();
+    void refreshHeaderAndFooter();
+    void refreshChromeOnReentry();
     // Buttons and touch routing ------------------------------------------------------------
 public:
     // The layer's touch list, or the scene's own list above layer 70; `userValue` becomes the
@@ -280,7 +305,7 @@ public:
 
     virtual void onLongPressed(TouchInfo*) {}
     // Whether the footer took the button (the footer menu belongs to the footer's screens).
-    virtual bool handleFooterMenu(SpriteButton*) { return false; }
+    virtual bool handleFooterMenu(SpriteButton* button);
     virtual void onButtonPressed(SpriteButton*) {}
     virtual void onButtonLongPressed(SpriteButton*) {}
     virtual void updatePressedButton(SpriteButton*) {}

@@ -7,12 +7,23 @@
 #include "Classes/net/UserTeamInfo.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
+#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/files/FileManager.h"
+#include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabelList.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -211,4 +222,76 @@ bool UIHeader::isSlideInPending()
 void UIHeader::build()
 {
     clear();
+    FileManager* files = FileManager::shared();
+    files->addSpriteFrames("image/ui/header/header.plist", "image/ui/header/header.png");
+    files->addSpriteFrames("image/ui/common/common.plist", "image/ui/common/common.png");
+    engine::CCSpriteBatchNode* header = LayoutCacheUtil::getBatchNode("image/ui/header/header.png", kLayer, 0, 0);
+    engine::CCSpriteBatchNode* common = LayoutCacheUtil::getBatchNode("image/ui/common/common.png", kLayer, 1, 0);
+    LayoutCacheList* layouts = LayoutCacheList::shared();
+    const engine::CCPoint topLeft(0.0f, 1.0f);
+    auto sprite = [&](engine::CCSpriteBatchNode* batch, const char* key, const char* frame, float dx = 0.0f) {
+        LayoutCache* entry = layouts->getObject(key);
+        if (!entry || !batch)
+            return static_cast<GameSprite*>(nullptr);
+        return addSpriteFromFrame(batch, frame, 0, topLeft, entry->getX() + dx, entry->getY(), -1, -1);
+    };
+    auto number = [&](const char* key, const std::string& text, int font, const engine::CCPoint& anchor,
+                      bool fitted) -> BitmapLabelEx* {
+        LayoutCache* entry = layouts->getObject(key);
+        if (!entry)
+            return nullptr;
+        BitmapLabelEx* label = createNumberLabel(font, kLayer, text, anchor, 1, entry->getX(), entry->getY(), 1.0f);
+        if (label && fitted && entry->getWidth() > 0 && label->getTextWidth() > entry->getWidth())
+            label->setScale(entry->getWidth() / label->getTextWidth());
+        return keep(label);
+    };
+    UserTeamInfo* team = UserTeamInfo::shared();
+    const float hdShift = DisplayResolutionManager::shared()->isHD() ? 3.0f : 0.0f;
+
+    sprite(header, "header_bg", "mypage_header_.png");
+    m_userNameLabel = keep(addLayoutLabel("header_user_name", kLayer, UserInfo::shared()->getUserName(),
+                                          LocalizationManager::shared()->getFontName(), kUIHeaderWhite, 5, 1, 1,
+                                          std::int64_t(1) << 32, 0));
+    m_diaLabel = number("header_dia_num", std::to_string(UserDiamondInfo::shared()->getTotal()), 15,
+                        engine::CCPoint(1.0f, 0.5f), false);
+    m_coinLabel = number("header_coin_num", std::to_string(team->getGil()), 15, engine::CCPoint(1.0f, 0.5f), false);
+    sprite(common, "header_coin_icon", "icon_coin.png");
+    sprite(common, "header_dia_icon", "icon_dia.png");
+    m_staminaBar = keep(sprite(header, "header_stamina_bar", "mypage_stamina_bar.png", -hdShift));
+    if (m_staminaBar && team->getMaxEnergy() > 0)
+        m_staminaBar->setScaleX(std::min(static_cast<float>(team->getEnergy()) / static_cast<float>(team->getMaxEnergy()), 1.0f));
+    sprite(header, "header_stamina_gauge", "mypage_stamina_gauge.png");
+    m_staminaNowLabel = number("header_stamina_num_now", std::to_string(team->getEnergy()), 11,
+                               engine::CCPoint(1.0f, 1.0f), true);
+    m_staminaMaxLabel = number("header_stamina_num", "/" + std::to_string(team->getMaxEnergy()), 11,
+                               engine::CCPoint(0.0f, 1.0f), true);
+    m_staminaInfo = keep(addSpriteFromLayoutKey("header_stamina_info", header, 0));
+    m_staminaTimeLabel = number("header_stamina_time", "59:59", 11, engine::CCPoint(0.0f, 1.0f), false);
+    LayoutCache* staminaNum = layouts->getObject("header_stamina_num");
+    LayoutCache* staminaInfo = layouts->getObject("header_stamina_info");
+    if (staminaNum && staminaInfo && header) {
+        m_staminaFull = keep(addSpriteFromFrame(header, "mypage_stamina_full.png", 0, topLeft, staminaNum->getX(),
+                                                staminaInfo->getY(), -1, -1));
+        if (m_staminaFull) {
+            m_staminaFull->setAnchorPoint(engine::CCPoint(0.5f, 1.0f));
+            m_staminaFull->setVisible(false);
+        }
+    }
+    UserLevelMstList* levels = UserLevelMstList::shared();
+    const int level = team->getLevel();
+    const int exp = team->getExp();
+    const int next = levels->getTotalExp(level + 1);
+    m_expBar = keep(sprite(header, "header_exp_bar", "mypage_exp_bar.png", hdShift));
+    if (m_expBar && next > 0)
+        m_expBar->setScaleX(std::min(static_cast<float>(exp) / static_cast<float>(next), 1.0f));
+    sprite(header, "header_exp_gauge", "mypage_exp_gauge.png");
+    m_levelLabel = number("header_lv_num", std::to_string(level), 19, engine::CCPoint(0.5f, 0.5f), false);
+    m_rankUpInfo = keep(sprite(header, "header_lv_info", "mypage_rankup_info.png"));
+    m_level = level;
+    m_exp = exp;
+    if (LayoutCache* entry = layouts->getObject("header_exp_num")) {
+        m_expNumberWidth = static_cast<int>(entry->getWidth());
+        const engine::CCPoint at = entry->getPointAt(engine::CCPoint(0.0f, 0.5f));
+        setExpToNextLabel(next < 0 ? 0 : next - exp, kLayer, 1, at.x, at.y + 1.0f, entry->getWidth());
+    }
 }
