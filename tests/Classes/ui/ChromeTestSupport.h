@@ -120,6 +120,8 @@ protected:
         GameScene::setStorageLookup({});
         GameScene::setTownExitHook(nullptr);
         GameScene::resetCommonBackgroundId();
+        TextManager::shared()->clearAll();
+        UserState::shared()->setScreenKind(-1);
     }
 
     // One director frame of 1/60 s.
@@ -208,6 +210,7 @@ protected:
     void writeLayoutTable(const std::string& base, const std::string& rows)
     {
         writeText(base + "_640x960.csv", rows);
+        writeText(base + "_640x1136.csv", rows);
     }
     void writePopupResources()
     {
@@ -273,9 +276,9 @@ protected:
                     {"sys_battery_gauge.png", 0, 0, 40, 20},
                     {"sys_battery_frame.png", 0, 0, 50, 24},
                     {"sys_charge.png", 0, 0, 10, 20},
-                    {"sys_signal_3.png", 0, 0, 30, 20},
-                    {"sys_wifi_3.png", 0, 0, 30, 20},
-                    {"sys_nosignal.png", 0, 0, 30, 20}});
+                    {"sys_signal_3.png", 0, 30, 30, 20},
+                    {"sys_wifi_3.png", 30, 30, 30, 20},
+                    {"sys_nosignal.png", 0, 44, 30, 20}});
     }
     static void setDefine(const std::string& name, const std::string& value)
     {

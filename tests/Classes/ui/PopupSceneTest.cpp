@@ -84,7 +84,7 @@ TEST_F(PopupSceneTest, WindowHeightFollowsTheMessageAndALoneYesButtonIsCentred)
     const float wy = confirm->getWindowY();
     EXPECT_TRUE(isColour(designPixel(100, wy + 20), chrometest::kWindowColour));
     EXPECT_TRUE(isColour(designPixel(250, wy + 236 - 60), chrometest::kButtonColour));
-    const RGBA outside = designPixel(20, 40);
+    const chrometest::RGBA outside = designPixel(20, 40);
     EXPECT_FALSE(isColour(outside, chrometest::kWindowColour));
     EXPECT_LT(outside.r + outside.g + outside.b, 120) << "the mask darkens what lies below";
     EXPECT_TRUE(writeScreenshot("confirm_popup_one_button"));

@@ -133,6 +133,7 @@ TEST_F(StepSceneTest, QueuedRequestsAreSentOneByOneBeforeTheChange)
         600);
     EXPECT_GT(changed, 0);
     EXPECT_TRUE(sawConnect) << "queued requests show the connection screen";
+    EXPECT_EQ(step->getCoverNode(), nullptr) << "and no cover";
     EXPECT_EQ(sent, (std::vector<std::string>{"First", "Second"}));
 
 }
