@@ -656,6 +656,14 @@ void messageScriptSeeds()
     seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
 }
 
+void noticeSeeds()
+{
+    seed("notice", "languages.json", R"({"en":"Gate closed","fr":"Porte close","de":""})");
+    seed("notice", "key.txt", "CONNECT_ERROR");
+    seed("notice", "broken.json", R"({"en":"private words)");
+    seed("notice", "odd.json", R"({"en":7,"fr":null,"":[1,{"en":"x"}]})");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -691,6 +699,7 @@ int main(int argc, char** argv)
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();
+    noticeSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();

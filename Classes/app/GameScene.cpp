@@ -536,9 +536,11 @@ int gameSceneServerMessagePopupId(const MessageState* message)
     }
 }
 
-// The message of a notice text: the JSON object's member of the language, else "en", else
-// empty; a text that is no JSON object is a message key.
-std::string gameSceneNoticeMessage(const std::string& text)
+} // namespace
+
+// The JSON object's member of the language, else "en", else empty; a text that is no JSON
+// object is a message key.
+std::string GameScene::noticeMessage(const std::string& text)
 {
     rapidjson::Document document;
     document.Parse(text.c_str(), text.size());
@@ -557,7 +559,6 @@ std::string gameSceneNoticeMessage(const std::string& text)
         message = reader->getStringValue(document, "en", "");
     return message;
 }
-} // namespace
 
 void GameScene::setStorageLookup(const StorageLookup& lookup)
 {
@@ -616,7 +617,7 @@ NoticeScene* GameScene::openNotice(int popupId, const std::string& text, bool di
     NoticeScene* notice = new NoticeScene();
     ConfirmSettings settings;
     settings.noLabel.clear();
-    settings.message = gameSceneNoticeMessage(text);
+    settings.message = noticeMessage(text);
     notice->setSettings(settings);
     notice->setOpener(this, popupId);
     notice->setBackDisabled(disableBack);
@@ -732,6 +733,9 @@ void GameScene::setHeaderButtonEnabled(bool disabled)
 void GameScene::setHeaderGrayed(bool grayed)
 {
     setHeaderButtonEnabled(grayed);
+    setSubHeaderTitleGray(grayed);
+    if (StringLabel* label = dynamic_cast<StringLabel*>(getSubHeaderLabel()))
+        label->setOpacity(grayed ? 96 : 255);
 }
 
 StepScene* GameScene::goToStepScene(int nextSceneId, bool clearLayers, int fallbackSceneId)

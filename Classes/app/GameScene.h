@@ -212,6 +212,8 @@ public:
     // The notice opener: a JSON object of texts by language code (the current language, else
     // "en", else empty), or else a message key. The text is shown as it stands.
     NoticeScene* openNotice(int popupId, const std::string& text, bool disableBack);
+    // The message a notice shows for the text (the rule above).
+    static std::string noticeMessage(const std::string& text);
     void showNoticeText(const std::string& text, bool disableBack);
     // The standard window (see ConfirmSettings); font size in the low and message alignment in
     // the high 32 bits of fontSizeAndAlignment (0: the defaults); red yes in the low and

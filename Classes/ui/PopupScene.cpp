@@ -25,7 +25,8 @@ void PopupScene::onSceneStart()
     const float width = static_cast<float>(getWindowWidth());
     addDimRect(kPopupSceneDimLayer, kPopupSceneDimZOrder, 0, 0, width, static_cast<float>(getUsableWinHeight()));
     addDimRect(kPopupSceneFadeLayer, kPopupSceneDimZOrder, 0, 0, width, static_cast<float>(getWinHeight()));
-    setHeaderGrayed(true);
+    if (GameScene* parent = dynamic_cast<GameScene*>(getPreviousScene()))
+        parent->setHeaderGrayed(true);
 }
 
 void PopupScene::releaseLayers()
@@ -33,7 +34,8 @@ void PopupScene::releaseLayers()
     GameLayer* layers = GameLayer::shared();
     layers->removeAllFillRects();
     removeFillRects(kPopupSceneFadeLayer);
-    setHeaderGrayed(false);
+    if (GameScene* parent = dynamic_cast<GameScene*>(getPreviousScene()))
+        parent->setHeaderGrayed(false);
     if (m_layerRangeFirst >= 0 && m_layerRangeLast >= m_layerRangeFirst)
         layers->setLayersSlideEnabled(m_layerRangeFirst, m_layerRangeLast, true);
     layers->setLayerSlideEnabled(71, true);

@@ -32,6 +32,7 @@
 #include "platform/battery/BatteryMonitor.h"
 
 #include "engine/CCString.h"
+#include "engine/shaders/CCShaderCache.h"
 
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,8 @@ protected:
     void SetUp() override
     {
         labeltest::useTestFontAliases();
+        // Programs a test built on a GL context of its own are gone with that context.
+        engine::CCShaderCache::purgeSharedShaderCache();
         SpriteScreenTest::SetUp();
         engine::CCEGLView::sharedEGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                                                     engine::kResolutionExactFit);

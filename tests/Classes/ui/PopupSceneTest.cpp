@@ -188,8 +188,9 @@ TEST_F(PopupSceneTest, TheWindowPlaysItsOwnSoundOnlyForNegativeSettings)
         confirm->setOpener(opener, 3);
         opener->pushScene(confirm, false);
         ASSERT_EQ(waitFor<QuietConfirm>(), confirm);
-        if (c.noSound >= 0)
+        if (c.noSound >= 0) {
             EXPECT_EQ(confirm->getNoButton()->getSoundId(), c.noSound);
+        }
         confirm->answerNo();
         EXPECT_EQ(confirm->sounds, c.sounds);
         EXPECT_EQ(opener->answers, std::vector<std::string>{"no 3"});

@@ -160,7 +160,8 @@ TEST_F(StepSceneTest, NoticesContinueGoToTheFallbackOrStay)
         step->onNoticeClosed(c.popupId);
         BaseScene* next = step->getNextScene();
         EXPECT_EQ(next ? next->getSceneName() : std::string(), c.next);
-        if (auto* again = dynamic_cast<StepScene*>(next))
+        if (auto* again = dynamic_cast<StepScene*>(next)) {
             EXPECT_EQ(again->getNextSceneId(), 200);
+        }
     }
 }
