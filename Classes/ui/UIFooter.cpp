@@ -292,6 +292,12 @@ void slideFooterOut(float seconds)
     UIFooter::setSlidOut(true);
 }
 
+bool hasFooterAfterCreate()
+{
+    UIFooter::shared();
+    return GameLayer::shared()->hasFooter();
+}
+
 bool UIFooter::isSlidOut()
 {
     return g_uiFooterSlidOut;

@@ -102,3 +102,6 @@ private:
 // Layer 74 from its offset position down to (0, -104) (a negative time is half the
 // straight-slide time) and the footer marked slid out; nothing while layer 74 is empty.
 void slideFooterOut(float seconds);
+
+// Makes sure the footer record exists, then whether layer 74 holds a node.
+bool hasFooterAfterCreate();

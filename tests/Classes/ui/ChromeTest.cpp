@@ -186,8 +186,12 @@ TEST_F(ChromeTest, FooterBadgesCountSummonsAndRefreshOnlyOnChange)
 {
     writeFooterResources();
     OpenerScene* scene = start();
+    UIFooter::purgeShared();
+    EXPECT_FALSE(hasFooterAfterCreate());
+    EXPECT_TRUE(UIFooter::hasShared());
     UserTeamInfo::shared()->setFriendPoints(399);
     scene->setupFooter();
+    EXPECT_TRUE(hasFooterAfterCreate());
     ASSERT_TRUE(GameLayer::shared()->hasFooter());
     UIFooter* footer = UIFooter::shared();
     for (int slot = 0; slot < UIFooter::kButtonCount; ++slot)
