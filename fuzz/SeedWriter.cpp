@@ -675,6 +675,14 @@ void xmlResourceSeeds()
     seed("xmlresource", "entity.xml", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
 }
 
+void noticeSeeds()
+{
+    seed("notice", "languages.json", R"({"en":"Gate closed","fr":"Porte close","de":""})");
+    seed("notice", "key.txt", "CONNECT_ERROR");
+    seed("notice", "broken.json", R"({"en":"private words)");
+    seed("notice", "odd.json", R"({"en":7,"fr":null,"":[1,{"en":"x"}]})");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -711,6 +719,7 @@ int main(int argc, char** argv)
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();
+    noticeSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();

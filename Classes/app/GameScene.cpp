@@ -2,6 +2,8 @@
 
 #include "Classes/app/BmDataList.h"
 #include "Classes/app/InterfaceLayer.h"
+#include "Classes/app/LocalizationManager.h"
+#include "Classes/app/MessageState.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/DataMstManager.h"
@@ -12,10 +14,18 @@
 #include "Classes/data/ResourceMstBase.h"
 #include "Classes/data/ResourceMstList.h"
 #include "Classes/data/WritableFiles.h"
-#include "Classes/app/LocalizationManager.h"
 #include "Classes/app/SceneLayoutXml.h"
+#include "Classes/app/StepScene.h"
+#include "Classes/app/TextManager.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/net/UserState.h"
+#include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/FooterTicker.h"
+#include "Classes/ui/NoticeScene.h"
+#include "Classes/ui/SystemBar.h"
+#include "Classes/ui/UIFooter.h"
+#include "Classes/ui/UIHeader.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
@@ -61,10 +71,14 @@
 #include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
+#include "extensions/json/JsonValueReader.h"
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
 #include <vector>
 
 using engine::CCArray;
@@ -135,6 +149,7 @@ void GameScene::onSceneStart()
                 slideInContentFromRight();
             playPushSlideIn();
         }
+        refreshChromeOnReentry();
         m_coverFade = false;
     } else {
         m_subHeaderLayer = 71;
@@ -151,6 +166,7 @@ void GameScene::onInitialized()
         slideInContentFromRight();
     }
     playPushSlideIn();
+    refreshHeaderAndFooter();
 }
 
 // The next scene comes in under an opaque black cover that fades out.
@@ -446,6 +462,7 @@ void GameScene::resetCommonBackgroundId()
 
 void GameScene::updateScene()
 {
+    updateSystemBar();
     if (m_initialized && m_connecting) {
         if (m_connectWaiting || m_backgroundConnecting) {
             if (!m_useConnectScene && m_connector->getCurrent() && !m_connector->isRunning() &&
@@ -468,6 +485,7 @@ void GameScene::updateScene()
     updateEvent();
     UserDebugInfo::shared();
     BmDataList::shared()->update(getDeltaTime());
+    updateChrome();
     updateHeldButtonRepeat();
 }
 
@@ -500,7 +518,7 @@ void GameScene::removeFillRects(int layerIndex)
 
 void GameScene::showNotice(int popupId, const std::string& textKey)
 {
-    LogSink::write(getSceneName() + ": notice " + std::to_string(popupId) + " " + textKey);
+    openNotice(popupId, textKey, false);
 }
 
 void GameScene::sendRequest(RequestData* request)
@@ -751,6 +769,423 @@ void GameScene::resetLayerScroll(int layerIndex)
     ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
     if (layer && layer->getScrollBar())
         layer->init();
+}
+
+// ---- Popups, notices, step changes and the common chrome ----
+
+namespace {
+GameScene::StorageLookup g_gameSceneStorage;
+GameScene::TownExitHook g_gameSceneTownExit = nullptr;
+constexpr int kGameSceneTownHomePopupId = -1996;
+constexpr int kGameSceneTownExitSceneId = 10051;
+
+int gameSceneCall(int (*f)())
+{
+    return f ? f() : 0;
+}
+
+// The popup id of a pending server message, by its code and kind.
+int gameSceneServerMessagePopupId(const MessageState* message)
+{
+    if (message->getCode() == 3 || message->getKind() == 4)
+        return -3999;
+    switch (message->getKind()) {
+    case 2: return -4000;
+    case 3: return -3998;
+    case 5: return -3996;
+    case 8: return -3994;
+    case 9: return -3993;
+    case 10: return -3992;
+    case 11: return const_cast<MessageState*>(message)->getSubKind() <= 5 ? -3997 : -3992;
+    case 12: return -3990;
+    case 13: return -3989;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// The JSON object's member of the language, else "en", else empty; a text that is no JSON
+// object is a message key.
+std::string GameScene::noticeMessage(const std::string& text)
+{
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        if (first != std::string::npos && (text[first] == '{' || text[first] == '['))
+            // The text may be private: only where it broke.
+            LogSink::write("notice: text is no JSON object (error at offset " +
+                           std::to_string(document.GetErrorOffset()) + "); shown as a message key");
+        return TextManager::shared()->getText(text);
+    }
+    const engine::extension::JsonValueReader* reader = engine::extension::JsonValueReader::sharedJsonValueReader();
+    const std::string language = LocalizationManager::shared()->getLanguageCode();
+    std::string message = reader->getStringValue(document, language.c_str(), "");
+    if (message.empty())
+        message = reader->getStringValue(document, "en", "");
+    return message;
+}
+
+void GameScene::setStorageLookup(const StorageLookup& lookup)
+{
+    g_gameSceneStorage = lookup;
+}
+
+void GameScene::setTownExitHook(TownExitHook hook)
+{
+    g_gameSceneTownExit = hook;
+}
+
+void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
+{
+    if (!parent)
+        return;
+    if (popupId == kGameSceneTownHomePopupId && yes) {
+        UserState* state = UserState::shared();
+        if (!state->getTownEntered())
+            return;
+        parent->onLeaveMenu();
+        if (g_gameSceneTownExit)
+            g_gameSceneTownExit();
+        state->setTownEntered(false);
+        parent->goToStepScene(kGameSceneTownExitSceneId, true, 0);
+        return;
+    }
+    if (yes)
+        parent->onConfirmYes(popupId);
+    else
+        parent->onConfirmNo(popupId);
+}
+
+bool GameScene::checkServerMessage()
+{
+    const bool noMessage = !showServerMessage();
+    onServerMessageChecked(noMessage);
+    return noMessage;
+}
+
+bool GameScene::showServerMessage()
+{
+    MessageState* message = MessageState::shared();
+    if (!message->hasMessage())
+        return false;
+    const int popupId = gameSceneServerMessagePopupId(message);
+    if (popupId == -3999)
+        engine::CCDirector::sharedDirector()->setConnectionErrorShown(true);
+    const std::string key = message->getMessageKey();
+    message->clear();
+    openNotice(popupId, key, true);
+    return true;
+}
+
+NoticeScene* GameScene::openNotice(int popupId, const std::string& text, bool disableBack)
+{
+    NoticeScene* notice = new NoticeScene();
+    ConfirmSettings settings;
+    settings.noLabel.clear();
+    settings.message = noticeMessage(text);
+    notice->setSettings(settings);
+    notice->setOpener(this, popupId);
+    notice->setBackDisabled(disableBack);
+    if (disableBack)
+        setHeaderButtonEnabled(true);
+    pushScene(notice, false);
+    return notice;
+}
+
+void GameScene::showNoticeText(const std::string& text, bool disableBack)
+{
+    openNotice(0, text, disableBack);
+}
+
+void GameScene::showConfirmPopup(int popupId, const std::string& title, const std::string& message,
+                                 const std::string& yesLabel, const std::string& noLabel, bool mask, bool withNo,
+                                 std::int64_t fontSizeAndAlignment, int flags)
+{
+    ConfirmSettings settings;
+    settings.title = title;
+    settings.message = message;
+    if (!yesLabel.empty())
+        settings.yesLabel = yesLabel;
+    if (!withNo)
+        settings.noLabel.clear();
+    else if (!noLabel.empty())
+        settings.noLabel = noLabel;
+    settings.mask = mask;
+    if (fontSizeAndAlignment != 0) {
+        settings.fontSize = static_cast<std::int32_t>(fontSizeAndAlignment & 0xFFFFFFFF);
+        settings.messageAlignment = static_cast<std::int32_t>(fontSizeAndAlignment >> 32);
+    }
+    settings.redYes = (flags & 0xFF) != 0;
+    settings.noUsesDecideSound = ((flags >> 8) & 0xFF) != 0;
+    openConfirmScene(popupId, settings);
+}
+
+ConfirmScene* GameScene::openConfirmScene(int popupId, const ConfirmSettings& settings)
+{
+    ConfirmScene* confirm = new ConfirmScene();
+    confirm->setSettings(settings);
+    confirm->setOpener(this, popupId);
+    pushScene(confirm, false);
+    setHeaderButtonEnabled(true);
+    return confirm;
+}
+
+void GameScene::showYesNoPopup(int popupId, const std::string& message)
+{
+    showConfirmPopup(popupId, "", message, "", "", true, true, 0, 0);
+}
+
+namespace {
+struct GameSceneStorageCheck {
+    int kind;
+    int subKind;
+    int count;
+    const char* titleKey;
+    const char* messageKey;
+    const char* noLabel;
+};
+
+bool gameSceneStorageFull(const GameSceneStorageCheck& check, bool adding)
+{
+    const int capacity = g_gameSceneStorage.capacity ? g_gameSceneStorage.capacity(check.kind, check.subKind) : 0;
+    return adding ? check.count >= capacity : check.count > capacity;
+}
+} // namespace
+
+bool GameScene::checkUnitOverCap(int popupId, bool adding)
+{
+    const GameSceneStorageCheck unit{10, 0, gameSceneCall(g_gameSceneStorage.unitCount), "ERROR_UNIT_OVER_CAP",
+                                     "ERROR_UNIT_OVER_MSG", "middlebutton_label_unit.png"};
+    if (!gameSceneStorageFull(unit, adding))
+        return false;
+    TextManager* texts = TextManager::shared();
+    showConfirmPopup(popupId, texts->getText(unit.titleKey), texts->getText(unit.messageKey),
+                     "middlebutton_label_increase.png", unit.noLabel, true, true, 0, 0x100);
+    return true;
+}
+
+bool GameScene::checkItemOverCap(int popupId, bool adding)
+{
+    auto slots = [](int itemKind) {
+        return g_gameSceneStorage.itemSlotCount ? g_gameSceneStorage.itemSlotCount(itemKind) : 0;
+    };
+    const GameSceneStorageCheck checks[] = {
+        {20, 1, slots(1), "ERROR_ITEM_OVER_CAP", "ERROR_ITEM_OVER_MSG", "middlebutton_label_item.png"},
+        {20, 2, slots(2) + slots(3), "ERROR_MATERIAL_ITEM_OVER_CAP", "ERROR_MATERIAL_ITEM_OVER_MSG",
+         "middlebutton_label_item.png"},
+        {21, 0, gameSceneCall(g_gameSceneStorage.equipCount), "ERROR_EQUIP_ITEM_OVER_CAP",
+         "ERROR_EQUIP_ITEM_OVER_MSG", "middlebutton_label_item.png"},
+        {22, 0, gameSceneCall(g_gameSceneStorage.materiaCount), "ERROR_AC_OVER_CAP", "ERROR_AC_OVER_MSG",
+         "middlebutton_label_item.png"},
+    };
+    for (const GameSceneStorageCheck& check : checks) {
+        if (!gameSceneStorageFull(check, adding))
+            continue;
+        TextManager* texts = TextManager::shared();
+        showConfirmPopup(popupId, texts->getText(check.titleKey), texts->getText(check.messageKey),
+                         "middlebutton_label_increase.png", check.noLabel, true, true, 0, 0x100);
+        return true;
+    }
+    return false;
+}
+
+void GameScene::setHeaderButtonEnabled(bool disabled)
+{
+    if (SpriteButton* back = getBackButton())
+        back->setEnabled(!disabled);
+}
+
+void GameScene::setHeaderGrayed(bool grayed)
+{
+    setHeaderButtonEnabled(grayed);
+    setSubHeaderTitleGray(grayed);
+    if (StringLabel* label = dynamic_cast<StringLabel*>(getSubHeaderLabel()))
+        label->setOpacity(grayed ? 96 : 255);
+}
+
+StepScene* GameScene::goToStepScene(int nextSceneId, bool clearLayers, int fallbackSceneId)
+{
+    StepScene* step = new StepScene();
+    step->setClearLayersOnChange(clearLayers);
+    step->setNextSceneId(nextSceneId);
+    step->setErrorSceneId(fallbackSceneId);
+    changeScene(step, clearLayers);
+    return step;
+}
+
+StepScene* GameScene::goToStepSceneWithCover(int nextSceneId)
+{
+    StepScene* step = new StepScene();
+    step->setNextSceneId(nextSceneId);
+    step->setCoverOnChange(true);
+    changeScene(step, false);
+    return step;
+}
+
+StepScene* GameScene::changeSceneViaStep(GameScene* next, bool keepCovered)
+{
+    StepScene* step = new StepScene();
+    step->setNextSceneObject(next);
+    step->setKeepCovered(keepCovered);
+    changeScene(step, false);
+    return step;
+}
+
+StepScene* GameScene::changeSceneViaStepWithCover(GameScene* next, bool cover)
+{
+    StepScene* step = new StepScene();
+    step->setClearLayersOnChange(true);
+    step->setNextSceneObject(next);
+    m_coverFade = cover;
+    changeScene(step, true);
+    return step;
+}
+
+namespace {
+constexpr int kGameSceneFooterTags[UIFooter::kButtonCount] = {-1996, -1995, -1994, -1993, -1992, -1991};
+const char* const kGameSceneHomeBgm = "wq003_mypage_normal1.acb";
+} // namespace
+
+void GameScene::updateHeader(bool withName)
+{
+    UIHeader::shared()->refresh(withName);
+}
+
+void GameScene::refreshFooter()
+{
+    if (!GameLayer::shared()->hasFooter())
+        return;
+    enableFooterButtons(m_enableFooter);
+    UIFooter::shared()->refreshBadges([this] { loadLayout("layout/footer/layout_footer"); });
+}
+
+void GameScene::setupFooter()
+{
+    UIFooter::setSlidOut(false);
+    if (GameLayer::shared()->hasFooter())
+        refreshFooter();
+    else
+        createFooter();
+}
+
+void GameScene::createFooter()
+{
+    loadLayout("layout/footer/layout_footer");
+    const int* t = kGameSceneFooterTags;
+    UIFooter* footer = UIFooter::shared();
+    footer->build(t[0], t[1], t[2], t[3], t[4], t[5]);
+    for (int i = 0; i < UIFooter::kButtonCount; ++i)
+        registerButton(footer->getButton(i), 0);
+}
+
+void GameScene::enableFooterButtons(bool enable)
+{
+    UIFooter* footer = UIFooter::shared();
+    footer->setButtonsEnabled(enable);
+    if (!enable)
+        return;
+    for (int i = 0; i < UIFooter::kButtonCount; ++i)
+        registerButton(footer->getButton(i), 0);
+}
+
+void GameScene::setFooterEnabled(bool enable)
+{
+    m_enableFooter = enable;
+    refreshFooter();
+}
+
+void GameScene::showFooterTicker()
+{
+    if (GameLayer::shared()->hasFooter())
+        FooterTicker::shared()->start();
+}
+
+void GameScene::setTickerVisible(bool visible)
+{
+    FooterTicker::shared()->setVisible(visible);
+}
+
+void GameScene::clearHeaderAndFooter()
+{
+    UIHeader::shared()->clear();
+    UIFooter::shared()->clear();
+    FooterTicker::shared()->releaseNodes();
+    GameLayer::shared()->clearLayers(0, GameLayer::kLayerCount - 1, true);
+}
+
+bool GameScene::handleFooterMenu(SpriteButton* button)
+{
+    if (!button || !m_enableFooter || UIFooter::isSlidOut() || !GameLayer::shared()->hasFooter() || !m_initialized ||
+        m_pushPending)
+        return false;
+    UIFooter* footer = UIFooter::shared();
+    int slot = -1;
+    for (int i = 0; i < UIFooter::kButtonCount && slot < 0; ++i)
+        if (footer->getButton(i) == button)
+            slot = i;
+    if (slot < 0)
+        return false;
+    static const char* const badgeKeys[UIFooter::kButtonCount] = {
+        nullptr, "FOOTER_MENU_UNIT", "FOOTER_MENU_ITEM", "FOOTER_MENU_SHOP", "FOOTER_MENU_SUMMONS",
+        "FOOTER_MENU_FRIEND"};
+    if (const char* key = badgeKeys[slot]) {
+        const UIFooter::Sources& sources = UIFooter::sources();
+        if (sources.isEventBadgeShown && sources.isEventBadgeShown(key)) {
+            if (sources.markEventBadgeViewed)
+                sources.markEventBadgeViewed(key);
+            footer->updateEventBadge(key);
+        }
+    }
+    static const int targets[UIFooter::kButtonCount] = {100, 200, 500, 800, 0, 400};
+    const bool homeUnderCover = slot == 0 && isCoverFadeIn();
+    if (homeUnderCover)
+        goToStepSceneWithCover(100);
+    else if (slot == 4)
+        changeSceneViaStepWithCover(createSceneById(706), false);
+    else
+        goToStepScene(targets[slot], true, 0);
+    playDecideSe();
+    onLeaveMenu();
+    VemraSoundPlayer* sound = VemraSoundPlayer::shared();
+    if (sound->getLastBgmName() != kGameSceneHomeBgm)
+        sound->playBgm(kGameSceneHomeBgm);
+    if (!homeUnderCover) {
+        GameLayer::shared()->clearLayer(1, true);
+        resetCommonBackgroundId();
+        showCommonBackground(0);
+        UIHeader::slideIn(-1.0f);
+        setupFooter();
+        UIFooter::slideIn(-1.0f);
+    }
+    return true;
+}
+
+void GameScene::updateSystemBar()
+{
+    if (isSystemBarEnabled())
+        SystemBar::shared()->refresh();
+}
+
+void GameScene::updateChrome()
+{
+    UIHeader::shared()->updateStamina();
+    FooterTicker* ticker = FooterTicker::shared();
+    if (GameLayer::shared()->hasFooter() && ticker->isScrollFinished())
+        ticker->startScroll();
+}
+
+void GameScene::refreshHeaderAndFooter()
+{
+    updateHeader(m_enableHeader);
+    refreshFooter();
+}
+
+void GameScene::refreshChromeOnReentry()
+{
+    refreshFooter();
+    setHeaderButtonEnabled(false);
 }
 
 // Buttons and touch routing ----------------------------------------------------------------

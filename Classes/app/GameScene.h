@@ -28,12 +28,15 @@ class RequestData;
 class ResourceMstBase;
 class SpriteButton;
 class TouchObject;
+class ConfirmScene;
 class LayoutCache;
 class LayoutCacheList;
 class LayoutControl;
-class RequestData;
+class NoticeScene;
+class StepScene;
 class StringLabel;
 class StringLabelList;
+struct ConfirmSettings;
 namespace engine {
 class CCDictionary;
 }
@@ -92,8 +95,7 @@ public:
     virtual void onConfirmYes(int /*popupId*/) {}
     virtual void onConfirmNo(int /*popupId*/) {}
     virtual void onNoticeClosed(int /*popupId*/) {}
-    // Opens a notice over the scene; the popups come with the common chrome, until then the
-    // notice is only logged.
+    // Opens a notice over the scene (openNotice, the back button kept).
     virtual void showNotice(int popupId, const std::string& textKey);
     // Whether any work layer (2 to 69) runs an action.
     virtual bool isLayerActionRunning();
@@ -238,6 +240,82 @@ protected:
     // Whether the touch lies on the tagged node (a touch area by its rectangle, any other node
     // by its bounding box).
     virtual bool isTouchOnObject(engine::CCNode* node, engine::CCTouch* touch);
+    // ---- Popups, notices, step changes and the common chrome ----
+public:
+    // The storage counts that the capacity checks compare; the unit, item, equipment and
+    // materia features register them at start-up (until then every count and capacity is 0).
+    struct StorageLookup {
+        int (*capacity)(int kind, int subKind) = nullptr;
+        int (*unitCount)() = nullptr;
+        // Storage slots of the items of one item kind (1 consumables, 2 and 3 materials).
+        int (*itemSlotCount)(int itemKind) = nullptr;
+        int (*equipCount)() = nullptr;
+        int (*materiaCount)() = nullptr;
+    };
+    static void setStorageLookup(const StorageLookup& lookup);
+    // Leaving a town from the footer's home question (-1996 answered yes): the field map
+    // registers the release of its drawing and effects and the map state it stores.
+    using TownExitHook = void (*)();
+    static void setTownExitHook(TownExitHook hook);
+
+    // Passes a popup's answer to its opener (yes: onConfirmYes, no: onConfirmNo, with the id).
+    // -1996 answered yes is the footer's home question in a town and is handled here: outside
+    // a town it does nothing.
+    static void dispatchPopupResult(GameScene* parent, int popupId, bool yes);
+    bool checkServerMessage() override;
+    // Shows a pending server message as a notice with the id of its kind; false when none.
+    virtual bool showServerMessage();
+    virtual void onServerMessageChecked(bool /*noMessage*/) {}
+    virtual void onLeaveMenu() {}
+    // The notice opener: a JSON object of texts by language code (the current language, else
+    // "en", else empty), or else a message key. The text is shown as it stands.
+    NoticeScene* openNotice(int popupId, const std::string& text, bool disableBack);
+    // The message a notice shows for the text (the rule above).
+    static std::string noticeMessage(const std::string& text);
+    void showNoticeText(const std::string& text, bool disableBack);
+    // The standard window (see ConfirmSettings); font size in the low and message alignment in
+    // the high 32 bits of fontSizeAndAlignment (0: the defaults); red yes in the low and
+    // no-decides in the second byte of flags.
+    void showConfirmPopup(int popupId, const std::string& title, const std::string& message,
+                          const std::string& yesLabel, const std::string& noLabel, bool mask, bool withNo,
+                          std::int64_t fontSizeAndAlignment, int flags);
+    ConfirmScene* openConfirmScene(int popupId, const ConfirmSettings& settings);
+    void showYesNoPopup(int popupId, const std::string& message);
+    // Full at count >= capacity when adding, else at count > capacity; opens the storage
+    // question of the first full kind and answers true.
+    bool checkUnitOverCap(int popupId, bool adding);
+    bool checkItemOverCap(int popupId, bool adding);
+    // Disables the scene's back button when `disabled`, enables it otherwise (when it has one).
+    void setHeaderButtonEnabled(bool disabled);
+    void setHeaderGrayed(bool grayed);
+
+    StepScene* goToStepScene(int nextSceneId, bool clearLayers, int fallbackSceneId);
+    StepScene* goToStepSceneWithCover(int nextSceneId);
+    StepScene* changeSceneViaStep(GameScene* next, bool keepCovered);
+    StepScene* changeSceneViaStepWithCover(GameScene* next, bool cover);
+
+    // The header's numbers (the name and coins too `withName`).
+    void updateHeader(bool withName);
+    // Buttons enabled by the footer flag, then the badges when they changed.
+    void refreshFooter();
+    // Clears the slid-out flag; refreshes an existing footer, else creates it.
+    void setupFooter();
+    // The footer from "layout/footer/layout_footer" with tags -1996 to -1991, its buttons
+    // registered with the scene.
+    void createFooter();
+    void enableFooterButtons(bool enable);
+    void setFooterEnabled(bool enable);
+    void showFooterTicker();
+    void setTickerVisible(bool visible);
+    // Header, footer and ticker released; all 84 layers cleared.
+    void clearHeaderAndFooter();
+
+protected:
+    // Per-frame and entry work of the common chrome, run by the pipeline.
+    void updateSystemBar();
+    void updateChrome();
+    void refreshHeaderAndFooter();
+    void refreshChromeOnReentry();
     // Buttons and touch routing ------------------------------------------------------------
 public:
     // The layer's touch list, or the scene's own list above layer 70; `userValue` becomes the
@@ -285,7 +363,7 @@ public:
 
     virtual void onLongPressed(TouchInfo*) {}
     // Whether the footer took the button (the footer menu belongs to the footer's screens).
-    virtual bool handleFooterMenu(SpriteButton*) { return false; }
+    virtual bool handleFooterMenu(SpriteButton* button);
     virtual void onButtonPressed(SpriteButton*) {}
     virtual void onButtonLongPressed(SpriteButton*) {}
     virtual void updatePressedButton(SpriteButton*) {}
@@ -444,6 +522,10 @@ protected:
     Retained<engine::CCNode> m_subHeaderLabel;
     Retained<SpriteButton> m_backButton;
 };
+
+// Empties the process-wide cache of tables read and parsed through the file loader; scenes
+// call it when they leave.
+void clearParsedFileCache();
 
 // Binds the archives of a resource group and answers the bind check.
 bool bindResourceCpk(const std::string& group);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <sstream>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -671,4 +672,29 @@ void SaveDataRetireMarkers::clearSuspendRestartFlag()
 {
     SaveData::shared();
     SaveData::clearSuspendRestartFlag();
+}
+
+std::string SaveData::getEventBadgeKey(const std::string& menuKey)
+{
+    static const std::pair<const char*, const char*> keys[] = {
+        {"FOOTER_MENU_UNIT", "event_badge_footer_unit"},
+        {"FOOTER_MENU_ITEM", "event_badge_footer_item"},
+        {"FOOTER_MENU_SHOP", "event_badge_footer_shop"},
+        {"FOOTER_MENU_SUMMONS", "event_badge_footer_gacha"},
+        {"FOOTER_MENU_FRIEND", "event_badge_footer_friend"},
+        {"SHOP_TOP", "event_badge_shop_top"},
+        {"POMPET_COMEBACK_SUMMONS", "event_badge_pompet_comeback_summons"},
+    };
+    for (const auto& [menu, key] : keys)
+        if (menuKey == menu)
+            return key;
+    return "";
+}
+
+std::string SaveData::getEventBadgeViewed(const std::string& menuKey)
+{
+    const std::string key = getEventBadgeKey(menuKey);
+    if (key.empty())
+        return "";
+    return loadUserDefault(key).value_or("");
 }

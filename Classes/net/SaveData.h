@@ -156,6 +156,12 @@ public:
     // Tests: every field back at its start value, as in a new process.
     void resetForTesting();
 
+    // The user-defaults key of a menu's last viewed event-badge state ("FOOTER_MENU_UNIT" ->
+    // "event_badge_footer_unit", ...); empty for any other menu key.
+    static std::string getEventBadgeKey(const std::string& menuKey);
+    // The stored state under that key; empty when nothing is stored.
+    static std::string getEventBadgeViewed(const std::string& menuKey);
+
 private:
     SaveData() = default;
     // Runs `use` with the backup scramble key (the key table's "backup" row of the file's

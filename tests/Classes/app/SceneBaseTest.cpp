@@ -49,6 +49,7 @@
 #include "platform/reachability/Reachability.h"
 #include "tests/support/ContentServerFixture.h"
 #include "tests/support/TempDir.h"
+#include "Classes/ui/NoticeScene.h"
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
@@ -439,14 +440,17 @@ TEST_F(SceneBaseTest, FailedRequestKeepsTheConnectSceneShowingTheErrorEverySecon
     const int waited = framesUntil([] { return CCDirector::sharedDirector()->isConnectionErrorShown(); });
     EXPECT_GE(waited, 58) << "a full second of failure";
     EXPECT_LE(waited, 61);
-    int notices = 0;
-    for (const std::string& line : logLines)
-        notices += line.find("notice -3997 CONNECT_ERROR") != std::string::npos;
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(running(), connect) << "the connection scene never gives up by itself";
+    NoticeScene* notice = nullptr;
+    framesUntil([&notice] { return (notice = dynamic_cast<NoticeScene*>(running())) != nullptr; });
+    ASSERT_NE(notice, nullptr) << "the connection-error notice opens over the connection scene";
+    EXPECT_EQ(notice->getPopupId(), -3997);
+    EXPECT_EQ(notice->getSettings().message, "CONNECT_ERROR");
+    EXPECT_EQ(notice->getOpener(), connect);
     EXPECT_EQ(scene->initializeCount, 0);
 
     HttpConnector::shared()->cancelAll();
+    notice->onBack();
+    EXPECT_GT(framesUntil([connect] { return running() == connect; }), 0) << "the connection scene never gives up by itself";
     framesUntil([] { return HttpConnector::shared()->getQueueSize() == 0; });
     EXPECT_GT(framesUntil([scene] { return running() == scene; }, 3), 0) << "all finished: it pops at once";
     EXPECT_EQ(scene->initializeCount, 1);

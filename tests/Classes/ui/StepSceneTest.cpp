@@ -1,0 +1,167 @@
+// The step scene between screens: the pop without a target, the black cover of the immediate
+// flag, the queued requests sent one at a time before the change, the notice answers, and the
+// edge animations it keeps.
+
+#include "tests/Classes/ui/ChromeTestSupport.h"
+
+#include "Classes/app/ConnectScene.h"
+#include "Classes/app/StepScene.h"
+#include "Classes/net/HttpConnector.h"
+#include "Classes/net/UrlSettings.h"
+#include "Classes/net/requests/BaseRequest.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/util/LayerUtils.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using chrometest::ChromeSceneTest;
+using chrometest::OpenerScene;
+
+namespace {
+
+// Leaves for a loopback port where nothing listens; the test cancels it.
+class QueuedRequest : public BaseRequest {
+public:
+    explicit QueuedRequest(const char* id) : m_id(id) {}
+    const char* getRequestId() override { return m_id; }
+    void prepareParams() override {}
+    std::string buildBody() override { return "{}"; }
+    const char* getUrlPath() override { return "/queued.php"; }
+
+private:
+    const char* m_id;
+};
+
+class KeptEdge : public EdgeAnime {
+public:
+    void advance(float) override {}
+};
+
+int stepTestFreePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+class StepSceneTest : public ChromeSceneTest {
+protected:
+    void TearDown() override
+    {
+        HttpConnector::shared()->cancelAll();
+        UrlSettings::reset();
+        ChromeSceneTest::TearDown();
+    }
+    static std::string runningName()
+    {
+        auto* scene = dynamic_cast<BaseScene*>(running());
+        return scene ? scene->getSceneName() : "";
+    }
+};
+
+} // namespace
+
+TEST_F(StepSceneTest, WithoutATargetItPopsBackToTheSceneBelow)
+{
+    OpenerScene* opener = start();
+    StepScene* step = new StepScene();
+    opener->pushScene(step, false);
+    ASSERT_EQ(waitFor<StepScene>(), step);
+    EXPECT_GT(framesUntil([opener] { return running() == opener; }), 0);
+}
+
+TEST_F(StepSceneTest, ImmediateFlagCoversAtOnceAndTheChangeKeepsTheEdgeAnimations)
+{
+    OpenerScene* opener = start();
+    addFillSprite(2, engine::ccc3(255, 255, 255), 0, 255, 0, 0, 640, 960);
+    KeptEdge* edge = new KeptEdge();
+    EdgeAnimeList::shared()->add(edge);
+    edge->release();
+
+    OpenerScene* target = new OpenerScene();
+    target->name = "Target";
+    opener->changeSceneViaStep(target, true);
+    StepScene* step = waitFor<StepScene>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(EdgeAnimeList::shared()->count(), 1u) << "a replace by a step scene keeps them";
+    engine::CCNode* cover = step->getCoverNode();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(GameLayer::shared()->containsNode(83, cover));
+    draw();
+    EXPECT_TRUE(isColour(designPixel(320, 480), spritescreen::RGBA{0, 0, 0, 255}));
+    EXPECT_TRUE(isColour(designPixel(20, 900), spritescreen::RGBA{0, 0, 0, 255}));
+    EXPECT_GT(framesUntil([target] { return running() == target; }), 0);
+    EXPECT_FALSE(GameLayer::shared()->containsNode(83, cover));
+    EXPECT_EQ(EdgeAnimeList::shared()->count(), 0u) << "the change to the target clears them";
+}
+
+TEST_F(StepSceneTest, QueuedRequestsAreSentOneByOneBeforeTheChange)
+{
+    UrlSettings::setScheme("http");
+    UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(stepTestFreePort()));
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    queue->addRequest(new QueuedRequest("First"), false);
+    queue->addRequest(new QueuedRequest("Second"), false);
+
+    OpenerScene* opener = start();
+    StepScene* step = opener->goToStepScene(100, true, 0);
+    step->setKeepCovered(true);
+    std::vector<std::string> sent;
+    bool sawConnect = false;
+    const int changed = framesUntil(
+        [&] {
+            if (dynamic_cast<ConnectScene*>(running()) && HttpConnector::shared()->getQueueSize() > 0) {
+                sawConnect = true;
+                EXPECT_TRUE(runningName() != "HomeScene");
+                sent.push_back(step->getRequestName());
+                HttpConnector::shared()->cancelAll();
+            }
+            return runningName() == "HomeScene";
+        },
+        600);
+    EXPECT_GT(changed, 0);
+    EXPECT_TRUE(sawConnect) << "queued requests show the connection screen";
+    EXPECT_EQ(step->getCoverNode(), nullptr) << "and no cover";
+    EXPECT_EQ(sent, (std::vector<std::string>{"First", "Second"}));
+
+}
+
+TEST_F(StepSceneTest, NoticesContinueGoToTheFallbackOrStay)
+{
+    struct Case {
+        int popupId;
+        int fallback;
+        bool tutorial;
+        const char* next;  // class name of the recorded change, empty for none
+    } cases[] = {
+        {-3997, 0, false, "StepScene"},
+        {-3999, 300, false, "UnitMixSelectBaseUnitScene"},
+        {-3999, 0, false, ""},
+        {-3997, 300, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.popupId) + " " + std::to_string(c.fallback));
+        UserInfo::shared()->setTutorialFinished(!c.tutorial);
+        StepScene* step = new StepScene();
+        step->setNextSceneId(200);
+        step->setErrorSceneId(c.fallback);
+        step->onNoticeClosed(c.popupId);
+        BaseScene* next = step->getNextScene();
+        EXPECT_EQ(next ? next->getSceneName() : std::string(), c.next);
+        if (auto* again = dynamic_cast<StepScene*>(next)) {
+            EXPECT_EQ(again->getNextSceneId(), 200);
+        }
+    }
+}
