@@ -6,6 +6,7 @@
 #include "Classes/ui/ScrlLayer.h"
 
 #include "engine/actions/CCActionInterval.h"
+#include "engine/actions/CCActionProperty.h"
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 

@@ -3,6 +3,7 @@
 
 #include "Classes/ui/SortFilter.h"
 #include "Classes/ui/SortFilterList.h"
+#include "Classes/ui/SortableObject.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCAutoreleasePool.h"
@@ -11,6 +12,9 @@
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
 
 using engine::platform::PlatformUserDefaults;
 
@@ -170,4 +174,61 @@ TEST_F(SortFilterTest, FilterPredicates)
     EXPECT_FALSE(three.matchesThreeValues(2, 4, second));
     three.setFlag(0);
     EXPECT_TRUE(three.matchesThreeValues(2, 4, first));
+}
+
+namespace {
+
+// An item record with its six sort values, kind, category, name and id.
+class SortItem : public SortableObject {
+public:
+    SortItem(int id, int kind, std::array<int, 6> values, std::string name = "", int category = 0)
+        : m_id(id), m_kind(kind), m_category(category), m_values(values), m_name(std::move(name))
+    {
+    }
+    int getItemSortValue(int index) const override { return index >= 0 && index < 6 ? m_values[index] : 0; }
+    int getItemKind() const override { return m_kind; }
+    int getItemCategory() const override { return m_category; }
+    std::string getItemName() const override { return m_name; }
+    int getItemId() const override { return m_id; }
+
+private:
+    int m_id, m_kind, m_category;
+    std::array<int, 6> m_values;
+    std::string m_name;
+};
+
+std::vector<int> sortedIds(std::vector<const SortableObject*> items, int key, int order)
+{
+    setItemSortSettings(key, order);
+    std::sort(items.begin(), items.end(), compareItemRecords);
+    std::vector<int> ids;
+    for (const SortableObject* item : items) ids.push_back(item->getItemId());
+    setItemSortSettings(0, 0);
+    return ids;
+}
+
+} // namespace
+
+TEST(ItemRecordSort, TiesGoByIdInTheOrderButKindsStayAscendingUnderKeySix)
+{
+    const SortItem a(3, 2, {5, 1, 0, 0, 0, 0}, "mora");
+    const SortItem b(1, 2, {5, 2, 0, 0, 0, 0}, "kelt");
+    const SortItem c(2, 1, {9, 1, 0, 7, 0, 0}, "zand");
+    const SortItem d(4, 1, {9, 1, 0, 3, 0, 0}, "abel");
+    const std::vector<const SortableObject*> items{&a, &b, &c, &d};
+
+    EXPECT_EQ(sortedIds(items, 0, 0), (std::vector<int>{1, 3, 2, 4}));  // equal values: ascending ids
+    EXPECT_EQ(sortedIds(items, 0, 1), (std::vector<int>{4, 2, 3, 1}));  // descending swaps the id tie too
+    EXPECT_EQ(sortedIds(items, 7, 0), (std::vector<int>{4, 1, 3, 2}));
+    EXPECT_EQ(sortedIds(items, 9, 0), (std::vector<int>{1, 2, 3, 4}));
+
+    // Key 6: kind 1 first in both orders; within a kind key 8 (fourth value first) decides.
+    EXPECT_EQ(sortedIds(items, 6, 0), (std::vector<int>{4, 2, 3, 1}));
+    EXPECT_EQ(sortedIds(items, 6, 1), (std::vector<int>{2, 4, 1, 3}));
+
+    const SortItem e(5, 3, {0, 0, 4, 0, 0, 0}, "", 1);
+    const SortItem f(6, 3, {0, 0, 2, 9, 0, 0}, "", 1);
+    EXPECT_EQ(compareItemSortValues(&e, &f, 7), 1);   // third value first under key 7
+    EXPECT_EQ(compareItemSortValues(&e, &f, 8), -1);  // fourth value first under key 8
+    EXPECT_EQ(sortedIds({&e, &f}, 6, 0), (std::vector<int>{6, 5}));
 }
