@@ -2,6 +2,7 @@
 
 #include "Classes/data/SeekableMstDataList.h"
 #include "Classes/data/files/FilePaths.h"
+#include "Classes/ui/SortFilter.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include <cstdio>
@@ -23,8 +24,7 @@ bool isKindOneOrSix(int kind) { return kind == 6 || kind == 1; }
 
 bool matchesFiveKindBits(int kind, int flags)
 {
-    if (flags == 0) return true;
-    return kind >= 1 && kind <= 5 && (flags & (1 << (kind - 1))) != 0;
+    return flags == 0 || isKindBitSelected(flags, kind, 5);
 }
 
 bool isUserDefaultSet(const std::string& key)

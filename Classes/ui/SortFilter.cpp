@@ -125,21 +125,27 @@ void SortFilter::toText(std::string& text) const
     text += intToString(m_flag);
 }
 
-namespace {
-
-// Kind k (1..count) selected by bit k - 1 of the mask.
-bool sortFilterKindSelected(int mask, int kind, int count)
+bool isKindBitSelected(int mask, int kind, int count)
 {
-    return kind >= 1 && kind <= count && (mask & (1 << (kind - 1))) != 0;
+    return kind >= 1 && kind <= count && kind <= 31 && (mask & (1 << (kind - 1))) != 0;
 }
 
-} // namespace
+bool matchesPositiveEntryBits(int mask, const std::array<int, 8>& numbers, bool noneBit)
+{
+    bool anyPositive = false;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i] <= 0) continue;
+        anyPositive = true;
+        if ((mask & (1 << i)) != 0) return true;
+    }
+    return noneBit && !anyPositive && (mask & 0x100) != 0;
+}
 
 bool SortFilter::matchesKindBits(int kind) const
 {
     const int mask = getValueAt(1);
     if (m_flag == 0 || mask == 0) return true;
-    return sortFilterKindSelected(mask, kind, 5);
+    return isKindBitSelected(mask, kind, 5);
 }
 
 bool SortFilter::matchesKindTwoOrThree(int kind) const
@@ -152,26 +158,19 @@ bool SortFilter::matchesKindTwoOrThree(int kind) const
 bool SortFilter::matchesKindValue(int kind) const
 {
     const int mask = getValueAt(1);
-    return mask == 0 || sortFilterKindSelected(mask, kind, 4);
+    return mask == 0 || isKindBitSelected(mask, kind, 4);
 }
 
 bool SortFilter::matchesSecondKindValue(int secondKind) const
 {
     const int mask = getValueAt(2);
-    return mask == 0 || sortFilterKindSelected(mask, secondKind, 5);
+    return mask == 0 || isKindBitSelected(mask, secondKind, 5);
 }
 
 bool SortFilter::matchesListValue(const std::array<int, 8>& numbers) const
 {
     const int mask = getValueAt(3);
-    if (mask == 0) return true;
-    bool anyPositive = false;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (numbers[i] <= 0) continue;
-        anyPositive = true;
-        if ((mask & (1 << i)) != 0) return true;
-    }
-    return !anyPositive && (mask & 0x100) != 0;
+    return mask == 0 || matchesPositiveEntryBits(mask, numbers, true);
 }
 
 bool SortFilter::matchesThreeValues(int kind, int secondKind, const std::array<int, 8>& numbers) const

@@ -79,6 +79,31 @@ private:
     std::vector<int> m_values;
 };
 
+// One option as a settings panel shows it: its value and name.
+class FilterInfo : public engine::CCObject {
+public:
+    static FilterInfo* create()
+    {
+        auto* info = new FilterInfo();
+        info->autorelease();
+        return info;
+    }
+    virtual int getValue() const { return m_value; }
+    virtual void setValue(int value) { m_value = value; }
+    virtual std::string getName() const { return m_name; }
+    virtual void setName(const std::string& name) { m_name = name; }
+
+private:
+    int m_value = 0;
+    std::string m_name;
+};
+
+// Kind k (1..count) selected by bit k - 1 of the mask.
+bool isKindBitSelected(int mask, int kind, int count);
+// Eight numbers against a mask: a selected position (bit 1 << i) whose number is above 0
+// passes; with `noneBit`, bit 0x100 passes numbers none of which is above 0.
+bool matchesPositiveEntryBits(int mask, const std::array<int, 8>& numbers, bool noneBit);
+
 // The shared records of the friend lists (401) and the supporter choice (10015).
 SortFilter* getFriendListFilter();
 SortFilter* getSupporterListFilter();
