@@ -8,7 +8,10 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
 
+#include "Classes/util/LayerUtils.h"
+
 #include "tests/Classes/ui/LayerTestSupport.h"
+#include "tests/support/GLTestSupport.h"
 
 #include <cmath>
 
@@ -335,4 +338,84 @@ TEST_F(ScrlObjectListTest, TouchesDragTapAndRelease)
 
     list->setLocked(true);
     EXPECT_FALSE(list->onTouchBegan(touch.at(150, 140)));
+}
+
+namespace {
+
+// A cell drawn as a coloured box on the layer it is placed on, centred where the list says.
+class BoxCell : public StripCell {
+public:
+    static BoxCell* create(const engine::ccColor3B& colour)
+    {
+        auto* cell = new BoxCell(colour);
+        cell->init();
+        cell->autorelease();
+        return cell;
+    }
+    void onAttach(int layer, float, float, float, float height) override
+    {
+        m_box = addFillSprite(layer, m_colour, 0, 255, 0, 0, getCellWidth(), height);
+        m_box->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
+    }
+    void onScreenPosition(float x, float y) override
+    {
+        if (m_box) m_box->setPosition(engine::CCPoint(x, layertest::kScreenHeight - y));
+    }
+    void setVisible(bool visible) override
+    {
+        StripCell::setVisible(visible);
+        if (m_box) m_box->setVisible(visible);
+    }
+
+private:
+    explicit BoxCell(const engine::ccColor3B& colour) : m_colour(colour) {}
+    engine::ccColor3B m_colour;
+    engine::CCNode* m_box = nullptr;
+};
+
+bool isRed(testsupport::RGBA p) { return p.r > 200 && p.g < 50 && p.b < 50; }
+bool isGreen(testsupport::RGBA p) { return p.g > 200 && p.r < 50 && p.b < 50; }
+
+// The pixel at a layout point (y downward).
+testsupport::RGBA layoutPixel(int x, int y)
+{
+    return testsupport::readPixel(x, static_cast<int>(layertest::kScreenHeight) - 1 - y);
+}
+
+} // namespace
+
+TEST_F(ScrlObjectListTest, DraggedStripDrawsItsCellsWhereTheScrollPutsThem)
+{
+    runScene();
+    ScrlObjectList* list = ScrlObjectList::create();
+    list->setItemWidth(100.0f);
+    list->setItemHeight(80.0f);
+    list->setViewWidth(320.0f);
+    list->setPosition(0.0f, 100.0f);
+    list->setLooping(false);
+    list->setPaging(true);
+    for (int i = 0; i < 6; ++i)
+        list->addObject(BoxCell::create(i % 2 == 0 ? engine::ccc3(255, 0, 0) : engine::ccc3(0, 255, 0)));
+    list->placeObjects(5);
+
+    engine::CCDirector::sharedDirector()->drawScene();
+    EXPECT_TRUE(isRed(layoutPixel(50, 140)));
+    EXPECT_TRUE(isGreen(layoutPixel(150, 140)));
+
+    // Drag left by 170 points and let go slowly: the strip settles on the nearer boundary, 200.
+    LooseTouch touch;
+    ASSERT_TRUE(list->onTouchBegan(touch.at(240, 140)));
+    for (float x = 230; x >= 70; x -= 10) list->onTouchMoved(touch.at(x, 140));
+    EXPECT_EQ(list->getScrollX(), 170.0f);
+    list->fling(0.5f);
+    list->onTouchEnded(touch.at(70, 140));
+    for (int i = 0; i < 120; ++i) list->updateScroll();
+    EXPECT_EQ(list->getScrollX(), 200.0f);
+
+    engine::CCDirector::sharedDirector()->drawScene();
+    EXPECT_TRUE(isRed(layoutPixel(50, 140)));     // cell 2
+    EXPECT_TRUE(isGreen(layoutPixel(150, 140)));  // cell 3
+    EXPECT_FALSE(list->getObjectAt(0)->isVisible());
+    EXPECT_FALSE(list->getObjectAt(1)->isVisible());
+    EXPECT_TRUE(list->getObjectAt(5)->isVisible());
 }
