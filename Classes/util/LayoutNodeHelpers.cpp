@@ -51,6 +51,23 @@ void addDoubledNode(engine::CCArray* nodes, engine::CCNode* node)
     nodes->addObject(node);
 }
 
+void addHiddenNode(engine::CCArray* nodes, engine::CCNode* node)
+{
+    if (nodes == nullptr || node == nullptr) return;
+    node->setVisible(false);
+    if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(node)) rgba->setOpacity(0);
+    nodes->addObject(node);
+}
+
+void resumeNodeTree(engine::CCNode* node)
+{
+    if (node == nullptr) return;
+    if (engine::CCArray* children = node->getChildren())
+        for (unsigned int i = 0; i < children->count(); ++i)
+            static_cast<engine::CCNode*>(children->objectAtIndex(i))->resumeSchedulerAndActions();
+    node->resumeSchedulerAndActions();
+}
+
 void scheduleObjectUpdate(engine::CCObject* object)
 {
     if (object == nullptr) return;

@@ -23,6 +23,10 @@ void showBriefly(engine::CCNode* node);
 void setNodesVisible(engine::CCArray* nodes, bool visible);
 // Doubles the node's scale and appends it to the list.
 void addDoubledNode(engine::CCArray* nodes, engine::CCNode* node);
+// Hides the node, makes it transparent and appends it to the list (it fades in later).
+void addHiddenNode(engine::CCArray* nodes, engine::CCNode* node);
+// Resumes the actions and scheduled calls of the node's children, then of the node.
+void resumeNodeTree(engine::CCNode* node);
 
 // The object's update runs every frame (not paused) until unscheduled.
 void scheduleObjectUpdate(engine::CCObject* object);

@@ -1,11 +1,13 @@
 // The small tests list screens share, single master rows read from a file, and the shared
 // layers asked as one.
 
+#include "Classes/ui/BlinkActions.h"
 #include "Classes/ui/SceneListHelpers.h"
 #include "Classes/util/LayoutNodeHelpers.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/actions/CCActionInterval.h"
+#include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/platform/PlatformUserDefaults.h"
@@ -145,8 +147,34 @@ TEST_F(SharedLayerHelpersTest, NodeListsAndHolders)
     setNodesVisible(list, false);
     EXPECT_FALSE(node->isVisible());
 
+    engine::CCSprite* faded = engine::CCSprite::create();
+    addHiddenNode(list, faded);
+    EXPECT_FALSE(faded->isVisible());
+    EXPECT_EQ(faded->getOpacity(), 0);
+    EXPECT_EQ(list->count(), 2u);
+
+    // Blinking twice with the same lists registers the node once in each.
+    engine::CCArray* sceneList = engine::CCArray::create();
+    startBlinking(faded, list, sceneList, false, 0.3f, 0.6f, 1.0f);
+    startBlinking(faded, list, sceneList, false, 0.3f, 0.6f, 1.0f);
+    EXPECT_EQ(list->count(), 2u);
+    EXPECT_EQ(sceneList->count(), 1u);
+    EXPECT_EQ(faded->getActionManager()->numberOfRunningActionsInTarget(faded), 1u);
+    faded->stopAllActions();  // it never joins a scene that would clean it up
+
     runScene();
     GameLayer::shared()->addChildToLayer(3, 0, node);
+    engine::CCNode* child = engine::CCNode::create();
+    node->addChild(child);
+    child->runAction(engine::CCMoveBy::create(0.1f, CCPoint(10, 0)));
+    node->pauseSchedulerAndActions();
+    child->pauseSchedulerAndActions();
+    frames(3);
+    EXPECT_EQ(child->getPositionX(), 0.0f);
+    resumeNodeTree(node);
+    frames(10);
+    EXPECT_EQ(child->getPositionX(), 10.0f);
+
     flashThenHide(node);
     EXPECT_TRUE(node->isVisible());
     frames(25);
