@@ -650,13 +650,6 @@ void markupSeeds()
     seed("markup", "wide.txt", "\xE4\xB8\x80\xE4\xBA\x8C \xEB\xA0\x88<br><br>\xE9\x9B\xB7 long words here to wrap");
 }
 
-void messageScriptSeeds()
-{
-    seed("messagescript", "tags.txt",
-         "<name=300001><br><br>hi <color=255:0:0>red</color><wait=3>x<keywait><page><br>y<speed=2>z<param=2><choice>");
-    seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
-}
-
 // The stored text as the shared list writes it, plus a text with a record of each bad length.
 void sortFilterSeeds()
 {
@@ -670,6 +663,13 @@ void sortFilterSeeds()
     SortFilterList::purgeShared();
 }
 
+void messageScriptSeeds()
+{
+    seed("messagescript", "tags.txt",
+         "<name=300001><br><br>hi <color=255:0:0>red</color><wait=3>x<keywait><page><br>y<speed=2>z<param=2><choice>");
+    seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -680,6 +680,7 @@ int main(int argc, char** argv)
     fixtures::ScratchDir scratch;
     imageSeeds();
     pvrSeeds();
+    sortFilterSeeds();
     zipSeeds(scratch.path());
     plistSeeds();
     animationSeeds();
@@ -705,7 +706,6 @@ int main(int argc, char** argv)
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();
-    sortFilterSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();
