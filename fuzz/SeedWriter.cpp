@@ -22,6 +22,7 @@
 #include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
+#include "Classes/ui/SortFilterList.h"
 #include "fuzz/TextTableFuzzKey.h"
 #include "Classes/net/SaveData.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -661,6 +662,19 @@ void markupSeeds()
     seed("markup", "wide.txt", "\xE4\xB8\x80\xE4\xBA\x8C \xEB\xA0\x88<br><br>\xE9\x9B\xB7 long words here to wrap");
 }
 
+// The stored text as the shared list writes it, plus a text with a record of each bad length.
+void sortFilterSeeds()
+{
+    SortFilterList* list = SortFilterList::shared();
+    SortFilter* filter = SortFilterList::findOrAddFilter(list, 240, 4);
+    filter->setValueAt(0x30000, 1);
+    filter->updateFlag();
+    SortFilterList::findOrAddFilter(list, 401, 0);
+    seed("sortfilter", "saved.txt", SortFilterList::toText(list));
+    seed("sortfilter", "bad_lengths.txt", SortFilterList::toText(list) + ",1:2:3:4:5,1:2:3:4:5:6:7,,:::::");
+    SortFilterList::purgeShared();
+}
+
 void messageScriptSeeds()
 {
     seed("messagescript", "tags.txt",
@@ -693,6 +707,7 @@ int main(int argc, char** argv)
     fixtures::ScratchDir scratch;
     imageSeeds();
     pvrSeeds();
+    sortFilterSeeds();
     zipSeeds(scratch.path());
     plistSeeds();
     animationSeeds();
