@@ -1,6 +1,7 @@
 #include "Classes/app/GameScene.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/DownloadScene.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
@@ -448,4 +449,9 @@ std::string GameScene::getApiHostPath()
 engine::CCNode* GameScene::getCachedNode(const std::string& group, const std::string& key) const
 {
     return ::getCachedNode(UICacheTable::shared(), group, key.empty() ? "cache_batch" : key);
+}
+
+BaseScene* GameScene::createDownloadScene()
+{
+    return new DownloadScene(nullptr);
 }

@@ -161,4 +161,13 @@ protected:
     int m_coverSettleFrames = 0;
     float m_heldTime = -1.0f;
     engine::CCPoint m_lastTouchPoint;
+
+public:
+    // Frees what the screen loaded for itself; a download overlay calls it on its owner when it
+    // closes. Nothing by default.
+    virtual void releaseSceneResources() {}
+
+protected:
+    // The download overlay of the entry stages: a DownloadScene without owner.
+    BaseScene* createDownloadScene() override;
 };

@@ -69,6 +69,11 @@ CCNode* UICache::getNode(const std::string& key) const
     return dynamic_cast<CCNode*>(getEntry(kCachedNodes, key));
 }
 
+CCNode* UICache::getNodeB(const std::string& key) const
+{
+    return dynamic_cast<CCNode*>(getEntry(kNodes, key));
+}
+
 CCPoint UICache::getPoint(const std::string& key) const
 {
     auto* box = dynamic_cast<CCPointCache*>(getEntry(kPoints, key));
