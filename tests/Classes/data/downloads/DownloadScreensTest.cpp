@@ -4,6 +4,8 @@
 #include "tests/Classes/app/SceneStepFixture.h"
 
 #include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/data/BackgroundDownloader.h"
+#include "Classes/data/BkgdDownloadNoticeScene.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsHelper.h"
 #include "Classes/data/CriFsInstallerPool.h"
@@ -11,6 +13,8 @@
 #include "Classes/data/TitleDownloadScene.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/net/SaveData.h"
+#include "Classes/net/VemraAnalytics.h"
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "platform/fs_installer/FsInstaller.h"
@@ -44,12 +48,15 @@ public:
     void initialize() override { ++initializeCount; }
     void updateEvent() override { ++updateCount; }
     void releaseSceneResources() override { ++releaseCount; }
+    void onConfirmYes(int popupId) override { answers.push_back(popupId); }
+    void onConfirmNo(int popupId) override { answers.push_back(-popupId); }
 
     std::vector<std::string> files;
     std::string baseUrl;
     int initializeCount = 0;
     int updateCount = 0;
     int releaseCount = 0;
+    std::vector<int> answers;
 };
 
 class DownloadScreensTest : public scenestep::SceneStepFixture {
@@ -212,4 +219,37 @@ TEST_F(DownloadScreensTest, TitleVariantResetsAndClosesWithoutANotice)
     EXPECT_TRUE(queue()->getPrimaryList().empty());
     EXPECT_GT(framesUntil([below] { return running() == below; }), 20);
     EXPECT_EQ(notices(-3993, "INSTALL_ERROR_TITLE_BACK") + notices(-3997, "CONNECT_ERROR"), 0);
+}
+
+TEST_F(DownloadScreensTest, BackgroundPopupAnswersItsParentAndItsBackGoesToTheTitle)
+{
+    VemraAnalytics::shared()->clearLoggedEvents();
+    SaveData::shared()->setTutorialStep(0);
+    FetchingScene* parent = start(new FetchingScene());
+    const std::pair<int, int> answers[] = {{1, 7}, {2, -7}};
+    for (const auto& answer : answers) {
+        auto* popup = new BkgdDownloadNoticeScene(parent, 7);
+        parent->pushScene(popup, false);
+        ASSERT_GT(framesUntil([popup] { return running() == popup && popup->isInitialized(); }), 0);
+        popup->onButton(answer.first);
+        ASSERT_FALSE(parent->answers.empty());
+        EXPECT_EQ(parent->answers.back(), answer.second);
+        EXPECT_EQ(BackgroundDownloader::shared()->isBackground(), answer.first == 1);
+        EXPECT_GT(framesUntil([parent] { return running() == parent; }), 0);
+    }
+    EXPECT_TRUE(BackgroundDownloader::shared()->isAsked());
+    // The first showing reported the popup and raised the tutorial step; the second did not.
+    const auto& events = VemraAnalytics::shared()->getLoggedEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "Background Download Popup");
+    EXPECT_EQ(SaveData::shared()->getTutorialStep(), 1);
+
+    auto* popup = new BkgdDownloadNoticeScene(parent, 7);
+    parent->pushScene(popup, false);
+    ASSERT_GT(framesUntil([popup] { return running() == popup && popup->isInitialized(); }), 0);
+    popup->onBack();
+    ASSERT_NE(popup->getNextScene(), nullptr);
+    EXPECT_EQ(popup->getNextScene()->getSceneName(), "TitleScene");
+    BackgroundDownloader::purgeShared();
+    VemraAnalytics::shared()->clearLoggedEvents();
 }
