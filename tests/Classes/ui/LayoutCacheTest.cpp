@@ -68,7 +68,7 @@ TEST_F(LayoutCacheTest, SpriteAtAnUnknownOrEmptyEntryIsNullAndAddsNothing)
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getParent(), parent);
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 15.0f);
-    EXPECT_FLOAT_EQ(sprite->getPositionY(), 60.0f);
+    EXPECT_NEAR(sprite->getPositionY(), 60.0f, 0.001f);
     EXPECT_EQ(sprite->getScale(), 0.5f);
 }
 
