@@ -52,7 +52,7 @@ public:
 
     engine::CCNode* getNode(const std::string& key) const;
     // The nodes of getNode: a node already under the key is dropped first.
-    void setNode(const std::string& key, engine::CCNode* node) { setEntry(kCachedNodes, key, node); }
+    void setNode(const std::string& key, engine::CCNode* node);
     void removeNode(const std::string& key) { removeEntry(kCachedNodes, key); }
     // The object under the key of the animation, sprite-button and second node dictionaries,
     // or null.

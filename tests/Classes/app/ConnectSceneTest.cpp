@@ -45,12 +45,12 @@ public:
     int touches = 0;
 };
 
-class ConnectSceneTest : public scenestep::SceneStepFixture {
+class ConnectSceneTest : public scenestep::SceneStepFixture<layertest::LayerScreenTest> {
 protected:
     void TearDown() override
     {
         HttpConnector::shared()->cancelAll();
-        SceneStepFixture::TearDown();
+        SceneStepFixture<layertest::LayerScreenTest>::TearDown();
     }
     // Frames (the exchange runs on a worker) until the connecting screen sees a failure.
     ConnectScene* frameUntilFailed()

@@ -17,26 +17,29 @@
 
 namespace scenestep {
 
-class SceneStepFixture : public layertest::LayerScreenTest {
+// Base: a LayerScreenTest, or a test derived from one.
+template <class Base>
+class SceneStepFixture : public Base {
 protected:
     void SetUp() override
     {
-        LayerScreenTest::SetUp();
+        Base::SetUp();
         engine::CCDirector::sharedDirector()->setClock(&clock);
     }
     void TearDown() override
     {
         EdgeAnimeList::shared()->removeAll();
         engine::CCDirector::sharedDirector()->setClock(nullptr);
-        LayerScreenTest::TearDown();
+        Base::TearDown();
         SS5PlayerList::purgeShared();
         TextureLoader::purgeShared();
         engine::CCDirector::sharedDirector()->setConnectionErrorShown(false);
     }
 
-    void frame()
+    // One frame of `seconds` of frame time (1/60 s by default).
+    void frame(double seconds = 1.0 / 60.0)
     {
-        clock.advance(1.0 / 60.0);
+        clock.advance(seconds);
         engine::CCDirector::sharedDirector()->drawScene();
     }
     // Frames until `done` holds (at most `limit`); answers how many ran, or -1.
@@ -55,7 +58,7 @@ protected:
     {
         const std::string wanted = "notice " + std::to_string(popupId) + " " + text;
         int count = 0;
-        for (const std::string& line : logLines)
+        for (const std::string& line : this->logLines)
             count += line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0;
         return count;
     }

@@ -59,11 +59,11 @@ public:
     std::vector<int> answers;
 };
 
-class DownloadScreensTest : public scenestep::SceneStepFixture {
+class DownloadScreensTest : public scenestep::SceneStepFixture<layertest::LayerScreenTest> {
 protected:
     void SetUp() override
     {
-        SceneStepFixture::SetUp();
+        SceneStepFixture<layertest::LayerScreenTest>::SetUp();
         engine::platform::setWritableDataRoot(root.path());
         engine::platform::PlatformUserDefaults::resetStandard();
         engine::platform::ensureFolder(getWritableDirectory());
@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         resetInstalls();
-        SceneStepFixture::TearDown();
+        SceneStepFixture<layertest::LayerScreenTest>::TearDown();
         engine::platform::PlatformUserDefaults::resetStandard();
         engine::platform::setWritableDataRoot("");
         platform::IdleTimer::shared().reset();
