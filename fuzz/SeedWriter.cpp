@@ -656,6 +656,12 @@ void messageScriptSeeds()
     seed("messagescript", "odd.txt", "</size>a<name_npc=4><invalid_touchwait>b<valid_touchwait><param=0><open");
 }
 
+void layoutTableSeeds()
+{
+    seed("layouttable", "rows.csv", "10.7,20.2,40,8,12,bar.png,meter\r\n\n1,2,3,4,5,loose.png\n30,40,0,0,9,,meter\n");
+    seed("layouttable", "short.csv", "1,2\n,,,,,,\nx,y,w,h,f,i,n,extra\n");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -691,6 +697,7 @@ int main(int argc, char** argv)
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();
+    layoutTableSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();
