@@ -243,3 +243,23 @@ TEST_F(InitialDownloadTest, StallOfAHundredAndEightySecondsRaisesTheConnectionNo
     screen->onNoticeClosed(-3997);
     EXPECT_TRUE(GameLayer::shared()->getLayer(InitialDownloadScene::kLayer)->isVisible());
 }
+
+TEST_F(InitialDownloadTest, ModeSevenTakesTheBackgroundInstallsOverAndWaitsForThem)
+{
+    content.put("res/Ver1_moss.cpk", "moss");
+    content.put("res/Ver1_fern.cpk", "fern");
+    server::ContentFault delay{server::ContentFault::Kind::Delay};
+    delay.delayMs = 300;
+    content.server().queueFault(delay);
+    content.server().queueFault(delay);
+    installQueue()->addRequest(getWritableFilePath("Ver1_moss.cpk"), content.url("res/Ver1_moss.cpk"), "", 0, 0, 1);
+    installQueue()->addRequest(getWritableFilePath("Ver1_fern.cpk"), content.url("res/Ver1_fern.cpk"), "", 0, 0, 1);
+    InitialDownloadScene* screen = show(7, false);
+    EXPECT_EQ(screen->getTotal(), 2) << "the background installs became the screen's queue";
+    ASSERT_NE(screen->getPercentText(), nullptr) << "the full presentation shows the progress";
+    EXPECT_NE(screen->getCharacter(2), nullptr);
+    EXPECT_FALSE(screen->isCompletionSeen());
+    ASSERT_TRUE(framesWithTransfersUntil([screen] { return screen->isFinished(); }));
+    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("Ver1_fern.cpk")), "fern");
+    EXPECT_EQ(screen->getPercentText()->getString(), "100%");
+}
