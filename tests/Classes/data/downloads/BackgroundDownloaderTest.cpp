@@ -6,6 +6,8 @@
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/CriUtilFileLoader.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/VemraAnalytics.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
@@ -38,6 +40,9 @@ protected:
     void TearDown() override
     {
         BackgroundDownloader::purgeShared();
+        // The commit's refreshes made the archive loader and the sound player.
+        CriUtilFileLoader::destroyShared();
+        VemraSoundPlayer::purgeShared();
         resetInstalls();
         VemraAnalytics::shared()->clearLoggedEvents();
         engine::CCPoolManager::sharedPoolManager()->pop();
