@@ -4,6 +4,7 @@
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DownloadSupport.h"
+#include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SS5Player.h"
@@ -22,7 +23,18 @@ DownloadScene::~DownloadScene()
         hideLoadingRunner(m_loadingRunner);
         m_loadingRunner->release();
     }
+    if (m_counterLabel)
+        m_counterLabel->release();
     SS5PlayerList::shared()->unloadResource(kProjectName);
+}
+
+void DownloadScene::setCounterLabel(BitmapLabelEx* label)
+{
+    if (label)
+        label->retain();
+    if (m_counterLabel)
+        m_counterLabel->release();
+    m_counterLabel = label;
 }
 
 void DownloadScene::initialize()
@@ -75,6 +87,9 @@ void DownloadScene::updateEvent()
         onInstallError();
     else if (m_installer->getState() == CriFileInstaller::kDone)
         finishWithCountdown();
+    if (m_counterLabel)
+        m_counterLabel->setString(std::to_string(m_installer->finishedCount()) + "/" +
+                                  std::to_string(CriFsInstallerPool::shared()->getPrimaryList().size()));
 }
 
 void DownloadScene::onInstallError()

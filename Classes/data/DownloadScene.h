@@ -10,6 +10,7 @@
 
 #include <string>
 
+class BitmapLabelEx;
 class LoadingRunnerAnime;
 
 namespace ss {
@@ -45,6 +46,11 @@ public:
     // (-3997); layer 82 is hidden. Answers the popup id.
     static int showInstallErrorNotice(GameScene* scene);
 
+    // An optional label (retained) that shows the installed files and the queued ones as
+    // "<installed>/<queued>" every frame.
+    void setCounterLabel(BitmapLabelEx* label);
+    BitmapLabelEx* getCounterLabel() const { return m_counterLabel; }
+
     bool isFinished() const { return m_finished; }
     int getCloseCountdown() const { return m_closeCountdown; }
     GameScene* getOwnerScene() const { return m_ownerScene; }
@@ -64,4 +70,5 @@ private:
     GameScene* m_ownerScene;                      // not retained
     LoadingRunnerAnime* m_loadingRunner = nullptr;  // retained
     ss::Player* m_connectingPlayer = nullptr;       // held by the player list
+    BitmapLabelEx* m_counterLabel = nullptr;        // retained
 };

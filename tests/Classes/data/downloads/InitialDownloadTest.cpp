@@ -7,8 +7,10 @@
 
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
+#include "Classes/data/DownloadScene.h"
 #include "Classes/data/InitialDownloadScene.h"
 #include "Classes/ui/BitmapLabelEx.h"
+#include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "platform/fs_installer/FsInstaller.h"
@@ -262,4 +264,28 @@ TEST_F(InitialDownloadTest, ModeSevenTakesTheBackgroundInstallsOverAndWaitsForTh
     ASSERT_TRUE(framesWithTransfersUntil([screen] { return screen->isFinished(); }));
     EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("Ver1_fern.cpk")), "fern");
     EXPECT_EQ(screen->getPercentText()->getString(), "100%");
+}
+
+TEST_F(InitialDownloadTest, DownloadOverlayCounterShowsInstalledOfQueued)
+{
+    content.put("res/Ver1_moss.cpk", "moss");
+    content.put("res/Ver1_fern.cpk", "fern");
+    server::ContentFault delay{server::ContentFault::Kind::Delay};
+    delay.delayMs = 1500;
+    content.server().queueFault(delay);
+    queueFile("Ver1_moss.cpk", content.url("res/Ver1_moss.cpk"));
+    queueFile("Ver1_fern.cpk", content.url("res/Ver1_fern.cpk"));
+    installQueue()->startInstall();
+    owner = new DownloadOwner();
+    engine::CCDirector::sharedDirector()->runWithScene(owner);
+    frame();
+    auto* overlay = new DownloadScene(owner);
+    overlay->setCounterLabel(createNumberLabel(15, InitialDownloadScene::kLayer, "", engine::CCPoint(0.0f, 1.0f), 13,
+                                               20.0f, 330.0f, 1.0f));
+    ASSERT_NE(overlay->getCounterLabel(), nullptr);
+    owner->pushScene(overlay, false);
+    ASSERT_TRUE(framesWithTransfersUntil([] { return installQueue()->finishedCount() == 1; }));
+    frame();
+    EXPECT_EQ(overlay->getCounterLabel()->getString(), "1/2");
+    ASSERT_TRUE(framesWithTransfersUntil([overlay] { return overlay->isFinished(); }));
 }
