@@ -98,6 +98,17 @@ protected:
     {
         installQueue()->addRequest(getWritableFilePath(name), url, "", 0, 0, 0);
     }
+    // Two primary files; whichever is asked for first waits 1.5 s, so the other finishes alone.
+    void queueTwoFilesOneWaiting()
+    {
+        content.put("res/Ver1_moss.cpk", "moss");
+        content.put("res/Ver1_fern.cpk", "fern");
+        server::ContentFault delay{server::ContentFault::Kind::Delay};
+        delay.delayMs = 1500;
+        content.server().queueFault(delay);
+        queueFile("Ver1_moss.cpk", content.url("res/Ver1_moss.cpk"));
+        queueFile("Ver1_fern.cpk", content.url("res/Ver1_fern.cpk"));
+    }
     // Starts the queue, runs the owner and pushes the screen over it; answers it once initialised.
     InitialDownloadScene* show(int mode, bool progress)
     {
@@ -157,14 +168,7 @@ TEST(InitialDownloadPercent, WholePartOfTheShareFollowedByPercent)
 
 TEST_F(InitialDownloadTest, GaugeAndPercentFollowTheFinishedInstallsAndTheScreenCloses)
 {
-    content.put("res/Ver1_moss.cpk", "moss");
-    content.put("res/Ver1_fern.cpk", "fern");
-    // Whichever file is asked for first waits: the other finishes alone.
-    server::ContentFault delay{server::ContentFault::Kind::Delay};
-    delay.delayMs = 1500;
-    content.server().queueFault(delay);
-    queueFile("Ver1_moss.cpk", content.url("res/Ver1_moss.cpk"));
-    queueFile("Ver1_fern.cpk", content.url("res/Ver1_fern.cpk"));
+    queueTwoFilesOneWaiting();
     InitialDownloadScene* screen = show(2, true);
     EXPECT_EQ(screen->getTotal(), 2);
     draw();
@@ -268,13 +272,7 @@ TEST_F(InitialDownloadTest, ModeSevenTakesTheBackgroundInstallsOverAndWaitsForTh
 
 TEST_F(InitialDownloadTest, DownloadOverlayCounterShowsInstalledOfQueued)
 {
-    content.put("res/Ver1_moss.cpk", "moss");
-    content.put("res/Ver1_fern.cpk", "fern");
-    server::ContentFault delay{server::ContentFault::Kind::Delay};
-    delay.delayMs = 1500;
-    content.server().queueFault(delay);
-    queueFile("Ver1_moss.cpk", content.url("res/Ver1_moss.cpk"));
-    queueFile("Ver1_fern.cpk", content.url("res/Ver1_fern.cpk"));
+    queueTwoFilesOneWaiting();
     installQueue()->startInstall();
     owner = new DownloadOwner();
     engine::CCDirector::sharedDirector()->runWithScene(owner);
