@@ -1,7 +1,11 @@
 #include "Classes/app/ConnectScene.h"
 
+#include "Classes/app/LoadingRunnerAnime.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/SS5PlayerList.h"
+#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCDirector.h"
 
@@ -16,9 +20,26 @@ ConnectScene::ConnectScene()
     m_enableFooter = false;
 }
 
+ConnectScene::~ConnectScene()
+{
+    if (m_runnerAnime) {
+        hideLoadingRunner(m_runnerAnime);
+        m_runnerAnime->release();
+    }
+}
+
 void ConnectScene::initialize()
 {
     setFadeIn(false);
+    m_runnerAnime = createLoadingRunnerAnime();
+    m_runnerAnime->retain();
+    SS5PlayerList* players = SS5PlayerList::shared();
+    const std::string project =
+        players->loadResource(kAnimationName, "spritestudio/common_animation/common_animation.ssbp");
+    m_connectingPlayer = players->createPlayer(project, "common_connecting/anime", kConnectSceneIndicatorLayer,
+                                               static_cast<float>(getScreenWidth() / 2),
+                                               static_cast<float>(getUsableWinHeight() / 2), 9, 0, 0);
+    showLoadingRunner(m_runnerAnime, kConnectSceneIndicatorLayer);
 }
 
 void ConnectScene::onSceneStart()
@@ -36,6 +57,10 @@ void ConnectScene::releaseLayers()
 {
     GameScene::releaseLayers();
     GameLayer::shared()->clearLayer(kConnectSceneIndicatorLayer, true);
+    if (m_runnerAnime)
+        hideLoadingRunner(m_runnerAnime);
+    SS5PlayerList::shared()->removePlayerIfHeld(m_connectingPlayer);
+    m_connectingPlayer = nullptr;
 }
 
 void ConnectScene::updateEvent()

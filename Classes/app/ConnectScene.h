@@ -6,11 +6,19 @@
 
 #include "Classes/app/GameScene.h"
 
+class LoadingRunnerAnime;
+
+namespace ss {
+class Player;
+}
+
 class ConnectScene : public GameScene {
 public:
     static constexpr int kConnectErrorPopupId = -3997;
+    static constexpr const char* kAnimationName = "common_animation_key";
 
     ConnectScene();
+    ~ConnectScene() override;
 
     void initialize() override;
     void onSceneStart() override;
@@ -19,12 +27,18 @@ public:
     bool onTouchBegan(engine::CCTouch*, engine::CCEvent*) override { return true; }
     bool onTouchEnded(engine::CCTouch*, engine::CCEvent*) override { return true; }
     void updateEvent() override;
+    // Nothing closes the screen by the back action.
+    void onBack() override { GameScene::onBack(); }
 
     void setParentScene(BaseScene* parent) { m_parentScene = parent; }
     BaseScene* getParentScene() const { return m_parentScene; }
     float getErrorWait() const { return m_errorWait; }
+    LoadingRunnerAnime* getRunnerAnime() const { return m_runnerAnime; }
+    ss::Player* getConnectingPlayer() const { return m_connectingPlayer; }
 
 private:
     BaseScene* m_parentScene = nullptr;
+    LoadingRunnerAnime* m_runnerAnime = nullptr;  // retained
+    ss::Player* m_connectingPlayer = nullptr;     // held by the player list
     float m_errorWait = 0.0f;
 };

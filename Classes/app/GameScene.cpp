@@ -26,6 +26,7 @@
 #include "Classes/ui/SystemBar.h"
 #include "Classes/ui/UIFooter.h"
 #include "Classes/ui/UIHeader.h"
+#include "Classes/data/DownloadScene.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
@@ -518,6 +519,8 @@ void GameScene::removeFillRects(int layerIndex)
 
 void GameScene::showNotice(int popupId, const std::string& textKey)
 {
+    // A breadcrumb of which notice opened where: the key, never the shown text.
+    LogSink::write(getSceneName() + ": notice " + std::to_string(popupId) + " " + textKey);
     openNotice(popupId, textKey, false);
 }
 
@@ -1907,4 +1910,9 @@ engine::CCArray* loadCsvTableByName(const std::string& fileName)
     if (!files->isPathInsideRoots(fullPath))
         return engine::CCArray::create();
     return CriFileLoader::loadCsvTableFromFile(fullPath);
+}
+
+BaseScene* GameScene::createDownloadScene()
+{
+    return new DownloadScene(nullptr);
 }

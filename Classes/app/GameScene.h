@@ -521,6 +521,15 @@ protected:
     Retained<engine::CCNode> m_subHeaderTitle;
     Retained<engine::CCNode> m_subHeaderLabel;
     Retained<SpriteButton> m_backButton;
+
+public:
+    // Frees what the screen loaded for itself; a download overlay calls it on its owner when it
+    // closes. Nothing by default.
+    virtual void releaseSceneResources() {}
+
+protected:
+    // The download overlay of the entry stages: a DownloadScene without owner.
+    BaseScene* createDownloadScene() override;
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes

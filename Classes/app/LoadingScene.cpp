@@ -3,8 +3,6 @@
 #include "Classes/app/SceneHelpers.h"
 #include "Classes/data/files/TextureLoader.h"
 
-#include "engine/CCArray.h"
-
 void LoadingScene::initialize()
 {
     setFadeIn(false);
@@ -21,7 +19,6 @@ void LoadingScene::updateEvent()
     if (isTextureLoadPending())
         return;
     // Every queued texture is cached: the loader's queue is done with.
-    if (engine::CCArray* queue = TextureLoader::shared()->getQueue())
-        queue->removeAllObjects();
+    TextureLoader::shared()->clearPending();
     popScene(false, true);
 }

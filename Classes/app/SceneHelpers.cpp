@@ -24,18 +24,7 @@ void unbindAllArchives()
 
 bool isTextureLoadPending()
 {
-    if (!TextureLoader::hasShared())
-        return false;
-    engine::CCArray* queue = TextureLoader::shared()->getQueue();
-    if (!queue)
-        return false;
-    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
-    for (unsigned int i = 0; i < queue->count(); ++i) {
-        auto* path = static_cast<engine::CCString*>(queue->objectAtIndex(i));
-        if (cache->textureForKey(path->getCString()) == nullptr)
-            return true;
-    }
-    return false;
+    return TextureLoader::hasShared() && !TextureLoader::shared()->isAllLoaded();
 }
 
 std::string getRaidInfoImage(int kind)

@@ -11,16 +11,21 @@
 #include <filesystem>
 #include <system_error>
 
+ResourceVersionMstLocalizeBase* findResourceVersions(const ResourceMstBase* resource)
+{
+    if (resource == nullptr) return nullptr;
+    const int id = resource->getId();
+    if (dynamic_cast<const ResourceMst*>(resource) != nullptr)
+        return ResourceVersionMstLocalizeList::shared()->getVersionRecord(id);
+    if (dynamic_cast<const MapResourceMst*>(resource) != nullptr)
+        return ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(id);
+    return nullptr;
+}
+
 bool decideResourceDownload(const ResourceMstBase* resource, bool skipIfPresent, ResourceFileChoice& choice)
 {
     choice = ResourceFileChoice();
-    if (resource == nullptr) return false;
-    const int id = resource->getId();
-    ResourceVersionMstLocalizeBase* versions = nullptr;
-    if (dynamic_cast<const ResourceMst*>(resource) != nullptr)
-        versions = ResourceVersionMstLocalizeList::shared()->getVersionRecord(id);
-    else if (dynamic_cast<const MapResourceMst*>(resource) != nullptr)
-        versions = ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(id);
+    ResourceVersionMstLocalizeBase* versions = findResourceVersions(resource);
     if (versions == nullptr) return false;
 
     const bool sound = resource->getType() == ResourceMstBase::kSoundType;

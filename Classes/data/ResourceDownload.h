@@ -6,6 +6,7 @@
 #include <string>
 
 class ResourceMstBase;
+class ResourceVersionMstLocalizeBase;
 
 // The file of a resource chosen for the current language and quality.
 struct ResourceFileChoice {
@@ -15,6 +16,10 @@ struct ResourceFileChoice {
     std::string fileName;        // the versioned file name
     std::string relativeFolder;  // below the writable directory and the content base, ends in "/"
 };
+
+// The per-language version record of a resource (resource or map-resource table by its
+// class); null for a null resource, another class or a resource without a record.
+ResourceVersionMstLocalizeBase* findResourceVersions(const ResourceMstBase* resource);
 
 // The scene's download decision without the queueing: false for a null resource, a class
 // other than the two resource classes, no version record, a version of 0 in the chosen folder,

@@ -16,6 +16,8 @@ public:
     static LayoutCache* create(const engine::CCPoint& position, const engine::CCSize& size, int fontSize,
                                const std::string& imageName);
     static LayoutCache* createFromRow(const LayoutControl& row);
+    // Position (0, 0), size (0, 0), font size 0, no image. Autoreleased.
+    static LayoutCache* create() { return create(engine::CCPoint(), engine::CCSize(), 0, ""); }
 
     virtual const std::string& getImageName() const { return m_imageName; }
     virtual void setImageName(const std::string& name) { m_imageName = name; }
@@ -28,6 +30,8 @@ public:
     const engine::CCPoint& getPosition() const { return m_position; }
     const engine::CCSize& getSize() const { return m_size; }
     void setSize(const engine::CCSize& size) { m_size = size; }
+    // Cut to 16 bits, as a row's font size is.
+    void setFontSize(int value) { m_fontSize = static_cast<std::uint16_t>(value); }
     engine::CCRect getRect() const { return engine::CCRect(m_position.x, m_position.y, m_size.width, m_size.height); }
 
     // (x + int(width * ax), y + int(height * |ay - 1|)): ay 1 is the top edge, 0 the bottom.

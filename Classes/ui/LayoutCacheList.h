@@ -10,8 +10,10 @@
 namespace engine {
 class CCArray;
 class CCDictionary;
+class CCNode;
 } // namespace engine
 
+class GameSprite;
 class LayoutCache;
 class LayoutControl;
 
@@ -20,6 +22,9 @@ public:
     static LayoutCacheList* shared();
     // Frees the registry (tests, shutdown); the next shared() starts empty.
     static void purgeShared();
+    // A list of a screen's own, outside the shared registry (the first-download screen keeps
+    // its entries apart). Empty and autoreleased.
+    static LayoutCacheList* create();
     ~LayoutCacheList() override;
 
     // The entry, or null. A missing non-empty key writes one crash-report line; an empty key
@@ -31,6 +36,20 @@ public:
     // Empties the registry and the parsed-table cache of the file loaders.
     void removeAll();
     unsigned int count() const;
+    // Enters every row of the dictionary (as made by loadLayoutControls) under its key.
+    void addEntries(engine::CCDictionary* rows);
+    engine::CCDictionary* getEntries() const { return m_entries; }
+
+    // A sprite of the frame under the parent at the z-order, anchor (0, 1), at the entry's point
+    // plus (dx, dy), each sum cut to a whole number; scaled when the scale is not 1. Null (nothing
+    // added) for an empty or unknown entry name or a missing frame.
+    static GameSprite* createSpriteAtLayoutPoint(const LayoutCacheList* list, engine::CCNode* parent,
+                                                 const std::string& entryName, const std::string& frameName, float dx,
+                                                 float dy, int zOrder, float scale);
+    // As createSpriteAtLayoutPoint, scaled horizontally to percent / 100.
+    static GameSprite* addGaugeSprite(const LayoutCacheList* list, engine::CCNode* parent, const std::string& key,
+                                      const std::string& frameName, float xOffset, float yOffset, int zOrder,
+                                      float percent);
 
 private:
     LayoutCacheList();
@@ -41,3 +60,8 @@ private:
 // 3 "_640x1136.csv", 9 "_640x1024.csv", any other "_640x960.csv".
 std::string getLayoutFileName(const std::string& layoutName);
 std::string getLayoutFileNameForKind(const std::string& layoutName, int screenKind);
+
+// The rows of the layout table at the path, each a LayoutControl stored under its entry name (a
+// later row of the same name replaces the earlier; a row without a name is stored under ""; blank
+// lines are skipped), in a new autoreleased dictionary; empty when the table cannot be read.
+engine::CCDictionary* loadLayoutControls(const std::string& tablePath);

@@ -140,6 +140,12 @@ void SS5PlayerList::removePlayer(ss::Player* player)
     player->release();
 }
 
+void SS5PlayerList::removePlayerIfHeld(ss::Player* player)
+{
+    if (player && m_players->containsObject(player))
+        removePlayer(player);
+}
+
 void SS5PlayerList::removeAllPlayers()
 {
     while (m_players->count() > 0)

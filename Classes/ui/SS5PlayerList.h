@@ -41,6 +41,8 @@ public:
                              float y, int zOrder, int loops, int startFrame);
     // Takes the player off the list and off its layer.
     void removePlayer(ss::Player* player);
+    // removePlayer for a player the list still holds (it may have dropped it already).
+    void removePlayerIfHeld(ss::Player* player);
     // Removes every player, then lets the kit release every loaded project.
     void removeAllPlayers();
     void pauseAll();

@@ -69,6 +69,16 @@ CCNode* UICache::getNode(const std::string& key) const
     return dynamic_cast<CCNode*>(getEntry(kCachedNodes, key));
 }
 
+void UICache::setNode(const std::string& key, CCNode* node)
+{
+    setEntry(kCachedNodes, key, node);
+}
+
+CCNode* UICache::getNodeB(const std::string& key) const
+{
+    return dynamic_cast<CCNode*>(getEntry(kNodes, key));
+}
+
 CCPoint UICache::getPoint(const std::string& key) const
 {
     auto* box = dynamic_cast<CCPointCache*>(getEntry(kPoints, key));

@@ -51,6 +51,14 @@ public:
     void removeEntry(Kind kind, const std::string& key);
 
     engine::CCNode* getNode(const std::string& key) const;
+    // The nodes of getNode: a node already under the key is dropped first.
+    void setNode(const std::string& key, engine::CCNode* node);
+    void removeNode(const std::string& key) { removeEntry(kCachedNodes, key); }
+    // The object under the key of the animation, sprite-button and second node dictionaries,
+    // or null.
+    engine::CCObject* getAnimation(const std::string& key) const { return getEntry(kEdgeAnimes, key); }
+    engine::CCObject* getButton(const std::string& key) const { return getEntry(kSpriteButtons, key); }
+    engine::CCNode* getNodeB(const std::string& key) const;
     void setObject(const std::string& key, engine::CCObject* object) { setEntry(kListLabels, key, object); }
     void removeLabel(const std::string& key) { removeEntry(kListLabels, key); }
     // The stored point, or (0, 0) when the key is missing.

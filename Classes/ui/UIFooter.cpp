@@ -16,6 +16,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabelList.h"
 
+#include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 namespace {

@@ -106,3 +106,18 @@ void TextureLoader::tick(float)
     }
     if (loaded && m_queue->count() == 1 && m_clearAllowed) m_queue->removeAllObjects();
 }
+
+bool TextureLoader::isAllLoaded() const
+{
+    engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
+    for (unsigned int i = 0; i < m_queue->count(); ++i) {
+        auto* path = static_cast<engine::CCString*>(m_queue->objectAtIndex(i));
+        if (cache->textureForKey(path->getCString()) == nullptr) return false;
+    }
+    return true;
+}
+
+void TextureLoader::clearPending()
+{
+    m_queue->removeAllObjects();
+}

@@ -38,6 +38,11 @@ public:
     // emptied when it holds exactly that one path and emptying is allowed.
     void tick(float dt);
 
+    // Whether the texture cache holds every queued path (true for an empty queue). The queue
+    // keeps the paths until clearPending.
+    bool isAllLoaded() const;
+    void clearPending();
+
     engine::CCArray* getQueue() const { return m_queue; }
     void setClearAllowed(bool allowed) { m_clearAllowed = allowed; }
 

@@ -41,6 +41,15 @@ inline std::vector<RecordedEvent> recordedEvents()
     return events;
 }
 
+// The events that reached one service, in the order sent.
+inline std::vector<RecordedEvent> recordedEventsOf(int service)
+{
+    std::vector<RecordedEvent> events;
+    for (const RecordedEvent& event : recordedEvents())
+        if (event.service == service) events.push_back(event);
+    return events;
+}
+
 inline void clearRecordedEvents()
 {
     platform::AnalyticsEventsSdk::shared().reset();

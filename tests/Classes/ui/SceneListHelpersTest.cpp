@@ -3,9 +3,11 @@
 
 #include "Classes/ui/BlinkActions.h"
 #include "Classes/ui/SceneListHelpers.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/LayoutNodeHelpers.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
+#include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"

@@ -116,3 +116,22 @@ TEST_F(UICacheTableTest, PanelOverlaysAndItemArrowsShowAndHideTogether)
     EXPECT_EQ(getCachedNode(table, "panel_mask", "3"), otherPanel);
     EXPECT_EQ(getCachedNode(nullptr, "panel_mask", "3"), nullptr);
 }
+
+TEST_F(UICacheTableTest, NamedGettersReadTheirOwnDictionary)
+{
+    UICache* group = UICache::create();
+    CCNode* node = CCNode::create();
+    const UICache::Kind kinds[] = {UICache::kEdgeAnimes, UICache::kSpriteButtons, UICache::kNodes, UICache::kCachedNodes};
+    for (UICache::Kind kind : kinds) {
+        group->setEntry(kind, "gem", node);
+        EXPECT_EQ(group->getAnimation("gem") != nullptr, kind == UICache::kEdgeAnimes) << kind;
+        EXPECT_EQ(group->getButton("gem") != nullptr, kind == UICache::kSpriteButtons) << kind;
+        EXPECT_EQ(group->getNodeB("gem") != nullptr, kind == UICache::kNodes) << kind;
+        EXPECT_EQ(group->getNode("gem") != nullptr, kind == UICache::kCachedNodes) << kind;
+        group->removeEntry(kind, "gem");
+    }
+    group->setNode("gem", node);
+    EXPECT_EQ(group->getNode("gem"), node);
+    group->removeNode("gem");
+    EXPECT_EQ(group->getNode("gem"), nullptr);
+}

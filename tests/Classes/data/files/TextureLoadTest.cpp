@@ -186,20 +186,26 @@ TEST_F(TextureLoadTest, QueuedTexturesLoadOnePerTick)
     for (const std::string& path : {a, b, c}) loader->queueTexture(path, true);
     EXPECT_EQ(0u, cache->textureCount());
     for (unsigned tick = 1; tick <= 3; ++tick) {
+        EXPECT_FALSE(loader->isAllLoaded());
         loader->tick(0.05f);
         EXPECT_EQ(tick, cache->textureCount());
     }
+    // All loaded, yet the queue keeps its paths until it is cleared.
+    EXPECT_TRUE(loader->isAllLoaded());
+    EXPECT_EQ(3u, loader->getQueue()->count());
     EXPECT_NE(nullptr, cache->textureForKey(c.c_str()));
     // Queuing a cached path does nothing; a path not deferred loads at once.
     loader->queueTexture(a, true);
     EXPECT_EQ(3u, loader->getQueue()->count());
+    loader->clearPending();
+    EXPECT_EQ(0u, loader->getQueue()->count());
+    EXPECT_TRUE(loader->isAllLoaded());
     const std::string d = downloaded("q/d.png", png(2, 2, 4));
     loader->queueWritableTexture("q/d.png", false);
     EXPECT_NE(nullptr, cache->textureForKey(d.c_str()));
 
     // One queued path that loads is dropped from the queue.
     cache->removeAllTextures();
-    loader->getQueue()->removeAllObjects();
     loader->queueTexture(a, true);
     loader->tick(0.05f);
     EXPECT_EQ(0u, loader->getQueue()->count());
