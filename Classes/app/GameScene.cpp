@@ -751,6 +751,8 @@ void GameScene::resetLayerScroll(int layerIndex)
     ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
     if (layer && layer->getScrollBar())
         layer->init();
+}
+
 // Buttons and touch routing ----------------------------------------------------------------
 
 namespace {

@@ -231,9 +231,6 @@ public:
     engine::CCNode* findTouchObjectInLayer(int layerIndex, engine::CCTouch* touch);
     // Drag reports off; a layer with a scroll bar goes back to its initial scroll state.
     void resetLayerScroll(int layerIndex);
-    // The sub-header's parts, kept by whoever builds the sub-header on the sub-header layer.
-    virtual engine::CCNode* getSubHeaderTitle() { return m_subHeaderTitle; }
-    virtual engine::CCNode* getSubHeaderLabel() { return m_subHeaderLabel; }
 
 protected:
     // Whether a button of the scene is held by the current touch.
@@ -241,8 +238,6 @@ protected:
     // Whether the touch lies on the tagged node (a touch area by its rectangle, any other node
     // by its bounding box).
     virtual bool isTouchOnObject(engine::CCNode* node, engine::CCTouch* touch);
-    engine::CCNode* m_subHeaderTitle = nullptr;
-    engine::CCNode* m_subHeaderLabel = nullptr;
     // Buttons and touch routing ------------------------------------------------------------
 public:
     // The layer's touch list, or the scene's own list above layer 70; `userValue` becomes the
@@ -425,7 +420,6 @@ public:
     engine::CCNode* getSubHeaderTitle() const { return m_subHeaderTitle.get(); }
     engine::CCNode* getSubHeaderLabel() const { return m_subHeaderLabel.get(); }
     SpriteButton* getBackButton() const { return m_backButton.get(); }
-    int getSubHeaderLayer() const { return m_subHeaderLayer; }
     // The label kept under (group, key) of the UI cache, made empty on the layer when missing;
     // then its colour and text are set and it is placed again by its alignment.
     StringLabel* getOrCreateCachedLabel(int layerIndex, const std::string& groupKey, const std::string& labelKey,
