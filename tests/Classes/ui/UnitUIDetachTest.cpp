@@ -10,6 +10,7 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/SpriteFunctions.h"
+#include "Classes/ui/TouchObject.h"
 #include "Classes/unit/UnitUI.h"
 
 #include "engine/CCArray.h"
