@@ -2,6 +2,7 @@
 
 #include "engine/platform/CCCommon.h"
 #include "engine/support/ccCArray.h"
+#include "engine/support/ccInlineArray.h"
 
 #include <uthash.h>
 #include <utlist.h>
@@ -16,8 +17,6 @@ namespace {
 
 // Timers of one target whose slots fit inside its entry; most targets have one.
 constexpr unsigned int kSchedulerInlineTimers = 1;
-// The timer index of a tick whose removals moved it back before the first timer.
-constexpr unsigned int kSchedulerBeforeFirst = 0xFFFFFFFFu;
 
 } // namespace
 
@@ -201,8 +200,7 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* element)
     CCObject* target = element->target;
     if (element->timers) {
         ccArrayRemoveAll(element->timers);
-        if (element->timerList.arr != element->inlineTimers)
-            std::free(element->timerList.arr);
+        ccInlineArrayFreeBlock(&element->timerList, element->inlineTimers);
         element->timers = nullptr;
     }
     HASH_DEL(m_hashForTimers, element);
@@ -233,9 +231,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     }
 
     if (!element->timers) {
-        element->timerList.num = 0;
-        element->timerList.max = kSchedulerInlineTimers;
-        element->timerList.arr = element->inlineTimers;
+        ccInlineArrayInit(&element->timerList, element->inlineTimers, kSchedulerInlineTimers);
         element->timers = &element->timerList;
     } else {
         for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
@@ -245,20 +241,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
                 return;
             }
         }
-        if (element->timerList.num == element->timerList.max) {
-            if (element->timerList.arr == element->inlineTimers) {
-                // Out of the entry into a block of its own, which ccArray then grows.
-                const unsigned int capacity = kSchedulerInlineTimers * 4;
-                CCObject** block = static_cast<CCObject**>(std::calloc(capacity, sizeof(CCObject*)));
-                if (!block)
-                    throw std::bad_alloc();
-                std::memcpy(block, element->inlineTimers, sizeof(element->inlineTimers));
-                element->timerList.arr = block;
-                element->timerList.max = capacity;
-            } else {
-                ccArrayReserveExtra(element->timers, 1);
-            }
-        }
+        ccInlineArrayReserveOne(&element->timerList, element->inlineTimers, kSchedulerInlineTimers,
+                                kSchedulerInlineTimers * 4);
     }
 
     CCTimer* timer = new CCTimer();
@@ -285,13 +269,8 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
             element->currentTimerSalvaged = true;
         }
         ccArrayRemoveAt(element->timers, i, true);
-        // A removal at or before the running timer moves the index back, so that the tick
-        // goes on with the timer that moved into the freed place. Moved back from 0 it wraps
-        // to the largest value, which the tick's increment brings back to 0: it then stands
-        // before every timer, and later removals leave it there instead of wrapping again
-        // and ending the tick's walk early.
-        if (element->timerIndex != kSchedulerBeforeFirst && element->timerIndex >= i)
-            element->timerIndex--;
+        // The tick goes on with the timer that moved into the freed place.
+        ccWalkIndexAfterRemoval(element->timerIndex, i);
         if (timerCount(element->timers) == 0) {
             if (m_currentTarget == element)
                 m_currentTargetSalvaged = true;

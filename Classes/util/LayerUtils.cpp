@@ -161,3 +161,8 @@ CCTexture2D* loadTextureFromFile(const std::string& name)
             return texture;
     return nullptr;
 }
+
+void setOverlayLayerVisible(bool visible)
+{
+    GameLayer::shared()->setLayerVisible(83, visible);
+}

@@ -22,6 +22,8 @@ bool isSystemBarEnabled();
 // Null for a refused layer index.
 engine::CCNode* addFillSprite(int layerIndex, const engine::ccColor3B& colour, int zOrder, int opacity, float x,
                               float y, float width, float height);
+// Shows or hides the shared overlay layer 83 (the opening movie hides it while it plays).
+void setOverlayLayerVisible(bool visible);
 // Records the shared layer the node was placed in (on the node classes that keep it).
 void setNodeLayerIndex(engine::CCNode* node, int layerIndex);
 

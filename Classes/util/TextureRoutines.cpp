@@ -3,9 +3,31 @@
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/util/LayerUtils.h"
+#include "Classes/util/platform/PlatformObjects.h"
+#include "engine/misc_nodes/CCProgressTimer.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
 
 #include <cstring>
+
+engine::CCTexture2D* textureFromPlatformImage(const PlatformImage& image)
+{
+    if (image.width <= 0 || image.height <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.rgba.size() < bytes) return nullptr;
+    engine::CCTexture2D* texture = new engine::CCTexture2D();
+    texture->initWithData(image.rgba.data(), engine::kCCTexture2DPixelFormat_RGBA8888,
+                          static_cast<unsigned int>(image.width), static_cast<unsigned int>(image.height),
+                          engine::CCSize(static_cast<float>(image.width), static_cast<float>(image.height)));
+    return texture;
+}
+
+void setProgressBarTexture(engine::CCProgressTimer*& owner, engine::CCTexture2D* texture)
+{
+    GameSprite* sprite = texture != nullptr ? GameSprite::createWithTexture(texture) : nullptr;
+    owner = sprite != nullptr ? engine::CCProgressTimer::create(sprite) : nullptr;
+    if (owner != nullptr) owner->setType(engine::kCCProgressTimerTypeBar);
+}
 
 void removeTextureForKey(const std::string& key)
 {

@@ -1,15 +1,26 @@
 #pragma once
-// Small texture routines of the screens: texture-cache look-ups by file name, a bounded copy
-// of a full path, and a sprite of a texture read from the packed archives.
+// Small texture routines of the screens: a texture of a platform image, texture-cache look-ups
+// by file name, a bounded copy of a full path, a bar gauge of a texture, and a sprite of a
+// texture read from the packed archives.
 
 #include <cstddef>
 #include <string>
 
 class GameSprite;
+struct PlatformImage;
 
 namespace engine {
+class CCProgressTimer;
 class CCTexture2D;
 }
+
+// A texture of the image's premultiplied RGBA pixels (format RGBA8888, content size its pixel
+// size), owned by the caller; null for an image without pixels or with fewer bytes than its
+// size needs.
+engine::CCTexture2D* textureFromPlatformImage(const PlatformImage& image);
+// A bar gauge (progress type 1) over a sprite of the texture, stored in `owner` without a
+// reference of its own: whoever adds it to the tree keeps it. Null stored without a texture.
+void setProgressBarTexture(engine::CCProgressTimer*& owner, engine::CCTexture2D* texture);
 
 // Drops the texture cache's entry under the key.
 void removeTextureForKey(const std::string& key);

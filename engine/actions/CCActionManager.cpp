@@ -8,6 +8,7 @@
 #include "engine/CCNode.h"
 #include "engine/actions/CCAction.h"
 #include "engine/support/ccCArray.h"
+#include "engine/support/ccInlineArray.h"
 
 namespace engine {
 
@@ -16,8 +17,6 @@ namespace {
 // Slots of the action list kept inside the entry itself; most nodes never need more. The
 // stepping loop then reads one allocation per node instead of three.
 constexpr unsigned int kInlineActions = 4;
-// The stepping index of a node whose removals moved it back before the first action.
-constexpr unsigned int kActionsBeforeFirst = 0xFFFFFFFFu;
 
 } // namespace
 
@@ -63,9 +62,7 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
 {
     if (pElement->actions != nullptr) {
         ccArrayRemoveAll(pElement->actions);
-        if (pElement->list.arr != pElement->inlineSlots) {
-            std::free(pElement->list.arr);
-        }
+        ccInlineArrayFreeBlock(&pElement->list, pElement->inlineSlots);
         pElement->actions = nullptr;
     }
     HASH_DEL(m_pTargets, pElement);
@@ -79,23 +76,10 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
 void CCActionManager::allocActionListForEntry(ActionTargetEntry* pElement)
 {
     if (pElement->actions == nullptr) {
-        pElement->list.num = 0;
-        pElement->list.max = kInlineActions;
-        pElement->list.arr = pElement->inlineSlots;
+        ccInlineArrayInit(&pElement->list, pElement->inlineSlots, kInlineActions);
         pElement->actions = &pElement->list;
-    } else if (pElement->list.num == pElement->list.max) {
-        if (pElement->list.arr == pElement->inlineSlots) {
-            // Out of the entry into a block of its own, which then grows by doubling.
-            CCObject** block = static_cast<CCObject**>(std::malloc(sizeof(CCObject*) * kInlineActions * 2));
-            if (block == nullptr) {
-                uthash_fatal("out of memory");
-            }
-            std::memcpy(block, pElement->inlineSlots, sizeof(pElement->inlineSlots));
-            pElement->list.arr = block;
-            pElement->list.max = kInlineActions * 2;
-        } else {
-            ccArrayGrow(&pElement->list);
-        }
+    } else {
+        ccInlineArrayReserveOne(&pElement->list, pElement->inlineSlots, kInlineActions, kInlineActions * 2);
     }
 }
 
@@ -125,13 +109,8 @@ void CCActionManager::removeActionAtIndex(unsigned int uIndex, ActionTargetEntry
     }
     ccArrayRemoveAt(pElement->actions, uIndex, true);
 
-    // The stepping loop goes on with the action that moved into the freed place. The index
-    // may wrap from 0 to the largest value; the loop's increment brings it back to 0. Once
-    // wrapped it stands before every action, and later removals leave it there instead of
-    // wrapping again and ending the loop early.
-    if (pElement->actionIndex != kActionsBeforeFirst && pElement->actionIndex >= uIndex) {
-        pElement->actionIndex--;
-    }
+    // The stepping loop goes on with the action that moved into the freed place.
+    ccWalkIndexAfterRemoval(pElement->actionIndex, uIndex);
 
     if (pElement->actions->num == 0) {
         if (m_pCurrentTarget == pElement) {

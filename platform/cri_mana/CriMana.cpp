@@ -254,26 +254,39 @@ int getCurrentFrame(PlayerHn player)
     return p == nullptr ? -1 : p->currentFrame;
 }
 
-void executeMain(std::uint32_t elapsedMs)
+namespace {
+
+// One player's share of a kit step.
+void manaStepPlayer(ManaPlayer& p, std::uint32_t elapsedMs)
 {
-    for (auto& entry : manaState().players) {
-        ManaPlayer& p = entry.second;
-        if (p.status == kDecHdr) {
-            manaDecode(p);
-            continue;
-        }
-        if (p.status != kPlaying || p.held) continue;
-        p.clockMs += elapsedMs;
-        const std::uint64_t end = manaFrameTime(p, static_cast<int>(p.header.frameCount));
-        if (p.nextFrame >= static_cast<int>(p.header.frameCount) && p.clockMs >= end && !p.frameOut) {
-            if (p.loop) {
-                p.clockMs = 0;
-                p.nextFrame = 0;
-            } else {
-                p.status = kPlayEnd;
-            }
+    if (p.status == kDecHdr) {
+        manaDecode(p);
+        return;
+    }
+    if (p.status != kPlaying || p.held) return;
+    p.clockMs += elapsedMs;
+    const std::uint64_t end = manaFrameTime(p, static_cast<int>(p.header.frameCount));
+    if (p.nextFrame >= static_cast<int>(p.header.frameCount) && p.clockMs >= end && !p.frameOut) {
+        if (p.loop) {
+            p.clockMs = 0;
+            p.nextFrame = 0;
+        } else {
+            p.status = kPlayEnd;
         }
     }
+}
+
+}  // namespace
+
+void executeMain(std::uint32_t elapsedMs)
+{
+    for (auto& entry : manaState().players) manaStepPlayer(entry.second, elapsedMs);
+}
+
+void executePlayer(PlayerHn player, std::uint32_t elapsedMs)
+{
+    auto it = manaState().players.find(player);
+    if (it != manaState().players.end()) manaStepPlayer(it->second, elapsedMs);
 }
 
 }  // namespace crimana

@@ -68,6 +68,8 @@ void releaseFrame(PlayerHn player, FrameInfo* frame);
 int getCurrentFrame(PlayerHn player);
 
 void executeMain(std::uint32_t elapsedMs);
+// Steps one player only, leaving every other player where it is (decoding ahead).
+void executePlayer(PlayerHn player, std::uint32_t elapsedMs);
 
 class TestControl {
 public:

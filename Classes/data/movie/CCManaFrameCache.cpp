@@ -16,10 +16,11 @@ CCManaFrameCache* CCManaFrameCache::create(const std::string& path, int frameCou
     if (!crimana::setFile(player, 0, path)) return nullptr;
     crimana::decodeHeader(player);
     crimana::start(player);
-    // One kit step at a time, each long enough for the next frame to fall due; a movie that
-    // ends or fails stops the loop.
+    // One step of this player at a time, each long enough for the next frame to fall due; a
+    // movie that ends or fails stops the loop. Stepping the whole kit would move every other
+    // playing movie along.
     for (int steps = 0; static_cast<int>(cache->m_frames.size()) < frameCount && steps < frameCount * 4 + 8; ++steps) {
-        crimana::executeMain(1000);
+        crimana::executePlayer(player, 1000);
         crimana::FrameInfo frame;
         if (crimana::getFrame(player, &frame)) {
             cache->m_frames.push_back(frame);

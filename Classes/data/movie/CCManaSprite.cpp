@@ -139,11 +139,7 @@ CCManaSprite* CCManaSprite::createWithFile(const std::string& path)
 CCManaSprite::~CCManaSprite()
 {
     // Mode 1 shows its movie texture's planes, which the texture deletes; mode 2 owns its own.
-    if (m_mode == kModeAnimator) {
-        for (auto& pair : m_planes)
-            for (GLuint& id : pair)
-                if (id != 0) ccGLDeleteTexture(id);
-    }
+    deleteOwnPlanes();
     if (m_animator != nullptr) m_animator->release();
     if (m_texture != nullptr) {
         m_texture->stop();
@@ -208,7 +204,11 @@ void CCManaSprite::updateVertices(float windowWidth, float windowHeight)
 void CCManaSprite::update(float dt)
 {
     if (m_mode == kModeAnimator) {
-        if (!m_stopped && m_animator != nullptr) advanceAnimation(dt);
+        if (m_stopped) return;
+        if (m_animator != nullptr)
+            advanceAnimation(dt);
+        else if (m_texture != nullptr)
+            followSourceTexture();
         return;
     }
     if (m_mode != kModeTexture || m_texture == nullptr) return;
@@ -256,16 +256,53 @@ void CCManaSprite::setAnimator(CCManaAnimator* animator)
     m_elapsed = 0.0f;
     m_animationFrame = -1;
     const crimana::MovieHeader& info = animator->getMovieInfo();
-    const bool sameSize = m_mode == kModeAnimator && m_movieWidth == static_cast<float>(info.width) &&
-                          m_movieHeight == static_cast<float>(info.height) && m_hasAlpha == animator->hasAlpha();
-    if (sameSize) return;
-    if (m_mode == kModeAnimator) {
-        for (auto& pair : m_planes)
-            for (GLuint& id : pair)
-                if (id != 0) ccGLDeleteTexture(id);
+    setUpOwnPlanes(static_cast<int>(info.width), static_cast<int>(info.height), animator->hasAlpha());
+}
+
+void CCManaSprite::setManaTexture(CCManaTexture* source)
+{
+    if (source == nullptr) return;
+    if (source != m_texture) {
+        source->retain();
+        if (m_texture != nullptr) m_texture->release();
+        m_texture = source;
     }
-    setFrameSize(static_cast<float>(info.width), static_cast<float>(info.height));
-    m_hasAlpha = animator->hasAlpha();
+    // The texture is the mode-2 source from now on.
+    if (m_animator != nullptr) {
+        m_animator->release();
+        m_animator = nullptr;
+    }
+    m_elapsed = 0.0f;
+    m_animationFrame = -1;
+    if (!m_ownsPlanes) {
+        // Mode 1 borrowed the texture's planes: forget them, never delete them.
+        for (auto& pair : m_planes) pair[0] = pair[1] = 0;
+        m_prepared = false;
+    }
+    m_mode = kModeAnimator;
+    if (source->isPrepared()) setUpOwnPlanes(source->getMovieWidth(), source->getMovieHeight(), source->hasAlpha());
+}
+
+void CCManaSprite::followSourceTexture()
+{
+    m_texture->update(0.0f);
+    if (!m_texture->isPrepared()) return;
+    setUpOwnPlanes(m_texture->getMovieWidth(), m_texture->getMovieHeight(), m_texture->hasAlpha());
+    if (m_texture->fetchFrameInto(m_planes, m_bufferIndex ^ 1)) {
+        m_bufferIndex ^= 1;
+        m_animationFrame = m_texture->getCurrentFrame();
+    }
+}
+
+void CCManaSprite::setUpOwnPlanes(int width, int height, bool alpha)
+{
+    const bool fits = m_ownsPlanes && m_movieWidth == static_cast<float>(width) &&
+                      m_movieHeight == static_cast<float>(height) && m_hasAlpha == alpha;
+    m_mode = kModeAnimator;
+    if (fits) return;
+    deleteOwnPlanes();
+    setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    m_hasAlpha = alpha;
     CCMana* host = CCMana::shared();
     m_program.use(m_hasAlpha ? host->getAlphaProgram() : host->getOpaqueProgram());
     const int tw = static_cast<int>(m_textureWidth);
@@ -274,8 +311,20 @@ void CCManaSprite::setAnimator(CCManaAnimator* animator)
     CCManaTexture::createPlaneTextures(m_planes[1], 1, tw / 2, th / 2);
     CCManaTexture::createPlaneTextures(m_planes[2], 2, tw / 2, th / 2);
     if (m_hasAlpha) CCManaTexture::createPlaneTextures(m_planes[3], 3, tw, th);
-    m_mode = kModeAnimator;
+    m_ownsPlanes = true;
     m_prepared = true;
+}
+
+void CCManaSprite::deleteOwnPlanes()
+{
+    if (!m_ownsPlanes) return;
+    for (auto& pair : m_planes) {
+        for (GLuint& id : pair) {
+            if (id != 0) ccGLDeleteTexture(id);
+            id = 0;
+        }
+    }
+    m_ownsPlanes = false;
 }
 
 void CCManaSprite::advanceAnimation(float dt)

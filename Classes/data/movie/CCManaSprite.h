@@ -97,6 +97,13 @@ public:
 
     // Shows the animator's frames with plane textures of its own (mode 2).
     void setAnimator(CCManaAnimator* animator);
+    // Shows the frames of a movie texture (retained; an older one released) with plane
+    // textures of its own (mode 2): the planes are made once the movie's size is known and kept
+    // when a new source has the same size; the elapsed time and frame counters start again.
+    void setManaTexture(CCManaTexture* source);
+    // The movie name a batch node hands its children.
+    void setMovieName(const std::string& name) { m_movieName = name; }
+    const std::string& getMovieName() const { return m_movieName; }
     // Advances the animation by `dt` seconds and uploads the frame it reaches: past the end a
     // looping animator wraps, any other shows its first frame.
     void advanceAnimation(float dt);
@@ -105,6 +112,12 @@ public:
 
 private:
     CCManaSprite() = default;
+    // Own plane textures of the size (the old ones deleted unless they fit), the program for
+    // the alpha flag, mode 2, prepared.
+    void setUpOwnPlanes(int width, int height, bool alpha);
+    void deleteOwnPlanes();
+    // Mode 2 over a movie texture: lets it advance and takes its due frame into the own planes.
+    void followSourceTexture();
 
     CCManaTexture* m_texture = nullptr;
     CCManaAnimator* m_animator = nullptr;
@@ -121,8 +134,10 @@ private:
     bool m_hasAlpha = true;
     bool m_premultiplied = false;
     bool m_prepared = false;
+    bool m_ownsPlanes = false;
     int m_bufferIndex = 0;
     GLuint m_planes[4][2] = {};
+    std::string m_movieName;
 };
 
 }  // namespace engine

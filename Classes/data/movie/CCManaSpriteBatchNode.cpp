@@ -71,10 +71,16 @@ void CCManaSpriteBatchNode::attachSprite(CCManaSprite* sprite)
 {
     if (sprite == nullptr) return;
     addChild(sprite);
+    sprite->setMovieName(getMovieName());
     sprite->setMode(CCManaSprite::kModeLinked);
     if (m_prepared) sprite->setFrameSize(m_movieWidth, m_movieHeight);
     m_vertices.clear();
     m_indices.clear();
+}
+
+std::string CCManaSpriteBatchNode::getMovieName() const
+{
+    return m_texture != nullptr && m_texture->holdsMovie() ? std::string(m_texture->getMovieFileName()) : std::string();
 }
 
 void CCManaSpriteBatchNode::update(float)

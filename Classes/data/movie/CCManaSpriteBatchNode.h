@@ -39,8 +39,11 @@ public:
     float getTextureHeight() const { return m_textureHeight; }
     bool isPrepared() const { return m_prepared; }
     CCManaTexture* getManaTexture() const { return m_texture; }
-    // Adds the sprite as a child that this node draws (sprite mode 3).
+    // Adds the sprite as a child that this node draws (sprite mode 3), with a copy of the
+    // node's movie name.
     void attachSprite(CCManaSprite* sprite);
+    // The file name of the node's movie; empty without one.
+    std::string getMovieName() const;
 
     // The staged buffers of the last update.
     const std::vector<ManaVertex>& getVertexData() const { return m_vertices; }

@@ -137,9 +137,15 @@ void CCManaTexture::uploadFrame(const GLuint (&planes)[4][2], int set, const cri
 
 bool CCManaTexture::fetchFrame()
 {
-    if (!holdsMovie() || !m_prepared || !crimana::getFrame(m_player, &m_frame)) return false;
+    if (!fetchFrameInto(m_planes, m_bufferIndex ^ 1)) return false;
     m_bufferIndex ^= 1;
-    uploadFrame(m_planes, m_bufferIndex, m_frame, m_hasAlpha);
+    return true;
+}
+
+bool CCManaTexture::fetchFrameInto(const GLuint (&planes)[4][2], int set)
+{
+    if (!holdsMovie() || !m_prepared || !crimana::getFrame(m_player, &m_frame)) return false;
+    uploadFrame(planes, set, m_frame, m_hasAlpha);
     crimana::releaseFrame(m_player, &m_frame);
     m_frame.frameNo = -1;
     return true;

@@ -31,6 +31,9 @@ public:
     void update(float dt = 0.0f) override;
     // Uploads the next frame when it is due into the other plane set; true when it did.
     bool fetchFrame();
+    // Takes the next frame when it is due into set `set` of other plane textures (a sprite
+    // showing this movie with planes of its own); true when it did.
+    bool fetchFrameInto(const GLuint (&planes)[4][2], int set);
     // update, then fetchFrame (only while the texture holds a movie).
     bool updateFrame();
 

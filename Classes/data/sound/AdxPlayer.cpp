@@ -18,6 +18,7 @@ AdxPlayer::AdxPlayer()
 AdxPlayer::~AdxPlayer()
 {
     detachFader();
+    releaseCueSheet(m_fileSheet);
     criatom::destroyPlayer(m_player);
 }
 
@@ -30,6 +31,15 @@ criatom::PlaybackId AdxPlayer::play(criatom::CueSheetHn sheet, int cueId)
 void AdxPlayer::stop()
 {
     criatom::stop(m_player);
+}
+
+criatom::PlaybackId AdxPlayer::playFileCue0(const std::string& path)
+{
+    const criatom::CueSheetHn sheet = loadCueSheet(this, path);
+    if (sheet == 0) return criatom::kInvalidPlaybackId;
+    releaseCueSheet(m_fileSheet);
+    m_fileSheet = sheet;
+    return play(sheet, 0);
 }
 
 void AdxPlayer::setFade(long long fadeOutMs, long long fadeInMs, long long fadeInOffsetMs)

@@ -26,6 +26,9 @@ public:
     // cue is missing.
     criatom::PlaybackId play(criatom::CueSheetHn sheet, int cueId);
     void stop();
+    // Loads the cue sheet at `path` and plays its cue 0; the sheet is kept until the next call
+    // or the channel's end. kInvalidPlaybackId when the sheet does not load.
+    criatom::PlaybackId playFileCue0(const std::string& path);
     // Attaches the fader once, then hands it the fade-out time, the fade-in time and the
     // fade-in start offset.
     void setFade(long long fadeOutMs, long long fadeInMs, long long fadeInOffsetMs);
@@ -49,6 +52,7 @@ public:
 private:
     criatom::PlayerHn m_player = 0;
     bool m_faderAttached = false;
+    criatom::CueSheetHn m_fileSheet = 0;
 };
 
 // Loads the cue sheet at `path` beside the configuration "adx/Vemra_sound.acf" of the resource

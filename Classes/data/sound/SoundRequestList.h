@@ -28,6 +28,7 @@ public:
     SoundRequest* addEffectRequest(int target, int cueId, int delay, bool storedFlag);
     SoundRequest* addSecondChannelRequest(int target, int cueId, int delay, bool storedFlag);
     SoundRequest* addSeCueRequest(int cueId, int delay) { return addEffectRequest(SoundRequest::kSeSheet, cueId, delay, false); }
+    SoundRequest* addSeCueANow(int cueId) { return addSeCueRequest(cueId, 0); }
     SoundRequest* addSystemCueA(int cueId, int delay) { return addEffectRequest(SoundRequest::kSystemSheet, cueId, delay, false); }
     SoundRequest* addSeCueB(int cueId, int delay) { return addSecondChannelRequest(SoundRequest::kSeSheet, cueId, delay, false); }
     SoundRequest* addSystemCueB(int cueId, int delay)

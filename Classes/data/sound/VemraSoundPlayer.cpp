@@ -248,6 +248,21 @@ criatom::PlaybackId VemraSoundPlayer::playDeniedSe()
     return playSe(3);
 }
 
+criatom::PlaybackId VemraSoundPlayer::playBuiltinCue(int cueId)
+{
+    return playCue(getBuiltinCueSheet(), cueId);
+}
+
+void VemraSoundPlayer::stopSePlayback(criatom::PlaybackId id)
+{
+    AdxPlayer::stopPlayback(id);
+}
+
+void VemraSoundPlayer::stopSeA()
+{
+    if (m_effectChannel != nullptr) m_effectChannel->stop();
+}
+
 criatom::PlaybackId VemraSoundPlayer::playSeCueById(int cueId)
 {
     return playCue(getSeCueSheet(), cueId);
@@ -393,6 +408,12 @@ std::string resolveVersionedSoundName(const std::string& fileName, const std::st
 criatom::PlaybackId playSeById(int cueId)
 {
     return VemraSoundPlayer::shared()->playSe(cueId);
+}
+
+void stopHolderPlayback(VemraSoundPlayer* holder, criatom::PlaybackId id)
+{
+    if (holder == nullptr || holder->getSecondChannel() == nullptr) return;
+    holder->getSecondChannel()->stopPlayback(id);
 }
 
 criatom::PlaybackId playSeCue50()

@@ -63,6 +63,7 @@ public:
     void fadeOutSecondChannel(long long ms);
     void restoreSecondChannel(long long ms);
     void stopSecondChannelFade();
+    // Every sound of the second effect channel.
     void stopSecondChannel();
 
     // Effects. Every effect first brings a faded-out second channel back at once.
@@ -75,6 +76,15 @@ public:
     // A cue of the System sheet.
     criatom::PlaybackId playSe(int cueId);
     criatom::PlaybackId playDeniedSe();
+    // Cues 2, 37 and 38 of the System sheet.
+    criatom::PlaybackId playCue2() { return playSe(2); }
+    criatom::PlaybackId playCue37() { return playSe(37); }
+    criatom::PlaybackId playCue38() { return playSe(38); }
+    // A cue of the built-in sheet.
+    criatom::PlaybackId playBuiltinCue(int cueId);
+    // One effect sound by its playback id; every sound of the effect channel.
+    void stopSePlayback(criatom::PlaybackId id);
+    void stopSeA();
     // A cue of the SE sheet.
     criatom::PlaybackId playSeCueById(int cueId);
     // Cues of the second channel's System and SE sheets.
@@ -152,6 +162,9 @@ ResourceMstBase* findSoundResource(const std::string& fileName, const std::strin
 // The versioned file name of the current "common_lang" / "sd" version of the sound resource;
 // empty when the resource is unknown.
 std::string resolveVersionedSoundName(const std::string& fileName, const std::string& group);
+// Stops one sound through the holder's channel (the second effect channel); nothing without a
+// holder or before its channels are set up.
+void stopHolderPlayback(VemraSoundPlayer* holder, criatom::PlaybackId id);
 // playSe on the shared player; the second form plays cue 50.
 criatom::PlaybackId playSeById(int cueId);
 criatom::PlaybackId playSeCue50();

@@ -337,6 +337,7 @@ TEST_F(AppLaunchTest, TheLaunchRegistersStartsTheSdksAndRunsTheStartupScene)
     // session follows the app.
     UIApplication::shared()->enterBackground();
     UIApplication::shared()->enterForeground();
+    // The home screen's ad placement is made by the launch's ad set-up.
     EXPECT_EQ(::platform::OfferWall::shared().calls(),
               (std::vector<std::string>{"token:4", "connect", "create:AdHomeScene", "session:end", "session:start"}));
     EXPECT_TRUE(controller.isEnterForeground());

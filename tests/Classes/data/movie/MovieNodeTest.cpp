@@ -337,3 +337,92 @@ TEST_F(MovieNodeTest, AnimatorsPlayFrameRangesOnceOrLooping)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovieNodeTest, DecodingAheadLeavesOtherPlayingMoviesWhereTheyAre)
+{
+    crimana::MovieWriter playing(8, 8, false, 20);
+    for (int i = 0; i < 3; ++i) playing.addRgbFrame(i * 40, 0, 0);
+    CCManaTexture* texture = openMovie(movieFile("playing.mov", playing));
+    ASSERT_TRUE(texture->updateFrame());
+    EXPECT_EQ(texture->getCurrentFrame(), 0);
+
+    crimana::MovieWriter ahead(8, 8, false, 30);
+    for (int i = 0; i < 4; ++i) ahead.addSolidFrame(static_cast<std::uint8_t>(20 + i), 128, 128);
+    ASSERT_NE(engine::CCManaFrameCache::create(movieFile("ahead.mov", ahead), 4), nullptr);
+
+    // The playing movie's clock has not moved: frame 1 is still due at 50 ms.
+    EXPECT_EQ(texture->getStatus(), crimana::kPlaying);
+    EXPECT_FALSE(texture->fetchFrame());
+    crimana::executeMain(50);
+    EXPECT_TRUE(texture->fetchFrame());
+    EXPECT_EQ(texture->getCurrentFrame(), 1);
+    texture->release();
+}
+
+TEST_F(MovieNodeTest, AMovieTextureAsFrameSourceDrawsThroughTheSpritesOwnPlanes)
+{
+    crimana::MovieWriter writer(16, 16, false, 30);
+    writer.addRgbFrame(255, 0, 0);
+    writer.addRgbFrame(255, 0, 0);
+    CCManaTexture* texture = openMovie(movieFile("source.mov", writer));
+
+    // A sprite first showing the texture itself (mode 1) borrows its planes; turned into a
+    // mode-2 sprite of the same texture it makes its own and never deletes the texture's.
+    texture->retain();
+    CCManaSprite* sprite = CCManaSprite::createWithTexture(texture);
+    sprite->update(0.0f);
+    ASSERT_TRUE(sprite->isPrepared());
+    const GLuint textureY = texture->getYTextures()[0];
+    sprite->setManaTexture(texture);
+    EXPECT_EQ(sprite->getMode(), CCManaSprite::kModeAnimator);
+    EXPECT_TRUE(sprite->isPrepared());
+    EXPECT_EQ(sprite->getProgram(), CCMana::shared()->getOpaqueProgram());
+    crimana::executeMain(34);
+    sprite->update(0.0f);
+    EXPECT_EQ(sprite->getAnimationFrame(), 1);
+    EXPECT_TRUE(glIsTexture(textureY));
+
+    sprite->setPosition(engine::CCPoint(32, 32));
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sprite->draw();
+    glFinish();
+    EXPECT_TRUE(testsupport::pixelNear(testsupport::readPixel(32, 32), {255, 0, 0, 255}, 6));
+
+    // A source not yet prepared: the sprite sets up once the movie's size is known, and a new
+    // source of another size gets new planes.
+    crimana::MovieWriter wide(40, 8, true, 30);
+    wide.addRgbFrame(0, 255, 0, 255);
+    CCManaTexture* other = CCManaTexture::create();
+    ASSERT_TRUE(other->initWithFile(movieFile("wide.mov", wide), 0));
+    sprite->setManaTexture(other);
+    other->release();
+    crimana::executeMain(0);
+    sprite->update(0.0f);
+    EXPECT_EQ(sprite->getManaTexture(), other);
+    EXPECT_EQ(sprite->getContentSize().width, 40.0f);
+    EXPECT_EQ(sprite->getProgram(), CCMana::shared()->getAlphaProgram());
+    EXPECT_EQ(sprite->getAnimationFrame(), 0);
+    texture->release();
+}
+
+TEST_F(MovieNodeTest, AttachedSpritesTakeTheBatchMovieName)
+{
+    crimana::MovieWriter writer(8, 8, false, 30);
+    writer.addRgbFrame(1, 2, 3);
+    const std::string path = movieFile("named.mov", writer);
+    CCManaTexture* texture = openMovie(path);
+    CCManaSpriteBatchNode* batch = CCManaSpriteBatchNode::createWithTexture(texture);
+    texture->release();
+    CCManaSprite* sprite = CCManaSprite::createManaSprite();
+    batch->attachSprite(sprite);
+    EXPECT_EQ(sprite->getMovieName(), path);
+
+    CCManaSprite* orphan = CCManaSprite::createManaSprite();
+    CCManaSpriteBatchNode::createWithFile(nullptr)->attachSprite(orphan);
+    EXPECT_EQ(orphan->getMovieName(), "");
+}
+
+}  // namespace

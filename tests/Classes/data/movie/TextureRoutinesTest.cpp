@@ -1,6 +1,9 @@
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/ParticleAnime.h"
 #include "Classes/util/TextureRoutines.h"
+#include "Classes/util/platform/PlatformObjects.h"
+#include "engine/misc_nodes/CCProgressTimer.h"
+#include "engine/shaders/ccGLStateCache.h"
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -9,6 +12,7 @@
 #include "engine/platform/PlatformPlist.h"
 #include "engine/textures/CCTextureCache.h"
 #include "tests/support/GLTestSupport.h"
+#include "tests/support/PixelProjection.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +25,8 @@ protected:
     {
         GLTest::SetUp();
         engine::CCDirector::sharedDirector();
+        // A new context: nothing the cache remembers is bound in it.
+        engine::ccGLInvalidateStateCache();
         engine::CCPoolManager::sharedPoolManager()->push();
     }
     void TearDown() override
@@ -75,6 +81,53 @@ TEST_F(TextureRoutinesTest, CacheLookUpsAndABoundedFullPath)
     std::vector<char> short_(full.size(), 'x');
     EXPECT_FALSE(copyFullPath(short_.data(), short_.size(), name));
     EXPECT_EQ(short_[0], '\0');
+}
+
+TEST_F(TextureRoutinesTest, APlatformImageBecomesABarGaugeTexture)
+{
+    // 4 x 2 pixels, rows top first: a red left half and a green right half.
+    PlatformImage image;
+    image.width = 4;
+    image.height = 2;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const unsigned char px[4] = {static_cast<unsigned char>(x < 2 ? 255 : 0),
+                                         static_cast<unsigned char>(x < 2 ? 0 : 255), 0, 255};
+            image.rgba.insert(image.rgba.end(), px, px + 4);
+        }
+    engine::CCTexture2D* texture = textureFromPlatformImage(image);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 4u);
+    EXPECT_TRUE(texture->getContentSize().equals(engine::CCSize(4, 2)));
+
+    PlatformImage shortImage = image;
+    shortImage.rgba.pop_back();
+    EXPECT_EQ(textureFromPlatformImage(shortImage), nullptr);
+    EXPECT_EQ(textureFromPlatformImage(PlatformImage()), nullptr);
+
+    engine::CCProgressTimer* gauge = reinterpret_cast<engine::CCProgressTimer*>(1);
+    setProgressBarTexture(gauge, nullptr);
+    EXPECT_EQ(gauge, nullptr);
+    setProgressBarTexture(gauge, texture);
+    texture->release();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->retainCount(), 1u) << "autoreleased, not kept by the owner";
+    EXPECT_EQ(gauge->getType(), engine::kCCProgressTimerTypeBar);
+
+    // A left-to-right bar at 50 % over the gauge scaled to 32 x 16: only the red half shows.
+    gauge->setMidpoint(engine::CCPoint(0, 0.5f));
+    gauge->setBarChangeRate(engine::CCPoint(1, 0));
+    gauge->setPercentage(50);
+    gauge->setScaleX(8);
+    gauge->setScaleY(8);
+    gauge->setPosition(engine::CCPoint(32, 32));
+    testsupport::loadPixelProjection(kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gauge->visit();
+    glFinish();
+    EXPECT_TRUE(testsupport::pixelNear(testsupport::readPixel(24, 32), {255, 0, 0, 255}, 2));
+    EXPECT_TRUE(testsupport::pixelNear(testsupport::readPixel(40, 32), {0, 0, 0, 255}, 2));
 }
 
 }  // namespace

@@ -216,4 +216,35 @@ TEST_F(SoundPlayerTest, ChannelsPauseResumeAndStopOneSound)
     EXPECT_EQ(player->getExtraChannels()->count(), 0u);
 }
 
+TEST_F(SoundPlayerTest, StopsReachOnlyTheirOwnChannelOrSound)
+{
+    VemraSoundPlayer* player = readyPlayer();
+    const criatom::PlaybackId a1 = player->playSe(0);
+    const criatom::PlaybackId a2 = player->playCue37();
+    const criatom::PlaybackId b1 = player->playSystemCueB(1);
+    const criatom::PlaybackId b2 = player->playSystemCueB(2);
+    EXPECT_EQ(a2, criatom::kInvalidPlaybackId);  // the tutorial bank has no cue 37
+
+    stopHolderPlayback(nullptr, b1);
+    stopHolderPlayback(player, b1);
+    EXPECT_EQ(sink.sounds().count(b1), 0u);
+    EXPECT_EQ(sink.sounds().count(b2), 1u);
+    EXPECT_EQ(sink.sounds().count(a1), 1u);
+
+    player->stopSeA();
+    EXPECT_EQ(sink.sounds().count(a1), 0u);
+    EXPECT_EQ(sink.sounds().count(b2), 1u);
+
+    const criatom::PlaybackId builtin = player->playBuiltinCue(1);
+    player->stopSePlayback(builtin);
+    EXPECT_EQ(sink.sounds().count(builtin), 0u);
+    EXPECT_EQ(startsOf("builtin1.wav"), 1);
+
+    // A channel playing a file's cue 0; a file that does not load plays nothing.
+    AdxPlayer* extra = player->createExtraChannel(10);
+    EXPECT_NE(extra->playFileCue0(res.file("sound/bgm/town.acb")), criatom::kInvalidPlaybackId);
+    EXPECT_EQ(extra->playFileCue0(res.file("sound/bgm/missing.acb")), criatom::kInvalidPlaybackId);
+    EXPECT_EQ(startsOf("town0.wav"), 1);
+}
+
 }  // namespace
