@@ -7,6 +7,7 @@
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserTeamInfo.h"
+#include "Classes/ui/ScreenDataHelpers.h"
 #include "Classes/util/LogSink.h"
 
 #include <algorithm>
@@ -29,16 +30,6 @@ std::vector<std::string> vemraAnalyticsSplit(const std::string& text, char separ
 }
 
 // The ticket kind of an important item, for the "Type" parameter.
-const char* vemraAnalyticsTicketType(int id)
-{
-    switch (id) {
-    case 50: return "Rare Summon";
-    case 60: return "Arena Summon";
-    case 70: return "4 Stars Summon";
-    default: return nullptr;
-    }
-}
-
 bool vemraAnalyticsFlagValue(const std::string& text)
 {
     return text == "true" || text == "1" || text == "YES";
@@ -192,7 +183,7 @@ void VemraAnalytics::trackItemGain(const std::string& source, int kind, int id, 
         for (const auto& entry : *extraParams)
             if (!vemraAnalyticsIsPrivateKey(entry.first)) params.insert(entry);
     if (kind == kKindImportantItem) {
-        if (const char* type = vemraAnalyticsTicketType(id)) params["Type"] = type;
+        if (const char* type = getGachaKindName(id)) params["Type"] = type;
     } else if (kind == kKindVemra && (id == 0 || id == 1)) {
         params["Type"] = id == 1 ? "Free" : "Paid";
     }
@@ -211,7 +202,7 @@ void VemraAnalytics::trackSpend(const std::string& source, int kind, int id, int
     if (extraParams)
         for (const auto& entry : *extraParams) params.insert(entry);
     if (kind == kKindImportantItem)
-        if (const char* type = vemraAnalyticsTicketType(id)) params["Type"] = type;
+        if (const char* type = getGachaKindName(id)) params["Type"] = type;
     logEvent(item.name + " Used", params, 0);
     reportItemBalance(kind, id);
     if (kind == kKindVemra && eventsTracker) addTotalVemraSpent(amount);

@@ -12,6 +12,7 @@
 #include "Classes/ui/TouchObject.h"
 
 #include "engine/CCArray.h"
+#include "engine/actions/CCActionManager.h"
 #include "engine/sprite_nodes/CCSprite.h"
 
 using buttontest::ButtonSceneTest;
