@@ -1,12 +1,19 @@
 #pragma once
 // The run-time record of one piece of a board screen (the beast board and the trade board):
 // the piece's id, the states the screen computed, its node tag, its master record, the ids of
-// the pieces that link to it, its display nodes and its points on the board.
+// the pieces that link to it, its display nodes and its points on the board. The board screens
+// keep the piece's image in node 1, its frame in node 2, its icon in node 3, its text label in
+// node 4 and its number label in node 5, and its link lines by direction code.
 
 #include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
 
+#include <map>
 #include <vector>
+
+namespace engine {
+class CCNode;
+}
 
 class PieceData : public engine::CCObject {
 public:
@@ -44,6 +51,14 @@ public:
 
     void addLinkedPieceId(int id) { linkedPieceIds.push_back(id); }
 
+    // The link line drawn towards a neighbour, by direction code (plain references).
+    void setLinkLine(int directionCode, engine::CCNode* line);
+    engine::CCNode* getLinkLine(int directionCode) const;
+    const std::map<int, engine::CCNode*>& getLinkLines() const { return linkLines; }
+    // The piece's display nodes (and with `withLinks` its link lines) go transparent and fade
+    // in over a third of a second.
+    void fadeIn(bool withLinks);
+
 private:
     int pieceId = 0;
     int state = 0;
@@ -58,4 +73,5 @@ private:
     engine::CCObject* node5 = nullptr;
     engine::CCPoint position;
     engine::CCPoint position2;
+    std::map<int, engine::CCNode*> linkLines;
 };
