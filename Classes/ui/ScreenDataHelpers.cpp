@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -106,4 +107,77 @@ bool compareMailKindOrder(int a, int b)
         return -1;
     };
     return position(a) < position(b);
+}
+
+namespace {
+
+std::string screenDataHelpersLocalTime(std::int64_t seconds, const char* format)
+{
+    const std::time_t when = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_r(&when, &local) == nullptr) return std::string();
+    char buffer[48];
+    const std::size_t length = std::strftime(buffer, sizeof(buffer), format, &local);
+    return std::string(buffer, length);
+}
+
+}  // namespace
+
+std::string formatDateTime(std::int64_t epochSeconds)
+{
+    return screenDataHelpersLocalTime(epochSeconds, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string formatPeriod(std::int64_t startSeconds, std::int64_t endSeconds)
+{
+    return screenDataHelpersLocalTime(startSeconds, "%Y/%m/%d %H:%M") + " - " +
+           screenDataHelpersLocalTime(endSeconds, "%Y/%m/%d %H:%M");
+}
+
+std::string floatToString(float value)
+{
+    std::ostringstream out;
+    out << value;
+    return out ? out.str() : std::string();
+}
+
+std::string unitIllustrationSpriteKey(int id, int a, int b, int c)
+{
+    return "unitillsSprite" + std::to_string(id) + ":" + std::to_string(a) + ":" + std::to_string(b) + ":" +
+           std::to_string(c);
+}
+
+void setQueryParam(std::map<std::string, std::string>& params, const std::string& value, const std::string& key)
+{
+    if (!value.empty()) params[key] = value;
+}
+
+bool isAngleFacingLeft(float degrees)
+{
+    return degrees >= 135.0f && degrees < 225.0f;
+}
+
+bool hasPositiveCountForFlags(const std::vector<int>& counts, int flags)
+{
+    if (flags == 0) return true;
+    for (int k = 0; k < 8 && static_cast<std::size_t>(k) < counts.size(); ++k)
+        if ((flags & (1 << k)) != 0 && counts[static_cast<std::size_t>(k)] > 0) return true;
+    return false;
+}
+
+bool hasPositiveEntryForFlags(const std::string& entries, int flags)
+{
+    if (flags == 0) return true;
+    std::vector<int> values(8, 0);
+    std::istringstream pieces(entries);
+    std::string piece;
+    for (std::size_t k = 0; k < values.size() && std::getline(pieces, piece, ','); ++k) {
+        int value = 0;
+        if (screenDataHelpersParseInt(piece, value)) values[k] = value;
+    }
+    if ((flags & 0xFF) != 0 && hasPositiveCountForFlags(values, flags & 0xFF)) return true;
+    if ((flags & 0x100) == 0) return false;
+    for (int value : values)
+        if (value > 0) return false;
+    return true;
 }

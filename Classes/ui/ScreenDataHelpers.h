@@ -2,6 +2,8 @@
 // Small data operations that screens and requests share: compact per-slot value texts, keys,
 // party slots, sorted insertion into engine arrays and the order of gift-mail kinds. Main thread only; no state of their own.
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,25 @@ unsigned int findSortedInsertIndex(engine::CCArray* array, engine::CCObject* obj
 // The gift-mail order of kinds: 5, 3, 1, 0, 6, 2; a kind not listed sorts before all of them.
 // Whether a mail of kind `a` sorts before one of kind `b`.
 bool compareMailKindOrder(int a, int b);
+
+// Local time as "%Y-%m-%d %H:%M:%S".
+std::string formatDateTime(std::int64_t epochSeconds);
+// Both times in local time as "%Y/%m/%d %H:%M", joined by " - ".
+std::string formatPeriod(std::int64_t startSeconds, std::int64_t endSeconds);
+// Default stream formatting (six significant digits).
+std::string floatToString(float value);
+// "unitillsSprite" + id + ":" + a + ":" + b + ":" + c.
+std::string unitIllustrationSpriteKey(int id, int a, int b, int c);
+// Stores the value under the key unless the value is empty.
+void setQueryParam(std::map<std::string, std::string>& params, const std::string& value, const std::string& key);
+// 135 <= degrees < 225.
+bool isAngleFacingLeft(float degrees);
+// True for flags 0; else whether any set bit k of bits 0 to 7 has a positive count k.
+bool hasPositiveCountForFlags(const std::vector<int>& counts, int flags);
+// True for flags 0; the comma-separated entries: whether any set bit k of bits 0 to 7 has a
+// positive entry k; when none matched and bit 8 (256) is set, whether all of the first eight
+// entries are 0 or less. Missing or unreadable entries count as 0.
+bool hasPositiveEntryForFlags(const std::string& entries, int flags);
 
 template <class T>
 T*& releaseAndClear(T*& object)

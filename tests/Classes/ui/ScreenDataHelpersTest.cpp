@@ -55,6 +55,41 @@ TEST(ScreenDataHelpersTest, KeysSlotsAndLists)
     EXPECT_FALSE(compareMailKindOrder(3, 3));
 }
 
+TEST(ScreenDataHelpersTest, FormatsAndFlagTests)
+{
+    const std::string period = formatPeriod(1700000000, 1700000000);
+    const std::size_t dash = period.find(" - ");
+    ASSERT_NE(dash, std::string::npos);
+    EXPECT_EQ(period.substr(0, dash), period.substr(dash + 3));
+    EXPECT_EQ(period.size(), 2 * 16 + 3);
+    EXPECT_EQ(formatDateTime(1700000000).size(), 19u);
+    EXPECT_EQ(floatToString(0.1f), "0.1");
+    EXPECT_EQ(floatToString(1234567.0f), "1.23457e+06");
+    EXPECT_EQ(unitIllustrationSpriteKey(7, 1, 0, -2), "unitillsSprite7:1:0:-2");
+    std::map<std::string, std::string> params;
+    setQueryParam(params, "", "a");
+    setQueryParam(params, "x", "b");
+    EXPECT_EQ(params, (std::map<std::string, std::string>{{"b", "x"}}));
+    EXPECT_FALSE(isAngleFacingLeft(134.9f));
+    EXPECT_TRUE(isAngleFacingLeft(135.0f));
+    EXPECT_FALSE(isAngleFacingLeft(225.0f));
+
+    const struct {
+        const char* entries;
+        int flags;
+        bool expected;
+    } cases[] = {
+        {"0,0,0", 0, true},         {"0,0,0,0,0,0,0,0", 256, true}, {"0,1,0", 256, false},
+        {"0,1,0", 2, true},         {"0,1,0", 1, false},            {"0,0,0", 1 | 256, true},
+        {"5,0", 1 | 256, true},     {"", 4, false},                 {"x,3", 2, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasPositiveEntryForFlags(c.entries, c.flags), c.expected) << c.entries << " " << c.flags;
+    EXPECT_TRUE(hasPositiveCountForFlags({0, 0, 0, 2}, 8));
+    EXPECT_FALSE(hasPositiveCountForFlags({0, 0, 0, 2}, 4));
+    EXPECT_FALSE(hasPositiveCountForFlags({}, 1));
+}
+
 int screenDataHelpersTestLess(engine::CCObject* object, engine::CCObject* element)
 {
     return static_cast<engine::CCInteger*>(object)->getValue() < static_cast<engine::CCInteger*>(element)->getValue();
