@@ -22,6 +22,7 @@
 #include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
+#include "Classes/ui/SortFilterList.h"
 #include "fuzz/TextTableFuzzKey.h"
 #include "Classes/net/SaveData.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -675,6 +676,19 @@ void xmlResourceSeeds()
     seed("xmlresource", "entity.xml", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
 }
 
+// The stored text as the shared list writes it, plus a text with a record of each bad length.
+void sortFilterSeeds()
+{
+    SortFilterList* list = SortFilterList::shared();
+    SortFilter* filter = SortFilterList::findOrAddFilter(list, 240, 4);
+    filter->setValueAt(0x30000, 1);
+    filter->updateFlag();
+    SortFilterList::findOrAddFilter(list, 401, 0);
+    seed("sortfilter", "saved.txt", SortFilterList::toText(list));
+    seed("sortfilter", "bad_lengths.txt", SortFilterList::toText(list) + ",1:2:3:4:5,1:2:3:4:5:6:7,,:::::");
+    SortFilterList::purgeShared();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -711,6 +725,7 @@ int main(int argc, char** argv)
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();
+    sortFilterSeeds();
     archiveSeeds();
     cueSheetSeeds();
     movieSeeds();

@@ -800,3 +800,32 @@ float slideDuration(const CCPoint& from, const CCPoint& to)
         return std::fabs(to.y - from.y) * 0.002f;
     return 0.0f;
 }
+
+bool GameLayer::isAnyLayerAnimating()
+{
+    for (int i = 0; i < kLayerCount; ++i)
+        if (hasRunningActions(i)) return true;
+    return false;
+}
+
+bool GameLayer::isLayerAtHome(int index)
+{
+    ScrlLayer* layer = getLayer(index);
+    return layer != nullptr && layer->getPositionX() == 0.0f;
+}
+
+void GameLayer::resetAllScrolls()
+{
+    for (int i = 0; i < kLayerCount; ++i)
+        if (ScrlLayer* layer = getLayer(i)) layer->resetScroll();
+}
+
+ScrlLayer* GameLayer::findLayerOfNode(engine::CCNode* node)
+{
+    if (node == nullptr) return nullptr;
+    for (int i = 0; i < kLayerCount; ++i) {
+        ScrlLayer* layer = getLayer(i);
+        if (layer != nullptr && node->getParent() == layer) return layer;
+    }
+    return nullptr;
+}

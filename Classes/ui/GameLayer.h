@@ -134,6 +134,15 @@ public:
     engine::CCNode* findNodeByTag(int tag, int* layerIndex = nullptr);
     NodeStatus* findNodeStatusByTag(int tag);
 
+    // Some layer (any of them) runs an action: a slide or a fade is still on.
+    bool isAnyLayerAnimating();
+    // The layer stands at x = 0.
+    bool isLayerAtHome(int index);
+    // Every layer back to its unscrolled position.
+    void resetAllScrolls();
+    // The first layer, in index order, that holds the node as a direct child; null when none.
+    ScrlLayer* findLayerOfNode(engine::CCNode* node);
+
 private:
     GameLayer();
     struct NamedNode {

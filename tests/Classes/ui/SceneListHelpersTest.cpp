@@ -1,0 +1,184 @@
+// The small tests list screens share, single master rows read from a file, and the shared
+// layers asked as one.
+
+#include "Classes/ui/BlinkActions.h"
+#include "Classes/ui/SceneListHelpers.h"
+#include "Classes/util/LayoutNodeHelpers.h"
+#include "Classes/util/platform/PlatformHelpers.h"
+
+#include "engine/actions/CCActionInterval.h"
+#include "engine/actions/CCActionManager.h"
+#include "engine/actions/CCActionProperty.h"
+#include "engine/sprite_nodes/CCSprite.h"
+#include "engine/platform/PlatformUserDefaults.h"
+#include "engine/platform/WritableDataRoot.h"
+
+#include "tests/Classes/ui/LayerTestSupport.h"
+#include "tests/support/TempDir.h"
+
+#include <fstream>
+
+using engine::CCPoint;
+using engine::CCRect;
+
+TEST(SceneListHelpers, RectAndBitTests)
+{
+    const CCRect rect(10, 20, 30, 40);
+    EXPECT_TRUE(isPointInRect(CCPoint(40, 30), rect));   // right edge
+    EXPECT_TRUE(isPointInRect(CCPoint(10, 60), rect));   // bottom-left corner of the far edge
+    EXPECT_FALSE(isPointInRect(CCPoint(40.5f, 30), rect));
+    EXPECT_FALSE(isPointInRect(CCPoint(9.9f, 30), rect));
+
+    EXPECT_TRUE(isBitSet(63, std::uint64_t{1} << 63));
+    EXPECT_FALSE(isBitSet(64, ~std::uint64_t{0}));
+    EXPECT_FALSE(isBitSet(-1, ~std::uint64_t{0}));
+    EXPECT_TRUE(isKindOneOrSix(1));
+    EXPECT_TRUE(isKindOneOrSix(6));
+    EXPECT_FALSE(isKindOneOrSix(3));
+
+    for (int kind = 0; kind <= 6; ++kind) {
+        EXPECT_TRUE(matchesFiveKindBits(kind, 0)) << kind;
+        EXPECT_EQ(matchesFiveKindBits(kind, 0x10), kind == 5) << kind;
+    }
+    EXPECT_TRUE(matchesFiveKindBits(1, 0x3));
+    EXPECT_TRUE(matchesFiveKindBits(2, 0x3));
+}
+
+TEST(SceneListHelpers, PathsAndStoredSettings)
+{
+    EXPECT_EQ(fileNameFromPath("image/ui/sort.plist"), "sort.plist");
+    EXPECT_EQ(fileNameFromPath("sort.plist"), "sort.plist");
+
+    testsupport::TempDir root;
+    engine::platform::setWritableDataRoot(root.path());
+    engine::platform::PlatformUserDefaults::resetStandard();
+    saveUserDefault("tab_a", "none");
+    saveUserDefault("tab_b", "");
+    saveUserDefault("tab_c", "2");
+    EXPECT_FALSE(isUserDefaultSet("tab_a"));
+    EXPECT_FALSE(isUserDefaultSet("tab_b"));
+    EXPECT_TRUE(isUserDefaultSet("tab_c"));
+    EXPECT_FALSE(isUserDefaultSet("tab_never"));
+    engine::platform::PlatformUserDefaults::resetStandard();
+    engine::platform::setWritableDataRoot("");
+}
+
+TEST(SceneListHelpers, MasterRowsOutsideTheFileAreRefused)
+{
+    testsupport::TempDir dir;
+    const std::string path = dir.path() + "/rows.txt";
+    std::ofstream(path, std::ios::binary) << "alpha\nbravo-row\n";
+
+    std::string row;
+    EXPECT_TRUE(readMstRecord(path, 6, 9, row));
+    EXPECT_EQ(row, "bravo-row");
+    struct Case {
+        std::uint32_t offset, length;
+    } refused[] = {{6, 20}, {100, 1}, {0xFFFFFFF0u, 0x20}, {0, 0}, {0, 0xFFFFFFFFu}};
+    for (const Case& c : refused) {
+        EXPECT_FALSE(readMstRecord(path, c.offset, c.length, row)) << c.offset << "+" << c.length;
+        EXPECT_TRUE(row.empty());
+    }
+    EXPECT_FALSE(readMstRecord(dir.path() + "/missing.txt", 0, 1, row));
+}
+
+namespace {
+
+class SharedLayerHelpersTest : public layertest::LayerScreenTest {};
+
+} // namespace
+
+TEST_F(SharedLayerHelpersTest, LayersAnsweredAsOne)
+{
+    runScene();
+    GameLayer* layers = GameLayer::shared();
+    engine::CCNode* node = engine::CCNode::create();
+    EXPECT_EQ(layers->findLayerOfNode(node), nullptr);
+    layers->addChildToLayer(7, 0, node);
+    EXPECT_EQ(layers->findLayerOfNode(node), layers->getLayer(7));
+
+    EXPECT_FALSE(layers->isAnyLayerAnimating());
+    EXPECT_TRUE(layers->isLayerAtHome(7));
+    layers->getLayer(40)->runAction(engine::CCMoveTo::create(1.0f, CCPoint(100, 0)));
+    EXPECT_TRUE(layers->isAnyLayerAnimating());
+    frames(30);
+    EXPECT_FALSE(layers->isLayerAtHome(40));
+    layers->getLayer(40)->stopAllActions();
+
+    layers->getLayer(9)->setVerticalLength(200.0f);
+    layers->getLayer(9)->startAutoScroll(CCPoint(0, 5), CCPoint(0, 150));
+    ASSERT_TRUE(layers->getLayer(9)->isAutoScrolling());
+    layers->resetAllScrolls();
+    EXPECT_FALSE(layers->getLayer(9)->isAutoScrolling());
+}
+
+TEST_F(SharedLayerHelpersTest, NodeListsAndHolders)
+{
+    EXPECT_EQ(getDesignScreenSize(9).height, 1024.0f);
+    EXPECT_EQ(getDesignScreenSize(4).height, 960.0f);
+    EXPECT_EQ(getDesignScreenSize(0).height, 1136.0f);
+    EXPECT_EQ(getDesignScreenSize(0).width, 640.0f);
+
+    engine::CCSprite* parts[6];
+    engine::CCNode* asNodes[6];
+    for (int i = 0; i < 6; ++i) {
+        parts[i] = engine::CCSprite::create();
+        asNodes[i] = parts[i];
+    }
+    SixPartHolder holder;
+    holder.setOpacityValue(128.0f);
+    UserState::shared()->setScreenKind(9);
+    holder.setup(3, asNodes, 100.0f, 50.0f, 20.0f);
+    EXPECT_EQ(holder.getOffsetX(), 90.0f);
+    EXPECT_EQ(holder.getOffsetY(), 49.0f);
+    EXPECT_EQ(holder.getOffsetZ(), 15.0f);
+    EXPECT_EQ(parts[0]->getOpacity(), 255);
+    EXPECT_EQ(parts[5]->getOpacity(), 128);
+    EXPECT_EQ(parts[2]->getAnchorPoint().x, 0.5f);
+    UserState::shared()->setScreenKind(0);
+    holder.setup(3, asNodes, 100.0f, 50.0f, 20.0f);
+    EXPECT_EQ(holder.getOffsetX(), 100.0f);
+
+    engine::CCArray* list = engine::CCArray::create();
+    engine::CCNode* node = engine::CCNode::create();
+    node->setScale(1.5f);
+    addDoubledNode(list, node);
+    EXPECT_EQ(node->getScale(), 3.0f);
+    setNodesVisible(list, false);
+    EXPECT_FALSE(node->isVisible());
+
+    engine::CCSprite* faded = engine::CCSprite::create();
+    addHiddenNode(list, faded);
+    EXPECT_FALSE(faded->isVisible());
+    EXPECT_EQ(faded->getOpacity(), 0);
+    EXPECT_EQ(list->count(), 2u);
+
+    // Blinking twice with the same lists registers the node once in each.
+    engine::CCArray* sceneList = engine::CCArray::create();
+    startBlinking(faded, list, sceneList, false, 0.3f, 0.6f, 1.0f);
+    startBlinking(faded, list, sceneList, false, 0.3f, 0.6f, 1.0f);
+    EXPECT_EQ(list->count(), 2u);
+    EXPECT_EQ(sceneList->count(), 1u);
+    EXPECT_EQ(faded->getActionManager()->numberOfRunningActionsInTarget(faded), 1u);
+    faded->stopAllActions();  // it never joins a scene that would clean it up
+
+    runScene();
+    GameLayer::shared()->addChildToLayer(3, 0, node);
+    engine::CCNode* child = engine::CCNode::create();
+    node->addChild(child);
+    child->runAction(engine::CCMoveBy::create(0.1f, CCPoint(10, 0)));
+    node->pauseSchedulerAndActions();
+    child->pauseSchedulerAndActions();
+    frames(3);
+    EXPECT_EQ(child->getPositionX(), 0.0f);
+    resumeNodeTree(node);
+    frames(10);
+    EXPECT_EQ(child->getPositionX(), 10.0f);
+
+    flashThenHide(node);
+    EXPECT_TRUE(node->isVisible());
+    frames(25);
+    EXPECT_TRUE(node->isVisible());
+    frames(10);
+    EXPECT_FALSE(node->isVisible());
+}
