@@ -170,6 +170,16 @@ TEST_F(AnalyticsTest, SettledBalancesSendOnlyTheChange)
     clearRecordedEvents();
     analytics->settleItemBalances();
     EXPECT_TRUE(recordedEvents().empty());
+
+    // One reward snapshotted under two sources is reported under each.
+    analytics->queueItemBalance("Beast Fusion", 23, 50, nullptr);
+    analytics->queueItemBalance("Trophy", 23, 50, nullptr);
+    holdings[{23, 50}] = 5;
+    analytics->settleItemBalances();
+    ASSERT_EQ(names(), (std::vector<std::string>{"0:Summon Ticket Obtained", "0:Summon Ticket Obtained"}));
+    EXPECT_EQ(recordedEvents()[0].params.at("Source"), "Beast Fusion");
+    EXPECT_EQ(recordedEvents()[1].params.at("Source"), "Trophy");
+    EXPECT_EQ(recordedEvents()[1].params.at("Amount"), "3");
 }
 
 TEST_F(AnalyticsTest, IapLogStopsAfterCancelAndShowsReceiptTailsOnly)
