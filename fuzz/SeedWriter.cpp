@@ -697,6 +697,14 @@ void noticeSeeds()
     seed("notice", "odd.json", R"({"en":7,"fr":null,"":[1,{"en":"x"}]})");
 }
 
+// A slot count byte, then a per-slot value text.
+void indexedValuesSeeds()
+{
+    seed("indexedvalues", "slots.txt", std::string("\x04") + "1-500@3-20");
+    seed("indexedvalues", "odd.txt", std::string("\x03") + "0-9@@-1-4@2-x@3-2147483648@2-7");
+    seed("indexedvalues", "flags.txt", std::string("\x08") + "0,0,1,0,0,0,0,0");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -708,6 +716,7 @@ int main(int argc, char** argv)
     imageSeeds();
     pvrSeeds();
     sortFilterSeeds();
+    indexedValuesSeeds();
     zipSeeds(scratch.path());
     plistSeeds();
     animationSeeds();

@@ -1,11 +1,13 @@
 #include "Classes/data/ResourceDownload.h"
 
+#include "Classes/data/FileDownloadManager.h"
 #include "Classes/data/GameSettingValues.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstBase.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/ResourcePaths.h"
 #include "Classes/net/UrlSettings.h"
 
 #include <filesystem>
@@ -64,4 +66,15 @@ std::string getResourceLocalPath(const ResourceFileChoice& choice)
 std::string getResourceRemoteUrl(const ResourceFileChoice& choice)
 {
     return getResourceBaseUrl() + choice.relativeFolder + choice.fileName;
+}
+
+bool queueFileIfMissing(FileDownloadManager* manager, const std::string& fileName)
+{
+    // The name comes from server data: it must stay a single name inside the folder.
+    if (manager == nullptr || !isPlainWritableName(fileName)) return false;
+    std::string source;
+    std::string local;
+    if (!getResourcePath(false, 2, source) || !getResourcePath(true, 2, local)) return false;
+    if (fileExistsInDirectory(fileName, local)) return false;
+    return manager->addDownload(source + fileName, local + fileName);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class FileDownloadManager;
 class ResourceMstBase;
 class ResourceVersionMstLocalizeBase;
 
@@ -36,3 +37,9 @@ std::string getResourceBaseUrl();
 std::string getResourceLocalPath(const ResourceFileChoice& choice);
 // The content base + relative folder + file name.
 std::string getResourceRemoteUrl(const ResourceFileChoice& choice);
+
+// A single banner-category file (category 2): when `fileName` is absent from the writable
+// folder of the category, its download from the content folder is queued on `manager` and
+// true returned. False for an empty name, a name holding "/", "\\" or "..", a missing manager,
+// and a file already present.
+bool queueFileIfMissing(FileDownloadManager* manager, const std::string& fileName);

@@ -7,6 +7,7 @@
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserTeamInfo.h"
+#include "Classes/ui/ScreenDataHelpers.h"
 #include "Classes/util/LogSink.h"
 
 #include <algorithm>
@@ -29,19 +30,27 @@ std::vector<std::string> vemraAnalyticsSplit(const std::string& text, char separ
 }
 
 // The ticket kind of an important item, for the "Type" parameter.
-const char* vemraAnalyticsTicketType(int id)
-{
-    switch (id) {
-    case 50: return "Rare Summon";
-    case 60: return "Arena Summon";
-    case 70: return "4 Stars Summon";
-    default: return nullptr;
-    }
-}
-
 bool vemraAnalyticsFlagValue(const std::string& text)
 {
     return text == "true" || text == "1" || text == "YES";
+}
+
+// Whether an extra value is a boolean object rather than a number or a text.
+bool vemraAnalyticsIsBooleanText(const std::string& text)
+{
+    return text == "true" || text == "false" || text == "YES" || text == "NO";
+}
+
+// Extras whose key names a player or device identity, a receipt or a credential never become
+// event properties: the events leave the device for a third party.
+bool vemraAnalyticsIsPrivateKey(const std::string& key)
+{
+    std::string lower;
+    for (char c : key) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* word : {"receipt", "transaction", "user id", "userid", "user_id", "device", "advertising",
+                             "idfa", "idfv", "uuid", "password", "token", "email"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -164,17 +173,18 @@ void VemraAnalytics::trackItemGain(const std::string& source, int kind, int id, 
     bool updateTotal = true;
     if (extraParams) {
         auto flag = extraParams->find("updateTotal");
-        if (flag != extraParams->end()) {
+        if (flag != extraParams->end() && vemraAnalyticsIsBooleanText(flag->second)) {
             updateTotal = vemraAnalyticsFlagValue(flag->second);
             extraParams->erase(flag);
         }
     }
     AnalyticsParams params = {{"Source", source}, {"Amount", std::to_string(amount)}};
     if (extraParams)
-        for (const auto& entry : *extraParams) params.insert(entry);
+        for (const auto& entry : *extraParams)
+            if (!vemraAnalyticsIsPrivateKey(entry.first)) params.insert(entry);
     if (kind == kKindImportantItem) {
-        if (const char* type = vemraAnalyticsTicketType(id)) params["Type"] = type;
-    } else if (kind == kKindVemra) {
+        if (const char* type = getGachaKindName(id)) params["Type"] = type;
+    } else if (kind == kKindVemra && (id == 0 || id == 1)) {
         params["Type"] = id == 1 ? "Free" : "Paid";
     }
     logEvent(item.name + " Obtained", params, 0);
@@ -192,7 +202,7 @@ void VemraAnalytics::trackSpend(const std::string& source, int kind, int id, int
     if (extraParams)
         for (const auto& entry : *extraParams) params.insert(entry);
     if (kind == kKindImportantItem)
-        if (const char* type = vemraAnalyticsTicketType(id)) params["Type"] = type;
+        if (const char* type = getGachaKindName(id)) params["Type"] = type;
     logEvent(item.name + " Used", params, 0);
     reportItemBalance(kind, id);
     if (kind == kKindVemra && eventsTracker) addTotalVemraSpent(amount);

@@ -1,5 +1,9 @@
 #include "Classes/util/GeometryUtils.h"
 
+#include "Classes/ui/NodeHelpers.h"
+#include "Classes/util/LayerUtils.h"
+#include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
+
 #include <cmath>
 
 void rotatePointAboutCentre(float* x, float* y, float cx, float cy, float degrees)
@@ -61,4 +65,58 @@ int scaleAmountByPercent(int amount, int percent, int cap)
 int percentOfAmount(int amount, float percent)
 {
     return static_cast<int>(static_cast<float>(amount) * percent / 100.0f);
+}
+
+engine::CCPoint bezierPoint(const engine::CCPoint& p0, const engine::CCPoint& p1, const engine::CCPoint& p2,
+                            const engine::CCPoint& p3, float t)
+{
+    const double u = 1.0 - t;
+    const double a = u * u * u;
+    const double b = 3.0 * t * u * u;
+    const double c = 3.0 * static_cast<double>(t) * t * u;
+    const double d = static_cast<double>(t) * t * t;
+    return engine::CCPoint(static_cast<float>(p0.x * a + b * p1.x + c * p2.x + p3.x * d),
+                           static_cast<float>(p0.y * a + b * p1.y + c * p2.y + p3.y * d));
+}
+
+engine::CCPoint circlePoint(const engine::CCPoint& centre, float time, float radius, float phase, float angularSpeed)
+{
+    const float angle = time * angularSpeed + phase;
+    return engine::CCPoint(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+}
+
+float pathLength(const std::vector<engine::CCPoint>& path)
+{
+    float length = 0.0f;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += pointDistance(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y);
+    return length;
+}
+
+float lastSegmentLength(const std::vector<engine::CCPoint>& path)
+{
+    if (path.size() < 2) return 0.0f;
+    const engine::CCPoint& a = path[path.size() - 2];
+    const engine::CCPoint& b = path.back();
+    return pointDistance(a.x, a.y, b.x, b.y);
+}
+
+engine::CCSize rowContentSize(unsigned int count)
+{
+    return engine::CCSize(20.0f + 95.0f * static_cast<float>(count), 20.0f);
+}
+
+bool isInVisibleArea(bool inputDisabled, const engine::CCPoint& touch)
+{
+    if (inputDisabled) return false;
+    const int usable = getUsableWinHeight();
+    float y = touch.y - static_cast<float>((getScreenHeight() - usable) / 2);
+    if (isSystemBarEnabled()) y -= 18.0f;
+    return touch.x >= 0.0f && touch.x < static_cast<float>(getScreenWidth()) && y >= 0.0f &&
+           y < static_cast<float>(usable);
+}
+
+void updateGaugeFill(engine::extension::CCScale9Sprite* fill, float fullWidth, float height, float percentage)
+{
+    if (fill) fill->setPreferredSize(engine::CCSize(fullWidth * percentage / 100.0f, height));
 }

@@ -1,5 +1,13 @@
 #pragma once
-// Screen geometry and percentage scaling of amounts. Stateless.
+// Screen geometry, curves, paths and percentage scaling of amounts. Stateless.
+
+#include "engine/CCGeometry.h"
+
+#include <vector>
+
+namespace engine::extension {
+class CCScale9Sprite;
+}
 
 // Turns (x, y) about (cx, cy) by the angle in degrees (counter-clockwise with y up).
 void rotatePointAboutCentre(float* x, float* y, float cx, float cy, float degrees);
@@ -21,3 +29,21 @@ float pingPongWrap(int* direction, float value, float base, float offset, float 
 int scaleAmountByPercent(int amount, int percent, int cap);
 // amount * percent / 100 truncated.
 int percentOfAmount(int amount, float percent);
+
+// The cubic Bezier curve through p0..p3 at t (powers in double precision).
+engine::CCPoint bezierPoint(const engine::CCPoint& p0, const engine::CCPoint& p1, const engine::CCPoint& p2,
+                            const engine::CCPoint& p3, float t);
+// centre + radius * (cos a, sin a) with a = time * angularSpeed + phase, in radians.
+engine::CCPoint circlePoint(const engine::CCPoint& centre, float time, float radius, float phase,
+                            float angularSpeed);
+// The summed distances between consecutive points; 0 for fewer than two.
+float pathLength(const std::vector<engine::CCPoint>& path);
+// The distance between the last two points; 0 for fewer than two.
+float lastSegmentLength(const std::vector<engine::CCPoint>& path);
+// A row of `count` cells: 20 + 95 per cell wide, 20 high.
+engine::CCSize rowContentSize(unsigned int count);
+// Whether a touch lies in the usable screen: never while input is disabled; the touch's y is
+// taken less half the screen's unused height (and 18 more under a shown system bar).
+bool isInVisibleArea(bool inputDisabled, const engine::CCPoint& touch);
+// The gauge's fill stretched to `percentage` of the full width, at the gauge's height.
+void updateGaugeFill(engine::extension::CCScale9Sprite* fill, float fullWidth, float height, float percentage);

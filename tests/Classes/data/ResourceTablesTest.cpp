@@ -1,4 +1,5 @@
 #include "Classes/data/DataResponseParts.h"
+#include "Classes/data/FileDownloadManager.h"
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceVersionMstLocalizeResponse.h"
@@ -8,6 +9,8 @@
 #include "Classes/net/ResponseTagTable.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "tests/Classes/data/DownloadFixture.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -33,6 +36,12 @@ protected:
         picojson::value body;
         EXPECT_EQ(picojson::parse(body, json), "") << json;
         return parseBodyTag(body.get<picojson::object>(), tag, false, false);
+    }
+    // A file in a folder below the writable directory, the folder made first.
+    void putIn(const std::string& folder, const std::string& name) const
+    {
+        std::filesystem::create_directories(writable(folder));
+        put(folder + name, "x");
     }
     static ResourceVersionMstBase* pending(engine::CCDictionary* dict, int id)
     {
@@ -283,6 +292,85 @@ TEST_F(ResourceTablesTest, NewVersionTableQueuesMissingLanguageFilesOnTheForegro
     EXPECT_EQ(queued->count(), 1u);
     ASSERT_NE(pending(queued, 1), nullptr);
     EXPECT_EQ(pending(queued, 1)->getVersion(), 3);  // the language file after the common one
+}
+
+TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentInBothFolders)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
+    ResourceLocale::setHDSource([] { return true; });
+    ResourceMst* pack = addResource(1, 10, "pack.cpk", "res");
+    ResourceMst* song = addResource(2, 400, "song.acb", "bgm");
+    addVersions(1, {{"fr", {0, 3}}, {"common_lang", {0, 15}}});
+    addVersions(2, {{"common_lang", {2, 9}}});
+    for (int v = 0; v <= 3; ++v) putIn("fr/hd/res/", ResourceMstBase::getVersionedFileName(pack, v));
+    for (int v = 3; v <= 15; ++v) putIn("common_lang/hd/res/", ResourceMstBase::getVersionedFileName(pack, v));
+    putIn("common_lang/bgm/ios/", "Ver1_song.acb");
+    putIn("common_lang/bgm/ios/", "Ver8_song.acb");
+
+    ResourceMstBase::deleteOldVersions(pack);
+    ResourceMstBase::deleteOldVersions(song);
+    ResourceMstBase::deleteOldVersions(nullptr);
+    EXPECT_TRUE(exists("fr/hd/res/Ver3_pack.cpk"));
+    for (const char* gone : {"fr/hd/res/Ver2_pack.cpk", "fr/hd/res/Ver1_pack.cpk", "fr/hd/res/pack.cpk"})
+        EXPECT_FALSE(exists(gone)) << gone;
+    for (int v = 3; v <= 15; ++v) {
+        const bool kept = v == 15 || v <= 4;
+        EXPECT_EQ(exists("common_lang/hd/res/Ver" + std::to_string(v) + "_pack.cpk"), kept) << v;
+    }
+    // Sound lives in "sd" whatever the display: its version there is 2.
+    EXPECT_FALSE(exists("common_lang/bgm/ios/Ver1_song.acb"));
+    EXPECT_TRUE(exists("common_lang/bgm/ios/Ver8_song.acb"));
+}
+
+TEST_F(ResourceTablesTest, OldVersionsOfNamesLeavingTheFolderAreNeverDeleted)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
+    ResourceMst* escaping = addResource(1, 10, "edge.cpk", "../outside");
+    ResourceMst* dotted = addResource(2, 10, "..", "res");
+    addVersions(1, {{"fr", {2, 0}}});
+    addVersions(2, {{"fr", {1, 0}}});
+    putIn("fr/outside/", "Ver1_edge.cpk");
+    putIn("fr/sd/res/", "..x");
+    ResourceMstBase::deleteOldVersions(escaping);
+    ResourceMstBase::deleteOldVersions(dotted);
+    EXPECT_TRUE(exists("fr/outside/Ver1_edge.cpk"));
+    EXPECT_TRUE(std::filesystem::exists(writable("fr/sd/res")));
+}
+
+TEST_F(ResourceTablesTest, CurrentVersionMissingAndOlderFilesQueuedByTheLanguageCheck)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("de"); });
+    ResourceMst* pack = addResource(1, 10, "pack.cpk", "res");
+    ResourceMst* none = addResource(2, 10, "none.cpk", "res");
+    addVersions(1, {{"de", {2, 0}}});
+    addVersions(2, {{"de", {0, 0}}});
+    putIn("de/sd/res/", "Ver1_pack.cpk");  // only an older version on disk
+    EXPECT_TRUE(ResourceMstBase::isCurrentVersionMissing(pack));
+    EXPECT_FALSE(ResourceMstBase::isCurrentVersionMissing(none));
+    EXPECT_FALSE(ResourceMstBase::isCurrentVersionMissing(nullptr));
+
+    setResourceRefreshGate([] { return true; });
+    refreshLocalizedResourceDownloads(false);
+    ASSERT_NE(pending(DownloadResourceList::shared()->getPending(), 1), nullptr);
+    EXPECT_EQ(pending(DownloadResourceList::shared()->getPending(), 2), nullptr);
+
+    putIn("de/sd/res/", "Ver2_pack.cpk");
+    EXPECT_FALSE(ResourceMstBase::isCurrentVersionMissing(pack));
+}
+
+TEST_F(ResourceTablesTest, SingleFilesAreQueuedOnlyWhenMissingAndNamedPlainly)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("en"); });
+    GameSettingValues::set("P_GS_NOTICE_STATIC", "https://notice.example/");
+    FileDownloadManager* manager = FileDownloadManager::create();
+    EXPECT_FALSE(queueFileIfMissing(nullptr, "board.png"));
+    for (const char* refused : {"", "..", "../board.png", "a/board.png", "a\\b.png"})
+        EXPECT_FALSE(queueFileIfMissing(manager, refused)) << refused;
+    EXPECT_TRUE(queueFileIfMissing(manager, "board.png"));
+    EXPECT_TRUE(manager->isQueued("https://notice.example/en/sd/static_banner/login/board.png",
+                                  writable("en/sd/static_banner/login/board.png")));
+    putIn("en/sd/static_banner/login/", "shown.png");
+    EXPECT_FALSE(queueFileIfMissing(manager, "shown.png"));
 }
 
 }  // namespace

@@ -118,6 +118,26 @@ TEST_F(AnalyticsTest, TypesAndLifetimeVemraProperties)
     EXPECT_EQ(sdk.userPropertyNumber("Total Vemra Spent"), 5);
 }
 
+TEST_F(AnalyticsTest, GainTypesOnlyForKnownIdsAndExtrasKeepNonBooleanFlagsButNoPrivateValues)
+{
+    analytics->loadItemTable(std::string(kItemTable) + "50^2^1^1^0^Vemra\n23^80^1^1^0^Summon Ticket\n");
+    analytics->trackItemGain("Gifts", 50, 2, 4, nullptr);
+    analytics->trackItemGain("Trophy", 23, 80, 1, nullptr);
+    AnalyticsParams extras = {
+        {"updateTotal", "later"}, {"Dungeon", "7"}, {"Receipt", "r-1"}, {"User ID", "42"}, {"device_token", "t"}};
+    analytics->trackItemGain("Find", 30, 0, 5, &extras);
+    const std::vector<RecordedEvent> events = recordedEvents();
+    ASSERT_EQ(names(), (std::vector<std::string>{"0:Vemra Obtained", "0:Summon Ticket Obtained", "0:Gil Obtained",
+                                                 "0:Remaining Gil"}));
+    EXPECT_EQ(events[0].params.count("Type"), 0u);
+    EXPECT_EQ(events[1].params.count("Type"), 0u);
+    EXPECT_EQ(events[2].params, (AnalyticsParams{{"Source", "Find"}, {"Amount", "5"}, {"updateTotal", "later"},
+                                                 {"Dungeon", "7"}}));
+    EXPECT_EQ(extras.count("updateTotal"), 1u);
+    // An id other than the paid one counts as free.
+    EXPECT_EQ(platform::AnalyticsEventsSdk::shared().userPropertyNumber("Life Time Free Vemra"), 4);
+}
+
 TEST_F(AnalyticsTest, QueuedGainsMergeAndVemraBalanceIsReportedOncePerBatch)
 {
     holdings[{50, 0}] = 10;
@@ -150,6 +170,16 @@ TEST_F(AnalyticsTest, SettledBalancesSendOnlyTheChange)
     clearRecordedEvents();
     analytics->settleItemBalances();
     EXPECT_TRUE(recordedEvents().empty());
+
+    // One reward snapshotted under two sources is reported under each.
+    analytics->queueItemBalance("Beast Fusion", 23, 50, nullptr);
+    analytics->queueItemBalance("Trophy", 23, 50, nullptr);
+    holdings[{23, 50}] = 5;
+    analytics->settleItemBalances();
+    ASSERT_EQ(names(), (std::vector<std::string>{"0:Summon Ticket Obtained", "0:Summon Ticket Obtained"}));
+    EXPECT_EQ(recordedEvents()[0].params.at("Source"), "Beast Fusion");
+    EXPECT_EQ(recordedEvents()[1].params.at("Source"), "Trophy");
+    EXPECT_EQ(recordedEvents()[1].params.at("Amount"), "3");
 }
 
 TEST_F(AnalyticsTest, IapLogStopsAfterCancelAndShowsReceiptTailsOnly)

@@ -1,5 +1,6 @@
 #include "Classes/util/ClockUtils.h"
 #include "Classes/util/GeometryUtils.h"
+#include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
 #include "platform/clock/DeviceClock.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,38 @@ TEST(GeometryUtilsTest, PingPongWrapCodes)
     }
     int code = 0;
     EXPECT_FLOAT_EQ(pingPongWrap(&code, 7, 2, 100, 10), 105.0f);
+}
+
+TEST(GeometryUtilsTest, CurvesPathsRowsAndGaugeFill)
+{
+    const engine::CCPoint p0(1, 2), p1(5, 9), p2(-3, 4), p3(7, -6);
+    EXPECT_TRUE(bezierPoint(p0, p1, p2, p3, 0.0f).equals(p0));
+    EXPECT_TRUE(bezierPoint(p0, p1, p2, p3, 1.0f).equals(p3));
+    const engine::CCPoint mid = bezierPoint(p0, p1, p2, p3, 0.5f);
+    EXPECT_FLOAT_EQ(mid.x, (1 + 15 - 9 + 7) / 8.0f);
+    EXPECT_FLOAT_EQ(mid.y, (2 + 27 + 12 - 6) / 8.0f);
+    const engine::CCPoint onCircle = circlePoint(engine::CCPoint(3, 4), 0.0f, 10.0f, 0.0f, 2.0f);
+    EXPECT_FLOAT_EQ(onCircle.x, 13.0f);
+    EXPECT_FLOAT_EQ(onCircle.y, 4.0f);
+    const engine::CCPoint quarter = circlePoint(engine::CCPoint(0, 0), 1.0f, 2.0f, 0.0f, 1.5707964f);
+    EXPECT_NEAR(quarter.x, 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(quarter.y, 2.0f);
+
+    const std::vector<engine::CCPoint> path = {{0, 0}, {3, 4}, {3, 10}};
+    EXPECT_FLOAT_EQ(pathLength(path), 11.0f);
+    EXPECT_FLOAT_EQ(lastSegmentLength(path), 6.0f);
+    EXPECT_EQ(pathLength({{5, 5}}), 0.0f);
+    EXPECT_EQ(lastSegmentLength({}), 0.0f);
+    EXPECT_FLOAT_EQ(rowContentSize(0).width, 20.0f);
+    EXPECT_FLOAT_EQ(rowContentSize(3).width, 305.0f);
+    EXPECT_FLOAT_EQ(rowContentSize(3).height, 20.0f);
+    EXPECT_FALSE(isInVisibleArea(true, engine::CCPoint(1, 1)));
+
+    engine::extension::CCScale9Sprite* fill = engine::extension::CCScale9Sprite::create();
+    updateGaugeFill(fill, 200.0f, 12.0f, 35.0f);
+    EXPECT_FLOAT_EQ(fill->getPreferredSize().width, 70.0f);
+    EXPECT_FLOAT_EQ(fill->getPreferredSize().height, 12.0f);
+    updateGaugeFill(nullptr, 200.0f, 12.0f, 35.0f);
 }
 
 TEST(GeometryUtilsTest, AmountsScaledByPercent)
