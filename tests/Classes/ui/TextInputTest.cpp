@@ -1,13 +1,19 @@
 // Input fields: the character-class filter byte for byte, the field's text bookkeeping through
-// the edit-box callbacks, and the touch routing that opens a field.
+// the edit-box callbacks, the touch routing that opens a field, and the input screen base's
+// keyboard cover.
 
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/ui/EditBoxCommon.h"
+#include "Classes/ui/EditBoxGameScene.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerScroll.h"
 #include "Classes/ui/RotateMenuList.h"
 #include "Classes/ui/TextInputFilter.h"
 #include "Classes/ui/TouchObject.h"
 #include "engine/CCArray.h"
 #include "engine/label_nodes/CCLabelTTF.h"
+#include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
+#include "tests/Classes/ui/LayerTestSupport.h"
 #include "tests/extensions/edit_box/EditBoxTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +295,65 @@ TEST_F(EditBoxFieldTest, ATapOpensOnlyTheFieldPressedAndReleasedOn)
     EXPECT_EQ(fields.getEditingIndex(), hidden);
     fields.openPendingEditBox();
     EXPECT_TRUE(field(fields.getField(hidden)->getEditBox())->isFirstResponder());
+}
+
+class ProbeInputScene : public EditBoxGameScene {
+public:
+    void initialize() override {}
+    void updateEvent() override { openPendingEditBox(); }
+    std::string getSceneName() const override { return "ProbeInputScene"; }
+};
+
+class EditBoxGameSceneTest : public layertest::LayerScreenTest {};
+
+TEST_F(EditBoxGameSceneTest, ATapOpensTheFieldAndTheKeyboardCoversTheScreenUntilReturn)
+{
+    auto* scene = new ProbeInputScene();
+    runScene(scene);
+    frames(8); // the scene settles before it takes touches
+    EditBoxParams params;
+    params.layerIndex = 10;
+    params.coverLayer = 12;
+    params.touchId = 500;
+    params.maxLength = 4;
+    params.text = "abc";
+    auto* box = engine::extension::CCEditBox::create(engine::CCSize(200, 60),
+                                                     engine::extension::CCScale9Sprite::create());
+    GameLayer::shared()->getLayer(10)->addChild(box);
+    TouchObject* area = createTouchObject(10, 500, 100, 100, 200, 60);
+    auto* live = engine::CCLabelTTF::create("", "", 20);
+    GameLayer::shared()->getLayer(10)->addChild(live);
+    const int index = scene->addField(EditBoxWrapper::create(params, box, area, nullptr, live));
+
+    layertest::LooseTouch touch;
+    EXPECT_FALSE(scene->onTouchBeganEditBox(touch.at(20, 20)));
+    EXPECT_TRUE(scene->onTouchBeganEditBox(touch.at(150, 120)));
+    EXPECT_TRUE(scene->onTouchEndedEditBox(touch.at(160, 130)));
+    EXPECT_EQ(scene->getEditingIndex(), index);
+    EXPECT_TRUE(InterfaceLayer::shared()->isBlocked());
+    scene->updateEvent();
+    EXPECT_EQ(scene->getState(), 2);
+
+    auto covers = [] {
+        int n = 0;
+        engine::CCArray* children = GameLayer::shared()->getLayer(12)->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            n += GameLayer::shared()->isFillRect(static_cast<engine::CCNode*>(children->objectAtIndex(i)));
+        return n;
+    };
+    const int before = covers();
+    box->getDelegate()->editBoxEditingDidBegin(box);
+    EXPECT_EQ(covers(), before + 1);
+    EXPECT_STREQ(live->getString(), "abc");
+    box->setText("abcdef");
+    box->getDelegate()->editBoxTextChanged(box, "abcdef");
+    EXPECT_STREQ(live->getString(), "abcd");
+
+    box->getDelegate()->editBoxReturn(box);
+    EXPECT_EQ(covers(), 0);
+    EXPECT_FALSE(InterfaceLayer::shared()->isBlocked());
+    EXPECT_EQ(scene->getState(), 0);
+    EXPECT_EQ(scene->getField(index)->getText(), "abcdef"); // the native text is committed as it stands
 }
 
 } // namespace
