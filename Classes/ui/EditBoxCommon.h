@@ -25,6 +25,10 @@ public:
     virtual void onEditBoxBegin(int index) { (void)index; }
     virtual void onEditBoxEnd(int index, const std::string& text) { (void)index, (void)text; }
 
+    // Builds a field from the screen's settings: the hidden native box far off-screen in
+    // `layerIndex`, a touch area (touchId not 0), a display label (displayLayer not 0) and the
+    // hidden live label. Answers its index.
+    int addEditBox(const EditBoxParams& params);
     // Appends the field (retained), makes this its box's delegate and answers its index.
     int addField(EditBoxWrapper* field);
     // Asks for the field to open at the next frame: ignored for a negative index or while a

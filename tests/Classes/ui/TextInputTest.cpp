@@ -6,7 +6,7 @@
 #include "Classes/ui/EditBoxCommon.h"
 #include "Classes/ui/EditBoxGameScene.h"
 #include "Classes/ui/GameLayer.h"
-#include "Classes/ui/LayerScroll.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/RotateMenuList.h"
 #include "Classes/ui/TextInputFilter.h"
 #include "Classes/ui/TouchObject.h"
@@ -354,6 +354,43 @@ TEST_F(EditBoxGameSceneTest, ATapOpensTheFieldAndTheKeyboardCoversTheScreenUntil
     EXPECT_FALSE(InterfaceLayer::shared()->isBlocked());
     EXPECT_EQ(scene->getState(), 0);
     EXPECT_EQ(scene->getField(index)->getText(), "abcdef"); // the native text is committed as it stands
+}
+
+TEST_F(EditBoxGameSceneTest, AddEditBoxHidesTheNativeBoxAndShowsTheCleanedText)
+{
+    auto* scene = new ProbeInputScene();
+    runScene(scene);
+    frames(8);
+    EditBoxParams params;
+    params.displayLayer = 3;
+    params.layerIndex = 5;
+    params.x = 10;
+    params.y = 20;
+    params.width = 200;
+    params.height = 30;
+    params.zOrder = 1;
+    params.maxLength = 200;
+    params.nativeLimit128 = true;
+    params.text = "host\xEF\xB8\x8F";
+    params.fontSize = 16;
+    params.alignment = 5;
+    const int index = scene->addEditBox(params);
+    ASSERT_EQ(index, 0);
+    EditBoxWrapper* field = scene->getField(index);
+    engine::extension::CCEditBox* box = field->getEditBox();
+    EXPECT_EQ(box->getParent(), GameLayer::shared()->getLayer(5));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(box->getMaxLength(), 128);
+    EXPECT_EQ(box->getDelegate(), static_cast<engine::extension::CCEditBoxDelegate*>(scene));
+    EXPECT_EQ(field->getTouchArea(), nullptr); // touch id 0: opened only through requestOpen
+    EXPECT_EQ(field->getDisplayLabel()->getParent(), GameLayer::shared()->getLayer(3));
+    EXPECT_STREQ(field->getDisplayLabel()->getString(), "host?");
+    EXPECT_EQ(field->getEditLabel()->getZOrder(), 2);
+    EXPECT_FALSE(field->getEditLabel()->isVisible());
+    EXPECT_EQ(field->getText(), "host?");
+    scene->requestOpen(index);
+    scene->updateEvent();
+    EXPECT_EQ(scene->getState(), 2);
 }
 
 } // namespace
