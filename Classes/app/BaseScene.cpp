@@ -14,6 +14,7 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/LogSink.h"
+#include "Classes/util/debug/DebugTool.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -50,6 +51,8 @@ BaseScene::~BaseScene()
 {
     if (!m_popPending)
         engine::CCTextureCache::sharedTextureCache()->removeUnusedTextures();
+    if (!m_popPending)
+        DebugTool::purgeCachesIfRequested();
     if (m_nextScene)
         m_nextScene->release();
     m_pausedNodes->release();

@@ -20,6 +20,8 @@ public:
     virtual bool isLargeScreen() const { return m_largeScreen; }
     virtual void setLargeScreen(bool large) { m_largeScreen = large; }
     bool isHD() const { return m_hd; }
+    // The debug server screen switches HD for the next start.
+    void setHD(bool hd) { m_hd = hd; }
 
 private:
     DisplayResolutionManager();

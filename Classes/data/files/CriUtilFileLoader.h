@@ -17,6 +17,8 @@ public:
     static CriUtilFileLoader* shared();
     // Deletes the shared loader, unbinding everything; the next `shared` binds anew.
     static void destroyShared();
+    // The teardown under the name the other shared readers and managers use.
+    static void destroyInstance() { destroyShared(); }
     // Whether the shared loader exists now.
     static bool hasShared();
 
