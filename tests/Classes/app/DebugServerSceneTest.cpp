@@ -3,6 +3,7 @@
 
 #ifndef NDEBUG
 
+#include "Classes/ui/NoticeScene.h"
 #include "Classes/app/DebugServerScene.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/net/UrlSettings.h"
@@ -75,7 +76,7 @@ TEST_F(DebugServerSceneTest, ANewScreenSizeAsksForARestartAndTheNoticeEndsThePro
     EXPECT_EQ(scene->getInfoLine(0), "Screen Size: 1024x640");
     scene->onButton(DebugServerScene::kButtonOk);
     EXPECT_TRUE(logged("notice 1 Screen resolution has changed. Please restart the app."));
-    EXPECT_EQ(scene->getNextScene(), nullptr);
+    EXPECT_NE(dynamic_cast<NoticeScene*>(scene->getNextScene()), nullptr) << "only the notice opens";
     EXPECT_TRUE(exits.empty());
     scene->onNoticeClosed(2);
     EXPECT_TRUE(exits.empty());
@@ -91,7 +92,7 @@ TEST_F(DebugServerSceneTest, AnEmptyAddressIsRefused)
     EXPECT_EQ(scene->getUrl(), "");
     scene->onButton(DebugServerScene::kButtonOk);
     EXPECT_TRUE(logged("Please input an url!"));
-    EXPECT_EQ(scene->getNextScene(), nullptr);
+    EXPECT_NE(dynamic_cast<NoticeScene*>(scene->getNextScene()), nullptr) << "only the notice opens";
 }
 
 TEST_F(DebugServerSceneTest, DevEnvCyclesTheHostsFromTheSecond)
