@@ -8,6 +8,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/TouchObject.h"
 
+#include "Classes/util/RetainedSlot.h"
 #include "engine/CCDirector.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
@@ -56,13 +57,7 @@ Slider::~Slider()
 
 void Slider::setPart(CCNode*& slot, CCNode* node)
 {
-    if (slot == node)
-        return;
-    if (node)
-        node->retain();
-    if (slot)
-        slot->release();
-    slot = node;
+    replaceRetained(slot, node);
 }
 
 void Slider::setTouchArea(TouchObject* area)

@@ -6,6 +6,7 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/TouchObject.h"
 
+#include "Classes/util/RetainedSlot.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
@@ -82,13 +83,7 @@ SpriteButton::~SpriteButton()
 
 void SpriteButton::setImage(CCNode*& slot, CCNode* node)
 {
-    if (slot == node)
-        return;
-    if (node)
-        node->retain();
-    if (slot)
-        slot->release();
-    slot = node;
+    replaceRetained(slot, node);
 }
 
 void SpriteButton::setNormalImage(CCNode* node)

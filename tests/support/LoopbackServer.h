@@ -3,6 +3,8 @@
 // An HTTP or HTTPS server on 127.0.0.1 with a port chosen by the system, run on its own thread
 // for one test and stopped with it. Tests add their handlers through server() before start().
 
+#include "tests/support/UnusedPort.h"
+
 #include <httplib.h>
 
 #include <arpa/inet.h>
@@ -70,22 +72,6 @@ private:
     std::thread m_thread;
 };
 
-/// A loopback port on which nothing listens (bound once by the system, then closed).
-inline int unusedLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    int port = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return port;
-}
 
 /// Polls `done` until it holds or `seconds` have passed (for work on other threads and
 /// sockets, which no frame step can hurry). Answers whether it held.

@@ -2,6 +2,7 @@
 // screen, the layer fade-in, the three kinds of change with their fades, delays and black cover,
 // the input gate, a thrown text, and the scene factory.
 
+#include "tests/support/UnusedPort.h"
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/app/ConnectScene.h"
@@ -114,21 +115,6 @@ public:
 };
 
 // A loopback port that was free a moment ago: nothing answers there.
-int freeLoopbackPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return port;
-}
 
 // A request that only needs to leave: the server it goes to is not there.
 class UnansweredRequest : public RequestData {
@@ -419,7 +405,7 @@ TEST_F(SceneBaseTest, LoadingSceneCoversTheEntryAndPopsAfterTheQueueDrained)
 TEST_F(SceneBaseTest, FailedRequestKeepsTheConnectSceneShowingTheErrorEverySecond)
 {
     AskingScene* scene = new AskingScene();
-    scene->port = freeLoopbackPort();
+    scene->port = testsupport::unusedLoopbackPort();
     ASSERT_GT(scene->port, 0);
     CCDirector::sharedDirector()->runWithScene(scene);
     CCDirector::sharedDirector()->drawScene();
@@ -690,7 +676,7 @@ TEST_F(SceneBaseTest, RetryOfTheCurrentConnectionSkipsOnlyTheOldSystemWithoutNet
     HttpConnector* connector = HttpConnector::shared();
     connector->retryCurrent();
     EXPECT_EQ(connector->getRetryCount(), 0) << "no current connection";
-    connector->enqueue("http://127.0.0.1:" + std::to_string(freeLoopbackPort()), "/quiet.php",
+    connector->enqueue("http://127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()), "/quiet.php",
                        new UnansweredRequest(), nullptr);
     ::platform::Reachability& reachability = ::platform::Reachability::shared();
     struct Case {

@@ -2,6 +2,7 @@
 // flag, the queued requests sent one at a time before the change, the notice answers, and the
 // edge animations it keeps.
 
+#include "tests/support/UnusedPort.h"
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
 #include "Classes/app/ConnectScene.h"
@@ -40,21 +41,6 @@ public:
     void advance(float) override {}
 };
 
-int stepTestFreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        ::close(fd);
-    return port;
-}
 
 class StepSceneTest : public ChromeSceneTest {
 protected:
@@ -110,7 +96,7 @@ TEST_F(StepSceneTest, ImmediateFlagCoversAtOnceAndTheChangeKeepsTheEdgeAnimation
 TEST_F(StepSceneTest, QueuedRequestsAreSentOneByOneBeforeTheChange)
 {
     UrlSettings::setScheme("http");
-    UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(stepTestFreePort()));
+    UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()));
     ConnectRequestList* queue = ConnectRequestList::shared();
     queue->addRequest(new QueuedRequest("First"), false);
     queue->addRequest(new QueuedRequest("Second"), false);
