@@ -175,9 +175,11 @@ void GameScene::startCoverIn()
 {
     m_fadeInEnabled = false;
     m_fadeInRunning = false;
+    // Whatever a leaving scene left on the cover layer goes; the system bar stays uncovered.
+    GameLayer::shared()->clearLayer(kGameSceneCoverLayer, true);
     removeCover(m_coverInNode);
     engine::CCLayerColor* cover = engine::CCLayerColor::create(
-        engine::ccc4(0, 0, 0, 255), static_cast<float>(getScreenWidth()), static_cast<float>(getScreenHeight()));
+        engine::ccc4(0, 0, 0, 255), static_cast<float>(getScreenWidth()), static_cast<float>(getUsableWinHeight()));
     cover->retain();
     m_coverInNode = cover;
     GameLayer::shared()->addChildToLayer(kGameSceneCoverLayer, 0, cover);

@@ -6,6 +6,7 @@
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/requests/InitializeRequest.h"
+#include "Classes/ui/PopupScene.h"
 #include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"
@@ -57,4 +58,12 @@ int pollArchiveInstalls()
     if (pool->isFailed())
         return 2;
     return pool->isPrimaryFinished() && pool->isSecondaryFinished() ? 1 : 0;
+}
+
+void closeAndPop(PopupScene* popup)
+{
+    if (!popup)
+        return;
+    popup->setFlag(false);
+    popup->popScene(false, true);
 }

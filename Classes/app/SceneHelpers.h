@@ -7,6 +7,7 @@
 #include <string>
 
 class GameScene;
+class PopupScene;
 
 // Unbinds every archive the shared packed-archive loader bound; nothing when no loader exists.
 void unbindAllArchives();
@@ -23,3 +24,5 @@ void sendInitializeRequest(GameScene* scene);
 // The shared install pool's state: 2 when it failed, 1 when every queued install finished,
 // else 0.
 int pollArchiveInstalls();
+// Clears the popup's state flag and pops it after the 0.08 s pop delay, without fade.
+void closeAndPop(PopupScene* popup);

@@ -51,6 +51,7 @@
 #include "tests/support/ContentServerFixture.h"
 #include "tests/support/TempDir.h"
 #include "Classes/ui/NoticeScene.h"
+#include "Classes/ui/PopupScene.h"
 
 #include "engine/CCArray.h"
 #include "engine/actions/CCActionInterval.h"
@@ -261,6 +262,43 @@ TEST_F(SceneBaseTest, CoverFadeInStartsUnderABlackCoverWithoutLayerFade)
     EXPECT_GT(static_cast<CCLayerColor*>(scene->getCoverInNode())->getOpacity(), 200);
     framesUntil([] { return false; }, 14);
     EXPECT_EQ(static_cast<CCLayerColor*>(scene->getCoverInNode())->getOpacity(), 0);
+}
+
+TEST_F(SceneBaseTest, CoverFadeInClearsTheCoverLayerAndLeavesTheSystemBarUncovered)
+{
+    const float winHeight = CCDirector::sharedDirector()->getWinSize().height;
+    for (int screenKind : {-1, 3}) {
+        SCOPED_TRACE(screenKind);
+        UserState::shared()->setScreenKind(screenKind);
+        GameSprite* stale = opaqueNode(75);
+        stale->retain();
+        ProbeScene* scene = ProbeScene::make("Covered");
+        scene->setCoverFadeIn(true);
+        start(scene);
+        EXPECT_EQ(stale->getParent(), nullptr) << "a leftover on the cover layer is gone";
+        stale->release();
+        ASSERT_NE(scene->getCoverInNode(), nullptr);
+        EXPECT_TRUE(GameLayer::shared()->containsNode(75, scene->getCoverInNode()));
+        const float expected = screenKind == 3 ? winHeight - 36.0f : winHeight;
+        EXPECT_EQ(scene->getCoverInNode()->getContentSize().height, expected);
+        EXPECT_EQ(scene->getCoverInNode()->getPosition().y, 0.0f);
+    }
+}
+
+TEST_F(SceneBaseTest, CloseAndPopClearsThePopupFlagAndPopsAfterThePopDelay)
+{
+    ProbeScene* below = start(ProbeScene::make("Below"));
+    PopupScene* popup = new PopupScene();
+    below->pushScene(popup, false);
+    ASSERT_GT(framesUntil([popup] { return running() == popup; }), 0);
+    popup->setFlag(true);
+    closeAndPop(popup);
+    EXPECT_FALSE(popup->getFlag());
+    EXPECT_EQ(running(), popup) << "the pop waits for its delay";
+    const int popFrames = framesUntil([below] { return running() == below; });
+    EXPECT_GE(popFrames, 5);
+    EXPECT_LE(popFrames, 7);
+    closeAndPop(nullptr);
 }
 
 TEST_F(SceneBaseTest, ChangeWithoutFadeHappensNextFrameAndTheNextSceneDoesNotFadeIn)
