@@ -1,5 +1,6 @@
 #include "tests/Classes/net/AnalyticsRecorder.h"
 #include "tests/Classes/net/PlayerStateFixture.h"
+#include "tests/Classes/net/RecordingRateAppScene.h"
 
 #include "Classes/data/MstRuleOperations.h"
 #include "Classes/item/ItemBuyRequest.h"
@@ -127,21 +128,11 @@ TEST_F(RateAppTest, ReviewPageNeedsAnOpenableAddress)
     EXPECT_TRUE(platform::UrlOpener::shared().opened().empty());
 }
 
-class ScriptedRateAppScene : public RateAppScene {
-public:
-    int sent = 0;
-    int closed = 0;
-
-protected:
-    void sendRewardRequest() override { ++sent; }
-    void closeScene() override { ++closed; }
-};
-
 TEST_F(RateAppTest, SceneFlowClaimsOnceAndDecidesOnTheAnswer)
 {
     UserInfo::shared()->setRateAppPending(true);
     for (int i = 0; i < 5; ++i) manager->countFinishedMission();
-    ScriptedRateAppScene* scene = new ScriptedRateAppScene();
+    RecordingRateAppScene* scene = new RecordingRateAppScene();
     EXPECT_FALSE(UserInfo::shared()->getRateAppPending());
 
     // Reward granted: the review page waits for the home screen.
