@@ -9,6 +9,7 @@
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/UserState.h"
 #include "Classes/util/debug/UserDebugInfo.h"
+#include "engine/label_nodes/CCLabelTTF.h"
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include <gtest/gtest.h>

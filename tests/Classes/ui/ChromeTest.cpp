@@ -18,6 +18,7 @@
 #include "platform/clock/DeviceClock.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 using chrometest::ChromeSceneTest;
 using chrometest::OpenerScene;

@@ -5,6 +5,7 @@
 
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ProgressTimer.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/Slider.h"
 #include "Classes/ui/TouchObject.h"
 

@@ -10,6 +10,7 @@
 #include "engine/CCImage.h"
 #include "engine/CCString.h"
 #include "engine/platform/PlatformPlist.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/textures/CCTextureCache.h"
 #include "tests/support/GLTestSupport.h"
 #include "tests/support/PixelProjection.h"
