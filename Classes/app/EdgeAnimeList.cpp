@@ -9,6 +9,74 @@ namespace {
 EdgeAnimeList* g_edgeAnimeList = nullptr;
 }
 
+EdgeAnime::EdgeAnime() : m_partSprites(new engine::CCArray()) {}
+
+EdgeAnime::~EdgeAnime()
+{
+    m_partSprites->release();
+    if (m_parentNode)
+        m_parentNode->release();
+}
+
+void EdgeAnime::setParentNode(engine::CCNode* parent)
+{
+    if (parent == m_parentNode)
+        return;
+    if (parent)
+        parent->retain();
+    if (m_parentNode)
+        m_parentNode->release();
+    m_parentNode = parent;
+}
+
+void EdgeAnime::addPartSprite(engine::CCNode* sprite)
+{
+    if (!sprite || m_partSprites->containsObject(sprite))
+        return;
+    m_partSprites->addObject(sprite);
+    if (m_parentNode && sprite->getParent() != m_parentNode) {
+        sprite->removeFromParentAndCleanup(false);
+        m_parentNode->addChild(sprite, m_layerZOrder);
+    }
+}
+
+unsigned int EdgeAnime::getPartSpriteCount() const
+{
+    return m_partSprites->count();
+}
+
+void EdgeAnime::setLayerZOrder(int z)
+{
+    if (z == m_layerZOrder)
+        return;
+    m_layerZOrder = z;
+    m_needsReattach = true;
+}
+
+void EdgeAnime::reattachSprites()
+{
+    if (!m_needsReattach || !m_parentNode)
+        return;
+    m_needsReattach = false;
+    for (unsigned int i = 0; i < m_partSprites->count(); ++i) {
+        engine::CCNode* sprite = static_cast<engine::CCNode*>(m_partSprites->objectAtIndex(i));
+        // Taken off without cleanup: the part keeps its running actions across the move.
+        sprite->removeFromParentAndCleanup(false);
+        m_parentNode->addChild(sprite, m_layerZOrder);
+    }
+}
+
+void EdgeAnime::detachSprites()
+{
+    if (!m_parentNode || !m_parentNode->isVisible())
+        return;
+    for (unsigned int i = 0; i < m_partSprites->count(); ++i) {
+        engine::CCNode* sprite = static_cast<engine::CCNode*>(m_partSprites->objectAtIndex(i));
+        if (sprite->getParent() == m_parentNode)
+            m_parentNode->removeChild(sprite, true);
+    }
+}
+
 EdgeAnimeList* EdgeAnimeList::shared()
 {
     if (!g_edgeAnimeList)
@@ -60,6 +128,7 @@ void EdgeAnimeList::update(float dt)
         running.push_back(anime);
     }
     for (EdgeAnime* anime : running) {
+        anime->reattachSprites();
         anime->advance(dt);
         anime->release();
     }
