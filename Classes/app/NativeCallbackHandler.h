@@ -21,7 +21,7 @@ public:
 private:
     NativeCallbackHandler() = default;
 
-    bool m_reserved = false;
+    [[maybe_unused]] bool m_reserved = false;
     bool m_backRequested = false;
 };
 

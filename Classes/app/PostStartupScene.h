@@ -27,7 +27,7 @@ public:
     void enterGame();
 
 private:
-    engine::CCObject* m_reference = nullptr;
-    int m_value1 = 0;
-    int m_value2 = 0;
+    [[maybe_unused]] engine::CCObject* m_reference = nullptr;
+    [[maybe_unused]] int m_value1 = 0;
+    [[maybe_unused]] int m_value2 = 0;
 };

@@ -36,7 +36,7 @@ public:
     // Stores the result, tells it to the listener (which is then forgotten) and pops without
     // delay.
     void closeWithResult(int result);
-    int getButtonIdBase() const { return m_buttonIdBase; }
+    int getButtonIdBase() const override { return m_buttonIdBase; }
     void setButtonIdBase(int base) { m_buttonIdBase = base; }
 
 private:

@@ -47,12 +47,12 @@ private:
     RotateMenuList();
 
     engine::CCArray* m_items = nullptr;
-    engine::CCObject* m_heldA = nullptr;
-    engine::CCObject* m_heldB = nullptr;
+    [[maybe_unused]] engine::CCObject* m_heldA = nullptr;
+    [[maybe_unused]] engine::CCObject* m_heldB = nullptr;
     float m_areaX = 0.0f;
     float m_areaY = 0.0f;
-    int m_stateA = 0;
-    int m_stateB = 0;
+    [[maybe_unused]] int m_stateA = 0;
+    [[maybe_unused]] int m_stateB = 0;
     int m_selectedIndex = 0;
     bool m_vertical = false;
     bool m_secondFlag = false;
