@@ -183,10 +183,9 @@ int FileDownloadManager::onDownloadFailed(const FileDownloadInfo& key, int code,
     FileDownloader* downloader = findRunning(key);
     if (!downloader)
         return 0;
-    // The partial file goes before a retry can write a new one.
-    std::error_code ec;
-    if (std::filesystem::exists(key.localPath, ec) && !std::filesystem::is_directory(key.localPath, ec))
-        std::filesystem::remove(key.localPath, ec);
+    // Nothing partial is left at the destination: a transfer writes beside it and renames only
+    // when complete, and a rejected file is removed by its downloader. What sits there now is the
+    // copy an overwriting refresh meant to replace, and a failed refresh must not lose it.
     if (downloader->getRetryCount() >= m_retryLimit || downloader->retry() != 0)
         failDownload(downloader, code);
     return callbackAnswer();

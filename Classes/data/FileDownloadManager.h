@@ -31,7 +31,7 @@ public:
     // or the size of the current batch with the report-remaining switch on.
     int onDownloadSucceeded(const FileDownloadInfo& key) override;
     // While running: retries the downloader of the key, or gives it up with the code once its
-    // retries are spent; the partial file is deleted in both cases. Answers as above.
+    // retries are spent. A file already at the destination is kept. Answers as above.
     int onDownloadFailed(const FileDownloadInfo& key, int code, const std::string& message) override;
     virtual int getRetryLimit() const { return m_retryLimit; }
     virtual void setRetryLimit(int limit) { m_retryLimit = limit; }

@@ -172,6 +172,27 @@ TEST_F(FileDownloadManagerTest, TruncatedRejectedAndTimedOutFilesFailWithTheirCo
     EXPECT_EQ(files, 0u);
 }
 
+TEST_F(FileDownloadManagerTest, FailedRefreshKeepsTheCopyAlreadyThere)
+{
+    content.put("banner/Ver2_moss.png", "fresh");
+    server::ContentFault notFound{server::ContentFault::Kind::NotFound};
+    content.server().queueFault(notFound);
+    manager->setRetryLimit(0);
+    const std::string path = getWritableFilePath("moss.png");
+    { std::ofstream(path) << "stale but good"; }
+    ASSERT_TRUE(manager->addDownload(content.url("banner/Ver2_moss.png"), path));
+    ASSERT_TRUE(manager->startDownloads(60));
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(manager->failedCodesAtEnd, std::vector<int>{404});
+    EXPECT_EQ(testsupport::readWholeFile(path), "stale but good");
+
+    // The next refresh that succeeds replaces it.
+    ASSERT_TRUE(manager->addDownload(content.url("banner/Ver2_moss.png"), path));
+    ASSERT_TRUE(manager->startDownloads(60));
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(testsupport::readWholeFile(path), "fresh");
+}
+
 TEST_F(FileDownloadManagerTest, QueueingRules)
 {
     const std::string url = content.url("banner/Ver1_ossel.png");
