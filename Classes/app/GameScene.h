@@ -530,6 +530,16 @@ public:
 protected:
     // The download overlay of the entry stages: a DownloadScene without owner.
     BaseScene* createDownloadScene() override;
+
+    // ---- Start afresh on entry ----
+public:
+    // Set on a screen built to be returned to from a popup that leaves the running flow (the
+    // title screen reads it when it enters).
+    virtual void setResetOnEnter(bool on) { m_resetOnEnter = on; }
+    bool isResetOnEnter() const { return m_resetOnEnter; }
+
+private:
+    bool m_resetOnEnter = false;
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes

@@ -53,6 +53,11 @@ public:
     void setFlickEnabled(bool on) { m_flickEnabled = on; }
     void setDragEndEnabled(bool on) { m_dragEndEnabled = on; }
     void setLongPressDragEnabled(bool on) { m_longPressDragEnabled = on; }
+    // Touches on the layers' registered touch objects reach the scene as drags only while this
+    // switch is on: a window that sets itself up over a screen clears it, and turns it back on
+    // when it closes (as does a screen that configures a scrolling layer).
+    void clearTouchObjectForwarding() { m_dragEnabled = false; }
+    void enableTouchObjectForwarding() { m_dragEnabled = true; }
     float getDragDistance() const { return m_dragDistance; }
     int getDragDirection(TouchInfo* touch) const;
     TouchInfo* getTouchInfo(int id) const;

@@ -3,6 +3,7 @@
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
+#include "Classes/ui/ConfirmScene.h"
 
 #include <map>
 
@@ -239,6 +240,11 @@ GameScene* sceneFactoryLoading()
     return new LoadingScene();
 }
 
+GameScene* sceneFactoryConfirm()
+{
+    return new ConfirmScene();
+}
+
 GameScene* sceneFactoryInitialize()
 {
     return new InitializeScene();
@@ -251,6 +257,7 @@ struct SceneFactoryTable {
     {
         for (const SceneFactoryRow& row : kSceneFactoryRows)
             names[row.id] = row.className;
+        creators[80000] = sceneFactoryConfirm;
         creators[80001] = sceneFactoryConnect;
         creators[80002] = sceneFactoryLoading;
         creators[2] = sceneFactoryInitialize;

@@ -1,6 +1,7 @@
 #include "Classes/app/StepScene.h"
 
 #include "Classes/net/UserInfo.h"
+#include "Classes/net/VemraAnalytics.h"
 #include "Classes/net/requests/ConnectRequestList.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/NodeHelpers.h"
@@ -69,6 +70,8 @@ bool StepScene::checkServerMessage()
         m_state = kStateHalted;
         return false;
     }
+    // The item events gathered on the way here go out once the answers were accepted.
+    VemraAnalytics::shared()->sendQueuedItemEvents();
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     void initialize() override;
     void releaseLayers() override;
     void sendInitialRequest() override;
+    // Shows a pending server message (false); otherwise sends the queued analytics item
+    // events (true).
     bool checkServerMessage() override;
     bool allowsEdgeAnimReset() override { return false; }
     void updateEvent() override;

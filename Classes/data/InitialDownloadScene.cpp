@@ -1,6 +1,8 @@
 #include "Classes/data/InitialDownloadScene.h"
 
 #include "Classes/app/EdgeAnimeList.h"
+#include "Classes/app/LocalizationManager.h"
+#include "Classes/app/TextManager.h"
 #include "Classes/app/LoadingRunnerAnime.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
@@ -13,7 +15,9 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutControl.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SS5PlayerList.h"
@@ -24,12 +28,19 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
+#include "engine/CCDictionary.h"
+
+#include <cmath>
 
 namespace {
 constexpr int kInitialDownloadPercentFont = 15;
 constexpr int kInitialDownloadBarZOrder = 12;
 constexpr int kInitialDownloadTextZOrder = 13;
 constexpr int kInitialDownloadLogoZOrder = 11;
+// The two notice lines: centred in their entries, white, at the entry's font size (this size
+// when the entry gives none).
+constexpr int kInitialDownloadNoticeFont = 22;
+const engine::ccColor3B kInitialDownloadNoticeColour{255, 255, 255};
 // The characters' places, z-orders, scales and first run.
 constexpr float kInitialDownloadCharacterX = 710.0f;
 constexpr float kInitialDownloadCharacterY[] = {588.0f, 528.0f, 488.0f};
@@ -77,7 +88,24 @@ void InitialDownloadScene::loadSceneResources()
         m_layout = LayoutCacheList::create();
         m_layout->retain();
     }
-    m_layout->addEntries(loadLayoutControls(kLayoutTable));
+    m_layout->addEntries(loadLayoutControls(getLayoutFileName(kScreenLayout)));
+    // The common table is placed at the screen layout's logo offset.
+    float dx = 0.0f;
+    float dy = 0.0f;
+    if (const LayoutCache* anchor = m_layout->getObject("download_logo_offset")) {
+        dx = std::trunc(anchor->getX());
+        dy = std::trunc(anchor->getY());
+    }
+    engine::CCDictionary* common = loadLayoutControls(kLayoutTable);
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(common, element)
+    {
+        if (auto* row = dynamic_cast<LayoutControl*>(element->getObject())) {
+            row->setX(std::trunc(dx + row->getX()));
+            row->setY(std::trunc(dy + row->getY()));
+        }
+    }
+    m_layout->addEntries(common);
     FileManager::shared()->addSpriteFrames("image/ui/loading/loading.plist", "image/ui/loading/loading.png");
 }
 
@@ -114,6 +142,20 @@ void InitialDownloadScene::buildProgress()
         m_progressBar->retain();
     LayoutCacheList::createSpriteAtLayoutPoint(m_layout, layer, "download_bar_frame", "loading_gauge.png", 0, 0,
                                                kInitialDownloadBarZOrder + 1, 1.0f);
+    const struct {
+        const char* entry;
+        const char* textKey;
+    } notices[] = {{"download_label_01", "INITIAL_DOWNLOAD_NOTICE1"}, {"download_label_02", "INITIAL_DOWNLOAD_NOTICE2"}};
+    for (const auto& notice : notices) {
+        const LayoutCache* box = m_layout ? m_layout->getObject(notice.entry) : nullptr;
+        if (!box)
+            continue;
+        const int size = box->getFontSize() > 0 ? box->getFontSize() : kInitialDownloadNoticeFont;
+        createStringLabelWithFont(kLayer, TextManager::shared()->getText(notice.textKey),
+                                  LocalizationManager::shared()->getFontName(), kInitialDownloadNoticeColour, 5, size,
+                                  kInitialDownloadTextZOrder, 1, box->getX(), box->getY(), box->getWidth(),
+                                  box->getHeight(), 0, 0);
+    }
     const LayoutCache* count = m_layout ? m_layout->getObject("download_count") : nullptr;
     m_percentText = createNumberLabel(kInitialDownloadPercentFont, kLayer, percentText(m_total, m_shown),
                                       engine::CCPoint(0.0f, 1.0f), kInitialDownloadTextZOrder,

@@ -24,6 +24,9 @@ public:
     static constexpr int kDimLayer = 81;
     static constexpr int kFillLayer = 2;
     static constexpr int kCharacterCount = 3;
+    // The screen's layout (per screen kind), and the common table placed at its entry
+    // "download_logo_offset".
+    static constexpr const char* kScreenLayout = "layout/download/layout_download";
     static constexpr const char* kLayoutTable = "layout/download/layout_download_common.csv";
     static constexpr const char* kTitleMusic = "wq002_maintheme.acb";
 

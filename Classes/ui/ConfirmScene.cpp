@@ -75,6 +75,7 @@ void ConfirmScene::initialize()
                                   m_settings.redYes ? "button_middle_long_red1.png" : "button_middle_long1.png",
                                   m_settings.redYes ? "button_middle_long_red2.png" : "button_middle_long2.png",
                                   m_settings.yesLabel, m_settings.yesSound);
+    InterfaceLayer::shared()->clearTouchObjectForwarding();
 }
 
 SpriteButton* ConfirmScene::addWindowButton(int id, float x, float y, const std::string& normal,
@@ -97,7 +98,7 @@ void ConfirmScene::releaseLayers()
     m_subHeaderLayer = m_settings.layer;
     GameScene::releaseLayers();
     GameLayer::shared()->clearLayer(m_settings.layer, true);
-    InterfaceLayer::shared()->setDragEnabled(true);
+    InterfaceLayer::shared()->enableTouchObjectForwarding();
     GameLayer::shared()->removeNamedNode("notice_mask");
 }
 

@@ -19,13 +19,13 @@ public:
         kLabels = 0,      // text labels: yes
         kNodes,           // nodes: yes
         kCachedNodes,     // nodes of getNode and setNode: yes
-        kListLabels,      // multi-line labels (getLabel, setObject): yes
+        kListLabels,      // multi-line labels (the table's getLabel and setObject): yes
         kEdgeAnimes,      // unit sprite animations: yes, through their own switch
         kGauges,          // no
         kSprites,         // yes
         kSpriteButtons,   // yes, with their images
         kBatchNodes,      // no
-        kObjects,         // further objects: no
+        kObjects,         // further objects (setObject): no
         kPlayers,         // sprite-animation players: no
         kPoints,          // boxed points: no
         kKindCount
@@ -59,7 +59,9 @@ public:
     engine::CCObject* getAnimation(const std::string& key) const { return getEntry(kEdgeAnimes, key); }
     engine::CCObject* getButton(const std::string& key) const { return getEntry(kSpriteButtons, key); }
     engine::CCNode* getNodeB(const std::string& key) const;
-    void setObject(const std::string& key, engine::CCObject* object) { setEntry(kListLabels, key, object); }
+    // The object dictionary: an object already under the key is dropped first.
+    void setObject(const std::string& key, engine::CCObject* object) { setEntry(kObjects, key, object); }
+    engine::CCObject* getObject(const std::string& key) const { return getEntry(kObjects, key); }
     void removeLabel(const std::string& key) { removeEntry(kListLabels, key); }
     // The stored point, or (0, 0) when the key is missing.
     engine::CCPoint getPoint(const std::string& key) const;

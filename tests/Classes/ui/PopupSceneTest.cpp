@@ -5,7 +5,9 @@
 
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
+#include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/LocalizationManager.h"
+#include "Classes/app/SceneFactory.h"
 #include "Classes/app/StepScene.h"
 #include "Classes/ui/ConfirmScene.h"
 #include "Classes/ui/GameLayer.h"
@@ -140,6 +142,7 @@ TEST_F(PopupSceneTest, EachWayOutAnswersTheOpenerOnceWithTheId)
             settings.noLabel.clear();
         ConfirmScene* confirm = open(opener, 31, settings);
         ASSERT_NE(confirm, nullptr);
+        EXPECT_FALSE(InterfaceLayer::shared()->isDragEnabled()) << "nothing below is dragged while it is up";
         if (c.way == 0) {
             confirm->onBack();
             confirm->onBack();
@@ -153,7 +156,26 @@ TEST_F(PopupSceneTest, EachWayOutAnswersTheOpenerOnceWithTheId)
         EXPECT_EQ(opener->answers, std::vector<std::string>{c.answer});
         EXPECT_EQ(GameLayer::shared()->getNamedNode("notice_mask"), nullptr);
         EXPECT_EQ(GameLayer::shared()->getLayer(70)->getChildrenCount(), 0u);
+        EXPECT_TRUE(InterfaceLayer::shared()->isDragEnabled());
     }
+}
+
+TEST_F(PopupSceneTest, TheFactoryBuildsTheQuestionWindowUnderItsId)
+{
+    OpenerScene* opener = start();
+    auto* confirm = dynamic_cast<ConfirmScene*>(createSceneById(80000));
+    ASSERT_NE(confirm, nullptr);
+    ConfirmSettings settings;
+    settings.message = "Question";
+    confirm->setOpener(opener, 44);
+    confirm->setSettings(settings);
+    opener->pushScene(confirm, false);
+    ASSERT_EQ(waitFor<ConfirmScene>(), confirm);
+    frames(6);
+    ASSERT_NE(confirm->getYesButton(), nullptr);
+    finger.tap(confirm->getYesButton()->getX() + 96, confirm->getYesButton()->getY() + 40);
+    EXPECT_GT(framesUntil([opener] { return running() == opener; }), 0);
+    EXPECT_EQ(opener->answers, std::vector<std::string>{"yes 44"});
 }
 
 TEST_F(PopupSceneTest, TouchesOutsideTheWindowAreSwallowed)

@@ -4,10 +4,12 @@
 
 #include "tests/support/UnusedPort.h"
 #include "tests/Classes/ui/ChromeTestSupport.h"
+#include "tests/Classes/net/AnalyticsRecorder.h"
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/StepScene.h"
 #include "Classes/net/HttpConnector.h"
+#include "Classes/app/MessageState.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/requests/BaseRequest.h"
 #include "Classes/ui/GameLayer.h"
@@ -150,4 +152,34 @@ TEST_F(StepSceneTest, NoticesContinueGoToTheFallbackOrStay)
             EXPECT_EQ(again->getNextSceneId(), 200);
         }
     }
+}
+
+TEST_F(StepSceneTest, QueuedItemEventsGoOutOnlyWhenNoServerMessageIsPending)
+{
+    installRecordingTrackers();
+    VemraAnalytics* analytics = VemraAnalytics::shared();
+    analytics->loadItemTable("kind^id^use^obtain^remaining^name\n30^0^1^1^0^Gil\n");
+    analytics->setHoldingsSource([](int, int) { return 0; });
+    OpenerScene* opener = start();
+    StepScene* step = new StepScene();
+    opener->pushScene(step, false);
+    ASSERT_EQ(waitFor<StepScene>(), step);
+    analytics->queueItemGain("Quest Reward", VemraAnalytics::kKindGil, 0, 40, nullptr);
+
+    MessageState::shared()->setKind(4);
+    MessageState::shared()->setMessageKey("SERVER_WORDS");
+    EXPECT_FALSE(step->checkServerMessage());
+    EXPECT_FALSE(analytics->getGainQueue().empty()) << "held back while the message is shown";
+    EXPECT_TRUE(recordedEventsOf(0).empty());
+
+    EXPECT_TRUE(step->checkServerMessage());
+    EXPECT_TRUE(analytics->getGainQueue().empty());
+    const std::vector<RecordedEvent> events = recordedEventsOf(0);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0].name, "Gil Obtained");
+    EXPECT_EQ(events[0].params.at("Amount"), "40");
+    analytics->setHoldingsSource(nullptr);
+    analytics->loadItemTable("");
+    analytics->removeAllTrackers();
+    clearRecordedEvents();
 }

@@ -134,4 +134,18 @@ TEST_F(UICacheTableTest, NamedGettersReadTheirOwnDictionary)
     EXPECT_EQ(group->getNode("gem"), node);
     group->removeNode("gem");
     EXPECT_EQ(group->getNode("gem"), nullptr);
+
+    // Plain objects go to the object dictionary, replace (and release) an older one, and are
+    // not reached by the group's visibility.
+    CCNode* first = CCNode::create();
+    first->retain();
+    group->setObject("gem", first);
+    EXPECT_EQ(group->getEntry(UICache::kObjects, "gem"), first);
+    EXPECT_EQ(group->getEntry(UICache::kListLabels, "gem"), nullptr);
+    group->setObject("gem", node);
+    EXPECT_EQ(first->retainCount(), 2u);  // ours and the pool's
+    EXPECT_EQ(group->getObject("gem"), node);
+    group->setVisible(false);
+    EXPECT_TRUE(node->isVisible());
+    first->release();
 }

@@ -4,7 +4,9 @@
 
 #include "tests/Classes/app/SceneStepFixture.h"
 #include "tests/Classes/ui/SpriteScreenTest.h"
+#include "tests/Classes/ui/labels/LabelTestSupport.h"
 
+#include "Classes/app/TextManager.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DownloadScene.h"
@@ -214,6 +216,38 @@ TEST_F(InitialDownloadTest, EmptyQueueClosesAfterTwentyFramesOrAfterTheExitRunIn
         engine::CCDirector::sharedDirector()->popScene();
         frame();
     }
+}
+
+TEST_F(InitialDownloadTest, CommonTableSitsAtTheLogoOffsetWithTheTwoNoticeLines)
+{
+    labeltest::useTestFontAliases();
+    TextManager::shared()->getMessageTexts()["INITIAL_DOWNLOAD_NOTICE1"] = "Fetching files";
+    TextManager::shared()->getMessageTexts()["INITIAL_DOWNLOAD_NOTICE2"] = "Please wait";
+    const std::string screenRows = "40,60,0,0,0,,download_logo_offset\n"
+                                   "20,200,280,20,12,,download_label_01\n"
+                                   "20,240,280,20,12,,download_label_02\n";
+    for (const char* kind : {"_640x960.csv", "_640x1136.csv", "_640x1024.csv"})
+        writeText(std::string(InitialDownloadScene::kScreenLayout) + kind, screenRows);
+    show(2, true);
+    draw();
+    // "0%" moved from (20, 330) by the offset to (60, 390).
+    EXPECT_TRUE(isColour(pixel(64, 395), kWhite));
+    EXPECT_TRUE(isColour(pixel(72, 395), kWhite));
+    EXPECT_EQ(drawnGlyphs(), 0) << "nothing left at the table's own place";
+    // Each notice line shows in its entry, and nothing lies between them.
+    auto textIn = [this](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 20; x < 300; ++x) {
+                const testsupport::RGBA p = pixel(x, y);
+                if (p.r > 150 && p.g > 150 && p.b > 150)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(textIn(200, 220));
+    EXPECT_TRUE(textIn(240, 260));
+    EXPECT_FALSE(textIn(222, 238));
+    TextManager::shared()->clearAll();
 }
 
 TEST_F(InitialDownloadTest, WithoutProgressNoGaugeAndNoTextAreBuilt)
