@@ -5,6 +5,7 @@
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/MessageState.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/app/SceneHelpers.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadMstFile.h"
@@ -177,6 +178,9 @@ void GameScene::startCoverIn()
     m_fadeInRunning = false;
     // Whatever a leaving scene left on the cover layer goes; the system bar stays uncovered.
     GameLayer::shared()->clearLayer(kGameSceneCoverLayer, true);
+    // A scene that came in under the cover neither slides its content in nor out.
+    m_workLayerSlideFlg = false;
+    m_subHeaderSlideFlg = false;
     removeCover(m_coverInNode);
     engine::CCLayerColor* cover = engine::CCLayerColor::create(
         engine::ccc4(0, 0, 0, 255), static_cast<float>(getScreenWidth()), static_cast<float>(getUsableWinHeight()));
@@ -1144,6 +1148,15 @@ bool GameScene::handleFooterMenu(SpriteButton* button)
         }
     }
     static const int targets[UIFooter::kButtonCount] = {100, 200, 500, 800, 0, 400};
+    UserState* state = UserState::shared();
+    if (slot == 0)
+        state->setOpenedFromTown(false);  // the keep-music flag: home plays its own music
+    else if (slot == 1)
+        setUnitReturnSceneId(100);
+    else if (slot == 2)
+        setItemReturnSceneId(100);
+    else if (slot == 5)
+        requestFriendRefresh();
     const bool homeUnderCover = slot == 0 && isCoverFadeIn();
     if (homeUnderCover)
         goToStepSceneWithCover(100);
@@ -1154,8 +1167,9 @@ bool GameScene::handleFooterMenu(SpriteButton* button)
     playDecideSe();
     onLeaveMenu();
     VemraSoundPlayer* sound = VemraSoundPlayer::shared();
-    if (sound->getLastBgmName() != kGameSceneHomeBgm)
+    if (sound->getLastBgmName() != kGameSceneHomeBgm && !state->getOpenedFromTown())
         sound->playBgm(kGameSceneHomeBgm);
+    resetAfterFooterMenu();
     if (!homeUnderCover) {
         GameLayer::shared()->clearLayer(1, true);
         resetCommonBackgroundId();
@@ -1917,4 +1931,97 @@ engine::CCArray* loadCsvTableByName(const std::string& fileName)
 BaseScene* GameScene::createDownloadScene()
 {
     return new DownloadScene(nullptr);
+}
+
+// Scene resources, footer-menu jumps and the values they leave for other screens ------------
+
+namespace {
+GameScene::FooterMenuResets g_gameSceneFooterMenuResets;
+bool g_gameSceneFriendRefresh = false;
+int g_gameSceneUnitReturnSceneId = 100;
+int g_gameSceneItemReturnSceneId = 100;
+
+bool gameSceneLiesUnderResources(engine::CCObject* record)
+{
+    std::string path;
+    if (auto* resource = dynamic_cast<ResourceMstBase*>(record))
+        path = resource->getSubFolder() + "/" + resource->getFileName();
+    else if (auto* text = dynamic_cast<engine::CCString*>(record))
+        path = text->getCString();
+    return path.find("resources") != std::string::npos;
+}
+} // namespace
+
+void GameScene::releaseSceneResources()
+{
+    CCArray* resources = m_loadedResources.get();
+    if (!resources)
+        return;
+    bool underResources = false;
+    for (unsigned int i = 0; i < resources->count() && !underResources; ++i)
+        underResources = gameSceneLiesUnderResources(resources->objectAtIndex(i));
+    resources->removeAllObjects();
+    m_loadedResources.reset(nullptr);
+    if (underResources)
+        unbindAllArchives();
+}
+
+void GameScene::setLoadedResources(CCArray* resources)
+{
+    m_loadedResources.reset(resources);
+}
+
+void GameScene::setFooterMenuResets(const FooterMenuResets& resets)
+{
+    g_gameSceneFooterMenuResets = resets;
+}
+
+void GameScene::resetModeStateForFooterMenu()
+{
+    const FooterMenuResets& resets = g_gameSceneFooterMenuResets;
+    if (resets.homeState)
+        resets.homeState();
+    if (resets.rankingBattle)
+        resets.rankingBattle();
+    if (resets.gachaLists && !UserInfo::shared()->isTutorialRunning())
+        resets.gachaLists();
+    if (resets.colosseum)
+        resets.colosseum();
+    if (resets.equipmentGrowth)
+        resets.equipmentGrowth();
+}
+
+void GameScene::requestFriendRefresh()
+{
+    g_gameSceneFriendRefresh = true;
+}
+
+bool GameScene::isFriendRefreshRequested()
+{
+    return g_gameSceneFriendRefresh;
+}
+
+void GameScene::clearFriendRefreshRequest()
+{
+    g_gameSceneFriendRefresh = false;
+}
+
+void GameScene::setUnitReturnSceneId(int sceneId)
+{
+    g_gameSceneUnitReturnSceneId = sceneId;
+}
+
+int GameScene::getUnitReturnSceneId()
+{
+    return g_gameSceneUnitReturnSceneId;
+}
+
+void GameScene::setItemReturnSceneId(int sceneId)
+{
+    g_gameSceneItemReturnSceneId = sceneId;
+}
+
+int GameScene::getItemReturnSceneId()
+{
+    return g_gameSceneItemReturnSceneId;
 }

@@ -524,8 +524,9 @@ protected:
 
 public:
     // Frees what the screen loaded for itself; a download overlay calls it on its owner when it
-    // closes. Nothing by default.
-    virtual void releaseSceneResources() {}
+    // closes. Empties and releases the loaded-resource list; when a record lay under a
+    // "resources" path, the packed archives are unbound too. Nothing without a list.
+    virtual void releaseSceneResources();
 
 protected:
     // The download overlay of the entry stages: a DownloadScene without owner.
@@ -540,6 +541,37 @@ public:
 
 private:
     bool m_resetOnEnter = false;
+    // ---- Scene resources, footer-menu jumps and the values they leave for other screens ----
+public:
+    // The resource records the screen loaded (taken over and retained; null drops the list).
+    void setLoadedResources(engine::CCArray* resources);
+    engine::CCArray* getLoadedResources() const { return m_loadedResources.get(); }
+
+    // The feature states a jump through the footer menu resets; each feature registers its own
+    // (an unset one is skipped). The gacha lists stay while the tutorial runs.
+    struct FooterMenuResets {
+        void (*homeState)() = nullptr;
+        void (*rankingBattle)() = nullptr;
+        void (*gachaLists)() = nullptr;
+        void (*colosseum)() = nullptr;
+        void (*equipmentGrowth)() = nullptr;
+    };
+    static void setFooterMenuResets(const FooterMenuResets& resets);
+    static void resetModeStateForFooterMenu();
+    static void resetAfterFooterMenu() { resetModeStateForFooterMenu(); }
+
+    // Makes the friend screen send its friend-list request on its next entry.
+    static void requestFriendRefresh();
+    static bool isFriendRefreshRequested();
+    static void clearFriendRefreshRequest();
+    // The scene the unit and party screens, and the item top screen, return to (100 = home).
+    static void setUnitReturnSceneId(int sceneId);
+    static int getUnitReturnSceneId();
+    static void setItemReturnSceneId(int sceneId);
+    static int getItemReturnSceneId();
+
+protected:
+    Retained<engine::CCArray> m_loadedResources;
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
@@ -550,7 +582,3 @@ void clearParsedFileCache();
 bool bindResourceCpk(const std::string& group);
 // The lines of a table file found through the engine's file utilities.
 engine::CCArray* loadCsvTableByName(const std::string& fileName);
-
-// Empties the process-wide cache of tables read and parsed through the file loader; scenes
-// call it when they leave.
-void clearParsedFileCache();

@@ -6,6 +6,13 @@
 #include <map>
 #include <string>
 
+#include <plist/plist.h>
+
+namespace engine {
+class CCArray;
+class CCObject;
+} // namespace engine
+
 class GameScene;
 class PopupScene;
 
@@ -26,3 +33,23 @@ void sendInitializeRequest(GameScene* scene);
 int pollArchiveInstalls();
 // Clears the popup's state flag and pops it after the 0.08 s pop delay, without fade.
 void closeAndPop(PopupScene* popup);
+
+// What owns a popup and learns that it was closed.
+class PopupOwner {
+public:
+    virtual ~PopupOwner() = default;
+    virtual void markClosed() = 0;
+};
+// Marks the owner closed first (when given), then closes and pops the popup as above.
+void closeAndPop(PopupScene* popup, PopupOwner* owner);
+
+// Removes the first touch area of the list named `name`, taking it off its shared layer
+// first; nothing when no element has the name.
+void removeNamedEntry(engine::CCArray* list, const std::string& name);
+// Each element of the list is a list of filter options: every option takes the value.
+void setAllChildValues(engine::CCArray* list, int value);
+// Stores the value's property-list form under the key of the dictionary node: a dictionary
+// as a dictionary of its converted entries, a text as a string, an array as an array of its
+// converted elements. Any other kind (and a null value) is left out, as are such entries and
+// elements inside. Answers whether something was stored.
+bool setPropertyListValue(plist_t dictionary, const std::string& key, engine::CCObject* value);

@@ -20,6 +20,7 @@
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/data/mst/NpcMstList.h"
 #include "Classes/data/mst/RuleMstList.h"
+#include "Classes/data/mst/AIMstList.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/data/mst/TickerDefineMessageMstList.h"
@@ -192,6 +193,7 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_SWITCH_MST", []() -> MstDataLoader* { return SwitchMstList::shared(); }},
         {"F_SWITCH_TYPE_MST", []() -> MstDataLoader* { return SwitchTypeMstList::shared(); }},
         {"F_RULE_MST", []() -> MstDataLoader* { return RuleMstList::shared(); }},
+        {"F_AI_MST", []() -> MstDataLoader* { return AIMstList::shared(); }},
         {"F_CAPTURE_MST", []() -> MstDataLoader* { return CaptureMstList::shared(); }},
         {"F_TICKET_MST", []() -> MstDataLoader* { return TicketMstList::shared(); }},
         {"F_FUNCTION_MST", []() -> MstDataLoader* { return FunctionMstList::shared(); }},

@@ -38,7 +38,17 @@
 #include "Classes/data/ResourceVersionMstLocalize.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/item/ItemTopScene.h"
 #include "Classes/map/MapEventStartScene.h"
+#include "Classes/map/MapMenuCommon.h"
+#include "Classes/map/MapMenuItem.h"
+#include "Classes/ui/SortFilter.h"
+#include "Classes/ui/SpriteButton.h"
+#include "Classes/ui/StringLabelList.h"
+#include "Classes/unit/UnitListScene.h"
+#include "Classes/unit/UnitMenuScene.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
 #include "Classes/mission/MissionResultUnitScene.h"
 #include "Classes/shop/StoreTopScene.h"
 #include "Classes/ui/TouchObject.h"
@@ -65,7 +75,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <plist/plist.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <string>
@@ -917,5 +930,214 @@ TEST_F(SceneBaseTest, TutorialResourcesAreFetchedOnlyWhileTheTutorialRuns)
     UserInfo::shared()->setTutorialFinished(false);
     DefineMst::shared()->removeAllObjects();
     DefineMst::shared()->onLoaded();
+}
+
+TEST_F(SceneBaseTest, SceneStartingUnderACoverNeitherSlidesInNorOut)
+{
+    ProbeScene* scene = ProbeScene::make("CoveredSlider");
+    scene->setWorkLayerSlide(true);
+    scene->setSubHeaderSlide(true);
+    scene->setPushSlideEnable(true);
+    scene->setCoverFadeIn(true);
+    scene->build = [](ProbeScene*) { opaqueNode(5); };
+    start(scene);
+    EXPECT_FALSE(scene->isWorkLayerSlide());
+    EXPECT_FALSE(scene->isSubHeaderSlide());
+    EXPECT_EQ(GameLayer::shared()->getLayer(5)->getOffsetPosition().x, 0.0f);
+
+    ProbeScene* over = ProbeScene::make("Over");
+    scene->pushScene(over, false);
+    ASSERT_GT(framesUntil([over] { return running() == over; }), 0);
+    EXPECT_EQ(GameLayer::shared()->getLayer(5)->getOffsetPosition().x, 0.0f) << "no slide-out on the push";
+}
+
+class ClosingOwner : public PopupOwner {
+public:
+    void markClosed() override
+    {
+        closed = true;
+        popupFlagWhenClosed = popup->getFlag();
+    }
+    PopupScene* popup = nullptr;
+    bool closed = false;
+    bool popupFlagWhenClosed = false;
+};
+
+TEST_F(SceneBaseTest, CloseAndPopWithAnOwnerMarksTheOwnerClosedFirst)
+{
+    ProbeScene* below = start(ProbeScene::make("Below"));
+    PopupScene* popup = new PopupScene();
+    below->pushScene(popup, false);
+    ASSERT_GT(framesUntil([popup] { return running() == popup; }), 0);
+    popup->setFlag(true);
+    ClosingOwner owner;
+    owner.popup = popup;
+    closeAndPop(popup, &owner);
+    EXPECT_TRUE(owner.closed);
+    EXPECT_TRUE(owner.popupFlagWhenClosed) << "the owner hears of it before the popup lets go";
+    EXPECT_FALSE(popup->getFlag());
+    EXPECT_GT(framesUntil([below] { return running() == below; }), 4);
+    closeAndPop(nullptr, nullptr);
+}
+
+std::vector<std::string> g_sceneBaseResets;
+
+TEST_F(SceneBaseTest, FooterMenuResetsRunInOrderAndKeepTheGachaListsDuringTheTutorial)
+{
+    GameScene::FooterMenuResets resets;
+    resets.homeState = [] { g_sceneBaseResets.push_back("home"); };
+    resets.rankingBattle = [] { g_sceneBaseResets.push_back("ranking"); };
+    resets.gachaLists = [] { g_sceneBaseResets.push_back("gacha"); };
+    resets.colosseum = [] { g_sceneBaseResets.push_back("colosseum"); };
+    resets.equipmentGrowth = [] { g_sceneBaseResets.push_back("growth"); };
+    GameScene::setFooterMenuResets(resets);
+    DefineMst::shared()->setObject(engine::CCString::create("9002"), "TUTORIAL_END_SWITCH_ID");
+    DefineMst::shared()->onLoaded();
+    SwitchMstList::shared()->setSwitch(9002, 3, 1);
+    UserSwitchInfo::shared()->clearAll();
+    struct Case {
+        bool tutorial;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {true, {"home", "ranking", "colosseum", "growth"}},
+        {false, {"home", "ranking", "gacha", "colosseum", "growth"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        UserInfo::shared()->setTutorialFinished(!c.tutorial);
+        g_sceneBaseResets.clear();
+        GameScene::resetAfterFooterMenu();
+        EXPECT_EQ(g_sceneBaseResets, c.expected);
+    }
+    GameScene::setFooterMenuResets({});
+    g_sceneBaseResets.clear();
+    GameScene::resetModeStateForFooterMenu();
+    EXPECT_TRUE(g_sceneBaseResets.empty()) << "unregistered features are skipped";
+    UserInfo::shared()->setTutorialFinished(false);
+    DefineMst::shared()->removeAllObjects();
+    DefineMst::shared()->onLoaded();
+}
+
+TEST_F(SceneBaseTest, NamedEntriesChildValuesAndPropertyListValues)
+{
+    engine::CCArray* areas = engine::CCArray::create();
+    const char* names[] = {"reed", "moss", "reed"};
+    for (int i = 0; i < 3; ++i) {
+        TouchObject* area = createTouchObject(3, 40 + i, 0, 0, 10, 10);
+        area->setName(names[i]);
+        areas->addObject(area);
+    }
+    TouchObject* firstReed = static_cast<TouchObject*>(areas->objectAtIndex(0));
+    TouchObject* secondReed = static_cast<TouchObject*>(areas->objectAtIndex(2));
+    removeNamedEntry(areas, "reed");
+    EXPECT_EQ(areas->count(), 2u);
+    EXPECT_FALSE(areas->containsObject(firstReed));
+    EXPECT_TRUE(areas->containsObject(secondReed)) << "only the first of a name goes";
+    EXPECT_TRUE(GameLayer::shared()->containsNode(3, secondReed));
+    removeNamedEntry(areas, "fern");
+    EXPECT_EQ(areas->count(), 2u);
+    removeNamedEntry(nullptr, "reed");
+
+    engine::CCArray* groups = engine::CCArray::create();
+    std::vector<FilterInfo*> options;
+    for (int g = 0; g < 2; ++g) {
+        engine::CCArray* group = engine::CCArray::create();
+        for (int i = 0; i <= g; ++i) {
+            options.push_back(FilterInfo::create());
+            group->addObject(options.back());
+        }
+        groups->addObject(group);
+    }
+    groups->addObject(engine::CCString::create("not a group"));
+    setAllChildValues(groups, 7);
+    for (FilterInfo* option : options)
+        EXPECT_EQ(option->getValue(), 7);
+
+    engine::CCDictionary* inner = engine::CCDictionary::create();
+    inner->setObjectForKey(engine::CCString::create("pebble"), "stone");
+    engine::CCArray* list = engine::CCArray::create();
+    list->addObject(engine::CCString::create("dew"));
+    list->addObject(engine::CCInteger::create(4));
+    list->addObject(inner);
+    engine::CCDictionary* outer = engine::CCDictionary::create();
+    outer->setObjectForKey(list, "list");
+    outer->setObjectForKey(engine::CCInteger::create(9), "number");
+    plist_t target = plist_new_dict();
+    EXPECT_TRUE(setPropertyListValue(target, "outer", outer));
+    EXPECT_FALSE(setPropertyListValue(target, "number", engine::CCInteger::create(3)));
+    EXPECT_FALSE(setPropertyListValue(target, "none", nullptr));
+    EXPECT_EQ(plist_dict_get_size(target), 1u);
+    plist_t converted = plist_dict_get_item(target, "outer");
+    ASSERT_EQ(plist_get_node_type(converted), PLIST_DICT);
+    EXPECT_EQ(plist_dict_get_item(converted, "number"), nullptr) << "numbers are left out";
+    plist_t array = plist_dict_get_item(converted, "list");
+    ASSERT_EQ(plist_get_node_type(array), PLIST_ARRAY);
+    ASSERT_EQ(plist_array_get_size(array), 2u);
+    char* text = nullptr;
+    plist_get_string_val(plist_array_get_item(array, 0), &text);
+    EXPECT_STREQ(text, "dew");
+    std::free(text);
+    plist_t stone = plist_dict_get_item(plist_array_get_item(array, 1), "stone");
+    ASSERT_NE(stone, nullptr);
+    plist_get_string_val(stone, &text);
+    EXPECT_STREQ(text, "pebble");
+    std::free(text);
+    plist_t list2 = plist_new_array();
+    EXPECT_FALSE(setPropertyListValue(list2, "outer", outer)) << "only a dictionary takes keys";
+    plist_free(list2);
+    plist_free(target);
+}
+
+TEST_F(SceneBaseTest, FeatureScenesKeepTheirOpeningParametersAndMenuLayers)
+{
+    UnitMenuScene* menu = new UnitMenuScene();
+    engine::CCObject* unit = engine::CCString::create("unit");
+    engine::CCObject* party = engine::CCString::create("party");
+    const unsigned int unitRefs = unit->retainCount();
+    menu->setMenuParams(2, 4, unit, 200, party);
+    EXPECT_EQ(menu->getPartyIndex(), 2);
+    EXPECT_EQ(menu->getSlotIndex(), 4);
+    EXPECT_EQ(menu->getUnit(), unit);
+    EXPECT_EQ(menu->getCallerSceneId(), 200);
+    EXPECT_EQ(menu->getParty(), party);
+    EXPECT_EQ(unit->retainCount(), unitRefs + 1);
+    menu->setMenuParams(0, 0, nullptr, 0, nullptr);
+    EXPECT_EQ(unit->retainCount(), unitRefs);
+
+    UnitListScene* list = new UnitListScene();
+    list->setListParams(3, 11, 210, 5);
+    list->setListParams(6, 12, 220);
+    EXPECT_EQ(list->getPurpose(), 6);
+    EXPECT_EQ(list->getSecondaryValue(), 12);
+    EXPECT_EQ(list->getCallerSceneId(), 220);
+    EXPECT_EQ(list->getListKind(), 5) << "a kind of 0 keeps the kind";
+
+    EXPECT_EQ(ItemTopScene::getReturnSceneId(), 100);
+    ItemTopScene::setReturnSceneId(503);
+    EXPECT_EQ(ItemTopScene::getReturnSceneId(), 503);
+    EXPECT_EQ(GameScene::getItemReturnSceneId(), 503);
+    ItemTopScene::setReturnSceneId(100);
+
+    MapMenuCommon mapMenu;
+    std::vector<GameSprite*> nodes;
+    for (int layer : {40, 41, 42, 43, 44})
+        nodes.push_back(opaqueNode(layer));
+    clearMenuLayers(&mapMenu);  // nothing recorded yet
+    EXPECT_TRUE(GameLayer::shared()->containsNode(41, nodes[1]));
+    mapMenu.setMenuLayerBase(40);
+    clearMenuLayers(&mapMenu);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(GameLayer::shared()->containsNode(40 + i, nodes[static_cast<unsigned>(i)]), i == 0 || i == 4)
+            << 40 + i;
+    clearMenuLayers(nullptr);
+
+    SpriteButton* button = SpriteButton::create();
+    StringLabelList* caption = new StringLabelList();
+    MapMenuItem item(button, caption);
+    for (bool enabled : {false, true}) {
+        item.setEnabled(enabled);
+        EXPECT_EQ(button->isEnabled(), enabled);
+        EXPECT_EQ(caption->getOpacity(), enabled ? 255 : 128);
+    }
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/data/mst/ReductionExtMstList.h"
 #include "Classes/data/mst/RuleMstList.h"
+#include "Classes/data/mst/AIMstList.h"
 #include "Classes/data/mst/TickerDefineMessageMstList.h"
 #include "Classes/data/mst/TicketMstList.h"
 #include "Classes/net/ResponseData.h"
@@ -43,8 +44,9 @@ protected:
         MstFixture::SetUp();
         ASSERT_TRUE(writer.loadKeys(root.path(), {"F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST",
                                                    "F_FUNCTION_MST", "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST",
-                                                   "F_DIAMOND_MST", "F_TEAM_LV_MST", "F_RESOURCE_MAP_MST"}));
-        for (const char* key : {"F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST", "F_FUNCTION_MST",
+                                                   "F_DIAMOND_MST", "F_TEAM_LV_MST", "F_RESOURCE_MAP_MST",
+                                                   "F_AI_MST"}));
+        for (const char* key : {"F_AI_MST", "F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST", "F_FUNCTION_MST",
                                 "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST", "F_DIAMOND_MST", "F_TEAM_LV_MST",
                                 "F_RESOURCE_MAP_MST"})
             DataMstManager::shared()->setLoaderVersion(key, 1);
@@ -52,6 +54,7 @@ protected:
     void TearDown() override
     {
         RuleMstList::shared()->resetIndex();
+        AIMstList::shared()->resetIndex();
         CaptureMstList::shared()->resetIndex();
         TicketMstList::shared()->resetIndex();
         MapResourceMstList::shared()->resetIndex();
@@ -100,6 +103,36 @@ TEST_F(MasterRecordsTest, RulesReadTheirRowAndNameTheirTextsById)
     EXPECT_EQ(explain->getShortText(), "A quiet harbour");
     EXPECT_EQ(explain->getLongText(), "MST_TOWN_LONG_7");
     explain->release();
+}
+
+TEST_F(MasterRecordsTest, AiRulesAreKeyedByIdAndOrderAndSplitTheirConditions)
+{
+    putTable("F_AI_MST", "PCm9K3no",
+             {R"({"8a6gAwN9":"31","w7VR6ypY":"1","B2FW5Qjq":"hp<50#turn>2","piK07TV4":"2","VuUTL8v6":"random:1",)"
+              R"("z5hB3P01":"skill@0@0","ixDq7yJ8":"37.5"})",
+              R"({"8a6gAwN9":"31","w7VR6ypY":"2","B2FW5Qjq":"##alone","piK07TV4":"1","VuUTL8v6":"self:0",)"
+              R"("z5hB3P01":"attack@0@0","ixDq7yJ8":"odd"})"});
+    AIMstList* rules = AIMstList::shared();
+    EXPECT_EQ(rules, AIMstList::shared());
+    EXPECT_EQ(DataMstManager::shared()->getLoader("F_AI_MST"), static_cast<MstDataLoader*>(rules));
+    ASSERT_EQ(rules->load(), 0);
+    AIMst* first = rules->getObject({31, 1});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAiIdText(), "31");
+    EXPECT_EQ(first->getOrder(), 1);
+    EXPECT_EQ(first->getUnitConditionText(), "hp<50");
+    EXPECT_EQ(first->getSelfConditionText(), "turn>2");
+    EXPECT_EQ(first->getTargetType(), 2);
+    EXPECT_EQ(first->getTargetText(), "random:1");
+    EXPECT_EQ(first->getActionText(), "skill@0@0");
+    EXPECT_FLOAT_EQ(first->getRate(), 37.5f);
+    EXPECT_EQ(rules->getObject({31, 1}), first) << "kept once read";
+    AIMst* second = rules->getObject({31, 2});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getUnitConditionText(), "") << "empty pieces vanish";
+    EXPECT_EQ(second->getSelfConditionText(), "alone");
+    EXPECT_EQ(second->getRate(), 0.0f);
+    EXPECT_EQ(rules->getObject({31, 3}), nullptr);
 }
 
 TEST_F(MasterRecordsTest, MapResourcesAreFoundByIdAndByPlaceInIdOrder)

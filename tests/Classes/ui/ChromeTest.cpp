@@ -6,6 +6,8 @@
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
 #include "Classes/app/StepScene.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
+#include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
@@ -279,6 +281,56 @@ TEST_F(ChromeTest, FooterMenuGoesThroughAStepScene)
             200);
         EXPECT_GT(frames, 0);
     }
+}
+
+static int g_chromeHomeResets = 0;
+
+TEST_F(ChromeTest, FooterMenuSetsReturnIdsAndFriendRefreshAndKeepsTownMusic)
+{
+    writeFooterResources();
+    GameScene::FooterMenuResets resets;
+    resets.homeState = [] { ++g_chromeHomeResets; };
+    GameScene::setFooterMenuResets(resets);
+    const std::string homeMusic = "wq003_mypage_normal1.acb";
+    const std::string townMusic = "wq020_lantern_town.acb";
+    struct Case {
+        int slot;
+        bool fromTown;
+        const char* music;
+        bool fromTownAfter;
+        int unitReturn;
+        int itemReturn;
+        bool friendRefresh;
+    } cases[] = {
+        {0, true, "home", false, 7, 7, false},   // home drops the keep-music flag
+        {1, true, "town", true, 100, 7, false},  // the town's music keeps playing
+        {2, false, "home", false, 7, 100, false},
+        {5, false, "home", false, 7, 7, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        OpenerScene* scene = start();
+        scene->setupFooter();
+        GameScene::setUnitReturnSceneId(7);
+        GameScene::setItemReturnSceneId(7);
+        GameScene::clearFriendRefreshRequest();
+        UserState::shared()->setOpenedFromTown(c.fromTown);
+        VemraSoundPlayer::shared()->playBgm(townMusic);
+        g_chromeHomeResets = 0;
+        EXPECT_TRUE(scene->handleFooterMenu(UIFooter::shared()->getButton(c.slot)));
+        EXPECT_EQ(VemraSoundPlayer::shared()->getLastBgmName(), std::string(c.music) == "home" ? homeMusic : townMusic);
+        EXPECT_EQ(UserState::shared()->getOpenedFromTown(), c.fromTownAfter);
+        EXPECT_EQ(GameScene::getUnitReturnSceneId(), c.unitReturn);
+        EXPECT_EQ(GameScene::getItemReturnSceneId(), c.itemReturn);
+        EXPECT_EQ(GameScene::isFriendRefreshRequested(), c.friendRefresh);
+        EXPECT_EQ(g_chromeHomeResets, 1) << "the footer jump resets the feature states once";
+        EXPECT_NE(waitFor<StepScene>(), nullptr);
+    }
+    GameScene::setFooterMenuResets({});
+    GameScene::setUnitReturnSceneId(100);
+    GameScene::setItemReturnSceneId(100);
+    GameScene::clearFriendRefreshRequest();
+    UserState::shared()->setOpenedFromTown(false);
 }
 
 TEST_F(ChromeTest, TickerCyclesTheDefinedMessagesWithoutShowingOneTwice)

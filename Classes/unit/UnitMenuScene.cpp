@@ -1,0 +1,30 @@
+#include "Classes/unit/UnitMenuScene.h"
+
+#include "engine/CCObject.h"
+
+namespace {
+void unitMenuSceneKeep(engine::CCObject*& slot, engine::CCObject* object)
+{
+    if (object)
+        object->retain();
+    if (slot)
+        slot->release();
+    slot = object;
+}
+} // namespace
+
+UnitMenuScene::~UnitMenuScene()
+{
+    unitMenuSceneKeep(m_unit, nullptr);
+    unitMenuSceneKeep(m_party, nullptr);
+}
+
+void UnitMenuScene::setMenuParams(int partyIndex, int slotIndex, engine::CCObject* unit, int callerSceneId,
+                                  engine::CCObject* party)
+{
+    m_partyIndex = partyIndex;
+    m_slotIndex = slotIndex;
+    unitMenuSceneKeep(m_unit, unit);
+    m_callerSceneId = callerSceneId;
+    unitMenuSceneKeep(m_party, party);
+}
