@@ -39,6 +39,14 @@ public:
     // How the process ends when the audio kit cannot start (std::exit by default; tests record).
     static void setExitHook(std::function<void(int status)> hook);
 
+    // The audio kit's error callback: the message to the kit's default output; a report while
+    // the kit's library starts fails that start.
+    static void onAudioKitError(const char* message);
+    // Sound processing paused and the audio graph stopped; then the graph started again when
+    // it is not running, and processing resumed.
+    static void suspendAudioOutput();
+    static void resumeAudioOutput();
+
 private:
     // Up to three starts of the audio kit, then the player's set-up; false after the exit hook.
     bool startSound();
