@@ -26,6 +26,7 @@
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
+#include "engine/audio/CDAudioManager.h"
 #include "engine/CCScheduler.h"
 #include "engine/EngineVersion.h"
 #include "engine/platform/CCEGLView.h"
@@ -276,6 +277,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     // The analytics trackers with the tutorial table, and the home screen's advertising placement.
     VemraAnalytics::shared()->setupTrackers();
     installRewardAnalyticsSources();
+    // The engine's audio stops what it plays when the app resigns and resumes it afterwards.
+    engine::CDAudioManager::sharedManager()->setResignBehavior(engine::kAMResignStopAndResume, true);
     zvAdManager::shared()->setupAds();
     GameCenter::shared()->start();
 

@@ -30,6 +30,7 @@
 #include "Classes/util/LayerUtils.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
+#include "engine/audio/CDAudioManager.h"
 #include "engine/platform/CCDirectorCaller.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/platform/EAGLView.h"
@@ -98,6 +99,7 @@ protected:
         criatom::testControl().failInitialize(false);
         criatom::testControl().reset();
         GameCenter::purgeShared();
+        CDAudioManager::end();
     }
 
     void launch(float widthPoints, float heightPoints)
@@ -589,6 +591,10 @@ TEST_F(AppLaunchTest, TheBackgroundSuspendsTheAudioOutputAndTheForegroundResumes
     ASSERT_TRUE(criatom::isAudioGraphRunning());
     criatom::TweenHn tween = criatom::createTween(1.0f);
     criatom::moveTween(tween, 1000, 0.0f);
+
+    // The engine's own audio follows the app by itself.
+    ASSERT_NE(CDAudioManager::sharedManagerIfCreated(), nullptr);
+    EXPECT_EQ(CDAudioManager::sharedManagerIfCreated()->resignBehavior(), kAMResignStopAndResume);
 
     UIApplication::shared()->enterBackground();
     EXPECT_TRUE(criatom::isSoundProcessingPaused());
