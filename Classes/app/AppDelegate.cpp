@@ -104,6 +104,8 @@ void AppDelegate::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The engine's audio manager closes its device.
+    engine::CDAudioManager::end();
     // The sound player with the audio kit, then the file-system kit with its archive loader.
     VemraSoundPlayer::purgeShared();
     if (criatom::isInitialized())

@@ -31,7 +31,8 @@ public:
     // a zero size goes back to the choice by device.
     void setDesignResolutionOverride(const engine::CCSize& size) { m_designOverride = size; }
 
-    // The sound player with the audio kit, then the file-system kit, finalised; once. The
+    // The engine's audio manager ended, the sound player with the audio kit, then the
+    // file-system kit, finalised; once. The
     // destructor does it unless the program did before its exit (the kits' own statics may be
     // gone by the time a static application is destroyed).
     void shutdown();
