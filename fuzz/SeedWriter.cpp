@@ -22,6 +22,7 @@
 #include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 #include "Classes/net/TextCipher.h"
+#include "Classes/ui/ItemListTabDataList.h"
 #include "Classes/ui/SortFilterList.h"
 #include "fuzz/TextTableFuzzKey.h"
 #include "Classes/net/SaveData.h"
@@ -675,6 +676,17 @@ void sortFilterSeeds()
     SortFilterList::purgeShared();
 }
 
+// The stored tab text as the shared list writes it, plus records of each bad length.
+void itemListTabSeeds()
+{
+    ItemListTabDataList::find(22, 1)->setTab(3);
+    ItemListTabDataList::find(21, 0);
+    const std::string saved = ItemListTabDataList::toText(ItemListTabDataList::shared());
+    seed("itemlisttabs", "saved.txt", saved);
+    seed("itemlisttabs", "bad_lengths.txt", saved + ",1:2,1:2:3:4,,::,0:5:5,-3:x:9");
+    ItemListTabDataList::purgeShared();
+}
+
 void messageScriptSeeds()
 {
     seed("messagescript", "tags.txt",
@@ -716,6 +728,7 @@ int main(int argc, char** argv)
     imageSeeds();
     pvrSeeds();
     sortFilterSeeds();
+    itemListTabSeeds();
     indexedValuesSeeds();
     zipSeeds(scratch.path());
     plistSeeds();

@@ -1,5 +1,6 @@
 #include "Classes/app/AppController.h"
 
+#include "Classes/app/AppDelegate.h"
 #include "Classes/app/TextManager.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
@@ -143,6 +144,9 @@ void AppController::applicationDidBecomeActive()
 {
     ::platform::SocialPlugin::shared().activateApp();
     engine::CCDirector::sharedDirector()->resume();
+    // An interruption may have stopped the audio output.
+    if (criatom::isInitialized() && !criatom::isAudioGraphRunning())
+        AppDelegate::resumeAudioOutput();
 }
 
 void AppController::applicationDidEnterBackground()

@@ -6,6 +6,7 @@
 #include "Classes/app/StartupScene.h"
 #include "Classes/app/GameCenter.h"
 #include "Classes/app/TextLoaders.h"
+#include "Classes/data/CriFsInstaller.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/files/FileManager.h"
@@ -21,9 +22,11 @@
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/util/LayerUtils.h"
+#include "Classes/util/RewardFunctions.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
+#include "engine/audio/CDAudioManager.h"
 #include "engine/CCScheduler.h"
 #include "engine/EngineVersion.h"
 #include "engine/platform/CCEGLView.h"
@@ -67,6 +70,28 @@ const int kAppDelegateLanguageIds[] = {0, 6, 1, 3, 2, 5, 0, 0, 7, 0, 0, 4};
 
 } // namespace
 
+void AppDelegate::onAudioKitError(const char* message)
+{
+    criatom::defaultErrorOutput(message);
+    // A report while the library starts fails that attempt.
+    VemraSoundPlayer* player = VemraSoundPlayer::shared();
+    if (player->getLibraryState() == VemraSoundPlayer::kStateInitialising)
+        player->setLibraryState(VemraSoundPlayer::kStateFailed);
+}
+
+void AppDelegate::suspendAudioOutput()
+{
+    criatom::pauseSoundProcessing(true);
+    criatom::stopAudioGraph();
+}
+
+void AppDelegate::resumeAudioOutput()
+{
+    if (!criatom::isAudioGraphRunning())
+        criatom::startAudioGraph();
+    criatom::pauseSoundProcessing(false);
+}
+
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate()
@@ -79,6 +104,8 @@ void AppDelegate::shutdown()
     if (m_shutDown)
         return;
     m_shutDown = true;
+    // The engine's audio manager closes its device.
+    engine::CDAudioManager::end();
     // The sound player with the audio kit, then the file-system kit with its archive loader.
     VemraSoundPlayer::purgeShared();
     if (criatom::isInitialized())
@@ -192,6 +219,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setProjection(engine::kCCDirectorProjection2D);
     director->setAnimationInterval(1.0 / 60);
+    // Files that fail their install check are listed and asked for again.
+    setInstallVerification(true);
     // Every per-frame owner of transfers pumps them; the pump moves them once a frame.
     ::platform::TransferPump::setFrameSource([] { return engine::CCDirector::sharedDirector()->getTotalFrames(); });
     // Pausing and resuming write the retire markers and clear the restart flag through it.
@@ -200,6 +229,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     // The player's identity first, then the settings kept on the device.
     SaveData* saveData = SaveData::shared();
     saveData->syncAccountBackup();
+    saveData->loadSortFilter();
     saveData->loadConfig();
     saveData->loadMapResourceRedownload();
     saveData->loadFacebookBind();
@@ -223,11 +253,14 @@ bool AppDelegate::applicationDidFinishLaunching()
     // SD images cover the points of their HD variants at a scale of not quite 2.
     director->setContentScaleFactor(DisplayResolutionManager::shared()->isHD() ? DisplayResolutionManager::kSdInHdScale
                                                                                : 1.0f);
+    saveData->loadTabData();
 
     UserInfo* userInfo = UserInfo::shared();
     userInfo->getFriendId();
     userInfo->setLastLoginDate(SaveData::loadInt("last_login_data"));
 
+    criatom::setErrorCallback(&AppDelegate::onAudioKitError);
+    criatom::setErrorNotificationLevel(0);
     // The packed-archive kit, before any resource file is read.
     FileManager::shared()->initializeFileSystem();
     // Heard through OpenAL when a device opens; kept until the process ends.
@@ -245,6 +278,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     StartupScene* scene = StartupScene::create();
     // The analytics trackers with the tutorial table, and the home screen's advertising placement.
     VemraAnalytics::shared()->setupTrackers();
+    installRewardAnalyticsSources();
+    // The engine's audio stops what it plays when the app resigns and resumes it afterwards.
+    engine::CDAudioManager::sharedManager()->setResignBehavior(engine::kAMResignStopAndResume, true);
     zvAdManager::shared()->setupAds();
     GameCenter::shared()->start();
 
@@ -256,10 +292,12 @@ void AppDelegate::applicationDidEnterBackground()
 {
     engine::CCDirector::sharedDirector()->pause();
     engine::CCDirector::sharedDirector()->stopAnimation();
+    suspendAudioOutput();
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
     engine::CCDirector::sharedDirector()->resume();
     engine::CCDirector::sharedDirector()->startAnimation();
+    resumeAudioOutput();
 }

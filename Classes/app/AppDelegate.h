@@ -31,13 +31,22 @@ public:
     // a zero size goes back to the choice by device.
     void setDesignResolutionOverride(const engine::CCSize& size) { m_designOverride = size; }
 
-    // The sound player with the audio kit, then the file-system kit, finalised; once. The
+    // The engine's audio manager ended, the sound player with the audio kit, then the
+    // file-system kit, finalised; once. The
     // destructor does it unless the program did before its exit (the kits' own statics may be
     // gone by the time a static application is destroyed).
     void shutdown();
 
     // How the process ends when the audio kit cannot start (std::exit by default; tests record).
     static void setExitHook(std::function<void(int status)> hook);
+
+    // The audio kit's error callback: the message to the kit's default output; a report while
+    // the kit's library starts fails that start.
+    static void onAudioKitError(const char* message);
+    // Sound processing paused and the audio graph stopped; then the graph started again when
+    // it is not running, and processing resumed.
+    static void suspendAudioOutput();
+    static void resumeAudioOutput();
 
 private:
     // Up to three starts of the audio kit, then the player's set-up; false after the exit hook.

@@ -281,7 +281,12 @@ GameScene* createSceneById(int sceneId)
     auto creator = table.creators.find(sceneId);
     if (creator != table.creators.end() && creator->second)
         return creator->second();
-    return new PlaceholderGameScene(name->second);
+    return createPlaceholderScene(name->second);
+}
+
+GameScene* createPlaceholderScene(const char* className)
+{
+    return new PlaceholderGameScene(className);
 }
 
 GameScene* createSceneForId(int sceneId)

@@ -19,5 +19,8 @@ std::string sceneClassNameForId(int sceneId);
 // Makes the id build the screen's own class (null goes back to the placeholder); answers false
 // for an id outside the table.
 bool setSceneCreator(int sceneId, SceneCreator creator);
+// A screen without its own class yet: it initialises to nothing and answers the class name
+// (autoreleased, not entered).
+GameScene* createPlaceholderScene(const char* className);
 // The number of ids in the table.
 int sceneIdCount();

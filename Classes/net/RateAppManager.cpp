@@ -1,9 +1,12 @@
 #include "Classes/net/RateAppManager.h"
 
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/RateAppScene.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/net/requests/RateAppRewardRequest.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "platform/device_identity/DeviceIdentity.h"
+#include "platform/store_review/StoreReview.h"
 #include "platform/url_opener/UrlOpener.h"
 
 #include <cstdlib>
@@ -80,4 +83,40 @@ void RateAppManager::openReviewPage()
     const std::string address = buildReviewAddress();
     reviewPending = false;
     if (!address.empty() && platform::UrlOpener::shared().canOpen(address)) platform::UrlOpener::shared().open(address);
+}
+
+RateAppManager::PromptStep RateAppManager::choosePromptStep() const
+{
+    if (UserInfo::shared()->getRateAppRewarded())
+        return kPromptNone;
+    const int count = getPromptCount();
+    if (getSystemVersion() >= kSystemPromptVersion)
+        return count > kPromptCount - 1 ? kPromptSystemReview : kPromptNone;
+    if (count >= kPromptCount && !promptSuppressed)
+        return kPromptScreen;
+    return reviewPending ? kPromptReviewPage : kPromptNone;
+}
+
+RateAppManager::PromptStep RateAppManager::runPromptStep(GameScene* home)
+{
+    const PromptStep step = choosePromptStep();
+    switch (step) {
+    case kPromptSystemReview:
+        ::platform::StoreReview::shared().requestReview();
+        if (home) {
+            home->setConnectWaiting();
+            home->sendRequest(new RateAppRewardRequest());
+        }
+        break;
+    case kPromptScreen:
+        if (home)
+            home->pushScene(new RateAppScene(), true);
+        break;
+    case kPromptReviewPage:
+        openReviewPage();
+        break;
+    case kPromptNone:
+        break;
+    }
+    return step;
 }

@@ -8,9 +8,13 @@
 
 #include <string>
 
+class GameScene;
+
 class RateAppManager : public engine::CCObject {
 public:
     static constexpr int kPromptCount = 5;
+    // The first system version with the system's own review prompt.
+    static constexpr float kSystemPromptVersion = 10.3f;
 
     static RateAppManager* shared();
 
@@ -32,6 +36,16 @@ public:
     bool canOpenReviewPage() const;
     // Clears reviewPending and opens the review page when the system can.
     void openReviewPage();
+
+    // What the home screen's rate step does when it runs: nothing once the reward is granted;
+    // on systems from 10.3 the system's review prompt with the reward claimed at once, when
+    // the count is above 4; on earlier systems the rate screen at a count of 5 or more while
+    // the prompt is not suppressed, else the review page while one is pending.
+    enum PromptStep { kPromptNone = 0, kPromptSystemReview, kPromptScreen, kPromptReviewPage };
+    PromptStep choosePromptStep() const;
+    // Runs the step over the home screen: the system prompt (the screen then waits for the
+    // reward answer), the rate screen pushed, or the review page opened. Answers the step.
+    PromptStep runPromptStep(GameScene* home);
 
     static std::string getStoreHost();
     static void setStoreHost(const std::string& host);

@@ -3,6 +3,8 @@
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/ui/ItemListTabDataList.h"
+#include "Classes/ui/SortFilterList.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/TextSplit.h"
@@ -409,6 +411,16 @@ void SaveData::loadMapResourceRedownload()
 {
     if (std::optional<std::string> stored = loadUserDefault("map_res_redownload"))
         m_mapResourceRedownload = StrToInt(*stored) != 0;
+}
+
+void SaveData::loadSortFilter()
+{
+    SortFilterList::load();
+}
+
+void SaveData::loadTabData()
+{
+    ItemListTabDataList::load();
 }
 
 void SaveData::loadConfig()

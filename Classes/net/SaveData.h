@@ -93,6 +93,9 @@ public:
     void loadConfig();
     // "facebook_bind": UserInfo's binding state, 0 for anything but 0 or 1.
     void loadFacebookBind();
+    // "sort_filter" and "tab_data": the shared sort-and-filter and item-list tab records.
+    void loadSortFilter();
+    void loadTabData();
 
     // At least a day since the player switched the early-bird offer off (or never).
     bool isEarlyBirdOfferDue() const;

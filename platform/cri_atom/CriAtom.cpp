@@ -63,6 +63,8 @@ struct AtomState {
     std::map<PlaybackId, AtomPlayback> playbacks;
     std::map<TweenHn, AtomTween> tweens;
     int voicePools = 0;
+    bool processingPaused = false;
+    bool graphStopped = false;
 };
 
 AtomState& atomState()
@@ -72,6 +74,36 @@ AtomState& atomState()
 }
 
 TestControl g_atomControl;
+
+// Kept across the library's start and end: the game installs them before the start.
+ErrorCallback g_atomErrorCallback = nullptr;
+int g_atomErrorLevel = 0;
+
+void atomReportError(const char* message)
+{
+    if (g_atomErrorCallback != nullptr)
+        g_atomErrorCallback(message);
+    else
+        defaultErrorOutput(message);
+}
+
+bool atomOutputHeard()
+{
+    const AtomState& s = atomState();
+    return !s.processingPaused && !s.graphStopped;
+}
+
+// Tells the sink when the output as a whole stops or starts being heard.
+void atomOutputChanged(bool wasHeard)
+{
+    AtomState& s = atomState();
+    const bool heard = atomOutputHeard();
+    if (heard == wasHeard || s.sink == nullptr)
+        return;
+    for (const auto& [id, pb] : s.playbacks)
+        if (!pb.paused)
+            s.sink->onPause(id, !heard);
+}
 
 float atomEffectiveVolume(const AtomPlayback& pb)
 {
@@ -158,6 +190,8 @@ bool initializeLibrary(const Config&)
 {
     AtomState& s = atomState();
     if (s.initialized || g_atomControl.initializeFails()) return false;
+    if (!g_atomControl.initializeReport().empty())
+        atomReportError(g_atomControl.initializeReport().c_str());
     s.initialized = true;
     return true;
 }
@@ -474,6 +508,8 @@ float getTweenValue(TweenHn tween)
 void executeMain(std::uint32_t elapsedMs)
 {
     AtomState& s = atomState();
+    if (!atomOutputHeard())
+        return;
     for (auto& entry : s.tweens) {
         AtomTween& t = entry.second;
         if (!t.moving) continue;
@@ -503,6 +539,57 @@ void executeMain(std::uint32_t elapsedMs)
     }
     for (PlaybackId id : faded) atomRemovePlayback(id);
     atomReportVolumes();
+}
+
+void setErrorCallback(ErrorCallback callback)
+{
+    g_atomErrorCallback = callback;
+}
+
+void setErrorNotificationLevel(int level)
+{
+    g_atomErrorLevel = level;
+}
+
+int getErrorNotificationLevel()
+{
+    return g_atomErrorLevel;
+}
+
+void defaultErrorOutput(const char* message)
+{
+    g_atomControl.recordDefaultError(message != nullptr ? message : "");
+}
+
+void pauseSoundProcessing(bool paused)
+{
+    const bool wasHeard = atomOutputHeard();
+    atomState().processingPaused = paused;
+    atomOutputChanged(wasHeard);
+}
+
+bool isSoundProcessingPaused()
+{
+    return atomState().processingPaused;
+}
+
+void stopAudioGraph()
+{
+    const bool wasHeard = atomOutputHeard();
+    atomState().graphStopped = true;
+    atomOutputChanged(wasHeard);
+}
+
+void startAudioGraph()
+{
+    const bool wasHeard = atomOutputHeard();
+    atomState().graphStopped = false;
+    atomOutputChanged(wasHeard);
+}
+
+bool isAudioGraphRunning()
+{
+    return atomState().initialized && !atomState().graphStopped;
 }
 
 }  // namespace criatom

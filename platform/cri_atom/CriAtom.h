@@ -109,11 +109,36 @@ float getTweenValue(TweenHn tween);
 // Advances fades and tweens by the frame's milliseconds.
 void executeMain(std::uint32_t elapsedMs);
 
+// ---- Errors and the output's suspension ----
+// The kit hands every error message it reports to the callback (from any of its threads);
+// without one, to the default error output. Set before the library starts.
+using ErrorCallback = void (*)(const char* message);
+void setErrorCallback(ErrorCallback callback);
+// Reports at or above the level reach the callback (0: every report).
+void setErrorNotificationLevel(int level);
+int getErrorNotificationLevel();
+// The kit's own error output (kept by the test control).
+void defaultErrorOutput(const char* message);
+
+// Sound processing and the audio graph. While either is off nothing is heard (the sink hears
+// the sounds playing paused) and time does not move for the kit's sounds, fades and tweens.
+void pauseSoundProcessing(bool paused);
+bool isSoundProcessingPaused();
+void stopAudioGraph();
+void startAudioGraph();
+bool isAudioGraphRunning();
+
 class TestControl {
 public:
     void reset();
     void failInitialize(bool fail) { m_failInit = fail; }
     bool initializeFails() const { return m_failInit; }
+    // A message the kit reports while its library starts (empty: none).
+    void reportOnInitialize(const std::string& message) { m_initReport = message; }
+    const std::string& initializeReport() const { return m_initReport; }
+    // Messages written by the default error output, in order.
+    const std::vector<std::string>& defaultErrors() const { return m_defaultErrors; }
+    void recordDefaultError(const std::string& message) { m_defaultErrors.push_back(message); }
 
     int sessionActivations() const { return m_sessions; }
     int voicePools() const { return m_voicePools; }
@@ -129,6 +154,8 @@ public:
 
 private:
     bool m_failInit = false;
+    std::string m_initReport;
+    std::vector<std::string> m_defaultErrors;
     int m_sessions = 0;
     int m_voicePools = 0;
     std::vector<std::string> m_acfs;

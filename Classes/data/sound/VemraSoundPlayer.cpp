@@ -83,7 +83,10 @@ void VemraSoundPlayer::initializeAudio()
     config.serverFrequency = 60;
     config.outputSamplingRate = 44100;
     config.outputChannels = 2;
-    m_libraryState = criatom::initializeLibrary(config) ? kStateReady : kStateFailed;
+    const bool started = criatom::initializeLibrary(config);
+    // The kit's error callback may have failed the attempt while the library started.
+    if (m_libraryState == kStateInitialising)
+        m_libraryState = started ? kStateReady : kStateFailed;
 }
 
 void VemraSoundPlayer::initialize()

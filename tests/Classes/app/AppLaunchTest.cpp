@@ -3,6 +3,12 @@
 #include "Classes/app/GameCenter.h"
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/PostStartupScene.h"
+#include "Classes/data/CriFsInstaller.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
+#include "Classes/net/UserDiamondInfo.h"
+#include "Classes/net/VemraAnalytics.h"
+#include "Classes/ui/ItemListTabDataList.h"
+#include "Classes/ui/SortFilterList.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/util/LogSink.h"
@@ -24,6 +30,7 @@
 #include "Classes/util/LayerUtils.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
+#include "engine/audio/CDAudioManager.h"
 #include "engine/platform/CCDirectorCaller.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/platform/EAGLView.h"
@@ -90,7 +97,9 @@ protected:
         ::platform::GameCenter::shared().reset();
         ::platform::OfferWall::shared().reset();
         criatom::testControl().failInitialize(false);
+        criatom::testControl().reset();
         GameCenter::purgeShared();
+        CDAudioManager::end();
     }
 
     void launch(float widthPoints, float heightPoints)
@@ -539,4 +548,95 @@ TEST_F(AppLaunchTest, TheRestartNoticeAndTheDeepLinkChooseTheNextScene)
     }
     UserInfo::shared()->setUserId("");
     PostStartupScene::setTitleAccountFlagSetter(nullptr);
+}
+
+TEST_F(AppLaunchTest, TheLaunchRestoresTheListSettingsAndTurnsTheInstallCheckOn)
+{
+    ::engine::platform::PlatformUserDefaults& store = ::engine::platform::PlatformUserDefaults::standard();
+    // Sort records of two lists (a third too short to read); tab records, one of type 0 and
+    // one with two parts, which are dropped.
+    store.setString("sort_filter", "20:0:1:0:3_0:1,21:2:0:1:0:0,9:9");
+    store.setString("tab_data", "22:1:3,0:4:2,23:5,21:0:1");
+    setInstallVerification(false);
+    launch(320, 480);
+
+    EXPECT_TRUE(isInstallVerification());
+    SortFilterList* filters = SortFilterList::shared();
+    ASSERT_EQ(filters->count(), 2u);
+    EXPECT_EQ(filters->objectAtIndex(1)->getType(), 21);
+    EXPECT_EQ(filters->objectAtIndex(1)->getSub(), 2);
+    ItemListTabDataList* tabs = ItemListTabDataList::shared();
+    ASSERT_EQ(tabs->count(), 2u);
+    EXPECT_EQ(ItemListTabDataList::find(22, 1)->getTab(), 3);
+    EXPECT_EQ(ItemListTabDataList::find(21, 0)->getTab(), 1);
+    // A list opened for the first time starts on tab 0 and is kept from then on.
+    ItemListTabDataList::find(22, 2)->setTab(4);
+    ItemListTabDataList::save();
+    EXPECT_EQ(store.getString("tab_data"), "22:1:3,21:0:1,22:2:4");
+
+    // The analytics reads the player's holdings through the reward functions.
+    UserDiamondInfo::shared()->setStoneCount1(4);
+    EXPECT_EQ(VemraAnalytics::shared()->getHolding(50, 0), 4);
+
+    UserDiamondInfo::shared()->setStoneCount1(0);
+    VemraAnalytics::shared()->setHoldingsSource(nullptr);
+    VemraAnalytics::shared()->setRewardNameKeySource(nullptr);
+    SortFilterList::purgeShared();
+    ItemListTabDataList::purgeShared();
+}
+
+TEST_F(AppLaunchTest, TheBackgroundSuspendsTheAudioOutputAndTheForegroundResumesIt)
+{
+    launch(320, 480);
+    ASSERT_TRUE(criatom::isAudioGraphRunning());
+    criatom::TweenHn tween = criatom::createTween(1.0f);
+    criatom::moveTween(tween, 1000, 0.0f);
+
+    // The engine's own audio follows the app by itself.
+    ASSERT_NE(CDAudioManager::sharedManagerIfCreated(), nullptr);
+    EXPECT_EQ(CDAudioManager::sharedManagerIfCreated()->resignBehavior(), kAMResignStopAndResume);
+
+    UIApplication::shared()->enterBackground();
+    EXPECT_TRUE(criatom::isSoundProcessingPaused());
+    EXPECT_FALSE(criatom::isAudioGraphRunning());
+    // Time does not move for the kit while it is suspended.
+    criatom::executeMain(500);
+    EXPECT_FLOAT_EQ(criatom::getTweenValue(tween), 1.0f);
+
+    UIApplication::shared()->enterForeground();
+    EXPECT_FALSE(criatom::isSoundProcessingPaused());
+    EXPECT_TRUE(criatom::isAudioGraphRunning());
+    criatom::executeMain(500);
+    EXPECT_FLOAT_EQ(criatom::getTweenValue(tween), 0.5f);
+
+    // An interruption that stopped the output: becoming active starts it again.
+    UIApplication::shared()->resignActive();
+    criatom::stopAudioGraph();
+    UIApplication::shared()->becomeActive();
+    EXPECT_TRUE(criatom::isAudioGraphRunning());
+    criatom::destroyTween(tween);
+}
+
+TEST_F(AppLaunchTest, AnAudioKitErrorWhileTheLibraryStartsFailsTheStart)
+{
+    std::vector<int> exits;
+    AppDelegate::setExitHook([&](int status) { exits.push_back(status); });
+    criatom::testControl().reportOnInitialize("E2024 output device refused");
+    PlatformSettings::setScreenSize(CCSize(320, 480));
+    UIApplication::shared()->launch(&controller);
+    EXPECT_EQ(exits, (std::vector<int>{1}));
+    EXPECT_EQ(CCDirector::sharedDirector()->getRunningScene(), nullptr);
+    EXPECT_EQ(criatom::testControl().defaultErrors(), (std::vector<std::string>{"E2024 output device refused"}));
+    EXPECT_EQ(criatom::getErrorNotificationLevel(), 0);
+    CCDirector::sharedDirector()->purgeDirector();
+}
+
+TEST_F(AppLaunchTest, AnAudioKitErrorAfterTheStartOnlyReachesTheErrorOutput)
+{
+    launch(320, 480);
+    VemraSoundPlayer* player = VemraSoundPlayer::shared();
+    ASSERT_EQ(player->getLibraryState(), VemraSoundPlayer::kStateSetUp);
+    AppDelegate::onAudioKitError("W1001 voice limit");
+    EXPECT_EQ(player->getLibraryState(), VemraSoundPlayer::kStateSetUp);
+    EXPECT_EQ(criatom::testControl().defaultErrors(), (std::vector<std::string>{"W1001 voice limit"}));
 }

@@ -9,13 +9,16 @@
 #include "Classes/net/RateAppManager.h"
 #include "Classes/net/RateAppScene.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabel.h"
+#include "platform/store_review/StoreReview.h"
 #include "platform/url_opener/UrlOpener.h"
 
 #include "engine/CCDirector.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/layers_scenes/CCLayerColor.h"
 
 namespace {
@@ -183,6 +186,62 @@ TEST_F(RateAppSceneTest, LeavingClearsTheWindowAndFreesTheLayersBelow)
     EXPECT_EQ(layers->getLayer(layer)->getChildrenCount(), 0u);
     EXPECT_TRUE(layers->getLayer(layer - 1)->isScrollEnabled());
     EXPECT_TRUE(layers->getLayer(layer)->isSlideEnabled());
+}
+
+TEST_F(RateAppSceneTest, TheHomeScreensRateStepFollowsRewardSystemCountAndFlags)
+{
+    struct Case {
+        bool rewarded;
+        float system;
+        int count;
+        bool suppressed;
+        bool pending;
+        RateAppManager::PromptStep expected;
+    } cases[] = {
+        {true, 11.0f, 5, false, true, RateAppManager::kPromptNone},
+        {false, 10.3f, 5, true, false, RateAppManager::kPromptSystemReview},
+        {false, 10.3f, 4, false, true, RateAppManager::kPromptNone},
+        {false, 9.0f, 5, false, true, RateAppManager::kPromptScreen},
+        {false, 9.0f, 5, true, false, RateAppManager::kPromptNone},
+        {false, 9.0f, 5, true, true, RateAppManager::kPromptReviewPage},
+        {false, 9.0f, 2, false, true, RateAppManager::kPromptReviewPage},
+        {false, 9.0f, 2, false, false, RateAppManager::kPromptNone},
+    };
+    RateAppManager* manager = RateAppManager::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rewarded << " " << c.system << " " << c.count << " " << c.suppressed
+                                          << " " << c.pending);
+        UserInfo::shared()->setRateAppRewarded(c.rewarded);
+        engine::PlatformSettings::setSystemVersion(c.system);
+        saveUserDefault(UserInfo::shared()->getRateAppCountKey(), std::to_string(c.count));
+        manager->setPromptSuppressed(c.suppressed);
+        manager->setReviewPending(c.pending);
+        EXPECT_EQ(manager->choosePromptStep(), c.expected);
+    }
+    manager->setPromptSuppressed(false);
+    manager->setReviewPending(false);
+    UserInfo::shared()->setRateAppRewarded(false);
+}
+
+TEST_F(RateAppSceneTest, TheRateStepPushesTheRateScreenOrOpensThePendingReviewPageOnce)
+{
+    RateAppManager* manager = RateAppManager::shared();
+    engine::PlatformSettings::setSystemVersion(9.0f);
+    platform::StoreReview::shared().reset();
+    chrometest::OpenerScene* home = start();
+    saveUserDefault(UserInfo::shared()->getRateAppCountKey(), "5");
+    EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptScreen);
+    EXPECT_NE(waitFor<RateAppScene>(), nullptr);
+
+    // Back on the home screen after the reward: the review page, once.
+    home = start();
+    manager->resetPrompt();
+    manager->setReviewPending(true);
+    EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptReviewPage);
+    EXPECT_EQ(platform::UrlOpener::shared().opened(), (std::vector<std::string>{manager->buildReviewAddress()}));
+    EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptNone);
+    EXPECT_EQ(platform::UrlOpener::shared().opened().size(), 1u);
+    EXPECT_EQ(platform::StoreReview::shared().requests(), 0);
 }
 
 }  // namespace
