@@ -12,6 +12,7 @@ public:
 
     void initialize() override {}
     void updateEvent() override {}
+    std::string getSceneName() const override { return "LandScene"; }
 
     // Fetches the land's record from the shared land master, keeps it as the land shown and
     // returns it (null, and no land shown, for an unknown id).

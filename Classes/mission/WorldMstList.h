@@ -3,9 +3,9 @@
 // value, a land a name. Records by id, filled by the master reader or by tests. Main thread
 // only.
 
+#include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
 
-#include <map>
 #include <string>
 
 class WorldMst : public engine::CCObject {
@@ -38,42 +38,12 @@ private:
     std::string m_name;
 };
 
-// Records of one master by id, retained.
-template <class T>
-class IdRecordTable {
-public:
-    ~IdRecordTable() { clear(); }
-    // Null for an unknown id.
-    T* get(int id) const
-    {
-        auto it = m_records.find(id);
-        return it == m_records.end() ? nullptr : it->second;
-    }
-    // A record of an id already stored replaces it.
-    void add(T* record)
-    {
-        if (record == nullptr) return;
-        record->retain();
-        T*& slot = m_records[record->getId()];
-        if (slot != nullptr) slot->release();
-        slot = record;
-    }
-    void clear()
-    {
-        for (auto& entry : m_records) entry.second->release();
-        m_records.clear();
-    }
-
-private:
-    std::map<int, T*> m_records;
-};
-
-class WorldMstList : public IdRecordTable<WorldMst> {
+class WorldMstList : public IdRecordTable<WorldMst, int, RecordIdKey> {
 public:
     static WorldMstList* shared();
 };
 
-class LandMstList : public IdRecordTable<LandMst> {
+class LandMstList : public IdRecordTable<LandMst, int, RecordIdKey> {
 public:
     static LandMstList* shared();
 };

@@ -2,9 +2,9 @@
 // The summoned beasts' skill master in the least form the shared queries need: records by
 // skill id. Main thread only.
 
+#include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
 
-#include <map>
 
 class BeastSkillMst : public engine::CCObject {
 public:
@@ -19,19 +19,12 @@ private:
     int m_skillId = 0;
 };
 
-class BeastSkillMstList {
+struct BeastSkillMstKey {
+    int operator()(const BeastSkillMst* record) const { return record->getSkillId(); }
+};
+
+// By skill id.
+class BeastSkillMstList : public IdRecordTable<BeastSkillMst, int, BeastSkillMstKey> {
 public:
     static BeastSkillMstList* shared();
-    ~BeastSkillMstList();
-
-    // Null for an unknown id.
-    BeastSkillMst* getSkill(int skillId) const;
-    // Retains the record, replacing one of the same id.
-    void addSkill(BeastSkillMst* record);
-    void clear();
-
-private:
-    BeastSkillMstList() = default;
-
-    std::map<int, BeastSkillMst*> m_records;  // retained
 };

@@ -15,29 +15,3 @@ BeastStatusMstList* BeastStatusMstList::shared()
     static BeastStatusMstList list;
     return &list;
 }
-
-BeastStatusMstList::~BeastStatusMstList()
-{
-    clear();
-}
-
-BeastStatusMst* BeastStatusMstList::getStatus(int beastId, int level) const
-{
-    auto it = m_records.find({beastId, level});
-    return it == m_records.end() ? nullptr : it->second;
-}
-
-void BeastStatusMstList::addStatus(BeastStatusMst* record)
-{
-    if (record == nullptr) return;
-    record->retain();
-    BeastStatusMst*& slot = m_records[{record->getBeastId(), record->getLevel()}];
-    if (slot != nullptr) slot->release();
-    slot = record;
-}
-
-void BeastStatusMstList::clear()
-{
-    for (auto& entry : m_records) entry.second->release();
-    m_records.clear();
-}

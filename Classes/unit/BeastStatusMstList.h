@@ -2,9 +2,9 @@
 // The summoned beasts' status master in the least form the shared queries need: one record per
 // beast id and level naming the beast skill of that level. Main thread only.
 
+#include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
 
-#include <map>
 #include <utility>
 
 class BeastStatusMst : public engine::CCObject {
@@ -24,19 +24,18 @@ private:
     int m_skillId = 0;
 };
 
-class BeastStatusMstList {
+struct BeastStatusMstKey {
+    std::pair<int, int> operator()(const BeastStatusMst* record) const
+    {
+        return {record->getBeastId(), record->getLevel()};
+    }
+};
+
+// By beast id and level.
+class BeastStatusMstList : public IdRecordTable<BeastStatusMst, std::pair<int, int>, BeastStatusMstKey> {
 public:
     static BeastStatusMstList* shared();
-    ~BeastStatusMstList();
 
     // Null when the master has no record for the pair.
-    BeastStatusMst* getStatus(int beastId, int level) const;
-    // Retains the record, replacing one of the same beast id and level.
-    void addStatus(BeastStatusMst* record);
-    void clear();
-
-private:
-    BeastStatusMstList() = default;
-
-    std::map<std::pair<int, int>, BeastStatusMst*> m_records;  // retained
+    BeastStatusMst* getStatus(int beastId, int level) const { return get({beastId, level}); }
 };

@@ -4,9 +4,9 @@
 // repeat marker (the character '1' lets an ability of kind 1 be listed more than once) and the
 // unit ids it is restricted to (comma-separated; empty for every unit). Main thread only.
 
+#include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
 
-#include <map>
 #include <string>
 
 class MagicMst : public engine::CCObject {
@@ -47,40 +47,12 @@ private:
     std::string m_unitRestriction;
 };
 
-// Records by id, retained; a record stored under an id already used replaces the old one.
-template <class T>
-class SkillMstTable {
-public:
-    ~SkillMstTable() { clear(); }
-    T* get(int id) const
-    {
-        auto it = m_records.find(id);
-        return it == m_records.end() ? nullptr : it->second;
-    }
-    void add(T* record)
-    {
-        if (record == nullptr) return;
-        record->retain();
-        T*& slot = m_records[record->getId()];
-        if (slot != nullptr) slot->release();
-        slot = record;
-    }
-    void clear()
-    {
-        for (auto& entry : m_records) entry.second->release();
-        m_records.clear();
-    }
-
-private:
-    std::map<int, T*> m_records;
-};
-
-class MagicMstList : public SkillMstTable<MagicMst> {
+class MagicMstList : public IdRecordTable<MagicMst, int, RecordIdKey> {
 public:
     static MagicMstList* shared();
 };
 
-class AbilityMstList : public SkillMstTable<AbilityMst> {
+class AbilityMstList : public IdRecordTable<AbilityMst, int, RecordIdKey> {
 public:
     static AbilityMstList* shared();
 };

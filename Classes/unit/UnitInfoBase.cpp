@@ -41,7 +41,7 @@ int UnitInfoBase::getMagicLevel(int category) const
 
 int UnitInfoBase::getRarity() const
 {
-    UnitMst* record = UnitMstList::shared()->getUnit(m_unitId);
+    UnitMst* record = UnitMstList::shared()->get(m_unitId);
     return record ? record->getRarity() : 0;
 }
 

@@ -15,29 +15,3 @@ UnitMstList* UnitMstList::shared()
     static UnitMstList list;
     return &list;
 }
-
-UnitMstList::~UnitMstList()
-{
-    clear();
-}
-
-UnitMst* UnitMstList::getUnit(int unitId) const
-{
-    auto it = m_units.find(unitId);
-    return it == m_units.end() ? nullptr : it->second;
-}
-
-void UnitMstList::addUnit(UnitMst* record)
-{
-    if (record == nullptr) return;
-    record->retain();
-    UnitMst*& slot = m_units[record->getUnitId()];
-    if (slot != nullptr) slot->release();
-    slot = record;
-}
-
-void UnitMstList::clear()
-{
-    for (auto& entry : m_units) entry.second->release();
-    m_units.clear();
-}

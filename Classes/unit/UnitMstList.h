@@ -2,9 +2,9 @@
 // The unit master in the least form the shared lookups need: per unit id the display name and
 // the rarity. Records are filled by the master reader or directly by tests. Main thread only.
 
+#include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
 
-#include <map>
 #include <string>
 
 class UnitMst : public engine::CCObject {
@@ -24,19 +24,12 @@ private:
     int m_rarity = 0;
 };
 
-class UnitMstList {
+struct UnitMstKey {
+    int operator()(const UnitMst* record) const { return record->getUnitId(); }
+};
+
+// By unit id.
+class UnitMstList : public IdRecordTable<UnitMst, int, UnitMstKey> {
 public:
     static UnitMstList* shared();
-    ~UnitMstList();
-
-    // Null for an unknown id.
-    UnitMst* getUnit(int unitId) const;
-    // Retains the record; a record already under its id is released.
-    void addUnit(UnitMst* record);
-    void clear();
-
-private:
-    UnitMstList() = default;
-
-    std::map<int, UnitMst*> m_units;  // retained
 };

@@ -46,7 +46,7 @@ void UserBeastInfo::updateStatus(const std::string& releasedPieces)
     m_status = BeastStatusMstList::shared()->getStatus(m_beastId, m_level);
     if (m_status != nullptr) {
         m_status->retain();
-        m_skill = BeastSkillMstList::shared()->getSkill(m_status->getSkillId());
+        m_skill = BeastSkillMstList::shared()->get(m_status->getSkillId());
         if (m_skill != nullptr) m_skill->retain();
     }
     m_bonusTotals.clear();

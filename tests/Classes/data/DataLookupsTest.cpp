@@ -90,7 +90,7 @@ TEST_F(DataLookupsTest, ItemRarityByKind)
 
 TEST_F(DataLookupsTest, UnitsReadTheirMasterAndCachedParams)
 {
-    UnitMstList::shared()->addUnit(UnitMst::create(100, "Rover", 3));
+    UnitMstList::shared()->add(UnitMst::create(100, "Rover", 3));
     UnitInfoBase* unit = UnitInfoBase::create(100, "u-7");
     UnitInfoBase* stranger = UnitInfoBase::create(555, "u-8");
     EXPECT_EQ(unit->getRarity(), 3);
@@ -184,6 +184,7 @@ TEST_F(DataLookupsTest, RewardEntriesLandsAndCacheEntries)
 
     LandMstList::shared()->add(LandMst::create(7, "Dunes"));
     LandScene* scene = new LandScene();
+    EXPECT_EQ(scene->getSceneName(), "LandScene");
     EXPECT_EQ(scene->setLand(7)->getName(), "Dunes");
     EXPECT_EQ(scene->getLand(), LandMstList::shared()->get(7));
     EXPECT_EQ(scene->setLand(8), nullptr);

@@ -68,16 +68,16 @@ TEST_F(GameStateQueriesTest, WorldKindOne)
 
 TEST_F(GameStateQueriesTest, BeastStatusIsLookedUpAgainAndBonusesRecomputed)
 {
-    BeastStatusMstList::shared()->addStatus(BeastStatusMst::create(5, 2, 70));
-    BeastStatusMstList::shared()->addStatus(BeastStatusMst::create(5, 3, 71));  // skill 71 unknown
-    BeastSkillMstList::shared()->addSkill(BeastSkillMst::create(70));
+    BeastStatusMstList::shared()->add(BeastStatusMst::create(5, 2, 70));
+    BeastStatusMstList::shared()->add(BeastStatusMst::create(5, 3, 71));  // skill 71 unknown
+    BeastSkillMstList::shared()->add(BeastSkillMst::create(70));
     UserBeastInfo::setPieceBonusRule([](const UserBeastInfo&, const std::vector<int>& pieces, std::map<int, int>& totals) {
         for (int piece : pieces) totals[piece % 2] += piece;
     });
     UserBeastInfo* beast = UserBeastInfo::create(5, 2);
     beast->updateStatus("1,4,5");
     ASSERT_NE(beast->getStatusMst(), nullptr);
-    EXPECT_EQ(beast->getSkillMst(), BeastSkillMstList::shared()->getSkill(70));
+    EXPECT_EQ(beast->getSkillMst(), BeastSkillMstList::shared()->get(70));
     EXPECT_EQ(beast->getBonusTotal(1), 6);
     EXPECT_EQ(beast->getBonusTotal(0), 4);
 
