@@ -3,7 +3,7 @@
 // with the quest screens.
 
 #include "Classes/app/GameScene.h"
-#include "Classes/mission/WorldMstList.h"
+#include "Classes/mission/LandMstList.h"
 
 class LandScene : public GameScene {
 public:

@@ -9,24 +9,9 @@ WorldMst* WorldMst::create(int id, int kind)
     return record;
 }
 
-LandMst* LandMst::create(int id, const std::string& name)
-{
-    auto* record = new LandMst();
-    record->m_id = id;
-    record->m_name = name;
-    record->autorelease();
-    return record;
-}
-
 WorldMstList* WorldMstList::shared()
 {
     static WorldMstList list;
-    return &list;
-}
-
-LandMstList* LandMstList::shared()
-{
-    static LandMstList list;
     return &list;
 }
 

@@ -1,7 +1,8 @@
 #include "Classes/unit/UnitLearnSkillInfo.h"
 
 #include "Classes/unit/EquipItemMst.h"
-#include "Classes/unit/SkillMst.h"
+#include "Classes/unit/AbilityMstList.h"
+#include "Classes/unit/MagicMstList.h"
 #include "Classes/util/CollectionHelpers.h"
 #include "Classes/util/text/TextSplit.h"
 

@@ -2,7 +2,8 @@
 // detail text of equipment and the skills an item would teach a unit.
 
 #include "Classes/mission/WorldMstList.h"
-#include "Classes/unit/SkillMst.h"
+#include "Classes/unit/AbilityMstList.h"
+#include "Classes/unit/MagicMstList.h"
 #include "Classes/unit/UnitLearnSkillInfo.h"
 #include "Classes/unit/UserBeastInfo.h"
 #include "Classes/util/CollectionHelpers.h"
