@@ -47,9 +47,12 @@ int UnitInfoBase::getRarity() const
 
 UnitBattleParams* UnitInfoBase::getBattleUnit()
 {
-    if (m_battleParams == nullptr && unitInfoBaseBuilder()) {
-        m_battleParams = unitInfoBaseBuilder()(this);
-        if (m_battleParams != nullptr) m_battleParams->retain();
+    if (!unitInfoBaseBuilder()) return m_battleParams;
+    UnitBattleParams* params = unitInfoBaseBuilder()(this, m_battleParams);
+    if (params != m_battleParams) {
+        if (params != nullptr) params->retain();
+        releaseAndClear(m_battleParams);
+        m_battleParams = params;
     }
     return m_battleParams;
 }

@@ -22,8 +22,9 @@ public:
 
 class UnitInfoBase : public engine::CCObject {
 public:
-    // Builds a unit's battle parameters; the result is retained by the unit.
-    using BattleParamsBuilder = std::function<UnitBattleParams*(UnitInfoBase* unit)>;
+    // Builds a unit's battle parameters when `cached` is null, else brings the cached ones up
+    // to date (returning them, or new ones to take their place); the unit retains the result.
+    using BattleParamsBuilder = std::function<UnitBattleParams*(UnitInfoBase* unit, UnitBattleParams* cached)>;
     static void setBattleParamsBuilder(BattleParamsBuilder builder);
 
     // Autoreleased.
@@ -42,7 +43,8 @@ public:
 
     // The rarity of the unit's master record; 0 for an unknown unit id.
     int getRarity() const;
-    // The cached battle parameters, built on first use; null while no builder is installed.
+    // The battle parameters, built on first use and refreshed on every later one; what was
+    // cached (null at first) while no builder is installed.
     UnitBattleParams* getBattleUnit();
     int getInt();
     int getMnd();

@@ -4,6 +4,7 @@
 // owner, whether a unit can act) come in as small function objects, so one walk serves every
 // list. Null containers read as empty. Main thread only.
 
+#include "Classes/ui/ScreenDataHelpers.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 
@@ -316,8 +317,7 @@ void storeUnderOwnKey(engine::CCDictionary* dictionary, engine::CCObject* object
 }
 
 // Inserts the object where findSortedInsertIndex puts it.
-using CollectionInsertCompare = int (*)(engine::CCObject* object, engine::CCObject* element);
-void insertSorted(engine::CCArray* array, engine::CCObject* object, CollectionInsertCompare compare, bool flag);
+void insertSorted(engine::CCArray* array, engine::CCObject* object, SortedInsertCompare compare, bool flag);
 
 // Resets the object with `reset`, then removes it from the list.
 template <class Reset>

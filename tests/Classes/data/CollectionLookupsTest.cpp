@@ -40,26 +40,26 @@ public:
     bool reset = false;
 };
 
-using Rec = CollectionLookupsRecord;
-int recId(Rec* r) { return r->id; }
-int recSecond(Rec* r) { return r->second; }
-int recKind(Rec* r) { return r->kind; }
-const std::string& recName(Rec* r) { return r->name; }
+using LookupRec = CollectionLookupsRecord;
+int lookupRecId(LookupRec* r) { return r->id; }
+int lookupRecSecond(LookupRec* r) { return r->second; }
+int lookupRecKind(LookupRec* r) { return r->kind; }
+const std::string& lookupRecName(LookupRec* r) { return r->name; }
 
 class CollectionLookupsTest : public ::testing::Test {
 protected:
     void TearDown() override { engine::CCPoolManager::sharedPoolManager()->pop(); }
 
-    static engine::CCArray* list(std::initializer_list<Rec*> records)
+    static engine::CCArray* list(std::initializer_list<LookupRec*> records)
     {
         engine::CCArray* array = engine::CCArray::create();
-        for (Rec* record : records) array->addObject(record);
+        for (LookupRec* record : records) array->addObject(record);
         return array;
     }
     static std::vector<int> ids(engine::CCArray* array)
     {
         std::vector<int> out;
-        for (engine::CCObject* object : *array) out.push_back(static_cast<Rec*>(object)->id);
+        for (engine::CCObject* object : *array) out.push_back(static_cast<LookupRec*>(object)->id);
         return out;
     }
 };
@@ -101,84 +101,84 @@ TEST_F(CollectionLookupsTest, RecordsOfTheFeaturesByClassAndKey)
 
 TEST_F(CollectionLookupsTest, SearchesByAccessor)
 {
-    engine::CCArray* records = list({Rec::make(1, 2), Rec::make(3, 4), Rec::make(6, 9), Rec::make(3, 9)});
-    EXPECT_EQ(findObjectById<Rec>(records, 3, recId), records->objectAtIndex(1));
-    EXPECT_EQ(findByAccessor<Rec>(records, 7, recId), nullptr);
-    EXPECT_EQ(findBySecondAccessor<Rec>(records, 9, recSecond), records->objectAtIndex(2));
-    EXPECT_EQ(findByKeyPair<Rec>(records, 3, 9, recId, recSecond), records->objectAtIndex(3));
-    EXPECT_EQ(findByKeyPair<Rec>(records, 1, 4, recId, recSecond), nullptr);
+    engine::CCArray* records = list({LookupRec::make(1, 2), LookupRec::make(3, 4), LookupRec::make(6, 9), LookupRec::make(3, 9)});
+    EXPECT_EQ(findObjectById<LookupRec>(records, 3, lookupRecId), records->objectAtIndex(1));
+    EXPECT_EQ(findByAccessor<LookupRec>(records, 7, lookupRecId), nullptr);
+    EXPECT_EQ(findBySecondAccessor<LookupRec>(records, 9, lookupRecSecond), records->objectAtIndex(2));
+    EXPECT_EQ(findByKeyPair<LookupRec>(records, 3, 9, lookupRecId, lookupRecSecond), records->objectAtIndex(3));
+    EXPECT_EQ(findByKeyPair<LookupRec>(records, 1, 4, lookupRecId, lookupRecSecond), nullptr);
     struct RangeCase {
         int key, index;
     } ranges[] = {{1, 0}, {2, 0}, {4, 1}, {5, 3}, {6, 2}, {9, 2}, {0, -1}, {10, -1}};
     for (const RangeCase& c : ranges)
-        EXPECT_EQ(findByRange<Rec>(records, c.key, recId, recSecond),
+        EXPECT_EQ(findByRange<LookupRec>(records, c.key, lookupRecId, lookupRecSecond),
                   c.index < 0 ? nullptr : records->objectAtIndex(c.index))
             << c.key;
 
-    EXPECT_EQ(maxSecondAccessor<Rec>(records, recSecond), 9);
-    EXPECT_EQ(maxSecondAccessor<Rec>(list({Rec::make(1, -4)}), recSecond), 0) << "negatives never win";
-    EXPECT_EQ(maxSecondAccessor<Rec>(nullptr, recSecond), 0);
+    EXPECT_EQ(maxSecondAccessor<LookupRec>(records, lookupRecSecond), 9);
+    EXPECT_EQ(maxSecondAccessor<LookupRec>(list({LookupRec::make(1, -4)}), lookupRecSecond), 0) << "negatives never win";
+    EXPECT_EQ(maxSecondAccessor<LookupRec>(nullptr, lookupRecSecond), 0);
 
-    Rec* flagged = Rec::make(8, 0);
+    LookupRec* flagged = LookupRec::make(8, 0);
     flagged->flag = true;
-    engine::CCArray* withFlag = list({flagged, Rec::make(9, 0)});
-    auto flagOf = [](Rec* r) { return r->flag; };
-    EXPECT_EQ(firstUnflagged<Rec>(withFlag, flagOf)->id, 9);
-    EXPECT_TRUE(hasFlaggedElement<Rec>(withFlag, flagOf));
-    EXPECT_FALSE(hasFlaggedElement<Rec>(records, flagOf));
-    EXPECT_FALSE(hasFlaggedElement<Rec>(engine::CCArray::create(), flagOf));
+    engine::CCArray* withFlag = list({flagged, LookupRec::make(9, 0)});
+    auto flagOf = [](LookupRec* r) { return r->flag; };
+    EXPECT_EQ(firstUnflagged<LookupRec>(withFlag, flagOf)->id, 9);
+    EXPECT_TRUE(hasFlaggedElement<LookupRec>(withFlag, flagOf));
+    EXPECT_FALSE(hasFlaggedElement<LookupRec>(records, flagOf));
+    EXPECT_FALSE(hasFlaggedElement<LookupRec>(engine::CCArray::create(), flagOf));
 }
 
 TEST_F(CollectionLookupsTest, GroupsByOrder)
 {
     // id = value, second = order, kind = group.
-    engine::CCArray* records = list({Rec::make(10, 3, "", 1), Rec::make(11, 1, "", 1), Rec::make(12, 0, "", 2),
-                                     Rec::make(13, 3, "", 1), Rec::make(14, 1, "", 1), Rec::make(15, -2, "", 3)});
-    engine::CCArray* sorted = filterSortedByOrder<Rec>(records, 1, recKind, recSecond);
+    engine::CCArray* records = list({LookupRec::make(10, 3, "", 1), LookupRec::make(11, 1, "", 1), LookupRec::make(12, 0, "", 2),
+                                     LookupRec::make(13, 3, "", 1), LookupRec::make(14, 1, "", 1), LookupRec::make(15, -2, "", 3)});
+    engine::CCArray* sorted = filterSortedByOrder<LookupRec>(records, 1, lookupRecKind, lookupRecSecond);
     ASSERT_EQ(sorted->count(), 4u);
     std::vector<int> orders;
-    for (engine::CCObject* object : *sorted) orders.push_back(static_cast<Rec*>(object)->second);
+    for (engine::CCObject* object : *sorted) orders.push_back(static_cast<LookupRec*>(object)->second);
     EXPECT_EQ(orders, (std::vector<int>{1, 1, 3, 3}));
-    EXPECT_EQ(filterSortedByOrder<Rec>(records, 9, recKind, recSecond)->count(), 0u);
+    EXPECT_EQ(filterSortedByOrder<LookupRec>(records, 9, lookupRecKind, lookupRecSecond)->count(), 0u);
 
     struct Case {
         int group, lowest, highest;
     } cases[] = {{1, 11, 10}, {2, 12, 0}, {3, 15, 0}, {9, 0, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(valueOfLowestOrder<Rec>(records, c.group, recKind, recSecond, recId), c.lowest) << c.group;
-        EXPECT_EQ(valueOfHighestOrder<Rec>(records, c.group, recKind, recSecond, recId), c.highest) << c.group;
+        EXPECT_EQ(valueOfLowestOrder<LookupRec>(records, c.group, lookupRecKind, lookupRecSecond, lookupRecId), c.lowest) << c.group;
+        EXPECT_EQ(valueOfHighestOrder<LookupRec>(records, c.group, lookupRecKind, lookupRecSecond, lookupRecId), c.highest) << c.group;
     }
 }
 
 TEST_F(CollectionLookupsTest, DictionaryMapAndGridLookups)
 {
     engine::CCDictionary* dictionary = engine::CCDictionary::create();
-    dictionary->setObjectForKey(Rec::make(1, 40, "ember", 2), "a");
-    dictionary->setObjectForKey(Rec::make(2, 50, "ember", 1), "b");
+    dictionary->setObjectForKey(LookupRec::make(1, 40, "ember", 2), "a");
+    dictionary->setObjectForKey(LookupRec::make(2, 50, "ember", 1), "b");
     dictionary->setObjectForKey(engine::CCString::create("ember"), "c");
-    EXPECT_EQ(findByKindAndName<Rec>(dictionary, 1, "ember", recKind, recName)->id, 2);
-    EXPECT_EQ(findByKindAndName<Rec>(dictionary, 3, "ember", recKind, recName), nullptr);
-    EXPECT_EQ(nameOfKey<Rec>(dictionary, 2, recId, recName), "ember");
-    EXPECT_EQ(nameOfKey<Rec>(dictionary, 5, recId, recName), "");
-    EXPECT_EQ(nameOfKey<Rec>(nullptr, 2, recId, recName), "");
-    EXPECT_EQ(valueUnderKey<Rec>(dictionary, "b", recSecond), 50);
-    EXPECT_EQ(valueUnderKey<Rec>(dictionary, "z", recSecond), 0) << "an absent key reads 0";
-    EXPECT_EQ(valueUnderKey<Rec>(dictionary, "c", recSecond), 0) << "another class reads 0";
+    EXPECT_EQ(findByKindAndName<LookupRec>(dictionary, 1, "ember", lookupRecKind, lookupRecName)->id, 2);
+    EXPECT_EQ(findByKindAndName<LookupRec>(dictionary, 3, "ember", lookupRecKind, lookupRecName), nullptr);
+    EXPECT_EQ(nameOfKey<LookupRec>(dictionary, 2, lookupRecId, lookupRecName), "ember");
+    EXPECT_EQ(nameOfKey<LookupRec>(dictionary, 5, lookupRecId, lookupRecName), "");
+    EXPECT_EQ(nameOfKey<LookupRec>(nullptr, 2, lookupRecId, lookupRecName), "");
+    EXPECT_EQ(valueUnderKey<LookupRec>(dictionary, "b", lookupRecSecond), 50);
+    EXPECT_EQ(valueUnderKey<LookupRec>(dictionary, "z", lookupRecSecond), 0) << "an absent key reads 0";
+    EXPECT_EQ(valueUnderKey<LookupRec>(dictionary, "c", lookupRecSecond), 0) << "another class reads 0";
     engine::CCDictionary* byNumber = engine::CCDictionary::create();
-    byNumber->setObjectForKey(Rec::make(3, 60), "12");
-    EXPECT_EQ(valueUnderIntText<Rec>(byNumber, 12, recSecond), 60);
+    byNumber->setObjectForKey(LookupRec::make(3, 60), "12");
+    EXPECT_EQ(valueUnderIntText<LookupRec>(byNumber, 12, lookupRecSecond), 60);
 
-    std::map<int, Rec*> map = {{4, Rec::make(4, 0, "moss")}, {1, Rec::make(1, 0, "")}, {2, Rec::make(2, 0, "moss")}};
-    auto nameOrNull = [](Rec* r) { return r->name.empty() ? nullptr : &r->name; };
+    std::map<int, LookupRec*> map = {{4, LookupRec::make(4, 0, "moss")}, {1, LookupRec::make(1, 0, "")}, {2, LookupRec::make(2, 0, "moss")}};
+    auto nameOrNull = [](LookupRec* r) { return r->name.empty() ? nullptr : &r->name; };
     EXPECT_EQ(findInMapByName(map, "moss", nameOrNull)->id, 2) << "key order";
     EXPECT_EQ(findInMapByName(map, "", nameOrNull), nullptr) << "values without a name are skipped";
 
-    using Cell = std::vector<std::pair<int, Rec*>>;
+    using Cell = std::vector<std::pair<int, LookupRec*>>;
     std::vector<Cell> grid(6);
-    grid[5] = {{1, Rec::make(7, 0, "reed")}, {2, Rec::make(8, 0, "reed")}};
-    EXPECT_EQ(findInGridCell(grid, 2, 3, "reed", recName)->id, 7);
+    grid[5] = {{1, LookupRec::make(7, 0, "reed")}, {2, LookupRec::make(8, 0, "reed")}};
+    EXPECT_EQ(findInGridCell(grid, 2, 3, "reed", lookupRecName)->id, 7);
     for (auto [row, column] : std::vector<std::pair<int, int>>{{1, 3}, {3, 1}, {0, 1}, {2, 4}, {2, 0}})
-        EXPECT_EQ(findInGridCell(grid, row, column, "reed", recName), nullptr) << row << "," << column;
+        EXPECT_EQ(findInGridCell(grid, row, column, "reed", lookupRecName), nullptr) << row << "," << column;
 
     engine::CCDictionary* texts = engine::CCDictionary::create();
     texts->setObjectForIntKey(engine::CCString::create("fern"), 5);
@@ -194,45 +194,45 @@ TEST_F(CollectionLookupsTest, RemovalsAndReplacements)
 {
     int ownerA = 0;
     int ownerB = 0;
-    engine::CCArray* records = list({Rec::make(1, 0, "a", 1), Rec::make(2, 0, "b", 1), Rec::make(3, 0, "b", 1),
-                                     Rec::make(4, 0, "a", 2), Rec::make(5, 0, "a", 1)});
+    engine::CCArray* records = list({LookupRec::make(1, 0, "a", 1), LookupRec::make(2, 0, "b", 1), LookupRec::make(3, 0, "b", 1),
+                                     LookupRec::make(4, 0, "a", 2), LookupRec::make(5, 0, "a", 1)});
     const void* owners[] = {&ownerB, &ownerA, &ownerA, &ownerB, &ownerA};
-    for (unsigned int i = 0; i < 5; ++i) static_cast<Rec*>(records->objectAtIndex(i))->owner = owners[i];
-    removeByOwner<Rec>(records, &ownerA, [](Rec* r) { return r->owner; });
+    for (unsigned int i = 0; i < 5; ++i) static_cast<LookupRec*>(records->objectAtIndex(i))->owner = owners[i];
+    removeByOwner<LookupRec>(records, &ownerA, [](LookupRec* r) { return r->owner; });
     EXPECT_EQ(ids(records), (std::vector<int>{1, 4})) << "adjacent matches both go";
 
-    records = list({Rec::make(1, 0, "a", 1), Rec::make(2, 0, "ab", 1), Rec::make(3, 0, "a", 2), Rec::make(4, 0, "a", 1)});
-    removeByNameAndKind<Rec>(records, "a", 1, recName, recKind);
+    records = list({LookupRec::make(1, 0, "a", 1), LookupRec::make(2, 0, "ab", 1), LookupRec::make(3, 0, "a", 2), LookupRec::make(4, 0, "a", 1)});
+    removeByNameAndKind<LookupRec>(records, "a", 1, lookupRecName, lookupRecKind);
     EXPECT_EQ(ids(records), (std::vector<int>{2, 3}));
-    removeByName<Rec>(records, "a", recName);
+    removeByName<LookupRec>(records, "a", lookupRecName);
     EXPECT_EQ(ids(records), (std::vector<int>{2}));
 
     EXPECT_EQ(lastObject(records), records->objectAtIndex(0));
     EXPECT_EQ(lastObject(engine::CCArray::create()), nullptr);
 
-    Rec* doomed = Rec::make(6, 0);
+    LookupRec* doomed = LookupRec::make(6, 0);
     records->addObject(doomed);
-    resetAndRemove(records, doomed, [](engine::CCObject* o) { static_cast<Rec*>(o)->reset = true; });
+    resetAndRemove(records, doomed, [](engine::CCObject* o) { static_cast<LookupRec*>(o)->reset = true; });
     EXPECT_EQ(ids(records), (std::vector<int>{2}));
 
-    Rec* loose = new Rec();
+    LookupRec* loose = new LookupRec();
     const unsigned int before = loose->retainCount();
     addToHolderArray(records, loose);
     EXPECT_EQ(loose->retainCount(), before + 1) << "owned by the array once the pool drains";
     engine::CCDictionary* byKey = engine::CCDictionary::create();
-    Rec* keyed = new Rec();
+    LookupRec* keyed = new LookupRec();
     keyed->name = "k1";
-    storeUnderOwnKey(byKey, keyed, [](engine::CCObject* o) { return static_cast<Rec*>(o)->name; });
+    storeUnderOwnKey(byKey, keyed, [](engine::CCObject* o) { return static_cast<LookupRec*>(o)->name; });
     EXPECT_EQ(byKey->objectForKey("k1"), keyed);
 
     // Sorted by id ascending: a probe goes right while the new id is not smaller.
-    engine::CCArray* sorted = list({Rec::make(1, 0), Rec::make(4, 0), Rec::make(7, 0)});
+    engine::CCArray* sorted = list({LookupRec::make(1, 0), LookupRec::make(4, 0), LookupRec::make(7, 0)});
     auto idLess = [](engine::CCObject* object, engine::CCObject* element) -> int {
-        return static_cast<Rec*>(object)->id < static_cast<Rec*>(element)->id;
+        return static_cast<LookupRec*>(object)->id < static_cast<LookupRec*>(element)->id;
     };
-    insertSorted(sorted, Rec::make(5, 0), idLess, false);
-    insertSorted(sorted, Rec::make(0, 0), idLess, false);
-    insertSorted(sorted, Rec::make(9, 0), idLess, false);
+    insertSorted(sorted, LookupRec::make(5, 0), idLess, false);
+    insertSorted(sorted, LookupRec::make(0, 0), idLess, false);
+    insertSorted(sorted, LookupRec::make(9, 0), idLess, false);
     EXPECT_EQ(ids(sorted), (std::vector<int>{0, 1, 4, 5, 7, 9}));
 }
 
@@ -240,13 +240,13 @@ TEST_F(CollectionLookupsTest, HoldersBucketsAndCounts)
 {
     ChangeTrackedList* holder = ChangeTrackedList::create();
     EXPECT_FALSE(holder->isChanged());
-    holder->appendAndMarkDirty(Rec::make(1, 0));
+    holder->appendAndMarkDirty(LookupRec::make(1, 0));
     EXPECT_TRUE(holder->isChanged());
     EXPECT_EQ(holder->getList()->count(), 1u);
     holder->setChanged(false);
-    Rec* second = Rec::make(2, 0);
+    LookupRec* second = LookupRec::make(2, 0);
     holder->insertAndMarkDirty(second, 5);
-    holder->insertAndMarkDirty(Rec::make(3, 0), 0);
+    holder->insertAndMarkDirty(LookupRec::make(3, 0), 0);
     EXPECT_EQ(ids(holder->getSecondList()), (std::vector<int>{3, 2}));
     holder->removeAndMarkDirty(second);
     holder->removeAtAndMarkDirty(7);
@@ -256,28 +256,28 @@ TEST_F(CollectionLookupsTest, HoldersBucketsAndCounts)
     EXPECT_TRUE(holder->isChanged());
 
     std::vector<engine::CCArray*> buckets = {engine::CCArray::create(), nullptr, engine::CCArray::create()};
-    auto bucketOf = [](engine::CCObject* o) { return static_cast<Rec*>(o)->kind; };
-    Rec* inFirst = Rec::make(1, 0, "", 0);
+    auto bucketOf = [](engine::CCObject* o) { return static_cast<LookupRec*>(o)->kind; };
+    LookupRec* inFirst = LookupRec::make(1, 0, "", 0);
     EXPECT_EQ(bucketAdd(buckets, inFirst, bucketOf), buckets[0]);
-    EXPECT_EQ(bucketInsert(buckets, Rec::make(2, 0, "", 0), 0, bucketOf), buckets[0]);
-    EXPECT_EQ(bucketAdd(buckets, Rec::make(3, 0, "", 1), bucketOf), nullptr) << "empty bucket slot";
-    EXPECT_EQ(bucketAdd(buckets, Rec::make(4, 0, "", 3), bucketOf), nullptr) << "no such bucket";
+    EXPECT_EQ(bucketInsert(buckets, LookupRec::make(2, 0, "", 0), 0, bucketOf), buckets[0]);
+    EXPECT_EQ(bucketAdd(buckets, LookupRec::make(3, 0, "", 1), bucketOf), nullptr) << "empty bucket slot";
+    EXPECT_EQ(bucketAdd(buckets, LookupRec::make(4, 0, "", 3), bucketOf), nullptr) << "no such bucket";
     EXPECT_EQ(bucketAdd(buckets, nullptr, bucketOf), nullptr);
     EXPECT_EQ(ids(buckets[0]), (std::vector<int>{2, 1}));
     EXPECT_EQ(bucketRemove(buckets, inFirst, bucketOf), buckets[0]);
     EXPECT_EQ(ids(buckets[0]), (std::vector<int>{2}));
 
-    engine::CCArray* main = list({Rec::make(1, 0), Rec::make(2, 0)});
-    Rec* withInner = Rec::make(3, 0);
-    withInner->inner = list({Rec::make(4, 0), Rec::make(5, 0)});
+    engine::CCArray* main = list({LookupRec::make(1, 0), LookupRec::make(2, 0)});
+    LookupRec* withInner = LookupRec::make(3, 0);
+    withInner->inner = list({LookupRec::make(4, 0), LookupRec::make(5, 0)});
     main->addObject(withInner);
     engine::CCArray* second2 = engine::CCArray::create();
     second2->addObject(withInner->inner);
-    second2->addObject(Rec::make(9, 0));  // not an array: adds nothing
-    second2->addObject(list({Rec::make(6, 0)}));
+    second2->addObject(LookupRec::make(9, 0));  // not an array: adds nothing
+    second2->addObject(list({LookupRec::make(6, 0)}));
     EXPECT_EQ(totalCount(main, second2), 3u + 2u + 1u);
     EXPECT_EQ(totalCount(nullptr, nullptr), 0u);
-    clearInnerLists<Rec>(main, [](Rec* r) { return r->inner; });
+    clearInnerLists<LookupRec>(main, [](LookupRec* r) { return r->inner; });
     EXPECT_EQ(withInner->inner->count(), 0u);
 }
 

@@ -98,18 +98,26 @@ TEST_F(DataLookupsTest, UnitsReadTheirMasterAndCachedParams)
     EXPECT_EQ(unit->getInt(), 0) << "no battle side yet";
 
     int builds = 0;
-    UnitInfoBase::setBattleParamsBuilder([&builds](UnitInfoBase*) {
-        auto* params = new DataLookupsTestParams(10 * ++builds);
+    int level = 0;
+    UnitInfoBase::setBattleParamsBuilder([&](UnitInfoBase*, UnitBattleParams* cached) -> UnitBattleParams* {
+        if (cached != nullptr) {
+            static_cast<DataLookupsTestParams*>(cached)->base = 100 * ++builds + level;
+            return cached;
+        }
+        auto* params = new DataLookupsTestParams(100 * ++builds + level);
         params->autorelease();
         return params;
     });
-    EXPECT_EQ(unit->getInt(), 11);
-    EXPECT_EQ(unit->getMnd(), 12);
-    EXPECT_EQ(builds, 1) << "kept after the first use";
+    EXPECT_EQ(unit->getInt(), 101);
+    UnitBattleParams* first = unit->getBattleUnit();
+    level = 5;
+    EXPECT_EQ(unit->getMnd(), 307) << "refreshed on a later use";
+    EXPECT_EQ(unit->getBattleUnit(), first) << "the same parameters kept";
     unit->getCachedValuesA()->push_back(4);
     unit->clearCachedParams();
     EXPECT_TRUE(unit->getCachedValuesA()->empty());
-    EXPECT_EQ(unit->getMnd(), 22) << "rebuilt after a clear";
+    builds = 0;
+    EXPECT_EQ(unit->getMnd(), 107) << "built anew after a clear";
 }
 
 TEST_F(DataLookupsTest, PlayerUnitsCountAndFindByTextId)
