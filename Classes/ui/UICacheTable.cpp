@@ -165,3 +165,8 @@ void setItemArrowVisible(UICacheTable* table, bool visible)
         if (CCNode* node = getCachedNode(table, "item_arrow_right", key))
             node->setVisible(visible);
 }
+
+void UICacheTable::removeEntry(const std::string& group, const std::string& key)
+{
+    getGroup(group, true)->removeEntry(UICache::kCachedNodes, key);
+}

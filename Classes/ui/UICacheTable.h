@@ -56,6 +56,10 @@ public:
     engine::CCSpriteBatchNode* getBatchNode(const std::string& key) const;
     void setBatchNode(const std::string& key, engine::CCSpriteBatchNode* node);
 
+    // Removes the key from the group's node dictionary (getNode/setNode); the group is made
+    // when missing.
+    void removeEntry(const std::string& group, const std::string& key);
+
 private:
     engine::CCDictionary* m_groups = nullptr;  // owned; group name -> UICache
 };

@@ -1,6 +1,8 @@
 #include "Classes/util/CollectionHelpers.h"
 
+#include "Classes/ui/ScreenDataHelpers.h"
 #include "engine/CCInteger.h"
+#include "engine/CCString.h"
 #include "engine/support/ccCArray.h"
 
 bool isEmptyOrNull(engine::CCArray* array)
@@ -46,4 +48,110 @@ void replaceObject(engine::CCArray* array, engine::CCObject* old, engine::CCObje
     const unsigned int index = indexOfObjectOrNone(array, old);
     if (index == CC_INVALID_INDEX || replacement == nullptr) return;
     array->replaceObjectAtIndex(index, replacement, true);
+}
+
+int findDictKeyOfText(engine::CCDictionary* dictionary, const std::string& text)
+{
+    if (dictionary == nullptr) return -1;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(dictionary, element)
+    {
+        auto* value = dynamic_cast<engine::CCString*>(element->getObject());
+        if (value != nullptr && value->m_sString == text) return static_cast<int>(element->getIntKey());
+    }
+    return -1;
+}
+
+bool dictHasText(engine::CCDictionary* dictionary, const std::string& text)
+{
+    if (dictionary == nullptr) return false;
+    engine::CCDictElement* element = nullptr;
+    CCDICT_FOREACH(dictionary, element)
+    {
+        auto* value = dynamic_cast<engine::CCString*>(element->getObject());
+        if (value != nullptr && value->m_sString == text) return true;
+    }
+    return false;
+}
+
+engine::CCObject* lastObject(engine::CCArray* array)
+{
+    return isEmptyOrNull(array) ? nullptr : array->objectAtIndex(array->count() - 1);
+}
+
+void addToHolderArray(engine::CCArray* array, engine::CCObject* object)
+{
+    if (array == nullptr || object == nullptr) return;
+    object->autorelease();
+    array->addObject(object);
+}
+
+unsigned int totalCount(engine::CCArray* main, engine::CCArray* second)
+{
+    unsigned int total = main ? main->count() : 0;
+    if (second == nullptr) return total;
+    for (engine::CCObject* object : *second) {
+        if (object == nullptr) break;
+        if (auto* inner = dynamic_cast<engine::CCArray*>(object)) total += inner->count();
+    }
+    return total;
+}
+
+ChangeTrackedList::ChangeTrackedList()
+    : m_list(new engine::CCArray()), m_secondList(new engine::CCArray())
+{
+}
+
+ChangeTrackedList::~ChangeTrackedList()
+{
+    m_list->release();
+    m_secondList->release();
+}
+
+ChangeTrackedList* ChangeTrackedList::create()
+{
+    auto* list = new ChangeTrackedList();
+    list->autorelease();
+    return list;
+}
+
+void ChangeTrackedList::appendAndMarkDirty(engine::CCObject* object)
+{
+    if (object == nullptr) return;
+    m_list->addObject(object);
+    m_changed = true;
+}
+
+void ChangeTrackedList::removeAndMarkDirty(engine::CCObject* object)
+{
+    if (object != nullptr) m_secondList->removeObject(object, true);
+    m_changed = true;
+}
+
+void ChangeTrackedList::insertAndMarkDirty(engine::CCObject* object, unsigned int index)
+{
+    if (object != nullptr) m_secondList->insertObject(object, std::min(index, m_secondList->count()));
+    m_changed = true;
+}
+
+void ChangeTrackedList::removeAtAndMarkDirty(unsigned int index)
+{
+    if (index < m_secondList->count()) m_secondList->removeObjectAtIndex(index, true);
+    m_changed = true;
+}
+
+void insertSorted(engine::CCArray* array, engine::CCObject* object, SortedInsertCompare compare, bool flag)
+{
+    if (array == nullptr || object == nullptr) return;
+    array->insertObject(object, findSortedInsertIndex(array, object, compare, flag));
+}
+
+void setIntAt(engine::CCArray* list, int index, int value)
+{
+    if (list == nullptr) return;
+    engine::CCInteger* boxed = engine::CCInteger::create(value);
+    if (index >= 0 && static_cast<unsigned int>(index) < list->count())
+        list->replaceObjectAtIndex(static_cast<unsigned int>(index), boxed, true);
+    else
+        list->addObject(boxed);
 }

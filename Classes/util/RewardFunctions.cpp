@@ -200,12 +200,9 @@ std::string getRewardIconPath(int id, int type, bool withIcon)
             path = IconMstList::shared()->getIconName(record->getIconId());
         return path;
     case RewardType::kRecipe: {
-        RewardMstRecord* book = getItemMstByType(id, type);
-        const auto& recipeResult = rewardFunctionsRegistry().recipeResult;
-        if (book == nullptr || book->getRecipeIds().empty() || !recipeResult) return path;
         int itemType = 0;
         int itemId = 0;
-        if (!recipeResult(book->getRecipeIds().front(), itemType, itemId)) return path;
+        if (!getRecipeBookReward(id, itemType, itemId)) return path;
         if (RewardMstRecord* item = getItemMstByType(itemId, itemType))
             path = IconMstList::shared()->getIconName(item->getIconId());
         return path;
@@ -285,4 +282,12 @@ void installRewardAnalyticsSources()
         return getPossessedRewardCount(id, type);
     });
     analytics->setRewardNameKeySource(getRewardMstTextKey);
+}
+
+bool getRecipeBookReward(int bookId, int& kind, int& id)
+{
+    RewardMstRecord* book = getItemMstByType(bookId, RewardType::kRecipe);
+    const auto& recipeResult = rewardFunctionsRegistry().recipeResult;
+    if (book == nullptr || book->getRecipeIds().empty() || !recipeResult) return false;
+    return recipeResult(book->getRecipeIds().front(), kind, id);
 }

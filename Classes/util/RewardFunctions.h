@@ -82,3 +82,7 @@ std::string getAttackIconImage(bool high);
 
 // Gives the analytics its held-count and reward-name-key sources from the functions above.
 void installRewardAnalyticsSources();
+
+// The reward a recipe book stands for: the kind and id of the item its first recipe crafts;
+// false for an unknown book, a book without recipes or an unknown recipe.
+bool getRecipeBookReward(int bookId, int& kind, int& id);

@@ -1,0 +1,73 @@
+#pragma once
+// A unit the player owns, in the least form the shared lookups need: the unit id, the id text
+// the server gives the player's unit, the level, the magic level per magic category, and the
+// derived data it caches (the battle parameters, two integer vectors). The battle side builds
+// the parameters through the builder it installs; until then INT and MND read 0. Main thread
+// only.
+
+#include "engine/CCArray.h"
+#include "engine/CCObject.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The battle parameters computed for a unit (the battle unit's INT and MND calculations).
+class UnitBattleParams : public engine::CCObject {
+public:
+    virtual int getInt() = 0;
+    virtual int getMnd() = 0;
+};
+
+class UnitInfoBase : public engine::CCObject {
+public:
+    // Builds a unit's battle parameters when `cached` is null, else brings the cached ones up
+    // to date (returning them, or new ones to take their place); the unit retains the result.
+    using BattleParamsBuilder = std::function<UnitBattleParams*(UnitInfoBase* unit, UnitBattleParams* cached)>;
+    static void setBattleParamsBuilder(BattleParamsBuilder builder);
+
+    // Autoreleased.
+    static UnitInfoBase* create(int unitId, const std::string& textId);
+    ~UnitInfoBase() override;
+
+    virtual int getUnitId() const { return m_unitId; }
+    virtual void setUnitId(int unitId) { m_unitId = unitId; }
+    virtual const std::string& getTextId() const { return m_textId; }
+    virtual void setTextId(const std::string& textId) { m_textId = textId; }
+    virtual int getLevel() const { return m_level; }
+    virtual void setLevel(int level) { m_level = level; }
+    // 0 for a category the unit has no level in.
+    virtual int getMagicLevel(int category) const;
+    virtual void setMagicLevel(int category, int level) { m_magicLevels[category] = level; }
+
+    // The rarity of the unit's master record; 0 for an unknown unit id.
+    int getRarity() const;
+    // The battle parameters, built on first use and refreshed on every later one; what was
+    // cached (null at first) while no builder is installed.
+    UnitBattleParams* getBattleUnit();
+    int getInt();
+    int getMnd();
+    // Drops the cached derived data so that it is rebuilt on next use.
+    void clearCachedParams();
+
+    // The two cached integer vectors (made on first use).
+    std::vector<int>* getCachedValuesA();
+    std::vector<int>* getCachedValuesB();
+
+private:
+    UnitInfoBase() = default;
+
+    int m_unitId = 0;
+    std::string m_textId;
+    int m_level = 1;
+    std::map<int, int> m_magicLevels;
+    UnitBattleParams* m_battleParams = nullptr;  // retained
+    std::vector<int>* m_cachedValuesA = nullptr;  // owned
+    std::vector<int>* m_cachedValuesB = nullptr;  // owned
+};
+
+// The first unit of the array whose id text equals `textId` byte for byte; null when none.
+UnitInfoBase* findUnitByTextId(engine::CCArray* units, const std::string& textId);
+// Removes the unit findUnitByTextId finds, when any.
+void removeUnitByTextId(engine::CCArray* units, const std::string& textId);
