@@ -18,6 +18,7 @@
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 #include <string>
 #include <vector>
