@@ -210,10 +210,7 @@ void SortFilterSettingScene::setupPageScroll(int layerIndex, float contentHeight
                                            contentHeight - area->getHeight()));
     if (ScrollBar* bar = m_pageScrollBar.get())
         bar->setVisible(true);
-    // The clip rectangle is in GL points (origin bottom left); the area is a layout rectangle.
-    const float windowHeight = engine::CCDirector::sharedDirector()->getWinSize().height;
-    layer->setClipRect(area->getX(), windowHeight - area->getY() - area->getHeight(), area->getWidth(),
-                       area->getHeight());
+    layer->setClipRect(area->getX(), area->getY(), area->getWidth(), area->getHeight());
     layer->setViewRect(area->getX(), area->getY(), area->getWidth(), area->getHeight());
 }
 
