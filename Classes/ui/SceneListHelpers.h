@@ -21,3 +21,13 @@ std::string fileNameFromPath(const std::string& path);
 // The master-data row at (offset, length) of the file: false when the file cannot be opened
 // or the row does not lie wholly inside it (or is longer than a row may be).
 bool readMstRecord(const std::string& path, std::uint32_t offset, std::uint32_t length, std::string& out);
+
+class GameScene;
+namespace engine {
+class CCNode;
+}
+
+// Both nodes of a two-part display (either may be null) take the grey (100, 100, 100).
+void setPairGrayed(engine::CCNode* first, engine::CCNode* second);
+// The item list's tab sheet and its layout table "layout/item/layout_itemList_Tab.csv" at (0, 0).
+void loadItemListTabs(GameScene* scene);

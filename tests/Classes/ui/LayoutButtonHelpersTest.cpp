@@ -4,8 +4,11 @@
 #include "tests/Classes/ui/LayoutScreenTest.h"
 
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/SceneListHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
+
+#include "engine/sprite_nodes/CCSprite.h"
 
 using layoutscreen::LayoutScreenTest;
 
@@ -68,6 +71,20 @@ TEST_F(LayoutButtonHelpersTest, ContentSlidesInFromTheLeftAndARefusedSelectionIs
     probe->storeSelectionIfAccepted(7, 8, 9);
     EXPECT_EQ(probe->getStoredSelection(0), 7);
     EXPECT_EQ(probe->getStoredSelection(2), 9);
+}
+
+TEST_F(LayoutButtonHelpersTest, ItemListTabsLoadTheirTableAndPairsGreyTogether)
+{
+    writeSheet("image/ui/sort/sort", 32, 32, spritescreen::kBlue, {{"tab_item.png", 0, 0, 20, 10}});
+    writeText("layout/item/layout_itemList_Tab.csv", "12,34,100,40,0,item_tab_1,tab_item.png\n");
+    loadItemListTabs(scene);
+    ASSERT_NE(entry("item_tab_1"), nullptr);
+    EXPECT_FLOAT_EQ(entry("item_tab_1")->getX(), 12);
+
+    engine::CCSprite* first = engine::CCSprite::create();
+    setPairGrayed(first, nullptr);
+    EXPECT_EQ(first->getColor().r, 100);
+    EXPECT_EQ(first->getColor().b, 100);
 }
 
 } // namespace
