@@ -50,6 +50,12 @@ bool readMstRecord(const std::string& path, std::uint32_t offset, std::uint32_t 
     return read;
 }
 
+bool matchesLibraryStateBits(int libraryState, int flags)
+{
+    if (flags == 0) return true;
+    return ((flags & 1) != 0 && libraryState == 1) || ((flags & 2) != 0 && libraryState == 0);
+}
+
 void setPairGrayed(engine::CCNode* first, engine::CCNode* second)
 {
     for (engine::CCNode* node : {first, second})

@@ -14,6 +14,9 @@ bool isBitSet(int bit, std::uint64_t flags);
 bool isKindOneOrSix(int kind);
 // Flags 0 pass every kind; else kind k (1..5) passes when bit k - 1 is set.
 bool matchesFiveKindBits(int kind, int flags);
+// Flags 0 pass every entry; else bit 0 passes an entry in the library (state 1) and bit 1 one
+// that is not (state 0).
+bool matchesLibraryStateBits(int libraryState, int flags);
 // The user-defaults value of the key exists, is not empty and is not "none".
 bool isUserDefaultSet(const std::string& key);
 // The part after the last "/" (the whole path without one).

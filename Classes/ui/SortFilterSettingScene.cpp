@@ -124,6 +124,14 @@ void SortFilterSettingScene::releaseLayers()
     m_heldButton = nullptr;
 }
 
+bool SortFilterSettingScene::handleFooterMenu(SpriteButton* button)
+{
+    const bool taken = GameScene::handleFooterMenu(button);
+    if (taken)
+        SortFilterList::save();
+    return taken;
+}
+
 void SortFilterSettingScene::updateEvent()
 {
     if (m_leaving && !m_popRequested && !isLayerActionRunning()) {

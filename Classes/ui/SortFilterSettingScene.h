@@ -45,6 +45,8 @@ public:
     bool onTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     bool onTouchMoved(engine::CCTouch* touch, engine::CCEvent* event) override;
     bool onTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
+    // Leaving through the footer saves the list too.
+    bool handleFooterMenu(SpriteButton* button) override;
 
     // The list the screen edits: its type and sub (sub 0 unless a screen says otherwise).
     virtual int getFilterType() const = 0;

@@ -49,6 +49,12 @@ TEST(SceneListHelpers, RectAndBitTests)
         EXPECT_EQ(matchesFiveKindBits(kind, 0x10), kind == 5) << kind;
     }
     EXPECT_TRUE(matchesFiveKindBits(1, 0x3));
+    for (int state : {0, 1}) {
+        EXPECT_TRUE(matchesLibraryStateBits(state, 0));
+        EXPECT_TRUE(matchesLibraryStateBits(state, 3));
+        EXPECT_EQ(matchesLibraryStateBits(state, 1), state == 1);
+        EXPECT_EQ(matchesLibraryStateBits(state, 2), state == 0);
+    }
     EXPECT_TRUE(matchesFiveKindBits(2, 0x3));
 }
 

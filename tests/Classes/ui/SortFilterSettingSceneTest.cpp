@@ -257,6 +257,21 @@ TEST_F(SortFilterSettingSceneTest, DecideAlsoSavesAndSelectAllAndClearAllSetEver
     EXPECT_EQ(loadUserDefault(SortFilterList::kDefaultsKey).value_or(""), "350:0:8:1:0_0_0_0:0");
 }
 
+TEST_F(SortFilterSettingSceneTest, LeavingThroughTheFooterSavesTheList)
+{
+    writeFooterResources();
+    TestSortFilterScreen* screen = open(280);
+    ASSERT_NE(screen, nullptr);
+    screen->setupFooter();
+    ASSERT_TRUE(GameLayer::shared()->hasFooter());
+    screen->getSortFilter()->setValueAt(4, 1);
+    EXPECT_FALSE(loadUserDefault(SortFilterList::kDefaultsKey).has_value());
+    EXPECT_FALSE(screen->handleFooterMenu(screen->getLeaveButton())) << "not a footer button";
+    EXPECT_FALSE(loadUserDefault(SortFilterList::kDefaultsKey).has_value());
+    ASSERT_TRUE(screen->handleFooterMenu(UIFooter::shared()->getButton(1)));
+    EXPECT_EQ(loadUserDefault(SortFilterList::kDefaultsKey).value_or(""), "280:0:8:1:0_4:0");
+}
+
 TEST_F(SortFilterSettingSceneTest, APageThatFitsHasNoBarAndATallerOneGetsAFreshOne)
 {
     TestSortFilterScreen* screen = open(230);
