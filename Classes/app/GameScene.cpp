@@ -2025,3 +2025,47 @@ int GameScene::getItemReturnSceneId()
 {
     return g_gameSceneItemReturnSceneId;
 }
+
+// ---- List screens' helpers: layout buttons, content slides and the stored selection ----
+
+SpriteButton* GameScene::addLayoutButtonOnContentLayer(int k, engine::CCNode* parent, int idOffset, bool enabled,
+                                                       const std::string& normalKey, const std::string& pressedKey,
+                                                       const std::string& labelKey)
+{
+    return addLayoutButton(getLayerIndex(k), parent, idOffset, enabled, normalKey, pressedKey, labelKey);
+}
+
+SpriteButton* GameScene::addSingleImageLayoutButton(int layerIndex, engine::CCNode* parent, int idOffset, bool enabled,
+                                                    const std::string& normalKey, int dx, int dy)
+{
+    const LayoutCache* entry = getLayoutCacheList()->getObject(normalKey);
+    if (!entry)
+        return nullptr;
+    const float x = entry->getX() + static_cast<float>(dx);
+    const float y = entry->getY() + static_cast<float>(dy);
+    GameSprite* normal = addSpriteFromFrame(parent, entry->getImageName(), 0, engine::CCPoint(0, 1), x, y,
+                                            entry->getWidth(), entry->getHeight());
+    if (!normal)
+        return nullptr;
+    SpriteButton* button =
+        addLabeledSpriteButton(layerIndex, idOffset + getButtonIdBase() + 1, normal, nullptr, nullptr, nullptr, 0, x, y);
+    if (button)
+        button->setEnabled(enabled);
+    return button;
+}
+
+void GameScene::slideContentInFromLeft()
+{
+    const float width = engine::CCDirector::sharedDirector()->getWinSize().width;
+    GameLayer::shared()->moveLayerFromTo(getLayerIndex(14), engine::CCPoint(-width, 0), engine::CCPoint(0, 0), 0.3f, 0,
+                                         0, 1.0f);
+}
+
+void GameScene::storeSelectionIfAccepted(int a, int b, int c)
+{
+    if (checkSelection(a, b, c))
+        return;
+    m_storedSelection[0] = a;
+    m_storedSelection[1] = b;
+    m_storedSelection[2] = c;
+}

@@ -572,6 +572,27 @@ public:
 
 protected:
     Retained<engine::CCArray> m_loadedResources;
+    // ---- List screens' helpers: layout buttons, content slides and the stored selection ----
+public:
+    // addLayoutButton on the scene's content layer k.
+    SpriteButton* addLayoutButtonOnContentLayer(int k, engine::CCNode* parent, int idOffset, bool enabled,
+                                                const std::string& normalKey, const std::string& pressedKey,
+                                                const std::string& labelKey);
+    // A button of the normal image only, standing at the entry's position + (dx, dy) in table
+    // coordinates (dy < 0 is higher up); null without the entry's image.
+    SpriteButton* addSingleImageLayoutButton(int layerIndex, engine::CCNode* parent, int idOffset, bool enabled,
+                                             const std::string& normalKey, int dx, int dy);
+    // Content layer 14 slides in from one window width to the left over 0.3 s.
+    void slideContentInFromLeft();
+    // The raid dungeon screen.
+    void openSceneById13006() { changeSceneById(13006); }
+    // Asks the scene's selection check; when it refuses, (a, b, c) become the stored selection.
+    void storeSelectionIfAccepted(int a, int b, int c);
+    virtual bool checkSelection(int /*a*/, int /*b*/, int /*c*/) { return true; }
+    int getStoredSelection(int index) const { return index >= 0 && index < 3 ? m_storedSelection[index] : 0; }
+
+protected:
+    int m_storedSelection[3] = {0, 0, 0};
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes

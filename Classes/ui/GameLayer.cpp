@@ -18,6 +18,7 @@
 #include "engine/actions/CCActionProperty.h"
 #include "engine/particle_nodes/CCParticleSystem.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
+#include "engine/touch_dispatcher/CCTouch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -828,4 +829,17 @@ ScrlLayer* GameLayer::findLayerOfNode(engine::CCNode* node)
         if (layer != nullptr && node->getParent() == layer) return layer;
     }
     return nullptr;
+}
+
+bool GameLayer::isTouchInAnyLayer(engine::CCTouch* touch)
+{
+    if (touch == nullptr) return false;
+    const engine::CCPoint gl = engine::CCDirector::sharedDirector()->convertToGL(touch->getLocationInView());
+    for (int i = 0; i < kLayerCount; ++i) {
+        ScrlLayer* layer = getLayer(i);
+        if (layer == nullptr || !layer->isScrollEnabled() || !layer->isVisible())
+            continue;
+        if (layer->getClipRect().containsPoint(gl)) return true;
+    }
+    return false;
 }

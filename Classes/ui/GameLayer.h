@@ -142,6 +142,9 @@ public:
     void resetAllScrolls();
     // The first layer, in index order, that holds the node as a direct child; null when none.
     ScrlLayer* findLayerOfNode(engine::CCNode* node);
+    // Some layer that takes touches (scrolling on and shown, as the scenes' touch routing asks)
+    // holds the touch's GL location in its touch (clip) rectangle.
+    bool isTouchInAnyLayer(engine::CCTouch* touch);
 
 private:
     GameLayer();

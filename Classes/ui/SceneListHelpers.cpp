@@ -1,9 +1,14 @@
 #include "Classes/ui/SceneListHelpers.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/data/SeekableMstDataList.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/data/files/FilePaths.h"
 #include "Classes/ui/SortFilter.h"
 #include "Classes/util/platform/PlatformHelpers.h"
+
+#include "engine/CCNode.h"
+#include "engine/CCRGBAProtocol.h"
 
 #include <cstdio>
 #include <optional>
@@ -43,4 +48,23 @@ bool readMstRecord(const std::string& path, std::uint32_t offset, std::uint32_t 
     const bool read = readMstRecordAt(file, offset, length, out);
     std::fclose(file);
     return read;
+}
+
+bool matchesLibraryStateBits(int libraryState, int flags)
+{
+    if (flags == 0) return true;
+    return ((flags & 1) != 0 && libraryState == 1) || ((flags & 2) != 0 && libraryState == 0);
+}
+
+void setPairGrayed(engine::CCNode* first, engine::CCNode* second)
+{
+    for (engine::CCNode* node : {first, second})
+        if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(node)) rgba->setColor(engine::ccColor3B{100, 100, 100});
+}
+
+void loadItemListTabs(GameScene* scene)
+{
+    if (scene == nullptr) return;
+    FileManager::shared()->addSpriteFrames("image/ui/sort/sort.plist", "image/ui/sort/sort.png");
+    scene->loadLayoutWithOffset("layout/item/layout_itemList_Tab.csv", 0, 0);
 }

@@ -4,6 +4,10 @@
 // six-part display holder.
 
 #include "engine/CCGeometry.h"
+#include "engine/ccTypes.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 class CCArray;
@@ -53,3 +57,66 @@ private:
     float m_offsetY = 0.0f;
     float m_offsetZ = 0.0f;
 };
+
+class BitmapLabelEx;
+class LayoutCache;
+class LayoutCacheList;
+class SpriteButton;
+class StringLabel;
+namespace engine {
+class CCAction;
+class CCTexture2D;
+} // namespace engine
+
+// Five display parts and a number label faded together.
+class FivePartHolder {
+public:
+    void setParts(engine::CCNode* const (&parts)[5], BitmapLabelEx* label);
+    // Every part that exists and the label take the opacity.
+    void setOpacity(int opacity);
+
+private:
+    engine::CCNode* m_parts[5] = {};
+    BitmapLabelEx* m_label = nullptr;
+};
+
+// A row of nodes that moves sideways as one: the first node always, the rest only while the
+// row has an anchor node (which keeps its own accumulated x and a fixed y).
+class SlidingRow {
+public:
+    engine::CCNode* first = nullptr;
+    engine::CCNode* anchor = nullptr;
+    float anchorX = 0.0f;
+    float anchorY = 0.0f;
+    engine::CCNode* second = nullptr;
+    BitmapLabelEx* label = nullptr;
+    engine::CCNode* further[3] = {};
+    engine::CCNode* last = nullptr;
+
+    void shift(float dx);
+};
+
+// A list whose items are shown only while they lie in a window of their scrolling layer: the
+// window runs from the layer's scroll offset + the entry's y down by the entry's height.
+struct ListWindowHolder {
+    int layerIndex = 0;
+    const LayoutCache* window = nullptr;
+    // Stops at the first null item.
+    std::vector<engine::CCNode*> items;
+};
+// Each item is shown when its top edge (its first reference point) lies in the window, edges
+// included, or failing that its bottom edge does; otherwise it is hidden. Positions are read
+// in table coordinates (y downward from the top of the window).
+void cullListItemsToWindow(const ListWindowHolder& holder);
+
+// Sizes the node to the entry, puts it on the layer (z-order 0) one screen width right of the
+// entry's place and slides it there (ease-out rate 2 over 0.3 s, then 0.2 s); the running
+// action, or null when the entry is missing.
+engine::CCAction* placeNodeWithSlideIn(LayoutCacheList* layouts, int layerIndex, const std::string& layoutKey,
+                                       engine::CCNode* node);
+// A label of the text at (x, y), no box, on the layer at z-order 0.
+StringLabel* addStringLabelToLayer(int layerIndex, const std::string& text, const engine::ccColor3B& color,
+                                   int alignment, int fontSize, const std::string& fontName, float x, float y);
+// A highlight button of two textures (z-order 0); null without the normal texture.
+SpriteButton* createHighlightButtonFromTextures(int layerIndex, int buttonId, engine::CCTexture2D* normal,
+                                                engine::CCTexture2D* highlight, float x, float y);

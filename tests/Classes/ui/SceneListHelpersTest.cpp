@@ -2,12 +2,16 @@
 // layers asked as one.
 
 #include "Classes/ui/BlinkActions.h"
+#include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutCacheList.h"
 #include "Classes/ui/SceneListHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/LayoutNodeHelpers.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCDictionary.h"
+#include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/actions/CCActionProperty.h"
@@ -22,6 +26,8 @@
 
 using engine::CCPoint;
 using engine::CCRect;
+using layertest::kScreenHeight;
+using layertest::kScreenWidth;
 
 TEST(SceneListHelpers, RectAndBitTests)
 {
@@ -43,6 +49,12 @@ TEST(SceneListHelpers, RectAndBitTests)
         EXPECT_EQ(matchesFiveKindBits(kind, 0x10), kind == 5) << kind;
     }
     EXPECT_TRUE(matchesFiveKindBits(1, 0x3));
+    for (int state : {0, 1}) {
+        EXPECT_TRUE(matchesLibraryStateBits(state, 0));
+        EXPECT_TRUE(matchesLibraryStateBits(state, 3));
+        EXPECT_EQ(matchesLibraryStateBits(state, 1), state == 1);
+        EXPECT_EQ(matchesLibraryStateBits(state, 2), state == 0);
+    }
     EXPECT_TRUE(matchesFiveKindBits(2, 0x3));
 }
 
@@ -183,4 +195,112 @@ TEST_F(SharedLayerHelpersTest, NodeListsAndHolders)
     EXPECT_TRUE(node->isVisible());
     frames(10);
     EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(SharedLayerHelpersTest, ATouchCountsOnlyOnALayerThatTakesTouches)
+{
+    runScene();
+    GameLayer* layers = GameLayer::shared();
+    layers->setScrollEnabled(0, GameLayer::kLayerCount - 1, false);
+    engine::CCTouch inside;
+    inside.setTouchInfo(0, 50, kScreenHeight - 50, 0);  // GL (50, 50)
+    engine::CCTouch outside;
+    outside.setTouchInfo(0, 150, kScreenHeight - 50, 0);
+    EXPECT_FALSE(layers->isTouchInAnyLayer(&inside)) << "no layer takes touches";
+    layers->setLayerScrollEnabled(10, true);
+    layers->getLayer(10)->setClipRect(0, kScreenHeight - 100, 100, 100);  // table coordinates
+    EXPECT_TRUE(layers->isTouchInAnyLayer(&inside));
+    EXPECT_FALSE(layers->isTouchInAnyLayer(&outside));
+    EXPECT_FALSE(layers->isTouchInAnyLayer(nullptr));
+    layers->setLayerVisible(10, false);
+    EXPECT_FALSE(layers->isTouchInAnyLayer(&inside));
+    layers->setLayerVisible(10, true);
+    layers->setScrollEnabled(0, GameLayer::kLayerCount - 1, true);
+}
+
+TEST_F(SharedLayerHelpersTest, ListItemsOutsideTheScrolledWindowAreHidden)
+{
+    runScene();
+    GameLayer* layers = GameLayer::shared();
+    layers->getLayer(12)->setVerticalLength(500.0f);
+    ListWindowHolder holder;
+    holder.layerIndex = 12;
+    holder.window = LayoutCache::create(CCPoint(0, 100), engine::CCSize(320, 200), 0, "");
+    // Items 50 high hanging from their table y.
+    auto item = [layers](float tableY) {
+        engine::CCNode* node = engine::CCNode::create();
+        node->setContentSize(engine::CCSize(10, 50));
+        node->setAnchorPoint(CCPoint(0, 1));
+        node->setPosition(CCPoint(0, kScreenHeight - tableY));
+        layers->addChildToLayer(12, 0, node);
+        return node;
+    };
+    engine::CCNode* above = item(50);    // its bottom edge is on the window's top edge
+    engine::CCNode* below = item(320);   // wholly under the window
+    engine::CCNode* middle = item(200);
+    engine::CCNode* after = item(900);
+    holder.items = {above, below, middle, nullptr, after};
+    cullListItemsToWindow(holder);
+    EXPECT_TRUE(above->isVisible());
+    EXPECT_FALSE(below->isVisible());
+    EXPECT_TRUE(middle->isVisible());
+    EXPECT_TRUE(after->isVisible()) << "the first empty slot ends the list";
+
+    layers->getLayer(12)->setScrollPosition(CCPoint(0, 150));  // the window is now 250 to 450
+    cullListItemsToWindow(holder);
+    EXPECT_FALSE(above->isVisible());
+    EXPECT_TRUE(below->isVisible());
+    EXPECT_TRUE(middle->isVisible()) << "its bottom edge lies on the window's top edge";
+    layers->getLayer(12)->setScrollPosition(CCPoint(0, 151));
+    cullListItemsToWindow(holder);
+    EXPECT_FALSE(middle->isVisible());
+}
+
+TEST_F(SharedLayerHelpersTest, RowsShiftHoldersFadeAndNodesSlideInFromTheRight)
+{
+    engine::CCNode* nodes[4];
+    for (engine::CCNode*& node : nodes) {
+        node = engine::CCNode::create();
+        node->setPosition(CCPoint(10, 20));
+    }
+    SlidingRow row;
+    row.first = nodes[0];
+    row.second = nodes[1];
+    row.last = nodes[2];
+    row.shift(5);
+    EXPECT_EQ(nodes[0]->getPositionX(), 15.0f);
+    EXPECT_EQ(nodes[1]->getPositionX(), 10.0f) << "without an anchor only the first moves";
+    row.anchor = nodes[3];
+    row.anchorX = 100;
+    row.anchorY = 40;
+    row.shift(5);
+    row.shift(-2);
+    EXPECT_EQ(nodes[0]->getPositionX(), 18.0f);
+    EXPECT_EQ(nodes[1]->getPositionX(), 13.0f);
+    EXPECT_EQ(nodes[2]->getPositionX(), 13.0f);
+    EXPECT_EQ(nodes[3]->getPosition().x, 103.0f);
+    EXPECT_EQ(nodes[3]->getPosition().y, 40.0f);
+
+    engine::CCSprite* parts[5] = {engine::CCSprite::create(), nullptr, engine::CCSprite::create(), nullptr, nullptr};
+    FivePartHolder holder;
+    holder.setParts({parts[0], parts[1], parts[2], parts[3], parts[4]}, nullptr);
+    holder.setOpacity(90);
+    EXPECT_EQ(parts[0]->getOpacity(), 90);
+    EXPECT_EQ(parts[2]->getOpacity(), 90);
+
+    runScene();
+    LayoutCacheList* layouts = LayoutCacheList::shared();
+    layouts->getEntries()->setObjectForKey(LayoutCache::create(CCPoint(100, 200), engine::CCSize(50, 40), 0, ""),
+                                           "slide_spot");
+    engine::CCNode* node = engine::CCNode::create();
+    node->setContentSize(engine::CCSize(25, 10));
+    EXPECT_EQ(placeNodeWithSlideIn(layouts, 14, "missing_spot", node), nullptr);
+    ASSERT_NE(placeNodeWithSlideIn(layouts, 14, "slide_spot", node), nullptr);
+    EXPECT_EQ(node->getScaleX(), 2.0f);
+    EXPECT_EQ(node->getScaleY(), 4.0f);
+    EXPECT_EQ(node->getPosition().x, 100.0f + kScreenWidth);
+    frames(40);
+    EXPECT_EQ(node->getPosition().x, 100.0f);
+    EXPECT_EQ(node->getPosition().y, kScreenHeight - 200.0f);
+    LayoutCacheList::purgeShared();
 }
