@@ -60,6 +60,10 @@ public:
     engine::CCObject* getButton(const std::string& key) const { return getEntry(kSpriteButtons, key); }
     engine::CCNode* getNodeB(const std::string& key) const;
     void setObject(const std::string& key, engine::CCObject* object) { setEntry(kListLabels, key, object); }
+    // The string label under the key, or null.
+    engine::CCObject* getStringLabel(const std::string& key) const { return getEntry(kLabels, key); }
+    // The further objects: the old entry of the key removed, then the object stored.
+    void replaceObject(const std::string& key, engine::CCObject* object) { setEntry(kObjects, key, object); }
     void removeLabel(const std::string& key) { removeEntry(kListLabels, key); }
     // The stored point, or (0, 0) when the key is missing.
     engine::CCPoint getPoint(const std::string& key) const;
