@@ -1997,3 +1997,13 @@ SpriteButton* GameScene::addLabeledFrameButtonInRow(engine::CCSpriteBatchNode* b
         layerIndex, buttonId, layoutKey,
         FrameButtonParts{batch, labelBatch, normalFrame, pressedFrame, labelFrame, false, dy - rowShift});
 }
+
+bool GameScene::isTouchInMenuArea(engine::CCTouch* touch) const
+{
+    const LayoutCache* entry = getLayoutCacheList()->getObject("menu_area");
+    if (!entry || !touch)
+        return false;
+    const engine::CCPoint position = getTouchPosition(touch);
+    const engine::CCPoint tablePoint(position.x, static_cast<float>(getWinHeight()) - position.y);
+    return entry->getRect().containsPoint(tablePoint);
+}

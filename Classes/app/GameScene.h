@@ -569,6 +569,8 @@ public:
     {
         return addLayoutButton(layerIndex, parent, buttonId, enabled, normalKey, pressedKey, labelKey);
     }
+    // Whether the touch, through the layers' screen offsets, lies in the entry "menu_area".
+    bool isTouchInMenuArea(engine::CCTouch* touch) const;
     int getLayoutRowCount() const { return m_layoutRowCount; }
     void setLayoutRowCount(int count) { m_layoutRowCount = count; }
 

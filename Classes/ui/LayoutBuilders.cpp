@@ -19,6 +19,7 @@
 #include "Classes/ui/SpriteButton.h"
 
 #include "engine/CCDirector.h"
+#include "engine/platform/CCEGLView.h"
 #include "engine/label_nodes/CCLabelProtocol.h"
 #include "engine/textures/CCTexture2D.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
@@ -148,6 +149,19 @@ GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::
                               entry->getHeight());
 }
 
+StringLabelList* createStringLabelListInSharedLayoutBox(const std::string& layoutKey, int layerIndex,
+                                                        const std::string& fontName, const std::string& text,
+                                                        const engine::ccColor3B& color, int alignment, int zOrder,
+                                                        float lineSpacing, bool wrap)
+{
+    const LayoutCache* entry = LayoutCacheList::shared()->getObject(layoutKey);
+    if (!entry)
+        return nullptr;
+    return StringLabelList::create(layerIndex, fontName, text, color, alignment, entry->getFontSize(), zOrder,
+                                   lineSpacing, entry->getX(), entry->getY(), entry->getWidth(), entry->getHeight(),
+                                   wrap);
+}
+
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
                                       int zOrder)
 {
@@ -169,6 +183,25 @@ bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry)
     const engine::CCPoint location = touch->getLocation();
     const float top = static_cast<float>(getWinHeight()) - location.y;
     return entry->getRect().containsPoint(engine::CCPoint(location.x, top));
+}
+
+engine::CCSize getDesignSizeInPixels()
+{
+    engine::CCEGLView* view = engine::CCEGLView::sharedEGLView();
+    if (!view)
+        return engine::CCSize();
+    const engine::CCSize& design = view->getDesignResolutionSize();
+    return engine::CCSize(design.width * view->getScaleX(), design.height * view->getScaleY());
+}
+
+engine::CCPoint toLayerPoint(const engine::CCPoint& point)
+{
+    return engine::CCPoint(point.x, point.y + GameLayer::getLayerVerticalOffset());
+}
+
+engine::CCPoint getTouchPosition(engine::CCTouch* touch)
+{
+    return touch ? toLayerPoint(touch->getLocation()) : engine::CCPoint();
 }
 
 BitmapLabelEx* addSlidingNumberLabel(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,

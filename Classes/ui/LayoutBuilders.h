@@ -59,12 +59,24 @@ GameSprite* addSpriteFromLayout(engine::CCNode* parent, const LayoutCache* entry
 // A sprite of the frame at the entry's rectangle with the anchor, added to the parent.
 GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::CCNode* parent,
                                           const std::string& frameName, int zOrder, const engine::CCPoint& anchor);
+// A multi-line label in the entry's box at the entry's font size (StringLabelList::create);
+// null without the entry.
+StringLabelList* createStringLabelListInSharedLayoutBox(const std::string& layoutKey, int layerIndex,
+                                                        const std::string& fontName, const std::string& text,
+                                                        const engine::ccColor3B& color, int alignment, int zOrder,
+                                                        float lineSpacing, bool wrap);
 // An image file sprite at the entry's rectangle, anchor (0, 1), on the layer.
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
                                       int zOrder);
 engine::CCNode* addImageFromLayout(const std::string& imagePath, const LayoutCache* entry, int layerIndex, int zOrder);
 // Whether the touch lies in the entry's rectangle; false for no entry.
 bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry);
+// The GL view's design size times its horizontal and vertical scale.
+engine::CCSize getDesignSizeInPixels();
+// The point shifted by the shared layers' screen offsets (vertical only: the system bar's).
+engine::CCPoint toLayerPoint(const engine::CCPoint& point);
+// The touch location through toLayerPoint; (0, 0) without a touch.
+engine::CCPoint getTouchPosition(engine::CCTouch* touch);
 
 // The number in number font 16 at the entry's point for the anchor (z-order 3), sliding in from
 // the right edge and reporting to the holder; null without the entry.

@@ -56,7 +56,8 @@ protected:
                     {"unit_charastand_rare3_small_active.png", 30, 10, 30, 8},
                     {"unit_charastand_common_small.png", 0, 20, 10, 4}});
         writeSheet("image/ui/unit/equipment_icon", 32, 32, spritescreen::kGreen, {{"equip_sword.png", 0, 0, 16, 16}});
-        writeText("layout/helpers.csv", "40,50,60,30,16,slot\n100,200,40,20,0,cell\n");
+        writeText("layout/helpers.csv", "40,50,60,30,16,slot\n100,200,40,20,0,cell\n0,400,320,80,0,menu_area\n"
+                                        "20,30,200,100,10,wide\n");
         scene->loadLayoutWithOffset("layout/helpers.csv", 0, 0);
         runScene();
     }
@@ -127,6 +128,31 @@ TEST_F(LayoutHelpersTest, SceneFrameButtonsTakeIdsLabelsStretchAndRows)
     EXPECT_EQ(based->addLabeledFrameButton(batch, batch, 11, 6, "absent", "caption.png", "btn1.png", "btn2.png"),
               nullptr);
     based->release();
+}
+
+TEST_F(LayoutHelpersTest, BoxedLabelsAndTouchesInEntries)
+{
+    StringLabelList* list = createStringLabelListInSharedLayoutBox("wide", 10, "", "Amber", engine::ccColor3B{1, 2, 3},
+                                                                   5, 4, 0, true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getFontSize(), 10 - 4);  // the entry's size is the list's font style, drawn 4 smaller
+    EXPECT_FLOAT_EQ(list->getX(), 20);
+    EXPECT_FLOAT_EQ(list->getY(), 30);
+    EXPECT_FLOAT_EQ(list->getHeight(), 100);
+    EXPECT_EQ(list->getZOrder(), 4);
+    EXPECT_EQ(createStringLabelListInSharedLayoutBox("absent", 10, "", "x", engine::ccColor3B{}, 5, 4, 0, true),
+              nullptr);
+
+    EXPECT_TRUE(getDesignSizeInPixels().equals(engine::CCSize(320, 480)));
+    layertest::LooseTouch touch;
+    // View points (y down) become GL points; the menu area is the bottom 80 points.
+    const engine::CCPoint low = getTouchPosition(touch.at(10, 470));
+    EXPECT_NEAR(low.y, 10 + GameLayer::getLayerVerticalOffset(), 1e-3);
+    EXPECT_EQ(scene->isTouchInMenuArea(touch.at(10, 470)), GameLayer::getLayerVerticalOffset() == 0.0f);
+    EXPECT_FALSE(scene->isTouchInMenuArea(touch.at(10, 300)));
+    EXPECT_FALSE(scene->isTouchInMenuArea(nullptr));
+    LayoutCacheList::shared()->removeEntry("menu_area");
+    EXPECT_FALSE(scene->isTouchInMenuArea(touch.at(10, 470)));
 }
 
 TEST_F(LayoutHelpersTest, EquipmentIconsAndStandPlates)
