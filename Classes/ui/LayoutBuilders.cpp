@@ -134,6 +134,12 @@ GameSprite* addSpriteFromLayout(engine::CCNode* parent, const LayoutCache* entry
                               entry->getY(), entry->getWidth(), entry->getHeight());
 }
 
+GameSprite* addSpriteScaled(engine::CCNode* parent, const std::string& frameName, int zOrder,
+                            const engine::CCPoint& anchor, float x, float y, float width, float height)
+{
+    return addSpriteFromFrame(parent, frameName, zOrder, anchor, x, y, width, height);
+}
+
 GameSprite* addSpriteFromLayoutKey(const std::string& layoutKey, engine::CCNode* parent, int zOrder)
 {
     return addSpriteFromLayout(parent, LayoutCacheList::shared()->getObject(layoutKey), zOrder);

@@ -56,6 +56,10 @@ StringLabelList* addLayoutLabel(const std::string& layoutKey, int layerIndex, co
 // added to the parent at the z-order; null when the key has no entry or the frame is missing.
 GameSprite* addSpriteFromLayoutKey(const std::string& layoutKey, engine::CCNode* parent, int zOrder);
 GameSprite* addSpriteFromLayout(engine::CCNode* parent, const LayoutCache* entry, int zOrder);
+// A sprite of the frame with the anchor at (x, y), scaled to each of width and height that is
+// not negative, added to the parent at z; null when the frame is missing.
+GameSprite* addSpriteScaled(engine::CCNode* parent, const std::string& frameName, int zOrder,
+                            const engine::CCPoint& anchor, float x, float y, float width, float height);
 // A sprite of the frame at the entry's rectangle with the anchor, added to the parent.
 GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::CCNode* parent,
                                           const std::string& frameName, int zOrder, const engine::CCPoint& anchor);
