@@ -2069,3 +2069,92 @@ void GameScene::storeSelectionIfAccepted(int a, int b, int c)
     m_storedSelection[1] = b;
     m_storedSelection[2] = c;
 }
+
+// ---- Buttons of sprite frames at layout entries ----
+
+SpriteButton* GameScene::addFrameButtonOfParts(int layerIndex, int buttonId, const std::string& layoutKey,
+                                               const FrameButtonParts& parts)
+{
+    const LayoutCache* entry = getLayoutCacheList()->getObject(layoutKey);
+    if (!entry || !parts.batch)
+        return nullptr;
+    const engine::CCPoint anchor(0, 1);
+    const float x = entry->getX();
+    const float y = entry->getY() - parts.dy;
+    const float width = parts.stretched ? entry->getWidth() : -1.0f;
+    const float height = parts.stretched ? entry->getHeight() : -1.0f;
+    GameSprite* normal = addSpriteFromFrame(parts.batch, parts.normalFrame, 0, anchor, x, y, width, height);
+    if (!normal)
+        return nullptr;
+    GameSprite* pressed = addSpriteFromFrame(parts.batch, parts.pressedFrame, 0, anchor, x, y, width, height);
+    GameSprite* overlay = nullptr;
+    GameSprite* flash = nullptr;
+    if (!parts.labelFrame.empty() && parts.labelBatch) {
+        overlay = addSpriteFromFrame(parts.labelBatch, parts.labelFrame, 0, anchor, x, y, -1, -1);
+        flash = addSpriteFromFrame(parts.labelBatch, parts.labelFrame, 0, anchor, x, y, -1, -1);
+    }
+    return addLabeledSpriteButton(layerIndex, buttonId, normal, overlay, pressed, flash, 0, x, y);
+}
+
+SpriteButton* GameScene::addFrameButtonAtLayout(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                                const std::string& layoutKey, const std::string& normalFrame,
+                                                const std::string& pressedFrame)
+{
+    return addFrameButtonOfParts(layerIndex, buttonId, layoutKey,
+                                 FrameButtonParts{batch, nullptr, normalFrame, pressedFrame, "", false, 0.0f});
+}
+
+SpriteButton* GameScene::addNumberedFrameButton(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                                const std::string& layoutKey, const std::string& prefix)
+{
+    return addFrameButtonAtLayout(batch, layerIndex, buttonId, layoutKey, prefix + "1.png", prefix + "2.png");
+}
+
+SpriteButton* GameScene::addLabeledNumberedFrameButton(engine::CCSpriteBatchNode* batch,
+                                                       engine::CCSpriteBatchNode* labelBatch, int layerIndex,
+                                                       int buttonId, const std::string& layoutKey,
+                                                       const std::string& prefix, const std::string& labelFrame)
+{
+    return addLabeledFrameButton(batch, labelBatch, layerIndex, buttonId, layoutKey, labelFrame, prefix + "1.png",
+                                 prefix + "2.png");
+}
+
+SpriteButton* GameScene::addStretchedFrameButton(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                                 const std::string& layoutKey, const std::string& normalFrame,
+                                                 const std::string& pressedFrame)
+{
+    return addFrameButtonOfParts(layerIndex, buttonId + getButtonIdBase() + 1, layoutKey,
+                                 FrameButtonParts{batch, nullptr, normalFrame, pressedFrame, "", true, 0.0f});
+}
+
+SpriteButton* GameScene::addLabeledFrameButton(engine::CCSpriteBatchNode* batch,
+                                               engine::CCSpriteBatchNode* labelBatch, int layerIndex, int buttonId,
+                                               const std::string& layoutKey, const std::string& labelFrame,
+                                               const std::string& normalFrame, const std::string& pressedFrame)
+{
+    return addFrameButtonOfParts(layerIndex, buttonId, layoutKey,
+                                 FrameButtonParts{batch, labelBatch, normalFrame, pressedFrame, labelFrame, false, 0.0f});
+}
+
+SpriteButton* GameScene::addLabeledFrameButtonInRow(engine::CCSpriteBatchNode* batch,
+                                                    engine::CCSpriteBatchNode* labelBatch, int layerIndex,
+                                                    int buttonId, const std::string& layoutKey,
+                                                    const std::string& labelFrame, const std::string& normalFrame,
+                                                    const std::string& pressedFrame, float dy)
+{
+    // A screen of four rows or more lays each row past the third 40 points lower.
+    const float rowShift = m_layoutRowCount >= 4 ? static_cast<float>(m_layoutRowCount - 3) * 40.0f : 0.0f;
+    return addFrameButtonOfParts(
+        layerIndex, buttonId, layoutKey,
+        FrameButtonParts{batch, labelBatch, normalFrame, pressedFrame, labelFrame, false, dy - rowShift});
+}
+
+bool GameScene::isTouchInMenuArea(engine::CCTouch* touch) const
+{
+    const LayoutCache* entry = getLayoutCacheList()->getObject("menu_area");
+    if (!entry || !touch)
+        return false;
+    const engine::CCPoint position = getTouchPosition(touch);
+    const engine::CCPoint tablePoint(position.x, static_cast<float>(getWinHeight()) - position.y);
+    return entry->getRect().containsPoint(tablePoint);
+}

@@ -17,6 +17,7 @@
 
 namespace engine {
 class CCArray;
+class CCSpriteBatchNode;
 class CCTouch;
 class CCLayerColor;
 class CCNode;
@@ -593,6 +594,61 @@ public:
 
 protected:
     int m_storedSelection[3] = {0, 0, 0};
+    // ---- Buttons of sprite frames at layout entries ----
+public:
+    // Each looks the entry up in the layout registry, makes the frames sprites in their batch
+    // nodes (anchor (0, 1), natural size unless stretched) and registers a button of them at
+    // the entry's x and y (addLabeledSpriteButton). Null when the entry or the normal frame is
+    // missing. The pressed frame is the highlight; a label frame from the label batch is the
+    // overlay and a second copy of it the flash image.
+    SpriteButton* addFrameButtonAtLayout(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                         const std::string& layoutKey, const std::string& normalFrame,
+                                         const std::string& pressedFrame);
+    // Frames prefix + "1.png" (normal) and prefix + "2.png" (pressed).
+    SpriteButton* addNumberedFrameButton(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                         const std::string& layoutKey, const std::string& prefix);
+    SpriteButton* addLabeledNumberedFrameButton(engine::CCSpriteBatchNode* batch,
+                                                engine::CCSpriteBatchNode* labelBatch, int layerIndex, int buttonId,
+                                                const std::string& layoutKey, const std::string& prefix,
+                                                const std::string& labelFrame);
+    // Both frames stretched to the entry's size; id = buttonId + the id base + 1.
+    SpriteButton* addStretchedFrameButton(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                          const std::string& layoutKey, const std::string& normalFrame,
+                                          const std::string& pressedFrame);
+    SpriteButton* addLabeledFrameButton(engine::CCSpriteBatchNode* batch, engine::CCSpriteBatchNode* labelBatch,
+                                        int layerIndex, int buttonId, const std::string& layoutKey,
+                                        const std::string& labelFrame, const std::string& normalFrame,
+                                        const std::string& pressedFrame);
+    // As addLabeledFrameButton at y = entry y - dy, moved down 40 a row past the third when the
+    // screen has four rows or more.
+    SpriteButton* addLabeledFrameButtonInRow(engine::CCSpriteBatchNode* batch, engine::CCSpriteBatchNode* labelBatch,
+                                             int layerIndex, int buttonId, const std::string& layoutKey,
+                                             const std::string& labelFrame, const std::string& normalFrame,
+                                             const std::string& pressedFrame, float dy);
+    SpriteButton* addLayoutSpriteButton(engine::CCNode* parent, int layerIndex, int buttonId, bool enabled,
+                                        const std::string& normalKey, const std::string& pressedKey,
+                                        const std::string& labelKey)
+    {
+        return addLayoutButton(layerIndex, parent, buttonId, enabled, normalKey, pressedKey, labelKey);
+    }
+    // Whether the touch, through the layers' screen offsets, lies in the entry "menu_area".
+    bool isTouchInMenuArea(engine::CCTouch* touch) const;
+    int getLayoutRowCount() const { return m_layoutRowCount; }
+    void setLayoutRowCount(int count) { m_layoutRowCount = count; }
+
+protected:
+    struct FrameButtonParts {
+        engine::CCSpriteBatchNode* batch = nullptr;
+        engine::CCSpriteBatchNode* labelBatch = nullptr;
+        std::string normalFrame;
+        std::string pressedFrame;
+        std::string labelFrame;
+        bool stretched = false;
+        float dy = 0.0f;  // how far above its entry the button stands
+    };
+    SpriteButton* addFrameButtonOfParts(int layerIndex, int buttonId, const std::string& layoutKey,
+                                        const FrameButtonParts& parts);
+    int m_layoutRowCount = 0;
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes

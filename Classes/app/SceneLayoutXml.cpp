@@ -166,13 +166,18 @@ float readFloatAttribute(const XMLElement* element, const char* name, float defa
     return value;
 }
 
-engine::CCPoint readPointAttribute(const XMLElement* element, const char* name, const engine::CCPoint& defaultValue)
+// "x,y" over the default (a part that does not read keeps the default's); the default for null.
+static engine::CCPoint sceneLayoutPoint(const char* text, const engine::CCPoint& defaultValue)
 {
-    const char* text = element->Attribute(name);
     engine::CCPoint point = defaultValue;
     if (text)
         std::sscanf(text, "%f,%f", &point.x, &point.y);
     return point;
+}
+
+engine::CCPoint readPointAttribute(const XMLElement* element, const char* name, const engine::CCPoint& defaultValue)
+{
+    return sceneLayoutPoint(element->Attribute(name), defaultValue);
 }
 
 engine::ccColor3B readColorAttribute(const XMLElement* element, const char* name,
@@ -371,13 +376,80 @@ void SceneLayoutXml::readLayoutChild(GameScene& scene, const XMLElement* element
         scene.setObjectForCompositeKey(groupName, sceneLayoutText(element, "layoutName"), node);
 }
 
+namespace {
+
+// The attributes a Sprite reads, found in one walk over the element's attributes (a scene file
+// has hundreds of sprites, and each look-up by name walks the list again).
+struct SceneLayoutSpriteAttributes {
+    const char* layoutName = nullptr;
+    const char* spriteBatch = nullptr;
+    const char* texture = nullptr;
+    const tinyxml2::XMLAttribute* zOrder = nullptr;
+    const tinyxml2::XMLAttribute* layer = nullptr;
+    const char* anchor = nullptr;
+    const tinyxml2::XMLAttribute* flipX = nullptr;
+    const tinyxml2::XMLAttribute* flipY = nullptr;
+    const tinyxml2::XMLAttribute* tag = nullptr;
+
+    explicit SceneLayoutSpriteAttributes(const XMLElement* element)
+    {
+        // The first of equal names counts, as with a look-up by name.
+        for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next()) {
+            const char* name = a->Name();
+            if (std::strcmp(name, "layoutName") == 0)
+                keep(layoutName, a->Value());
+            else if (std::strcmp(name, "spriteBatch") == 0)
+                keep(spriteBatch, a->Value());
+            else if (std::strcmp(name, "texture") == 0)
+                keep(texture, a->Value());
+            else if (std::strcmp(name, "zOrder") == 0)
+                keep(zOrder, a);
+            else if (std::strcmp(name, "layer") == 0)
+                keep(layer, a);
+            else if (std::strcmp(name, "anchor") == 0)
+                keep(anchor, a->Value());
+            else if (std::strcmp(name, "flipX") == 0)
+                keep(flipX, a);
+            else if (std::strcmp(name, "flipY") == 0)
+                keep(flipY, a);
+            else if (std::strcmp(name, "tag") == 0)
+                keep(tag, a);
+        }
+    }
+    template <class T>
+    static void keep(T*& slot, T* value)
+    {
+        if (!slot)
+            slot = value;
+    }
+    static int intOf(const tinyxml2::XMLAttribute* a, int defaultValue)
+    {
+        int value = defaultValue;
+        if (a)
+            a->QueryIntValue(&value);
+        return value;
+    }
+    static bool boolOf(const tinyxml2::XMLAttribute* a)
+    {
+        bool value = false;
+        if (a)
+            a->QueryBoolValue(&value);
+        return value;
+    }
+};
+
+} // namespace
+
 engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLElement* element, int layerIndex)
 {
-    const char* layoutName = sceneLayoutName(element);
-    if (!layoutName)
+    const SceneLayoutSpriteAttributes attributes(element);
+    const char* layoutName = attributes.layoutName;
+    if (!layoutName) {
+        reportSkipped("Missing 'layoutName' attribute");
         return nullptr;
-    const char* batchName = element->Attribute("spriteBatch");
-    const char* texture = element->Attribute("texture");
+    }
+    const char* batchName = attributes.spriteBatch;
+    const char* texture = attributes.texture;
     if (!batchName && !texture) {
         reportSkipped("Either 'textureName' or 'spriteBatchName' must be valid");
         return nullptr;
@@ -385,9 +457,9 @@ engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLEle
     const LayoutCache* entry = sceneLayoutEntry(layoutName);
     if (!entry)
         return nullptr;
-    const int zOrder = readIntAttribute(element, "zOrder", 0);
-    if (element->Attribute("layer"))
-        layerIndex = scene.getLayerIndex(readIntAttribute(element, "layer", 0));
+    const int zOrder = SceneLayoutSpriteAttributes::intOf(attributes.zOrder, 0);
+    if (attributes.layer)
+        layerIndex = scene.getLayerIndex(SceneLayoutSpriteAttributes::intOf(attributes.layer, 0));
 
     engine::CCSprite* sprite = nullptr;
     if (batchName) {
@@ -396,7 +468,7 @@ engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLEle
             reportSkipped(std::string("Invalid sprite batch: ") + batchName);
             return nullptr;
         }
-        const engine::CCPoint anchor = readPointAttribute(element, "anchor", engine::CCPoint(0, 1));
+        const engine::CCPoint anchor = sceneLayoutPoint(attributes.anchor, engine::CCPoint(0, 1));
         sprite = addSpriteFromFrame(batch, entry->getImageName(), zOrder, anchor, entry->getX(), entry->getY(),
                                     entry->getWidth(), entry->getHeight());
     } else {
@@ -406,14 +478,10 @@ engine::CCNode* SceneLayoutXml::readSpriteElement(GameScene& scene, const XMLEle
         reportSkipped(std::string("Invalid sprite image: ") + layoutName);
         return nullptr;
     }
-    bool flipX = false;
-    bool flipY = false;
-    readBoolAttribute(element, "flipX", flipX);
-    readBoolAttribute(element, "flipY", flipY);
-    sprite->setFlipX(flipX);
-    sprite->setFlipY(flipY);
-    if (element->Attribute("tag"))
-        sprite->setTag(readIntAttribute(element, "tag", 0));
+    sprite->setFlipX(SceneLayoutSpriteAttributes::boolOf(attributes.flipX));
+    sprite->setFlipY(SceneLayoutSpriteAttributes::boolOf(attributes.flipY));
+    if (attributes.tag)
+        sprite->setTag(SceneLayoutSpriteAttributes::intOf(attributes.tag, 0));
     return sprite;
 }
 

@@ -273,3 +273,28 @@ engine::CCAction* BitmapLabelEx::runPopAction(float t1, float s1, float t2, floa
     }
     return last;
 }
+
+void BitmapLabelEx::setLabelOpacity(int opacity)
+{
+    const auto value = static_cast<GLubyte>(opacity & 0xFF);
+    CCSprite::setOpacity(value);
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(m_glyphs, object)
+    {
+        static_cast<GameSprite*>(object)->setOpacity(value);
+    }
+    layoutGlyphs(false);
+}
+
+float BitmapLabelEx::sumGlyphWidths() const
+{
+    float sum = 0.0f;
+    CCObject* object = nullptr;
+    CCARRAY_FOREACH(m_glyphs, object)
+    {
+        auto* glyph = static_cast<GameSprite*>(object);
+        const int width = static_cast<int>(glyph->getContentSize().width * glyph->getScaleMultiplier());
+        sum += static_cast<float>(width) * getScaleX();
+    }
+    return sum;
+}

@@ -52,6 +52,11 @@ public:
     // over t2, and (with more than one glyph) moves apart by the growth over t1 and back over
     // t2. Answers the last glyph's action; null without glyphs.
     engine::CCAction* runPopAction(float t1, float s1, float t2, float s2);
+    // The opacity's low 8 bits on the label and every glyph; the glyphs are laid out again.
+    void setLabelOpacity(int opacity);
+    // Per glyph its unscaled displayed width in whole points, times the label's horizontal
+    // scale, summed.
+    float sumGlyphWidths() const;
 
     engine::CCArray* getGlyphs() const { return m_glyphs; }
     engine::CCArray* getGlyphInfos() const { return m_glyphInfos; }

@@ -125,6 +125,21 @@ BitmapLabelEx* BitmapLabelUtil::createLabelWithKey(const std::string& batchKey, 
     return createNumberLabel(font, layer, text, anchor, zOrder, x, y, scale);
 }
 
+BitmapLabelEx* BitmapLabelUtil::createLabel(int fontIndex, int layerIndex, const std::string& text,
+                                            const CCPoint& anchor, int zOrder, float x, float y, float scale)
+{
+    return createNumberLabel(fontIndex, layerIndex, text, anchor, zOrder, x, y, scale);
+}
+
+BitmapLabelEx* BitmapLabelUtil::createLabelInRect(int fontIndex, int layerIndex, const std::string& text,
+                                                  const CCPoint& anchor, int zOrder, float x, float y, float width,
+                                                  float height, float scale)
+{
+    const float px = x + width * anchor.x;
+    const float py = y + height * (1.0f - anchor.y);
+    return createNumberLabel(fontIndex, layerIndex, text, anchor, zOrder, px, py, scale);
+}
+
 BitmapLabelEx* BitmapLabelUtil::createLabelInBatch(const std::string& text, CCSpriteBatchNode* batchNode,
                                                    int fontIndex, int zOrder, float x, float y, float scale)
 {

@@ -32,6 +32,15 @@ public:
                                              const engine::CCPoint& anchor, int zOrder, float x, float y,
                                              float scale);
     // A label with anchor (0, 1) in the given batch node of the font.
+    // A label of the font in its shared batch node of the layer and z-order (createNumberLabel).
+    static BitmapLabelEx* createLabel(int fontIndex, int layerIndex, const std::string& text,
+                                      const engine::CCPoint& anchor, int zOrder, float x, float y, float scale);
+    // A label of the font in its batch node of the layer and z-order, standing on the point of
+    // the rectangle (top-left x, y, width, height) that the anchor names; null for an invalid
+    // font or a missing texture.
+    static BitmapLabelEx* createLabelInRect(int fontIndex, int layerIndex, const std::string& text,
+                                            const engine::CCPoint& anchor, int zOrder, float x, float y, float width,
+                                            float height, float scale);
     static BitmapLabelEx* createLabelInBatch(const std::string& text, engine::CCSpriteBatchNode* batchNode,
                                              int fontIndex, int zOrder, float x, float y, float scale);
 };

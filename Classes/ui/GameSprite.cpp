@@ -17,14 +17,12 @@ using engine::CCRect;
 using engine::CCSpriteFrameCache;
 using engine::CCTexture2D;
 
-GameSprite::GameSprite() : m_attachedNodes(new CCArray())
-{
-    m_attachedNodes->init();
-}
+GameSprite::GameSprite() = default;
 
 GameSprite::~GameSprite()
 {
-    m_attachedNodes->release();
+    if (m_attachedNodes)
+        m_attachedNodes->release();
 }
 
 GameSprite* game_sprite_new()
@@ -138,8 +136,14 @@ float GameSprite::getPositionY() const
 
 void GameSprite::attachNode(CCNode* node)
 {
-    if (node)
-        m_attachedNodes->addObject(node);
+    if (!node)
+        return;
+    // Made on first use: most sprites never carry attached nodes, and screens make hundreds.
+    if (!m_attachedNodes) {
+        m_attachedNodes = new CCArray();
+        m_attachedNodes->init();
+    }
+    m_attachedNodes->addObject(node);
 }
 
 void GameSprite::stopAttachedNodeActions()

@@ -46,7 +46,7 @@ public:
     int getMaxOpacity() const { return m_maxOpacity; }
     void setMaxOpacity(int opacity) { m_maxOpacity = opacity; }
 
-    // Nodes that move or blink with the sprite; retained.
+    // Nodes that move or blink with the sprite; retained. Null until the first is attached.
     void attachNode(engine::CCNode* node);
     engine::CCArray* getAttachedNodes() const { return m_attachedNodes; }
     void stopAttachedNodeActions();
@@ -54,7 +54,7 @@ public:
 private:
     float m_layoutX = 0.0f;
     float m_layoutY = 0.0f;
-    engine::CCArray* m_attachedNodes = nullptr;  // owned
+    engine::CCArray* m_attachedNodes = nullptr;  // owned; made by the first attachNode
     int m_layerIndex = -1;
     int m_maxOpacity = 255;
 };

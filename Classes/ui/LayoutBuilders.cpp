@@ -14,8 +14,14 @@
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/DisplayResolutionManager.h"
+#include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteButton.h"
 
 #include "engine/CCDirector.h"
+#include "engine/platform/CCEGLView.h"
+#include "engine/label_nodes/CCLabelProtocol.h"
+#include "engine/textures/CCTexture2D.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 
@@ -128,6 +134,12 @@ GameSprite* addSpriteFromLayout(engine::CCNode* parent, const LayoutCache* entry
                               entry->getY(), entry->getWidth(), entry->getHeight());
 }
 
+GameSprite* addSpriteScaled(engine::CCNode* parent, const std::string& frameName, int zOrder,
+                            const engine::CCPoint& anchor, float x, float y, float width, float height)
+{
+    return addSpriteFromFrame(parent, frameName, zOrder, anchor, x, y, width, height);
+}
+
 GameSprite* addSpriteFromLayoutKey(const std::string& layoutKey, engine::CCNode* parent, int zOrder)
 {
     return addSpriteFromLayout(parent, LayoutCacheList::shared()->getObject(layoutKey), zOrder);
@@ -141,6 +153,19 @@ GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::
         return nullptr;
     return addSpriteFromFrame(parent, frameName, zOrder, anchor, entry->getX(), entry->getY(), entry->getWidth(),
                               entry->getHeight());
+}
+
+StringLabelList* createStringLabelListInSharedLayoutBox(const std::string& layoutKey, int layerIndex,
+                                                        const std::string& fontName, const std::string& text,
+                                                        const engine::ccColor3B& color, int alignment, int zOrder,
+                                                        float lineSpacing, bool wrap)
+{
+    const LayoutCache* entry = LayoutCacheList::shared()->getObject(layoutKey);
+    if (!entry)
+        return nullptr;
+    return StringLabelList::create(layerIndex, fontName, text, color, alignment, entry->getFontSize(), zOrder,
+                                   lineSpacing, entry->getX(), entry->getY(), entry->getWidth(), entry->getHeight(),
+                                   wrap);
 }
 
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
@@ -164,6 +189,25 @@ bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry)
     const engine::CCPoint location = touch->getLocation();
     const float top = static_cast<float>(getWinHeight()) - location.y;
     return entry->getRect().containsPoint(engine::CCPoint(location.x, top));
+}
+
+engine::CCSize getDesignSizeInPixels()
+{
+    engine::CCEGLView* view = engine::CCEGLView::sharedEGLView();
+    if (!view)
+        return engine::CCSize();
+    const engine::CCSize& design = view->getDesignResolutionSize();
+    return engine::CCSize(design.width * view->getScaleX(), design.height * view->getScaleY());
+}
+
+engine::CCPoint toLayerPoint(const engine::CCPoint& point)
+{
+    return engine::CCPoint(point.x, point.y + GameLayer::getLayerVerticalOffset());
+}
+
+engine::CCPoint getTouchPosition(engine::CCTouch* touch)
+{
+    return touch ? toLayerPoint(touch->getLocation()) : engine::CCPoint();
 }
 
 BitmapLabelEx* addSlidingNumberLabel(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
@@ -222,4 +266,159 @@ void decrementNumberText(std::vector<std::string>& texts, std::size_t index, int
         return;
     const long value = std::strtol(texts[index].c_str(), nullptr, 10);
     texts[index] = std::to_string(value - amount);
+}
+
+namespace {
+
+SpriteButton* layoutBuildersFrameButton(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                        const std::string& layoutKey, const std::string& normalFrame,
+                                        const std::string& pressedFrame, float dy)
+{
+    const LayoutCache* entry = LayoutCacheList::shared()->getObject(layoutKey);
+    if (!entry || !batch)
+        return nullptr;
+    const engine::CCPoint anchor(0, 1);
+    const float x = entry->getX();
+    const float y = entry->getY() - dy;
+    GameSprite* normal = addSpriteFromFrame(batch, normalFrame, 0, anchor, x, y, -1, -1);
+    if (!normal)
+        return nullptr;
+    GameSprite* pressed = addSpriteFromFrame(batch, pressedFrame, 0, anchor, x, y, -1, -1);
+    SpriteButton* button = createSpriteButton(layerIndex, buttonId, 0, normal, nullptr, pressed, nullptr, x, y);
+    if (button) {
+        button->setImagesInBatch(true);
+        button->attachToLayer();
+    }
+    return button;
+}
+
+} // namespace
+
+SpriteButton* addFrameButtonAtLayout(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                     const std::string& layoutKey, const std::string& normalFrame,
+                                     const std::string& pressedFrame)
+{
+    return layoutBuildersFrameButton(batch, layerIndex, buttonId, layoutKey, normalFrame, pressedFrame, 0.0f);
+}
+
+SpriteButton* addFrameButtonAtLayoutShifted(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                            const std::string& layoutKey, const std::string& normalFrame,
+                                            const std::string& pressedFrame, float dy)
+{
+    return layoutBuildersFrameButton(batch, layerIndex, buttonId, layoutKey, normalFrame, pressedFrame, dy);
+}
+
+GameSprite* createEquipmentIcon(const std::string& type, int layerIndex, int zOrder, const std::string& subType,
+                                float x, float y, float width, float height)
+{
+    static const std::string image = "image/ui/unit/equipment_icon.png";
+    engine::CCSpriteBatchNode* batch = LayoutCacheUtil::getBatchNodeWithKey(
+        LayoutCacheUtil::makeBatchNodeKey(image, layerIndex, zOrder), image, layerIndex, zOrder, 48);
+    if (!batch)
+        return nullptr;
+    return addSpriteFromFrame(batch, type + "_" + subType, 0, engine::CCPoint(0, 1), x, y, width, height);
+}
+
+std::string getUnitStandFrameName(int rarity, int kind)
+{
+    std::string name;
+    if (rarity >= 1 && rarity <= 5)
+        name = "rare" + std::to_string(rarity);
+    else if (rarity == 0 || rarity == -1)
+        name = "common";
+    else
+        name = "rare6";
+    return "unit_charastand_" + name + (kind == 3 ? "_small_active.png" : "_small.png");
+}
+
+engine::CCNode* addUnitStandPlate(int rarity, engine::CCNode* parent, int x, int y, int ownerId, int tag,
+                                  const std::string& keyPart1, const std::string& keyPart2, bool active)
+{
+    const std::string owner = std::to_string(ownerId);
+    const std::string groupKey = "UnitStand:" + owner;
+    const std::string nodeKey = owner + ":" + keyPart1 + ":" + keyPart2 + ":" + (active ? "1" : "0");
+    UICacheTable* cache = UICacheTable::shared();
+    engine::CCNode* node = cache->getNode(groupKey, nodeKey);
+    if (node) {
+        if (parent && node->getParent() != parent) {
+            node->removeFromParentAndCleanup(false);
+            parent->addChild(node);
+        }
+    } else {
+        node = addSprite(parent, getUnitStandFrameName(rarity, active ? 3 : 2), 1, engine::CCPoint(0, 1),
+                         static_cast<float>(x), static_cast<float>(y));
+        if (!node)
+            return nullptr;
+        cache->setNode(groupKey, nodeKey, node);
+    }
+    node->setPosition(static_cast<float>(x), static_cast<float>(y));
+    node->setTag(tag);
+    node->setVisible(true);
+    return node;
+}
+
+GameSprite* createUnitIcon(int unitId)
+{
+    engine::CCTexture2D* texture = loadUiTexture("unit_icon_" + std::to_string(unitId) + ".png");
+    return texture ? GameSprite::createWithTexture(texture) : nullptr;
+}
+
+GameSprite* createUnitIconSprite(int unitId, int layerIndex, int zOrder, engine::CCNode* parent, float x, float y)
+{
+    engine::CCTexture2D* texture = loadUiTexture("unit_icon_" + std::to_string(unitId) + ".png");
+    if (!texture)
+        return nullptr;
+    engine::CCRect rect(0, 0, 56, 38);
+    if (DisplayResolutionManager::shared()->isHD() && texture->getFileName().find("_HD") == std::string::npos) {
+        float scale = engine::CCDirector::sharedDirector()->getContentScaleFactor();
+        if (scale <= 0.0f)
+            scale = 1.0f;
+        rect = engine::CCRect(0, 0, rect.size.width / scale, rect.size.height / scale);
+    }
+    GameSprite* sprite = GameSprite::createWithTextureRect(texture, rect);
+    if (!sprite)
+        return nullptr;
+    sprite->setLayerIndex(layerIndex);
+    sprite->setPosition(x, y);
+    if (parent)
+        parent->addChild(sprite, zOrder);
+    else
+        GameLayer::shared()->addChildToLayer(layerIndex, zOrder, sprite);
+    return sprite;
+}
+
+void countDownLabel(CountDownCounter& counter)
+{
+    if (counter.value > 0)
+        --counter.value;
+    const std::string text = std::to_string(counter.value > 0 ? counter.value : 0);
+    if (auto* bitmap = dynamic_cast<BitmapLabelEx*>(counter.label))
+        bitmap->setString(text);
+    else if (auto* label = dynamic_cast<engine::CCLabelProtocol*>(counter.label))
+        label->setString(text.c_str());
+}
+
+float getNodeWidth(const engine::CCNode* node)
+{
+    return node ? node->getContentSize().width : 0.0f;
+}
+
+void setPartsVisible(const CompositeWidgetParts& panel, bool visible)
+{
+    for (engine::CCNode* part : panel.parts)
+        if (part)
+            part->setVisible(visible);
+    if (visible)
+        return;
+    for (engine::CCNode* extra : panel.extra)
+        if (extra)
+            extra->setVisible(false);
+}
+
+void setPairVisible(const OptionalNodePair& owner, bool visible)
+{
+    if (owner.first)
+        owner.first->setVisible(visible);
+    if (owner.second)
+        owner.second->setVisible(visible);
 }

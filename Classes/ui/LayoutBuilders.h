@@ -12,12 +12,14 @@
 
 namespace engine {
 class CCNode;
+class CCSprite;
 class CCSpriteBatchNode;
 class CCTouch;
 } // namespace engine
 
 class BitmapLabelEx;
 class GameSprite;
+class SpriteButton;
 class LabelSlideHolder;
 class LayoutCache;
 class StringLabelList;
@@ -54,15 +56,31 @@ StringLabelList* addLayoutLabel(const std::string& layoutKey, int layerIndex, co
 // added to the parent at the z-order; null when the key has no entry or the frame is missing.
 GameSprite* addSpriteFromLayoutKey(const std::string& layoutKey, engine::CCNode* parent, int zOrder);
 GameSprite* addSpriteFromLayout(engine::CCNode* parent, const LayoutCache* entry, int zOrder);
+// A sprite of the frame with the anchor at (x, y), scaled to each of width and height that is
+// not negative, added to the parent at z; null when the frame is missing.
+GameSprite* addSpriteScaled(engine::CCNode* parent, const std::string& frameName, int zOrder,
+                            const engine::CCPoint& anchor, float x, float y, float width, float height);
 // A sprite of the frame at the entry's rectangle with the anchor, added to the parent.
 GameSprite* createSpriteInSharedLayoutBox(const std::string& layoutKey, engine::CCNode* parent,
                                           const std::string& frameName, int zOrder, const engine::CCPoint& anchor);
+// A multi-line label in the entry's box at the entry's font size (StringLabelList::create);
+// null without the entry.
+StringLabelList* createStringLabelListInSharedLayoutBox(const std::string& layoutKey, int layerIndex,
+                                                        const std::string& fontName, const std::string& text,
+                                                        const engine::ccColor3B& color, int alignment, int zOrder,
+                                                        float lineSpacing, bool wrap);
 // An image file sprite at the entry's rectangle, anchor (0, 1), on the layer.
 engine::CCNode* addImageFromLayoutKey(const std::string& imagePath, const std::string& layoutKey, int layerIndex,
                                       int zOrder);
 engine::CCNode* addImageFromLayout(const std::string& imagePath, const LayoutCache* entry, int layerIndex, int zOrder);
 // Whether the touch lies in the entry's rectangle; false for no entry.
 bool isTouchInLayoutCache(engine::CCTouch* touch, const LayoutCache* entry);
+// The GL view's design size times its horizontal and vertical scale.
+engine::CCSize getDesignSizeInPixels();
+// The point shifted by the shared layers' screen offsets (vertical only: the system bar's).
+engine::CCPoint toLayerPoint(const engine::CCPoint& point);
+// The touch location through toLayerPoint; (0, 0) without a touch.
+engine::CCPoint getTouchPosition(engine::CCTouch* touch);
 
 // The number in number font 16 at the entry's point for the anchor (z-order 3), sliding in from
 // the right edge and reporting to the holder; null without the entry.
@@ -83,3 +101,62 @@ void preloadBattleBuffSheets();
 engine::CCSpriteBatchNode* createBatchNodeWithLoader(const std::string& imagePath, unsigned int capacity);
 // Replaces the numeric text at the index by its value minus the amount; nothing outside.
 void decrementNumberText(std::vector<std::string>& texts, std::size_t index, int amount);
+
+// Buttons at layout entries: the frames as sprites in the batch node, anchor (0, 1), at their
+// natural size, the pressed frame as the highlight; the button at the entry's x and y (y less
+// dy for the shifted one), created and attached. Null when the entry or the normal frame is
+// missing.
+SpriteButton* addFrameButtonAtLayout(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                     const std::string& layoutKey, const std::string& normalFrame,
+                                     const std::string& pressedFrame);
+SpriteButton* addFrameButtonAtLayoutShifted(engine::CCSpriteBatchNode* batch, int layerIndex, int buttonId,
+                                            const std::string& layoutKey, const std::string& normalFrame,
+                                            const std::string& pressedFrame, float dy);
+
+// The sprite of the frame type + "_" + subType of "image/ui/unit/equipment_icon.png", in that
+// image's batch node (capacity 48) on the layer at the z-order, anchor (0, 1), at (x, y),
+// sized to each of width and height that is not negative. Null when the frame is missing.
+GameSprite* createEquipmentIcon(const std::string& type, int layerIndex, int zOrder, const std::string& subType,
+                                float x, float y, float width, float height);
+
+// The stand plate frame of a rarity: kind 3 the "_small_active" frame, else the "_small" one;
+// rarities 1 to 5 "rare<n>", 0 and -1 "common", any other "rare6".
+std::string getUnitStandFrameName(int rarity, int kind);
+// The stand plate under a unit, kept in the UI cache under the group "UnitStand:<owner>" and
+// the key "<owner>:<part1>:<part2>:<active>": the cached plate (added to the parent when not
+// its child) or a new one of the rarity's frame (z-order 1, anchor (0, 1)); either way placed
+// at (x, y), tagged and shown. Null when the frame is missing.
+engine::CCNode* addUnitStandPlate(int rarity, engine::CCNode* parent, int x, int y, int ownerId, int tag,
+                                  const std::string& keyPart1, const std::string& keyPart2, bool active);
+
+// The icon sprite of a unit, "unit_icon_<id>.png" (its "_HD" file on HD displays); null when
+// the file is missing.
+GameSprite* createUnitIcon(int unitId);
+// The (0, 0, 56, 38) rectangle of that icon texture (divided by the content scale when an HD
+// display has only the plain file) centred on (x, y), added to the parent, or to the layer without
+// one, at z. Null when the texture is missing.
+GameSprite* createUnitIconSprite(int unitId, int layerIndex, int zOrder, engine::CCNode* parent, float x, float y);
+
+// A counter shown in a label (a bitmap or a text label).
+struct CountDownCounter {
+    int value = 0;
+    engine::CCNode* label = nullptr;
+};
+// One step down while above 0; the label shows max(value, 0).
+void countDownLabel(CountDownCounter& counter);
+
+// The content width of the node; 0 without one.
+float getNodeWidth(const engine::CCNode* node);
+
+// The parts of a composite widget, and two more parts that only hiding reaches.
+struct CompositeWidgetParts {
+    std::vector<engine::CCNode*> parts;
+    engine::CCNode* extra[2] = {nullptr, nullptr};
+};
+void setPartsVisible(const CompositeWidgetParts& panel, bool visible);
+// Two optional nodes.
+struct OptionalNodePair {
+    engine::CCNode* first = nullptr;
+    engine::CCNode* second = nullptr;
+};
+void setPairVisible(const OptionalNodePair& owner, bool visible);

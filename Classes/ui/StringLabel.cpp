@@ -1,6 +1,7 @@
 #include "Classes/ui/StringLabel.h"
 
 #include "Classes/app/LocalizationManager.h"
+#include "Classes/ui/LayerNodeBuilders.h"
 
 #include "engine/CCDirector.h"
 
@@ -86,4 +87,29 @@ void StringLabel::clearAndMoveRight()
 {
     setString("");
     setPositionByAlignment(engine::CCDirector::sharedDirector()->getWinSize().width, m_y);
+}
+
+int fitFontSize(const std::string& fontName, const std::string& text, const engine::CCSize& box, int fontSize,
+                int minimum)
+{
+    if (minimum <= 0)
+        return fontSize;
+    const std::string font = fontName.empty() ? StringLabel::getCurrentFontName() : fontName;
+    int size = fontSize;
+    while (size > minimum) {
+        const engine::CCSize measured =
+            StringLabel::create(text, engine::ccColor3B{255, 255, 255}, 1, font, size, 0, 0, 0, 0)->getContentSize();
+        if (measured.width <= box.width && measured.height <= box.height)
+            break;
+        --size;
+    }
+    return size;
+}
+
+StringLabel* StringLabel::createFitted(int layerIndex, const std::string& fontName, const std::string& text,
+                                       const engine::ccColor3B& color, int alignment, int fontSize, int zOrder,
+                                       float x, float y, float boxWidth, float boxHeight)
+{
+    const int size = fitFontSize(fontName, text, engine::CCSize(boxWidth, boxHeight), fontSize, 8);
+    return addStringLabelWithFont(layerIndex, text, fontName, color, alignment, size, zOrder, x, y);
 }

@@ -17,6 +17,11 @@ public:
                                const std::string& fontName, int fontSize, float x, float y, float width,
                                float height);
 
+    // A single-line label in `fontName` on the shared layer at the z-order, its font size
+    // lowered from fontSize until the text fits the box (not below 8).
+    static StringLabel* createFitted(int layerIndex, const std::string& fontName, const std::string& text,
+                                     const engine::ccColor3B& color, int alignment, int fontSize, int zOrder, float x,
+                                     float y, float boxWidth, float boxHeight);
     // How one attempt of create fills a new label; the engine label's initWithString unless a
     // test set another (null restores it).
     using Initializer = std::function<void(StringLabel* label, const std::string& text, const std::string& fontName,
@@ -62,3 +67,9 @@ private:
     float m_lineX = 0.f;
     float m_lineY = 0.f;
 };
+
+// The largest font size from fontSize down, while above the minimum, at which the text in the
+// font (the current label font when empty) fits the box: wider than the box, or as wide but
+// taller, takes one step down. A minimum of 0 or less answers fontSize unmeasured.
+int fitFontSize(const std::string& fontName, const std::string& text, const engine::CCSize& box, int fontSize,
+                int minimum);

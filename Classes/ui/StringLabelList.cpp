@@ -3,6 +3,8 @@
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/TextManager.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabel.h"
 #include "Classes/util/debug/UserDebugInfo.h"
 #include "Classes/util/platform/PlatformHelpers.h"
@@ -45,6 +47,7 @@ void StringLabelList::removeAllLines()
         m_actionProxy->stopAllActions();
         m_actionProxy = nullptr;
     }
+    m_background = nullptr;
     m_shadows.clear();
     removeAllChildrenWithCleanup(true);
 }
@@ -56,7 +59,7 @@ std::vector<StringLabel*> StringLabelList::getLines() const
     if (!children) return lines;
     for (unsigned int i = 0; i < children->count(); ++i) {
         engine::CCObject* child = children->objectAtIndex(i);
-        if (child != m_actionProxy) lines.push_back(static_cast<StringLabel*>(child));
+        if (child != m_actionProxy && child != m_background) lines.push_back(static_cast<StringLabel*>(child));
     }
     return lines;
 }
@@ -322,4 +325,26 @@ StringLabelList* StringLabelList::create(int layerIndex, const std::string& font
                                                              height, wrap);
     list->setLabelZOrder(zOrder);
     return list;
+}
+
+engine::CCSprite* StringLabelList::setFillBackground(engine::CCAction* action)
+{
+    if (m_background) {
+        m_background->stopAllActions();
+        if (m_background->getParent() == this)
+            m_background->removeFromParentAndCleanup(true);
+        m_background = nullptr;
+    }
+    engine::CCTexture2D* texture = loadUiTexture("fill.png");
+    GameSprite* background = texture ? GameSprite::createWithTexture(texture) : nullptr;
+    if (!background)
+        return nullptr;
+    background->setVisible(false);
+    background->setOpacity(static_cast<uint8_t>(m_backgroundOpacity & 0xFF));
+    addChild(background, -1);
+    background->setPosition(m_x, m_y);
+    m_background = background;
+    if (action)
+        background->runAction(action);
+    return background;
 }

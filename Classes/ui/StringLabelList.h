@@ -81,6 +81,15 @@ public:
     void moveTo(float x, float y);
     void applyPosition() { moveTo(m_x, m_y); }
     void setListOpacity(int opacity);
+    // The opacity the fill background is given (255 unless set).
+    int getBackgroundOpacity() const { return m_backgroundOpacity; }
+    void setBackgroundOpacity(int opacity) { m_backgroundOpacity = opacity; }
+    // Stops and removes the old background, then puts a hidden sprite of "fill.png" behind the
+    // lines at the list's position, with the background opacity, and runs the action on it.
+    // Answers the sprite (null when the texture cannot be loaded). A new text drops it with the
+    // old lines.
+    engine::CCSprite* setFillBackground(engine::CCAction* action);
+    engine::CCSprite* getFillBackground() const { return m_background; }
     void setLabelZOrder(int zOrder) { setZOrder(zOrder); }
     // Runs the action on a fresh invisible proxy that the lines follow.
     void runListAction(engine::CCAction* action);
@@ -116,6 +125,8 @@ private:
     bool m_wrap = true;
     std::vector<StringLabel*> m_shadows; // not retained: children
     engine::CCObject* m_owner = nullptr;  // not retained
+    engine::CCSprite* m_background = nullptr;  // a child while set
+    int m_backgroundOpacity = 255;
 };
 
 // Expands the parameter tags, breaks the text when `wrap` is set, and builds the runs.

@@ -62,6 +62,10 @@ public:
     // The object dictionary: an object already under the key is dropped first.
     void setObject(const std::string& key, engine::CCObject* object) { setEntry(kObjects, key, object); }
     engine::CCObject* getObject(const std::string& key) const { return getEntry(kObjects, key); }
+    // The string label under the key, or null.
+    engine::CCObject* getStringLabel(const std::string& key) const { return getEntry(kLabels, key); }
+    // The same store under the name the cache-table callers use.
+    void replaceObject(const std::string& key, engine::CCObject* object) { setObject(key, object); }
     void removeLabel(const std::string& key) { removeEntry(kListLabels, key); }
     // The stored point, or (0, 0) when the key is missing.
     engine::CCPoint getPoint(const std::string& key) const;

@@ -48,6 +48,24 @@ public:
     void setSprite(const std::string& group, const std::string& key, engine::CCSprite* sprite);
     engine::CCObject* getLabel(const std::string& group, const std::string& key) const;
     void setObject(const std::string& group, const std::string& key, engine::CCObject* object);
+    // Look-ups that never create the group (null without it): the second dictionary (nodes),
+    // the string labels and the further objects.
+    engine::CCObject* getGroupObject(const std::string& group, const std::string& key) const
+    {
+        return getEntry(group, UICache::kNodes, key);
+    }
+    engine::CCObject* getCachedLabel(const std::string& group, const std::string& key) const
+    {
+        return getEntry(group, UICache::kLabels, key);
+    }
+    engine::CCObject* getStringLabel(const std::string& group, const std::string& key) const
+    {
+        return getEntry(group, UICache::kLabels, key);
+    }
+    engine::CCObject* getCachedObject(const std::string& group, const std::string& key) const
+    {
+        return getEntry(group, UICache::kObjects, key);
+    }
     engine::CCObject* getPlainObject(const std::string& group, const std::string& key) const;
     void setPlainObject(const std::string& group, const std::string& key, engine::CCObject* object);
     engine::CCObject* getPlayer(const std::string& group, const std::string& key) const;

@@ -1,5 +1,8 @@
 #include "Classes/util/NodeRoutines.h"
 
+#include "Classes/app/TextManager.h"
+#include "Classes/ui/FrameAnime.h"
+
 #include "engine/CCArray.h"
 #include "engine/CCBool.h"
 #include "engine/CCDictionary.h"
@@ -174,4 +177,56 @@ engine::CCDictionary* dictionaryFromXml(const std::string& text)
         stack.push_back({firstChild, entry, ""});
     }
     return result;
+}
+
+engine::CCCallFunc* createEffectCallback(FrameAnime* target)
+{
+    return engine::CCCallFunc::create(target, callfunc_selector(FrameAnime::finish));
+}
+
+RememberedPositionNode* RememberedPositionNode::create()
+{
+    auto* node = new RememberedPositionNode();
+    node->init();
+    node->autorelease();
+    return node;
+}
+
+void setPositionAndRemember(RememberedPositionNode* node, const engine::CCPoint& point)
+{
+    if (!node)
+        return;
+    node->setPosition(point);
+    node->m_remembered = point;
+}
+
+void setPositionAndRememberInts(RememberedPositionNode* node, int x, int y)
+{
+    setPositionAndRemember(node, engine::CCPoint(static_cast<float>(x), static_cast<float>(y)));
+}
+
+void setRememberedX(RememberedPositionNode* node, int x)
+{
+    if (node)
+        setPositionAndRemember(node, engine::CCPoint(static_cast<float>(x), node->getRememberedPosition().y));
+}
+
+void setRememberedY(RememberedPositionNode* node, int y)
+{
+    if (node)
+        setPositionAndRemember(node, engine::CCPoint(node->getRememberedPosition().x, static_cast<float>(y)));
+}
+
+void setVisibleWithParts(const NodeWithParts& node, bool visible)
+{
+    if (node.node)
+        node.node->setVisible(visible);
+    for (engine::CCNode* part : {node.first, node.second, node.third})
+        if (part)
+            part->setVisible(visible);
+}
+
+std::string mapTellerText(int id)
+{
+    return TextManager::shared()->getMapTellerText(std::to_string(id));
 }

@@ -3,6 +3,9 @@
 // bounce-out curve of the shared tweens, typed setters of parameter dictionaries, an
 // XML-to-dictionary converter and a few lookups. Main thread only.
 
+#include "engine/CCGeometry.h"
+#include "engine/CCNode.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,10 +13,12 @@
 namespace engine {
 class CCAction;
 class CCArray;
+class CCCallFunc;
 class CCDictionary;
-class CCNode;
 class CCObject;
 } // namespace engine
+
+class FrameAnime;
 
 // For each index below the array's count (read again each time), a hide, 1.5 s and a show on
 // each non-null node; answers the final count.
@@ -48,3 +53,38 @@ std::uint32_t getObjectId(const engine::CCObject* object);
 // element (from its first child on, while they have text) are strings under their names.
 // An empty dictionary for a text that does not parse.
 engine::CCDictionary* dictionaryFromXml(const std::string& text);
+
+// A call action that finishes the flip-book animation when it runs.
+engine::CCCallFunc* createEffectCallback(FrameAnime* target);
+
+// A node that keeps its own copy of the position set through the setters below, so that a
+// later setter can change one coordinate of it.
+class RememberedPositionNode : public engine::CCNode {
+public:
+    // Autoreleased.
+    static RememberedPositionNode* create();
+    const engine::CCPoint& getRememberedPosition() const { return m_remembered; }
+
+private:
+    friend void setPositionAndRemember(RememberedPositionNode* node, const engine::CCPoint& point);
+    engine::CCPoint m_remembered;
+};
+// The node's position, then its copy.
+void setPositionAndRemember(RememberedPositionNode* node, const engine::CCPoint& point);
+void setPositionAndRememberInts(RememberedPositionNode* node, int x, int y);
+// (x, remembered y) and (remembered x, y).
+void setRememberedX(RememberedPositionNode* node, int x);
+void setRememberedY(RememberedPositionNode* node, int y);
+
+// A node shown and hidden together with up to three parts.
+struct NodeWithParts {
+    engine::CCNode* node = nullptr;
+    engine::CCNode* first = nullptr;
+    engine::CCNode* second = nullptr;
+    engine::CCNode* third = nullptr;
+};
+// The node, then each part that exists.
+void setVisibleWithParts(const NodeWithParts& node, bool visible);
+
+// The map-teller text of the id; "MAP_TELLER_<id>" when missing.
+std::string mapTellerText(int id);

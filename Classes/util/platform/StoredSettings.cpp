@@ -37,6 +37,12 @@ bool getDailyQuestButtonUiFlag()
     return storedSettingsFlag("daily_quest_flag_button_ui");
 }
 
+void resetDailyQuestFlags()
+{
+    for (const char* key : {"daily_quest_time", "daily_quest_flag_report_ui", "daily_quest_flag_button_ui"})
+        saveUserDefault(key, "0");
+}
+
 int getColosseumOrbCount()
 {
     const std::optional<std::string> stored = loadUserDefault("clsm_orb_num");

@@ -11,6 +11,8 @@ int getDailyQuestTime();
 // not 0; clear when absent.
 bool getDailyQuestReportUiFlag();
 bool getDailyQuestButtonUiFlag();
+// Stores "0" under the daily quest time and both daily quest flags.
+void resetDailyQuestFlags();
 // "clsm_orb_num"; 0 when absent or not a number.
 int getColosseumOrbCount();
 // "dungeon_event_state" := a + "," + b + "," + c. The texts are not escaped: the reader splits

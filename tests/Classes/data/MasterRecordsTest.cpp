@@ -7,6 +7,7 @@
 #include "Classes/data/mst/ExplainMst.h"
 #include "Classes/data/mst/FunctionMstList.h"
 #include "Classes/data/mst/GameTitleMstList.h"
+#include "Classes/data/mst/IconMstList.h"
 #include "Classes/data/mst/MstResponseParts.h"
 #include "Classes/data/mst/ReductionExtMstList.h"
 #include "Classes/data/mst/RuleMstList.h"
@@ -45,10 +46,10 @@ protected:
         ASSERT_TRUE(writer.loadKeys(root.path(), {"F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST",
                                                    "F_FUNCTION_MST", "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST",
                                                    "F_DIAMOND_MST", "F_TEAM_LV_MST", "F_RESOURCE_MAP_MST",
-                                                   "F_AI_MST"}));
+                                                   "F_AI_MST", "F_ICON_MST"}));
         for (const char* key : {"F_AI_MST", "F_RULE_MST", "F_CAPTURE_MST", "F_TICKET_MST", "F_DEFINE_MST", "F_FUNCTION_MST",
                                 "F_GAME_TITLE_MST", "F_TICKER_DEFINE_MESSAGE_MST", "F_DIAMOND_MST", "F_TEAM_LV_MST",
-                                "F_RESOURCE_MAP_MST"})
+                                "F_RESOURCE_MAP_MST", "F_ICON_MST"})
             DataMstManager::shared()->setLoaderVersion(key, 1);
     }
     void TearDown() override
@@ -63,6 +64,7 @@ protected:
         GameTitleMstList::shared()->removeAllObjects();
         TickerDefineMessageMstList::shared()->removeAllObjects();
         DiamondMstList::shared()->removeAllObjects();
+        IconMstList::shared()->removeAllObjects();
         UserLevelMstList::shared()->clear();
         ReductionExtMstList::shared()->removeAllObjects();
         UserDiamondInfo::shared()->clear();
@@ -328,6 +330,22 @@ TEST_F(MasterRecordsTest, TeamLevelsAreAppendedInFileOrder)
     ASSERT_TRUE(feedPart(new UserLevelMstResponse(1), R"({"7wV3QZ80":"3","B6H34Mea":"90"})"));
     EXPECT_EQ(levels->count(), 3u);
     EXPECT_EQ(levels->getTotalExp(3), 90);
+}
+
+TEST_F(MasterRecordsTest, IconNamesByIdLaterRowsWinAndAReloadEmpties)
+{
+    putTable("F_ICON_MST", "VJ3FUp3i",
+             {R"({"0HUPxDf1":"4","qtkvrS60":"icon_leaf.png"})", R"({"qtkvrS60":"icon_moss.png","0HUPxDf1":"4"})",
+              R"({"0HUPxDf1":"9"})", R"({"0HUPxDf1":"11","qtkvrS60":"icon_reed.png"})"});
+    ASSERT_EQ(IconMstList::shared()->load(), 0);
+    EXPECT_EQ(IconMstList::shared()->getIconName(4), "icon_moss.png");
+    EXPECT_EQ(IconMstList::shared()->getIconName(11), "icon_reed.png");
+    EXPECT_EQ(IconMstList::shared()->getIconName(9), "");  // a row without a name stores nothing
+    EXPECT_EQ(IconMstList::shared()->getIconName(5), "");
+    putTable("F_ICON_MST", "VJ3FUp3i", {R"({"0HUPxDf1":"2","qtkvrS60":"icon_fern.png"})"});
+    ASSERT_EQ(IconMstList::shared()->load(), 0);
+    EXPECT_EQ(IconMstList::shared()->count(), 1u);
+    EXPECT_EQ(IconMstList::shared()->getIconName(4), "");
 }
 
 }  // namespace
