@@ -20,6 +20,8 @@
 #include "Classes/net/zvAdManager.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/MenuPlayerInfo.h"
+#include "Classes/ui/MenuTopScene.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
@@ -183,6 +185,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     registerMstResponseParts();
     registerPlayerStateResponses();
     StartupScene::registerWithFactory();
+    MenuTopScene::registerWithFactory();
+    MenuPlayerInfo::registerWithFactory();
 
     ::platform::SocialPlugin::shared().initialize();
 

@@ -1918,3 +1918,22 @@ BaseScene* GameScene::createDownloadScene()
 {
     return new DownloadScene(nullptr);
 }
+
+// ---- Header, layer and request helpers of the screens ----
+
+namespace {
+int g_gameSceneHeaderLayer = -1;
+} // namespace
+
+void GameScene::createHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                             float x, float y)
+{
+    GameLayer::shared()->clearLayer(layerIndex, true);
+    createSubHeader(title, layerIndex, backButtonId, withBack, greyed, x, y);
+    g_gameSceneHeaderLayer = layerIndex;
+}
+
+int GameScene::getHeaderLayer()
+{
+    return g_gameSceneHeaderLayer;
+}

@@ -530,6 +530,15 @@ public:
 protected:
     // The download overlay of the entry stages: a DownloadScene without owner.
     BaseScene* createDownloadScene() override;
+
+    // ---- Header, layer and request helpers of the screens ----
+public:
+    // Clears the layer (with re-init), builds the scene's sub-header there and remembers the
+    // layer process-wide as the header layer.
+    void createHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                      float x, float y);
+    // The layer of the last header built (-1 before the first).
+    static int getHeaderLayer();
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
