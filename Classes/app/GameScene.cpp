@@ -1937,3 +1937,8 @@ int GameScene::getHeaderLayer()
 {
     return g_gameSceneHeaderLayer;
 }
+
+void GameScene::removeLayerNode(const std::string& name)
+{
+    GameLayer::shared()->removeNamedNode(name);
+}

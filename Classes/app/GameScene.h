@@ -539,6 +539,10 @@ public:
                       float x, float y);
     // The layer of the last header built (-1 before the first).
     static int getHeaderLayer();
+    // Removes the node registered under the name from its layer (with clean-up) and forgets it.
+    void removeLayerNode(const std::string& name);
+    // Sends the request to the game server's base URL; takes over the caller's reference.
+    void sendRequestToApi(RequestData* request) { sendRequest(request); }
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
