@@ -30,6 +30,7 @@
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
+#include "Classes/net/ServerTimeInfo.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/requests/RequestData.h"
@@ -1941,4 +1942,24 @@ int GameScene::getHeaderLayer()
 void GameScene::removeLayerNode(const std::string& name)
 {
     GameLayer::shared()->removeNamedNode(name);
+}
+
+std::string GameScene::formatText(const std::string& key, int value)
+{
+    return TextManager::shared()->formatText(key, value);
+}
+
+bool GameScene::hasConnectionError() const
+{
+    return m_connector && m_connector->getCurrent() && m_connector->hasError();
+}
+
+std::string getMissionName(int missionId)
+{
+    return TextManager::shared()->getSubText("MST_MISSION_NAME_" + std::to_string(missionId));
+}
+
+std::int64_t getRemainingSeconds(std::int64_t endTime)
+{
+    return endTime - getServerTime();
 }

@@ -543,7 +543,21 @@ public:
     void removeLayerNode(const std::string& name);
     // Sends the request to the game server's base URL; takes over the caller's reference.
     void sendRequestToApi(RequestData* request) { sendRequest(request); }
+    // The key's message text formatted with the value.
+    std::string formatText(const std::string& key, int value);
+    // Whether the scene's connection has a current exchange that failed.
+    bool hasConnectionError() const;
 };
+
+// The master text of "MST_MISSION_NAME_" + the id.
+std::string getMissionName(int missionId);
+// The end time (epoch seconds) minus the server's clock; negative once passed.
+std::int64_t getRemainingSeconds(std::int64_t endTime);
+template <class Record>
+int getRemainingSeconds(const Record& record)
+{
+    return static_cast<int>(getRemainingSeconds(static_cast<std::int64_t>(record.getEndTime())));
+}
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
 // call it when they leave.
