@@ -21,6 +21,8 @@
 #include "Classes/net/zvAdManager.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/MenuPlayerInfo.h"
+#include "Classes/ui/MenuTopScene.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/util/RewardFunctions.h"
 #include "Classes/util/platform/PlatformHelpers.h"
@@ -210,6 +212,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     registerMstResponseParts();
     registerPlayerStateResponses();
     StartupScene::registerWithFactory();
+    MenuTopScene::registerWithFactory();
+    MenuPlayerInfo::registerWithFactory();
 
     ::platform::SocialPlugin::shared().initialize();
 

@@ -31,6 +31,7 @@
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
+#include "Classes/net/ServerTimeInfo.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/requests/RequestData.h"
@@ -2157,4 +2158,48 @@ bool GameScene::isTouchInMenuArea(engine::CCTouch* touch) const
     const engine::CCPoint position = getTouchPosition(touch);
     const engine::CCPoint tablePoint(position.x, static_cast<float>(getWinHeight()) - position.y);
     return entry->getRect().containsPoint(tablePoint);
+}
+
+// ---- Header, layer and request helpers of the screens ----
+
+namespace {
+int g_gameSceneHeaderLayer = -1;
+} // namespace
+
+void GameScene::createHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                             float x, float y)
+{
+    GameLayer::shared()->clearLayer(layerIndex, true);
+    createSubHeader(title, layerIndex, backButtonId, withBack, greyed, x, y);
+    g_gameSceneHeaderLayer = layerIndex;
+}
+
+int GameScene::getHeaderLayer()
+{
+    return g_gameSceneHeaderLayer;
+}
+
+void GameScene::removeLayerNode(const std::string& name)
+{
+    GameLayer::shared()->removeNamedNode(name);
+}
+
+std::string GameScene::formatText(const std::string& key, int value)
+{
+    return TextManager::shared()->formatText(key, value);
+}
+
+bool GameScene::hasConnectionError() const
+{
+    return m_connector && m_connector->getCurrent() && m_connector->hasError();
+}
+
+std::string getMissionName(int missionId)
+{
+    return TextManager::shared()->getSubText("MST_MISSION_NAME_" + std::to_string(missionId));
+}
+
+std::int64_t getRemainingSeconds(std::int64_t endTime)
+{
+    return endTime - getServerTime();
 }

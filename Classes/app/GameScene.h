@@ -649,7 +649,33 @@ protected:
     SpriteButton* addFrameButtonOfParts(int layerIndex, int buttonId, const std::string& layoutKey,
                                         const FrameButtonParts& parts);
     int m_layoutRowCount = 0;
+    // ---- Header, layer and request helpers of the screens ----
+public:
+    // Clears the layer (with re-init), builds the scene's sub-header there and remembers the
+    // layer process-wide as the header layer.
+    void createHeader(const std::string& title, int layerIndex, int backButtonId, bool withBack, bool greyed,
+                      float x, float y);
+    // The layer of the last header built (-1 before the first).
+    static int getHeaderLayer();
+    // Removes the node registered under the name from its layer (with clean-up) and forgets it.
+    void removeLayerNode(const std::string& name);
+    // Sends the request to the game server's base URL; takes over the caller's reference.
+    void sendRequestToApi(RequestData* request) { sendRequest(request); }
+    // The key's message text formatted with the value.
+    std::string formatText(const std::string& key, int value);
+    // Whether the scene's connection has a current exchange that failed.
+    bool hasConnectionError() const;
 };
+
+// The master text of "MST_MISSION_NAME_" + the id.
+std::string getMissionName(int missionId);
+// The end time (epoch seconds) minus the server's clock; negative once passed.
+std::int64_t getRemainingSeconds(std::int64_t endTime);
+template <class Record>
+int getRemainingSeconds(const Record& record)
+{
+    return static_cast<int>(getRemainingSeconds(static_cast<std::int64_t>(record.getEndTime())));
+}
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
 // call it when they leave.

@@ -5,10 +5,20 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 
+namespace {
+UserTempOperationSwitchInfo* g_userTempOperationSwitchInfo = nullptr;
+} // namespace
+
 UserTempOperationSwitchInfo* UserTempOperationSwitchInfo::shared()
 {
-    static UserTempOperationSwitchInfo* info = new UserTempOperationSwitchInfo();
-    return info;
+    if (!g_userTempOperationSwitchInfo)
+        g_userTempOperationSwitchInfo = new UserTempOperationSwitchInfo();
+    return g_userTempOperationSwitchInfo;
+}
+
+bool UserTempOperationSwitchInfo::hasShared()
+{
+    return g_userTempOperationSwitchInfo != nullptr;
 }
 
 UserTempOperationSwitchInfo::UserTempOperationSwitchInfo() : m_saved(new engine::CCDictionary()) {}

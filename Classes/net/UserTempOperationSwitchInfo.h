@@ -12,6 +12,8 @@ class CCDictionary;
 class UserTempOperationSwitchInfo : public engine::CCObject {
 public:
     static UserTempOperationSwitchInfo* shared();
+    // Whether the accessor has made the instance yet.
+    static bool hasShared();
 
     // Saves the group of the switch (once), then turns the switch on or off.
     bool turnOnSwitch(int id);

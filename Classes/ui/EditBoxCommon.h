@@ -44,6 +44,10 @@ public:
 
     bool isChanged(int index) const;
     void setText(int index, const std::string& text);
+    // The names the screens use: the field's edited flag, and its text stored with the
+    // variation selectors shown as "?".
+    bool isFieldEdited(int index) const { return isChanged(index); }
+    void setFieldText(int index, const std::string& text) { setText(index, text); }
     EditBoxWrapper* getField(int index) const;
     int getFieldCount() const { return static_cast<int>(m_fields->count()); }
     int getState() const { return m_state; }

@@ -61,18 +61,6 @@ protected:
         ChromeSceneTest::TearDown();
     }
 
-    template <class T>
-    T* show(T* scene)
-    {
-        engine::CCDirector* director = engine::CCDirector::sharedDirector();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
-        frames(30);
-        return scene;
-    }
-
     // Whether a near-white text pixel lies in the design rectangle (sampled every 2 points).
     static bool hasTextPixel(float x, float y, float width, float height)
     {

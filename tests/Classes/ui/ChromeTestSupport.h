@@ -162,6 +162,18 @@ protected:
         frames(20);  // entry, fade-in and settle
         return scene;
     }
+    // Runs the scene (replacing the running one) through its entry and fade-in.
+    template <class T>
+    T* show(T* scene)
+    {
+        engine::CCDirector* director = engine::CCDirector::sharedDirector();
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
+        frames(30);
+        return scene;
+    }
     // Frames until the scene of class T runs; null when it never does.
     template <class T>
     T* waitFor(int limit = 120)
