@@ -1918,3 +1918,9 @@ BaseScene* GameScene::createDownloadScene()
 {
     return new DownloadScene(nullptr);
 }
+
+void GameScene::addLayoutRowsAndCanvas(engine::CCArray* rows)
+{
+    addLayoutRows(rows, 0.0f, 0.0f);
+    applyMainCanvas();
+}

@@ -530,6 +530,10 @@ public:
 protected:
     // The download overlay of the entry stages: a DownloadScene without owner.
     BaseScene* createDownloadScene() override;
+
+public:
+    // Enters the rows into the shared layout list at offset (0, 0), then applies "main_canvas".
+    void addLayoutRowsAndCanvas(engine::CCArray* rows);
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes

@@ -215,7 +215,6 @@ void BoardCommonScene::onUserData(ss::Player*, const std::string& text, int)
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/util/ParamList.h"
-#include "Classes/util/RetainedSlot.h"
 
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
@@ -225,12 +224,6 @@ constexpr const char* kBoardCommonSheet = "image/ui/beast/summon.png";
 constexpr int kBoardCommonCpFont = 16;
 
 } // namespace
-
-BoardCommonScene::CpLabelHolder::~CpLabelHolder()
-{
-    if (label)
-        label->release();
-}
 
 void BoardCommonScene::buildBoardFrame()
 {
@@ -268,7 +261,7 @@ void BoardCommonScene::buildBoardFrame()
         BitmapLabelEx* label = createNumberLabel(kBoardCommonCpFont, 4, std::to_string(getCpValue()),
                                                  engine::CCPoint(1.0f, 0.5f), 2, box->getX() + box->getWidth(),
                                                  box->getY() + box->getHeight() * 0.5f, 1.0f);
-        replaceRetained(m_cpLabel.label, label);
+        m_cpLabel.reset(label);
     }
 }
 

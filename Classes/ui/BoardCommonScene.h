@@ -116,7 +116,7 @@ public:
     // the CP icon at "cp_area" (layer 4), the CP value right-aligned in "cp_label" in bitmap
     // font 16 (layer 4, kept by the scene to update later).
     void buildBoardFrame();
-    BitmapLabelEx* getCpLabel() const { return m_cpLabel.label; }
+    BitmapLabelEx* getCpLabel() const { return m_cpLabel.get(); }
     // Puts the points to spend into the text parameters under "point" and asks whether to
     // exchange (popup 102); the answer comes back through the confirm handlers.
     ConfirmScene* confirmRewardExchange();
@@ -129,12 +129,5 @@ protected:
     virtual int getExchangePoints() const { return m_currentPiece ? getPieceCost(m_currentPiece) : 0; }
 
 private:
-    struct CpLabelHolder {
-        CpLabelHolder() = default;
-        CpLabelHolder(const CpLabelHolder&) = delete;
-        CpLabelHolder& operator=(const CpLabelHolder&) = delete;
-        ~CpLabelHolder();
-        BitmapLabelEx* label = nullptr;  // retained
-    };
-    CpLabelHolder m_cpLabel;
+    Retained<BitmapLabelEx> m_cpLabel;
 };
