@@ -8,6 +8,7 @@
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/RewardFunctions.h"
+#include "Classes/util/text/CacheKeys.h"
 
 #include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
@@ -177,7 +178,7 @@ GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int cou
     if (!unit) {
         CCSpriteBatchNode* batch =
             getOrCreateBatchNode(kIconBuildersBg, "itemBg:" + std::to_string(layerIndex), layerIndex, zOrder, 1);
-        if (GameSprite* bg = iconBuildersWholeSprite(batch, group, iconBuildersKey("itemBg", layerIndex, ownerKey), x, y)) {
+        if (GameSprite* bg = iconBuildersWholeSprite(batch, group, getItemBgCacheKey(layerIndex, ownerKey), x, y)) {
             iconBuildersSize(bg, width, height);
             iconBuildersTag(bg, tag, false);
         }

@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -188,6 +189,7 @@ bool hasPositiveEntryForFlags(const std::string& entries, int flags)
 #include "Classes/data/UString.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/net/ServerTimeInfo.h"
+#include "Classes/net/UserTeamInfo.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
 std::string joinRecordIds(int first, int second, int third)
@@ -234,13 +236,16 @@ UString* createUStringFromUtf8(const char* bytes, std::uint32_t length)
     return bytes ? UString::create(bytes, length) : nullptr;
 }
 
-int getNextLevelExpPercent(int level, int experience)
+int getNextLevelExpPercent()
 {
+    const UserTeamInfo* team = UserTeamInfo::shared();
+    const int level = team->getLevel();
     UserLevelMstList* levels = UserLevelMstList::shared();
-    const int reached = levels->getTotalExp(level);
-    const int next = levels->getTotalExp(level + 1);
-    const int needed = next - reached;
-    if (next < 0 || reached < 0 || needed < 1)
+    // The table answers a negative total for a level above its highest one.
+    const long long next = level < INT_MAX ? levels->getTotalExp(level + 1) : -1;
+    const long long reached = std::max(levels->getTotalExp(level), 0);
+    if (next < 0 || next - team->getExp() < 1 || next <= reached)
         return 100;
-    return static_cast<int>(calcPercentage(static_cast<float>(needed), static_cast<float>(experience - reached)));
+    return static_cast<int>(
+        calcPercentage(static_cast<float>(next - reached), static_cast<float>(team->getExp() - reached)));
 }

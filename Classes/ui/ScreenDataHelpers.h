@@ -102,6 +102,6 @@ int getPanelLayerIndex(const GameScene& scene, int panelKind);
 [[noreturn]] void quitApplication();
 // An owned copy of the UTF-8 bytes (autoreleased); null for null bytes.
 UString* createUStringFromUtf8(const char* bytes, std::uint32_t length);
-// The share of the way to the next team level the player has come, in percent: 100 when the
-// next level needs less than one point (or there is none).
-int getNextLevelExpPercent(int level, int experience);
+// How far the team has come from its level's total towards the next level's, in percent: 100
+// when the next level needs less than one more point (or there is none).
+int getNextLevelExpPercent();

@@ -133,6 +133,7 @@ TEST(ScreenDataHelpersTest, SortedInsertIndexAndContainers)
 #include "Classes/data/UString.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/net/ServerTimeInfo.h"
+#include "Classes/net/UserTeamInfo.h"
 
 namespace {
 
@@ -185,13 +186,23 @@ TEST(ScreenDataHelpersTest, NextLevelPercentFromTheLevelTable)
     levels->clear();
     levels->setTotalExp(1, 0);
     levels->setTotalExp(2, 200);
-    levels->setTotalExp(3, 200);  // the next level needs nothing
-    levels->setTotalExp(4, 600);
-    EXPECT_EQ(getNextLevelExpPercent(1, 50), 25);
-    EXPECT_EQ(getNextLevelExpPercent(1, 0), 0);
-    EXPECT_EQ(getNextLevelExpPercent(2, 200), 100);
-    EXPECT_EQ(getNextLevelExpPercent(3, 500), 75);
-    EXPECT_EQ(getNextLevelExpPercent(4, 900), 100) << "no level above";
+    levels->setTotalExp(3, 600);
+    const struct {
+        int level;
+        int exp;
+        int percent;
+    } cases[] = {
+        {1, 50, 25}, {1, 0, 0}, {1, 200, 100},  // the next level needs nothing more
+        {2, 500, 75}, {3, 900, 100},            // no level above
+    };
+    UserTeamInfo* team = UserTeamInfo::shared();
+    for (const auto& c : cases) {
+        team->setLevel(c.level);
+        team->setExp(c.exp);
+        EXPECT_EQ(getNextLevelExpPercent(), c.percent) << c.level << " " << c.exp;
+    }
+    team->setLevel(1);
+    team->setExp(0);
     levels->clear();
 }
 
