@@ -310,6 +310,8 @@ TEST_F(BoardCommonSceneTest, ExchangeQuestionCarriesThePointsAndAnswersAsPopup10
     EXPECT_TRUE(settings.mask);
     EXPECT_FALSE(settings.redYes);
     EXPECT_EQ(settings.layer, 70);
+    // The board never ran: drop the push delay, whose action holds the board.
+    board->stopAllActions();
 }
 
 }  // namespace

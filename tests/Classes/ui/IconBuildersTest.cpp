@@ -7,14 +7,18 @@
 #include "Classes/map/VirtualPad.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
-#include "Classes/ui/GameSprite.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/GameSprite.h"
 #include "Classes/ui/IconBuilders.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/util/RewardFunctions.h"
 
 #include "engine/CCArray.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using spritescreen::SpriteScreenTest;
 using testsupport::RGBA;
