@@ -82,3 +82,10 @@ std::string getAttackIconImage(bool high);
 
 // Gives the analytics its held-count and reward-name-key sources from the functions above.
 void installRewardAnalyticsSources();
+
+// The player's possession record of a reward: items (20), equipment (21), materia (22) and
+// important items (23) each register the lookup of their possession list (a null lookup
+// removes it). Null for any other type, an unregistered type or an id the player lacks.
+using PossessionRecordLookup = std::function<engine::CCObject*(int id)>;
+void setPossessionRecordSource(int type, PossessionRecordLookup lookup);
+engine::CCObject* getPossessionRecord(int type, int id);
