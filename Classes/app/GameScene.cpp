@@ -2203,3 +2203,9 @@ std::int64_t getRemainingSeconds(std::int64_t endTime)
 {
     return endTime - getServerTime();
 }
+
+void GameScene::addLayoutRowsAndCanvas(engine::CCArray* rows)
+{
+    addLayoutRows(rows, 0.0f, 0.0f);
+    applyMainCanvas();
+}

@@ -665,6 +665,9 @@ public:
     std::string formatText(const std::string& key, int value);
     // Whether the scene's connection has a current exchange that failed.
     bool hasConnectionError() const;
+public:
+    // Enters the rows into the shared layout list at offset (0, 0), then applies "main_canvas".
+    void addLayoutRowsAndCanvas(engine::CCArray* rows);
 };
 
 // The master text of "MST_MISSION_NAME_" + the id.

@@ -4,6 +4,7 @@
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/util/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
@@ -38,27 +39,6 @@ void badgeCentreOn(GameSprite* sprite, float x, float y)
 float badgeRound(float value)
 {
     return std::round(value);  // halves away from zero
-}
-
-// The frame sprite cached in the batch node's group under the key, or a new one added to the
-// batch node and cached; put back into the batch when it left it.
-GameSprite* badgeCachedFrameSprite(CCSpriteBatchNode* batch, const std::string& group, const std::string& key,
-                                   const std::string& frameName)
-{
-    UICacheTable* table = UICacheTable::shared();
-    auto* sprite = dynamic_cast<GameSprite*>(table->getSprite(group, key));
-    if (!sprite) {
-        sprite = GameSprite::createWithSpriteFrameName(frameName);
-        if (!sprite)
-            return nullptr;
-        table->setSprite(group, key, sprite);
-    }
-    if (sprite->getParent() != batch) {
-        sprite->removeFromParentAndCleanup(false);
-        batch->addChild(sprite);
-    }
-    sprite->setVisible(true);
-    return sprite;
 }
 
 } // namespace
@@ -118,7 +98,7 @@ BitmapLabelEx* addResistIndicator(int element, int value, int layerIndex, int zO
                 if (engine::CCSprite* old = table->getSprite(sheetGroup, std::string(other) + suffix))
                     old->setVisible(false);
         }
-        if (GameSprite* sprite = badgeCachedFrameSprite(sheet, sheetGroup, background + suffix, background)) {
+        if (GameSprite* sprite = getBatchFrameSpriteWithKey(sheet, sheetGroup, background + suffix, background)) {
             sprite->setScale(scale);
             sprite->setPosition(x, y);
         }
@@ -162,7 +142,7 @@ BitmapLabelEx* addResistIndicator(int element, int value, int layerIndex, int zO
             if (engine::CCSprite* old = table->getSprite(arrowGroup, std::string(arrow) + suffix))
                 old->setVisible(false);
         if (sheet) {
-            if (GameSprite* dash = badgeCachedFrameSprite(sheet, sheetGroup, dashKey, "unit_resist_label_-.png")) {
+            if (GameSprite* dash = getBatchFrameSpriteWithKey(sheet, sheetGroup, dashKey, "unit_resist_label_-.png")) {
                 dash->setAnchorPoint(CCPoint(0.5f, 0.5f));
                 dash->setPosition(u, v);
             }
@@ -195,7 +175,7 @@ BitmapLabelEx* addResistIndicator(int element, int value, int layerIndex, int zO
         const char* otherArrow = value > 0 ? "unit_status_down.png" : "unit_status_up.png";
         if (engine::CCSprite* old = table->getSprite(arrowGroup, std::string(otherArrow) + suffix))
             old->setVisible(false);
-        if (GameSprite* sprite = badgeCachedFrameSprite(arrows, arrowGroup, arrow + suffix, arrow)) {
+        if (GameSprite* sprite = getBatchFrameSpriteWithKey(arrows, arrowGroup, arrow + suffix, arrow)) {
             sprite->setScale(scale);
             sprite->setPosition(u, y);
         }

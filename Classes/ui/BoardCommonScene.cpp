@@ -202,3 +202,83 @@ void BoardCommonScene::onUserData(ss::Player*, const std::string& text, int)
 {
     onAnimationUserData(text);
 }
+
+// The board frame and the exchange question.
+
+#include "Classes/app/TextManager.h"
+#include "Classes/ui/BitmapLabelEx.h"
+#include "Classes/ui/BitmapLabelUtil.h"
+#include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayoutCache.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteFunctions.h"
+#include "Classes/util/ParamList.h"
+
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
+
+namespace {
+
+constexpr const char* kBoardCommonSheet = "image/ui/beast/summon.png";
+constexpr int kBoardCommonCpFont = 16;
+
+} // namespace
+
+void BoardCommonScene::buildBoardFrame()
+{
+    LayoutCacheList* layout = LayoutCacheList::shared();
+    if (LayoutCache* area = layout->getObject("piece_area")) {
+        if (engine::CCSpriteBatchNode* back = LayoutCacheUtil::getBatchNode(kBoardCommonSheet, 2, 1, 0))
+            addSpriteFromFrame(back, "sumboard_bg.png", 1, engine::CCPoint(0.5f, 0.5f),
+                               area->getX() + area->getWidth() * 0.5f, area->getY() + area->getHeight() * 0.5f, -1.0f,
+                               -1.0f);
+    }
+    engine::CCSpriteBatchNode* front = LayoutCacheUtil::getBatchNode(kBoardCommonSheet, 4, 1, 0);
+    if (front) {
+        const struct {
+            const char* box;
+            bool flipX;
+            bool flipY;
+        } shadows[] = {{"shadow_lt", false, false}, {"shadow_rt", true, false}, {"shadow_lb", false, true},
+                       {"shadow_rb", true, true}};
+        for (const auto& shadow : shadows) {
+            LayoutCache* box = layout->getObject(shadow.box);
+            if (box == nullptr)
+                continue;
+            if (GameSprite* sprite = addSpriteFromFrame(front, "sumboard_corner_shadow.png", 1, engine::CCPoint(0, 1),
+                                                        box->getX(), box->getY(), box->getWidth(), box->getHeight())) {
+                sprite->setFlipX(shadow.flipX);
+                sprite->setFlipY(shadow.flipY);
+            }
+        }
+        const std::string icon = getCpIconImage();
+        LayoutCache* area = layout->getObject("cp_area");
+        if (area && !icon.empty())
+            addSpriteFromFrame(front, icon, 1, engine::CCPoint(0, 1), area->getX(), area->getY(), -1.0f, -1.0f);
+    }
+    if (LayoutCache* box = layout->getObject("cp_label")) {
+        BitmapLabelEx* label = createNumberLabel(kBoardCommonCpFont, 4, std::to_string(getCpValue()),
+                                                 engine::CCPoint(1.0f, 0.5f), 2, box->getX() + box->getWidth(),
+                                                 box->getY() + box->getHeight() * 0.5f, 1.0f);
+        m_cpLabel.reset(label);
+    }
+}
+
+ConfirmScene* BoardCommonScene::confirmRewardExchange()
+{
+    ParamList::shared()->setInt("point", getExchangePoints());
+    ConfirmSettings settings;
+    settings.message = TextManager::shared()->getText("ZV_RB_REWARDBOARD_CONFIRM_EXCHANGE");
+    settings.yesLabel = "middlebutton_label_yes.png";
+    settings.noLabel = "middlebutton_label_no.png";
+    settings.noSound = -1;
+    settings.yesSound = -1;
+    settings.fontSize = 24;
+    settings.messageAlignment = 1;
+    settings.mask = true;
+    settings.redYes = false;
+    settings.noUsesDecideSound = false;
+    settings.layer = 70;
+    return openConfirmScene(kExchangeConfirmPopupId, settings);
+}

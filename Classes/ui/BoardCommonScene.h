@@ -12,6 +12,8 @@
 #include <vector>
 
 class PieceData;
+class BitmapLabelEx;
+class ConfirmScene;
 
 namespace engine {
 class CCArray;
@@ -104,4 +106,28 @@ private:
     std::vector<int> m_openedIds;
     int m_countStep = 1;
     int m_remainingPoints = 0;
+
+public:
+    // The popup id of the reward board's exchange question.
+    static constexpr int kExchangeConfirmPopupId = 102;
+
+    // The summon-board frame from the sheet "image/ui/beast/summon.png": the background centred
+    // on "piece_area" (layer 2), the four corner shadows mirrored into "shadow_lt/rt/lb/rb" and
+    // the CP icon at "cp_area" (layer 4), the CP value right-aligned in "cp_label" in bitmap
+    // font 16 (layer 4, kept by the scene to update later).
+    void buildBoardFrame();
+    BitmapLabelEx* getCpLabel() const { return m_cpLabel.get(); }
+    // Puts the points to spend into the text parameters under "point" and asks whether to
+    // exchange (popup 102); the answer comes back through the confirm handlers.
+    ConfirmScene* confirmRewardExchange();
+
+protected:
+    // The frame name of the CP icon and the value shown beside it.
+    virtual std::string getCpIconImage() const { return std::string(); }
+    virtual int getCpValue() const { return m_remainingPoints; }
+    // The points an exchange spends: the current piece's cost.
+    virtual int getExchangePoints() const { return m_currentPiece ? getPieceCost(m_currentPiece) : 0; }
+
+private:
+    Retained<BitmapLabelEx> m_cpLabel;
 };

@@ -170,3 +170,13 @@ void SS5PlayerList::updateAll(float dt)
         static_cast<ss::Player*>(object)->update(dt);
     }
 }
+
+void releaseOwnedPlayer(ss::Player*& player)
+{
+    if (player == nullptr)
+        return;
+    player->setDelegate(nullptr);
+    SS5PlayerList::shared()->removePlayer(player);
+    player->release();
+    player = nullptr;
+}

@@ -54,3 +54,7 @@ private:
     SS5PlayerList();
     engine::CCArray* m_players = nullptr;  // owned; retains its players
 };
+
+// For an owner that retains its player and is its delegate: forgets the delegate, takes the
+// player off the list and its layer, releases it and leaves the pointer null.
+void releaseOwnedPlayer(ss::Player*& player);

@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -180,4 +181,71 @@ bool hasPositiveEntryForFlags(const std::string& entries, int flags)
     for (int value : values)
         if (value > 0) return false;
     return true;
+}
+
+// Keys, joins, waits and layers of the screens.
+
+#include "Classes/app/GameScene.h"
+#include "Classes/data/UString.h"
+#include "Classes/data/UserLevelMstList.h"
+#include "Classes/net/ServerTimeInfo.h"
+#include "Classes/net/UserTeamInfo.h"
+#include "Classes/util/text/ConvertHelpers.h"
+
+std::string joinRecordIds(int first, int second, int third)
+{
+    return std::to_string(first) + ":" + std::to_string(second) + ":" + std::to_string(third);
+}
+
+void appendSeparated(SeparatedJoiner& joiner, char character)
+{
+    if (joiner.count > 0)
+        joiner.text += joiner.separator;
+    joiner.text += character;
+    ++joiner.count;
+}
+
+bool hasAnyValue(const std::vector<int>& first, const std::vector<int>& second)
+{
+    for (const std::vector<int>* list : {&first, &second})
+        for (int value : *list)
+            if (value != 0)
+                return true;
+    return false;
+}
+
+std::int64_t getSecondsUntil(std::int64_t storedTime)
+{
+    return storedTime - getServerTime();
+}
+
+int getPanelLayerIndex(const GameScene& scene, int panelKind)
+{
+    static const int kScreenDataPanelLayers[] = {1, 2, 8};
+    const int content = panelKind >= 0 && panelKind < 3 ? kScreenDataPanelLayers[panelKind] : 14;
+    return scene.getLayerIndex(content);
+}
+
+void quitApplication()
+{
+    std::exit(1);
+}
+
+UString* createUStringFromUtf8(const char* bytes, std::uint32_t length)
+{
+    return bytes ? UString::create(bytes, length) : nullptr;
+}
+
+int getNextLevelExpPercent()
+{
+    const UserTeamInfo* team = UserTeamInfo::shared();
+    const int level = team->getLevel();
+    UserLevelMstList* levels = UserLevelMstList::shared();
+    // The table answers a negative total for a level above its highest one.
+    const long long next = level < INT_MAX ? levels->getTotalExp(level + 1) : -1;
+    const long long reached = std::max(levels->getTotalExp(level), 0);
+    if (next < 0 || next - team->getExp() < 1 || next <= reached)
+        return 100;
+    return static_cast<int>(
+        calcPercentage(static_cast<float>(next - reached), static_cast<float>(team->getExp() - reached)));
 }

@@ -76,3 +76,32 @@ T*& releaseAndClear(T*& object)
     object = nullptr;
     return object;
 }
+
+// Keys, joins, waits and layers of the screens.
+
+class GameScene;
+class UString;
+
+// The three ids in decimal joined by ":".
+std::string joinRecordIds(int first, int second, int third);
+// Characters joined by a separator: the separator goes before every item but the first.
+struct SeparatedJoiner {
+    std::string text;
+    std::string separator = ",";
+    int count = 0;
+};
+void appendSeparated(SeparatedJoiner& joiner, char character);
+// Whether either list holds a value other than 0.
+bool hasAnyValue(const std::vector<int>& first, const std::vector<int>& second);
+// The stored time minus the current server time, in seconds.
+std::int64_t getSecondsUntil(std::int64_t storedTime);
+// The scene's content layer for a panel kind: kinds 0, 1 and 2 use content layers 1, 2 and 8,
+// any other kind content layer 14.
+int getPanelLayerIndex(const GameScene& scene, int panelKind);
+// Ends the process with exit status 1 (after a forced update, a transfer, a map suspension).
+[[noreturn]] void quitApplication();
+// An owned copy of the UTF-8 bytes (autoreleased); null for null bytes.
+UString* createUStringFromUtf8(const char* bytes, std::uint32_t length);
+// How far the team has come from its level's total towards the next level's, in percent: 100
+// when the next level needs less than one more point (or there is none).
+int getNextLevelExpPercent();

@@ -175,6 +175,25 @@ GameSprite* getBatchSpriteWithKey(const std::string& groupKey, const std::string
     return sprite;
 }
 
+GameSprite* getBatchFrameSpriteWithKey(CCSpriteBatchNode* batchNode, const std::string& groupKey,
+                                       const std::string& spriteKey, const std::string& frameName)
+{
+    UICacheTable* table = UICacheTable::shared();
+    auto* sprite = dynamic_cast<GameSprite*>(table->getSprite(groupKey, spriteKey));
+    if (!sprite) {
+        sprite = GameSprite::createWithSpriteFrameName(frameName);
+        if (!sprite)
+            return nullptr;
+        table->setSprite(groupKey, spriteKey, sprite);
+    }
+    if (batchNode && sprite->getParent() != batchNode) {
+        sprite->removeFromParentAndCleanup(false);
+        batchNode->addChild(sprite);
+    }
+    sprite->setVisible(true);
+    return sprite;
+}
+
 CCSpriteBatchNode* getOrCreateBatchNode(const std::string& fileName, const std::string& key, int layerIndex, int zOrder,
                                         unsigned int capacity)
 {

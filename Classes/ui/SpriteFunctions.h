@@ -53,6 +53,11 @@ GameSprite* createBatchSprite(engine::CCSpriteBatchNode* batchNode, const engine
 GameSprite* getBatchSpriteWithKey(const std::string& groupKey, const std::string& spriteKey,
                                   engine::CCSpriteBatchNode* batchNode, float x, float y);
 
+// The sprite of the named frame cached under (group, key), made from the frame and cached when
+// missing; put into the batch node when it is elsewhere, and shown. Null when the frame is missing.
+GameSprite* getBatchFrameSpriteWithKey(engine::CCSpriteBatchNode* batchNode, const std::string& groupKey,
+                                       const std::string& spriteKey, const std::string& frameName);
+
 // The batch node cached under the key, created from the file with the capacity (29 when 0)
 // when missing; added to the shared layer at the z-order unless the layer holds it already.
 // Null when the file cannot be loaded.

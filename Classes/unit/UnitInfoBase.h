@@ -1,13 +1,16 @@
 #pragma once
-// A unit the player owns, in the least form the shared lookups need: the unit id, the id text
-// the server gives the player's unit, the level, the magic level per magic category, and the
-// derived data it caches (the battle parameters, two integer vectors). The battle side builds
-// the parameters through the builder it installs; until then INT and MND read 0. Main thread
-// only.
+// A unit the player owns, in the least form the shared lookups and screens need: the unit id,
+// the id text the server gives the player's unit, the level, current MP, the magic level per
+// magic category, maximum HP and MP, per kind of rate the four values that add up to it, and
+// the derived data it caches (the battle parameters, two integer vectors). The battle side
+// builds the parameters through the builder it installs; until then INT and MND read 0. The
+// unit master's maximum level comes through a registered source; until one is registered no
+// level counts as the maximum. Main thread only.
 
 #include "engine/CCArray.h"
 #include "engine/CCObject.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,9 +29,13 @@ public:
     // to date (returning them, or new ones to take their place); the unit retains the result.
     using BattleParamsBuilder = std::function<UnitBattleParams*(UnitInfoBase* unit, UnitBattleParams* cached)>;
     static void setBattleParamsBuilder(BattleParamsBuilder builder);
+    // The maximum level of a unit's master record; 0 for an unknown unit.
+    static void setMaxLevelSource(std::function<int(int unitId)> source);
 
+    UnitInfoBase() = default;
     // Autoreleased.
     static UnitInfoBase* create(int unitId, const std::string& textId);
+    static UnitInfoBase* create(int unitId, int level);
     ~UnitInfoBase() override;
 
     virtual int getUnitId() const { return m_unitId; }
@@ -40,6 +47,18 @@ public:
     // 0 for a category the unit has no level in.
     virtual int getMagicLevel(int category) const;
     virtual void setMagicLevel(int category, int level) { m_magicLevels[category] = level; }
+    int getMp() const { return m_mp; }
+    void setMp(int mp) { m_mp = mp; }
+    int getMaxHp() const { return m_maxHp; }
+    void setMaxHp(int hp) { m_maxHp = hp; }
+    int getMaxMp() const { return m_maxMp; }
+    void setMaxMp(int mp) { m_maxMp = mp; }
+    // The four values of one kind of rate.
+    void setRateParts(int kind, const std::array<int, 4>& parts) { m_rates[kind] = parts; }
+    // The four values of the kind added up, kept within -100 and 100.
+    int getClampedRate(int kind) const;
+    // The level equals the maximum level of the unit's master record.
+    bool isMaxLevel() const;
 
     // The rarity of the unit's master record; 0 for an unknown unit id.
     int getRarity() const;
@@ -56,12 +75,14 @@ public:
     std::vector<int>* getCachedValuesB();
 
 private:
-    UnitInfoBase() = default;
-
     int m_unitId = 0;
     std::string m_textId;
     int m_level = 1;
+    int m_mp = 0;
+    int m_maxHp = 0;
+    int m_maxMp = 0;
     std::map<int, int> m_magicLevels;
+    std::map<int, std::array<int, 4>> m_rates;
     UnitBattleParams* m_battleParams = nullptr;  // retained
     std::vector<int>* m_cachedValuesA = nullptr;  // owned
     std::vector<int>* m_cachedValuesB = nullptr;  // owned
@@ -71,3 +92,5 @@ private:
 UnitInfoBase* findUnitByTextId(engine::CCArray* units, const std::string& textId);
 // Removes the unit findUnitByTextId finds, when any.
 void removeUnitByTextId(engine::CCArray* units, const std::string& textId);
+// The MP the unit lacks: its maximum MP minus its current MP.
+int getMissingMp(const UnitInfoBase& unit);

@@ -9,6 +9,7 @@
 #include "Classes/util/text/ConvertHelpers.h"
 
 #include <map>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -290,4 +291,41 @@ bool getRecipeBookReward(int bookId, int& kind, int& id)
     const auto& recipeResult = rewardFunctionsRegistry().recipeResult;
     if (book == nullptr || book->getRecipeIds().empty() || !recipeResult) return false;
     return recipeResult(book->getRecipeIds().front(), kind, id);
+}
+
+// Possession records.
+
+namespace {
+
+std::map<int, PossessionRecordLookup>& rewardFunctionsPossessionRecords()
+{
+    static std::map<int, PossessionRecordLookup> lookups;
+    return lookups;
+}
+
+bool rewardFunctionsHasPossessionList(int type)
+{
+    return type == RewardType::kItem || type == RewardType::kEquipment || type == RewardType::kMateria ||
+           type == RewardType::kImportantItem;
+}
+
+} // namespace
+
+void setPossessionRecordSource(int type, PossessionRecordLookup lookup)
+{
+    if (!rewardFunctionsHasPossessionList(type))
+        return;
+    if (lookup)
+        rewardFunctionsPossessionRecords()[type] = std::move(lookup);
+    else
+        rewardFunctionsPossessionRecords().erase(type);
+}
+
+engine::CCObject* getPossessionRecord(int type, int id)
+{
+    if (!rewardFunctionsHasPossessionList(type))
+        return nullptr;
+    const auto& lookups = rewardFunctionsPossessionRecords();
+    auto it = lookups.find(type);
+    return it == lookups.end() ? nullptr : it->second(id);
 }

@@ -86,3 +86,9 @@ void installRewardAnalyticsSources();
 // The reward a recipe book stands for: the kind and id of the item its first recipe crafts;
 // false for an unknown book, a book without recipes or an unknown recipe.
 bool getRecipeBookReward(int bookId, int& kind, int& id);
+// The player's possession record of a reward: items (20), equipment (21), materia (22) and
+// important items (23) each register the lookup of their possession list (a null lookup
+// removes it). Null for any other type, an unregistered type or an id the player lacks.
+using PossessionRecordLookup = std::function<engine::CCObject*(int id)>;
+void setPossessionRecordSource(int type, PossessionRecordLookup lookup);
+engine::CCObject* getPossessionRecord(int type, int id);

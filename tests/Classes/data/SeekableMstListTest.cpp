@@ -441,4 +441,14 @@ TEST(MstIndexCacheSectionsTest, GroupSectionsRoundTripAndStopAtShortReads)
     EXPECT_EQ(first.at(1), std::vector<int>{10});
 }
 
+TEST(MstIndexCacheTest, GroupsReadBeforeACutStayInTheMap)
+{
+    // Two groups announced; the second ends after one of its two members.
+    std::istringstream cut(u16(2) + u32(4) + u16(1) + u32(40) + u32(5) + u16(2) + u32(50));
+    MstIntGroups groups;
+    EXPECT_FALSE(readIntToIntListMap(cut, groups));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.at(4), std::vector<int>{40});
+}
+
 }  // namespace

@@ -3,8 +3,14 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/ui/BitmapLabelEx.h"
+#include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/BoardCommonScene.h"
+#include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/LayoutControl.h"
 #include "Classes/ui/SS5PlayerList.h"
+#include "Classes/util/ParamList.h"
 #include "Classes/util/PieceData.h"
 
 #include "engine/CCArray.h"
@@ -45,8 +51,11 @@ public:
     std::vector<int> marked;
     bool resetAfterOpen = true;
     int resets = 0;
+    int cpValue = 0;
 
 protected:
+    std::string getCpIconImage() const override { return "cp_icon.png"; }
+    int getCpValue() const override { return cpValue; }
     void onPieceOpened(PieceData* piece) override { opened.push_back(piece->getPieceId()); }
     void markPieceOpened(PieceData* piece) override { marked.push_back(piece->getPieceId()); }
     int getPieceCost(PieceData* piece) const override { return specs.at(piece->getPieceId()).cost; }
@@ -101,6 +110,30 @@ protected:
         sprite->setColor(colour);
         running->addChild(sprite);
         return sprite;
+    }
+
+    // The summon-board sheet: the background (red), the corner shadow (its top-left quarter green,
+    // the rest blue, so that a mirrored copy shows where its green went) and the CP icon (white).
+    void writeBoardSheet()
+    {
+        const int width = 80;
+        const int height = 20;
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4, 0);
+        auto paint = [&](int x0, int y0, int w, int h, testsupport::RGBA c) {
+            for (int y = y0; y < y0 + h; ++y)
+                for (int x = x0; x < x0 + w; ++x) {
+                    unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+                    p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+                }
+        };
+        paint(0, 0, 20, 20, spritescreen::kRed);
+        paint(40, 0, 20, 10, spritescreen::kBlue);
+        paint(40, 0, 10, 5, spritescreen::kGreen);
+        paint(60, 0, 10, 10, spritescreen::kWhite);
+        writeImagePixels("image/ui/beast/summon.png", width, height, pixels);
+        writeSheetFrames("image/ui/beast/summon",
+                         {{"sumboard_bg.png", 0, 0, 20, 20}, {"sumboard_corner_shadow.png", 40, 0, 20, 10},
+                          {"cp_icon.png", 60, 0, 10, 10}});
     }
 
     engine::CCScene* running = nullptr;
@@ -212,6 +245,73 @@ TEST_F(BoardCommonSceneTest, AppearEventFadesTheQueuedPiecesInAndOpenWithNothing
     EXPECT_EQ(board->getBoardState(), BoardCommonScene::kBoardIdle);
     EXPECT_TRUE(board->opened.empty());
     EXPECT_EQ(board->resets, 0);
+}
+
+TEST_F(BoardCommonSceneTest, BoardFrameMirrorsTheCornerShadowsAndShowsTheCpValue)
+{
+    writeBoardSheet();
+    writeFont(BitmapLabelUtil::getFontName(16), "0123456789", spritescreen::kWhite);
+    for (const char* row : {"100,100,100,100,0,piece_area", "0,0,40,20,0,shadow_lt", "260,0,40,20,0,shadow_rt",
+                            "0,300,40,20,0,shadow_lb", "260,300,40,20,0,shadow_rb", "200,400,30,30,0,cp_area",
+                            "200,440,100,20,0,cp_label"}) {
+        LayoutControl* control = LayoutControl::create();
+        control->parse(row);
+        LayoutCacheList::shared()->addEntry(*control);
+    }
+    board->cpValue = 1234;
+    board->buildBoardFrame();
+    ASSERT_NE(board->getCpLabel(), nullptr);
+    EXPECT_EQ(board->getCpLabel()->getString(), "1234");
+    draw();
+
+    // The background's 20 x 20 frame centred on (150, 150).
+    EXPECT_TRUE(isColour(pixel(145, 145), spritescreen::kRed));
+    EXPECT_TRUE(isColour(pixel(158, 158), spritescreen::kRed));
+    EXPECT_FALSE(isColour(pixel(135, 150), spritescreen::kRed));
+    // Each 40 x 20 shadow box: the green quarter lands in the box's own outer corner.
+    struct Corner {
+        int x, y;
+        bool left, top;
+    };
+    for (const Corner& c : {Corner{0, 0, true, true}, Corner{260, 0, false, true}, Corner{0, 300, true, false},
+                            Corner{260, 300, false, false}}) {
+        const int gx = c.x + (c.left ? 5 : 35);
+        const int gy = c.y + (c.top ? 3 : 17);
+        const int bx = c.x + (c.left ? 35 : 5);
+        const int by = c.y + (c.top ? 17 : 3);
+        EXPECT_TRUE(isColour(pixel(gx, gy), spritescreen::kGreen)) << c.x << "," << c.y;
+        EXPECT_TRUE(isColour(pixel(bx, by), spritescreen::kBlue)) << c.x << "," << c.y;
+    }
+    // The CP icon at its natural size from the top left of "cp_area".
+    EXPECT_TRUE(isColour(pixel(205, 405), spritescreen::kWhite));
+    EXPECT_FALSE(isColour(pixel(215, 415), spritescreen::kWhite));
+    // Four glyphs 8 points apart ending at the right edge of "cp_label", centred on y 450.
+    EXPECT_TRUE(isColour(pixel(297, 450), spritescreen::kWhite));
+    EXPECT_TRUE(isColour(pixel(270, 450), spritescreen::kWhite));
+    EXPECT_FALSE(isColour(pixel(303, 450), spritescreen::kWhite));
+    EXPECT_FALSE(isColour(pixel(262, 450), spritescreen::kWhite));
+}
+
+TEST_F(BoardCommonSceneTest, ExchangeQuestionCarriesThePointsAndAnswersAsPopup102)
+{
+    PieceData* piece = board->add({8, 3, 40, 0, 0, {}, {}, false});
+    board->setCurrentPiece(piece);
+    ConfirmScene* confirm = board->confirmRewardExchange();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(ParamList::shared()->getString("point"), "40");
+    EXPECT_EQ(confirm->getPopupId(), BoardCommonScene::kExchangeConfirmPopupId);
+    EXPECT_EQ(confirm->getOpener(), board);
+    const ConfirmSettings& settings = confirm->getSettings();
+    EXPECT_EQ(settings.message, "ZV_RB_REWARDBOARD_CONFIRM_EXCHANGE");  // no text table loaded
+    EXPECT_EQ(settings.yesLabel, "middlebutton_label_yes.png");
+    EXPECT_EQ(settings.noLabel, "middlebutton_label_no.png");
+    EXPECT_EQ(settings.fontSize, 24);
+    EXPECT_EQ(settings.messageAlignment, 1);
+    EXPECT_TRUE(settings.mask);
+    EXPECT_FALSE(settings.redYes);
+    EXPECT_EQ(settings.layer, 70);
+    // The board never ran: drop the push delay, whose action holds the board.
+    board->stopAllActions();
 }
 
 }  // namespace

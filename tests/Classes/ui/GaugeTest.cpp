@@ -4,12 +4,14 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/GaugeFollower.h"
 #include "Classes/ui/ProgressBar.h"
 #include "Classes/ui/ProgressBarEx.h"
 #include "Classes/ui/ProgressTimer.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
 
+#include "engine/actions/CCActionProperty.h"
 #include "engine/misc_nodes/CCProgressTimer.h"
 #include "engine/textures/CCTexture2D.h"
 
@@ -207,4 +209,36 @@ TEST_F(GaugeTest, ASizedSpriteScalesOnlyTheAxesNotYetAtTheirSize)
     EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(sprite->getScaleY(), 2.5f);
     EXPECT_EQ(createSizedSprite(nullptr, 1, 1), nullptr);
+}
+
+TEST_F(GaugeTest, FollowerDrainsTheGaugeAsTheNodeMovesAndStopsWithIt)
+{
+    engine::CCScene* scene = runScene();
+    ProgressBar* b = bar(200, 0, false);
+    engine::CCNode* runner = engine::CCNode::create();
+    scene->addChild(runner);
+    runner->runAction(engine::CCMoveTo::create(1.0f, CCPoint(200, 0)));
+    GaugeFollower* follower = GaugeFollower::create(runner, b, 0, 200);
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(GaugeFollower::create(nullptr, b, 0, 200), nullptr);
+    follower->start();
+    frames(1);
+    draw();
+    EXPECT_EQ(redSpan(110).first, 10);
+    EXPECT_GE(redSpan(110).second, 200) << "nearly full at the start";
+
+    frames(29);  // half way
+    draw();
+    const std::pair<int, int> half = redSpan(110);
+    EXPECT_EQ(half.first, 10);
+    EXPECT_NEAR(half.second, 110, 5);
+
+    frames(40);  // the move is over: empty, and the follower has stopped
+    draw();
+    EXPECT_EQ(redSpan(110), std::make_pair(-1, -1));
+    EXPECT_FALSE(follower->isFollowing());
+    b->setProgress(50);
+    frames(2);
+    draw();
+    EXPECT_EQ(redSpan(110), std::make_pair(10, 110)) << "a stopped follower leaves the gauge alone";
 }

@@ -3,11 +3,15 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/battle/BattleSsbpEffect.h"
+#include "Classes/map/MapEffectSsbp.h"
+#include "Classes/ui/GameLayer.h"
 #include "Classes/ui/SS5Player.h"
 #include "Classes/ui/SS5PlayerList.h"
 #include "Classes/ui/ScrlLayer.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
 #include "engine/shaders/CCShaderCache.h"
 #include "platform/ss5player/SS5ResourceManager.h"
 
@@ -46,6 +50,22 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(res.file(path)).parent_path());
         res.write(path, testsupport::ss5ProjectBytes(
                             texture, {{"gate/open", 10, 10, {{3, "open"}, {7, "appear"}}}, {"idle", 2, 10, {}}}));
+    }
+    // A project of one five-frame animation, for the effects.
+    void writeEffectProject(const std::string& path, const std::string& animation)
+    {
+        std::filesystem::create_directories(std::filesystem::path(res.file(path)).parent_path());
+        res.write(path, testsupport::ss5ProjectBytes("fx.png", {{animation, 5, 60, {}}}));
+    }
+    // A new object that only the caller holds (the pool it was made in is drained).
+    template <class T, class Create>
+    static T* owned(Create create)
+    {
+        engine::CCPoolManager::sharedPoolManager()->push();
+        T* object = create();
+        object->retain();
+        engine::CCPoolManager::sharedPoolManager()->pop();
+        return object;
     }
     static long reads(const std::string& path)
     {
@@ -160,4 +180,91 @@ TEST_F(SS5PlayerListTest, ProjectsThatCannotLoadAreLoggedAndTexturesStayInsideTh
     ASSERT_TRUE(inside && outside);
     EXPECT_NE(inside->getTexturePath().find("ss/tex/inside.png"), std::string::npos) << inside->getTexturePath();
     EXPECT_EQ(outside->getTexturePath(), "");
+}
+
+// The battle and map effects: where their players go, the end of play, showing, hiding and
+// releasing, layers rebuilt under a player, and the player leaving the list with its effect.
+
+TEST_F(SS5PlayerListTest, BattleEffectPlaysOnceAtWholePointsAndTakesItsPlayerAlongWhenItGoes)
+{
+    writeEffectProject(BattleSsbpEffect::kBattleProject, "battle_effect_chain/anime");
+    BattleSsbpEffect* effect = owned<BattleSsbpEffect>([] {
+        return BattleSsbpEffect::create("battle_animation", "battle_effect_chain/anime", 3, 10.7f, 20.9f, 4000, 0);
+    });
+    EXPECT_EQ(effect->getPlayer(), nullptr);
+    effect->start();
+    EXPECT_TRUE(effect->isStarted());
+    ss::Player* player = effect->getPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->getDataName(), "battle_animation");
+    EXPECT_EQ(player->getPlayAnimeName(), "battle_effect_chain/anime");
+    EXPECT_EQ(player->getDelegate(), effect);
+    EXPECT_EQ(player->getParent(), GameLayer::shared()->getLayer(3));
+    EXPECT_EQ(player->getZOrder(), 4000);
+    EXPECT_FLOAT_EQ(player->getPositionX(), 10.0f);
+    EXPECT_FLOAT_EQ(player->getPositionY(), 20.0f);
+    EXPECT_TRUE(effect->isAlive());
+    frames(10);
+    EXPECT_FALSE(effect->isAlive()) << "one loop, then the end of play";
+
+    player->retain();
+    effect->release();
+    EXPECT_EQ(list->getPlayers()->count(), 0u);
+    EXPECT_EQ(player->getParent(), nullptr);
+    EXPECT_EQ(player->getDelegate(), nullptr);
+    player->release();
+
+    // Told to finish, an effect ends before its animation does.
+    BattleSsbpEffect* cut = BattleSsbpEffect::create("battle_animation", "battle_effect_chain/anime", 3, 0, 0, 0, 0);
+    cut->start();
+    cut->finish();
+    EXPECT_FALSE(cut->isAlive());
+}
+
+TEST_F(SS5PlayerListTest, MapEffectShowsHidesReleasesAndComesBackOnRebuiltLayers)
+{
+    const std::string file = "spritestudio/crest_animation/crest_animation.ssbp";
+    writeEffectProject(file, "crest_get/anime");
+    MapEffectSsbp* effect = owned<MapEffectSsbp>(&MapEffectSsbp::create);
+    effect->setup(2, 26, 160, 240, 3, file, "crest_animation", "crest_get/anime", 0, "");
+    effect->update();  // nothing without a player
+    EXPECT_EQ(effect->getPlayer(), nullptr);
+    effect->start();
+    ss::Player* first = effect->getPlayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getDataName(), "crest_animation");
+    EXPECT_EQ(first->getParent(), GameLayer::shared()->getLayer(26));
+    EXPECT_EQ(first->getZOrder(), 3);
+    EXPECT_EQ(first->getDelegate(), effect);
+    EXPECT_FALSE(effect->isFinished());
+    frames(10);
+    EXPECT_TRUE(effect->isFinished());
+    EXPECT_TRUE(effect->isRestartPending());
+
+    effect->setPlaying(false, false);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(effect->isAutoPlay());
+    effect->setPlaying(true, false);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(effect->getPlayer(), first);
+    effect->setPlayerOpacity(90);
+    EXPECT_EQ(first->getOpacity(), 90);
+
+    // The player lost its layer (the layers were rebuilt): the next update makes a new one.
+    first->removeFromParentAndCleanup(true);
+    effect->update();
+    ASSERT_NE(effect->getPlayer(), nullptr);
+    EXPECT_NE(effect->getPlayer(), first);
+    EXPECT_EQ(effect->getPlayer()->getParent(), GameLayer::shared()->getLayer(26));
+    EXPECT_EQ(list->getPlayers()->count(), 1u);
+
+    effect->setPlaying(false, true);
+    EXPECT_EQ(effect->getPlayer(), nullptr);
+    EXPECT_EQ(list->getPlayers()->count(), 0u);
+    effect->start();  // auto play is off now
+    EXPECT_EQ(effect->getPlayer(), nullptr);
+    effect->setPlaying(true, false);
+    ASSERT_NE(effect->getPlayer(), nullptr);
+    effect->release();
+    EXPECT_EQ(list->getPlayers()->count(), 0u) << "the effect takes its player along";
 }

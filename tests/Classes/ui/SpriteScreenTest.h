@@ -127,6 +127,12 @@ protected:
             pixels[i + 2] = colour.b;
             pixels[i + 3] = colour.a;
         }
+        writeImagePixels(name, width, height, pixels);
+    }
+
+    // An image of the given RGBA rows, top row first.
+    void writeImagePixels(const std::string& name, int width, int height, const std::vector<unsigned char>& pixels)
+    {
         engine::ImageToWrite image;
         image.pixels = pixels.data();
         image.width = static_cast<uint32_t>(width);
@@ -155,6 +161,13 @@ protected:
     // A sheet of the frames over one solid image; the frames are registered in the frame cache.
     void writeSheet(const std::string& base, int width, int height, RGBA colour, const std::vector<SheetFrame>& frames)
     {
+        writeImage(base + ".png", width, height, colour);
+        writeSheetFrames(base, frames);
+    }
+
+    // The frames of the sheet image base + ".png" (written before), registered in the frame cache.
+    void writeSheetFrames(const std::string& base, const std::vector<SheetFrame>& frames)
+    {
         std::string body;
         for (const SheetFrame& f : frames) {
             std::string rect = "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "},{" +
@@ -167,7 +180,6 @@ protected:
         writeText(base + ".plist",
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
                       body + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n");
-        writeImage(base + ".png", width, height, colour);
         FileManager::shared()->addSpriteFrames(base + ".plist", base + ".png");
     }
 

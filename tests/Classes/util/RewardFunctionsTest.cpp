@@ -161,4 +161,22 @@ TEST_F(RewardFunctionsTest, HeldCountsAndTheAnalyticsSources)
     UserDiamondInfo::shared()->setStoneCount2(0);
 }
 
+TEST_F(RewardFunctionsTest, PossessionRecordsComeFromTheListOfTheirKind)
+{
+    RewardMstRecord* potion = RewardMstRecord::create("potion", 1);
+    RewardMstRecord* blade = RewardMstRecord::create("blade", 2);
+    setPossessionRecordSource(RewardType::kItem, [potion](int id) { return id == 5 ? potion : nullptr; });
+    setPossessionRecordSource(RewardType::kEquipment, [blade](int) { return blade; });
+    setPossessionRecordSource(RewardType::kGil, [blade](int) { return blade; });  // no possession list
+    EXPECT_EQ(getPossessionRecord(RewardType::kItem, 5), potion);
+    EXPECT_EQ(getPossessionRecord(RewardType::kItem, 6), nullptr);
+    EXPECT_EQ(getPossessionRecord(RewardType::kEquipment, 9), blade);
+    EXPECT_EQ(getPossessionRecord(RewardType::kMateria, 9), nullptr) << "no list registered";
+    EXPECT_EQ(getPossessionRecord(RewardType::kGil, 9), nullptr);
+    EXPECT_EQ(getPossessionRecord(RewardType::kUnit, 9), nullptr);
+    setPossessionRecordSource(RewardType::kItem, nullptr);
+    setPossessionRecordSource(RewardType::kEquipment, nullptr);
+    EXPECT_EQ(getPossessionRecord(RewardType::kEquipment, 9), nullptr);
+}
+
 }  // namespace

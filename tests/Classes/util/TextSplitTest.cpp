@@ -136,3 +136,22 @@ TEST(TextSplitTest, CacheKeys)
 }
 
 }  // namespace
+
+// Rows of integers read one text at a time.
+
+#include "Classes/util/text/IntRowReader.h"
+
+namespace {
+
+TEST(IntRowReaderTest, EachCallReadsTheNextTextAndEmptiesPastTheEnd)
+{
+    IntRowReader reader({"1,2,,4", "7:8", ""});
+    EXPECT_EQ(reader.readNextRow(","), (std::vector<int>{1, 2, 0, 4}));
+    EXPECT_EQ(reader.readNextRow(",:"), (std::vector<int>{7, 8}));
+    EXPECT_EQ(reader.readNextRow(","), (std::vector<int>{0}));
+    EXPECT_FALSE(reader.hasNext());
+    EXPECT_TRUE(reader.readNextRow(",").empty());
+    EXPECT_EQ(reader.getIndex(), 3u);
+}
+
+} // namespace

@@ -82,3 +82,50 @@ TEST_F(BannerAndMarqueeTest, MarqueeCheckKeepsServingPicturesAndFetchesTheRest)
     EXPECT_EQ(content.requestsFor("marquee/Ver1_dawn.png"), 0);
     marquee->release();
 }
+
+// The running gacha schedules' banners: one info per schedule, images queued per category.
+
+#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/gacha/GachaBannerInfo.h"
+#include "Classes/gacha/GachaScheduleMst.h"
+#include "Classes/gacha/GachaScheduleMstList.h"
+
+TEST_F(BannerAndMarqueeTest, ActiveSchedulesGiveBannerInfosAndQueueTheirMissingImages)
+{
+    GameSettingValues::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
+    GachaScheduleMstList* schedules = GachaScheduleMstList::shared();
+    schedules->clear();
+    schedules->addSchedule(GachaScheduleMst::create(7, true, "lumen", {"lumen_main.png", "lumen_sub.png"}));
+    schedules->addSchedule(GachaScheduleMst::create(8, false, "umbra", {"umbra_main.png"}));
+    schedules->addSchedule(GachaScheduleMst::create(9, true, "vessel", {"vessel_main.png", "../escape.png"}));
+    std::string mainLocal;
+    std::string subLocal;
+    std::string mainSource;
+    std::string subSource;
+    ASSERT_TRUE(getResourcePath(true, 0, mainLocal) && getResourcePath(true, 1, subLocal));
+    ASSERT_TRUE(getResourcePath(false, 0, mainSource) && getResourcePath(false, 1, subSource));
+    std::filesystem::create_directories(mainLocal);
+    std::ofstream(mainLocal + "vessel_main.png") << "here";
+
+    auto* downloader = new GachaBannerDownloader();
+    auto* banners = new engine::CCDictionary();
+    collectGachaBanners(downloader, banners);
+
+    ASSERT_EQ(banners->count(), 2u);
+    auto* lumen = dynamic_cast<GachaBannerInfo*>(banners->objectForIntKey(7));
+    ASSERT_NE(lumen, nullptr);
+    EXPECT_EQ(lumen->getBannerName(), "lumen");
+    EXPECT_EQ(lumen->getImageNames(), (std::vector<std::string>{"lumen_main.png", "lumen_sub.png"}));
+    EXPECT_EQ(banners->objectForIntKey(8), nullptr) << "an inactive schedule has no banner";
+    EXPECT_TRUE(downloader->isQueued(mainSource + "lumen_main.png", mainLocal + "lumen_main.png"));
+    EXPECT_TRUE(downloader->isQueued(subSource + "lumen_sub.png", subLocal + "lumen_sub.png"));
+    EXPECT_FALSE(downloader->isQueued(mainSource + "vessel_main.png", mainLocal + "vessel_main.png"))
+        << "already in its folder";
+    EXPECT_EQ(downloader->getBannerFiles()->count(), 2u) << "a name that leaves its folder is not queued";
+
+    schedules->clear();
+    banners->release();
+    downloader->release();
+    GameSettingValues::set("P_GS_NOTICE_STATIC", "");
+}

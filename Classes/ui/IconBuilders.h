@@ -1,0 +1,47 @@
+#pragma once
+// The icons of rewards, list entries and units, built from sprites in the shared batch nodes of
+// a layer: the item background, the icon image, the frame of the reward type, the count and the
+// rarity mark. Pieces are kept in the UI node cache, so that a screen that draws the same icon
+// again reuses its sprites. Positions are layout coordinates (origin top left, y down).
+//
+// The unit master (illustration scale and offsets) and the item rarities belong to features;
+// each registers its source here at start-up, and until it does a unit illustration keeps its
+// texture size and no rarity mark is drawn.
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class CCArray;
+}
+
+class GameSprite;
+
+// The illustration metrics of a unit's master record: false when the unit is unknown.
+using UnitIllustMetricsSource = std::function<bool(int unitId, float& scale, float& offsetX, float& offsetY)>;
+void setUnitIllustMetricsSource(UnitIllustMetricsSource source);
+// The rarity of a reward (0 for none).
+void setIconRaritySource(std::function<int(int id, int type)> source);
+
+// The unit's illustration in the batch node of its image on the layer at the z-order, anchored
+// at its bottom centre on the bottom centre of the box; with a master record, moved by
+// (size / scale) x the offsets and sized to texture size x scale x size (whole points).
+// Null when the image cannot be loaded.
+GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float x, float y, float width,
+                                   float height, float size);
+
+// The icon of a reward: background (not for units), icon image, frame of the type, count label
+// "x<count>" for a count of 0 or more, and the rarity mark with `showRarity` and `iconFlag`.
+// Width and height of -1 keep a piece's own size. All pieces are cached in the group
+// "itemAllKey:<layer>:<ownerKey>". Answers the icon image's sprite (null when the reward has no
+// icon or it cannot be loaded).
+GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int count, int layerIndex, float x, float y,
+                             float width, float height, int zOrder, int tag, bool dimmed, bool showRarity,
+                             bool iconFlag, bool pathInKey);
+
+// The icon of a list entry of a kind: a unit's illustration for kind 10; otherwise (with
+// `withFrame`) the background, the undiscovered-entry image for kind 0 or the icon image, and
+// (with `withFrame`) the kind's frame. Pieces are cached by their batch node and `cacheId` and
+// appended to `outList` when given. Answers the unit sprite or the icon image's sprite.
+GameSprite* createItemIcon(int kind, int id, int layerIndex, int zOrder, int cacheId, engine::CCArray* outList,
+                           int tag, bool withFrame, float x, float y, float width, float height);
