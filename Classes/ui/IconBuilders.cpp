@@ -7,6 +7,7 @@
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
+#include "Classes/util/ItemLookups.h"
 #include "Classes/util/RewardFunctions.h"
 #include "Classes/util/text/CacheKeys.h"
 
@@ -217,8 +218,11 @@ GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int cou
                           CCPoint(1.0f, 0.0f), x + width, y + height - 16.0f, group,
                           iconBuildersKey("itemNum", layerIndex, ownerKey));
 
+    // A registered source answers first; else the item masters' own rarities.
     const auto& rarity = iconBuildersSources().rarity;
-    const int stars = showRarity && iconFlag && rarity ? rarity(rewardId, rewardType) : 0;
+    const int stars = !(showRarity && iconFlag) ? 0
+                      : rarity                  ? rarity(rewardId, rewardType)
+                                                : getItemRarity(rewardId, rewardType);
     if (stars > 0) {
         // The star sits centred 12 points in from the top-right corner, the number on it.
         const float cx = x + width - 12.0f;

@@ -6,7 +6,7 @@
 //
 // The unit master (illustration scale and offsets) and the item rarities belong to features;
 // each registers its source here at start-up, and until it does a unit illustration keeps its
-// texture size and no rarity mark is drawn.
+// texture size and the rarity mark follows the item masters' rarities (getItemRarity).
 
 #include <functional>
 #include <string>
@@ -20,7 +20,7 @@ class GameSprite;
 // The illustration metrics of a unit's master record: false when the unit is unknown.
 using UnitIllustMetricsSource = std::function<bool(int unitId, float& scale, float& offsetX, float& offsetY)>;
 void setUnitIllustMetricsSource(UnitIllustMetricsSource source);
-// The rarity of a reward (0 for none).
+// The rarity of a reward (0 for none); replaces getItemRarity for the marks.
 void setIconRaritySource(std::function<int(int id, int type)> source);
 
 // The unit's illustration in the batch node of its image on the layer at the z-order, anchored
