@@ -1,5 +1,6 @@
 #include "Classes/util/LayoutNodeHelpers.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/GameLayer.h"
@@ -78,6 +79,13 @@ void resumeNodeTree(engine::CCNode* node)
         for (unsigned int i = 0; i < children->count(); ++i)
             static_cast<engine::CCNode*>(children->objectAtIndex(i))->resumeSchedulerAndActions();
     node->resumeSchedulerAndActions();
+}
+
+void confirmAndClosePopup(GameScene* popup)
+{
+    if (popup == nullptr) return;
+    GameScene::dispatchPopupResult(popup->getAnswerTarget(), popup->getAnswerPopupId(), true);
+    popup->popScene(false, true);
 }
 
 void scheduleObjectUpdate(engine::CCObject* object)

@@ -33,6 +33,11 @@ void addHiddenNode(engine::CCArray* nodes, engine::CCNode* node);
 // Resumes the actions and scheduled calls of the node's children, then of the node.
 void resumeNodeTree(engine::CCNode* node);
 
+class GameScene;
+// Answers "yes" with the popup's id to the scene that opened it, then pops the popup without
+// fade after the pop delay.
+void confirmAndClosePopup(GameScene* popup);
+
 // The object's update runs every frame (not paused) until unscheduled.
 void scheduleObjectUpdate(engine::CCObject* object);
 void unscheduleObjectUpdate(engine::CCObject* object);
