@@ -1,6 +1,8 @@
 // The small tests list screens share, single master rows read from a file, and the shared
 // layers asked as one.
 
+#include "Classes/app/TextManager.h"
+#include "Classes/data/mst/TickerLogCategoryMstList.h"
 #include "Classes/shop/StoreMessageWindow.h"
 #include "Classes/ui/BlinkActions.h"
 #include "Classes/ui/LayoutCache.h"
@@ -427,4 +429,23 @@ TEST(SceneListHelpers, LookupsWithDefaultsAndCheckedToggles)
     EXPECT_FALSE(passing->isVisible());
     toggleByCheck({nullptr, failing, nullptr}, 5);  // no check: failing, and a missing node is skipped
     EXPECT_TRUE(failing->isVisible());
+}
+
+TEST(SceneListHelpers, TickerLogCategoriesComeFromTheTextTables)
+{
+    TickerLogCategoryMstList* list = TickerLogCategoryMstList::shared();
+    EXPECT_EQ(TickerLogCategoryMstList::shared(), list);
+    EXPECT_STREQ(list->getMstKey(), "F_TICKER_LOG_CATEGORY_MST");
+    TextManager::shared()->getMstTexts()["MST_TICKERLOG_MSGFORMAT_12"] = "%s found a shell";
+    EXPECT_EQ(TickerLogCategoryMstList::getFormat(12), "%s found a shell");
+    EXPECT_EQ(TickerLogCategoryMstList::getFormat(13), "MST_TICKERLOG_MSGFORMAT_13");
+    TextManager::shared()->clearAll();
+
+    // A load keeps nothing of the file's rows: it empties the table.
+    list->setObject(engine::CCString::create("stale"), "4");
+    ResponseData* reader = list->createResponse();
+    reader->onParseBegin(picojson::value());
+    EXPECT_TRUE(reader->readParam(0, 0, "6TtGBmA9", "4", true));
+    EXPECT_EQ(list->count(), 0u);
+    reader->release();
 }
