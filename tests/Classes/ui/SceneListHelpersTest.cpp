@@ -1,7 +1,9 @@
 // The small tests list screens share, single master rows read from a file, and the shared
 // layers asked as one.
 
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/TextManager.h"
+#include "Classes/battle/BattleUnit.h"
 #include "Classes/data/mst/TickerLogCategoryMstList.h"
 #include "Classes/shop/StoreMessageWindow.h"
 #include "Classes/ui/BlinkActions.h"
@@ -17,6 +19,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
+#include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
@@ -26,6 +29,7 @@
 #include "engine/platform/WritableDataRoot.h"
 
 #include "tests/Classes/ui/LayerTestSupport.h"
+#include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -448,4 +452,49 @@ TEST(SceneListHelpers, TickerLogCategoriesComeFromTheTextTables)
     EXPECT_TRUE(reader->readParam(0, 0, "6TtGBmA9", "4", true));
     EXPECT_EQ(list->count(), 0u);
     reader->release();
+}
+
+namespace {
+class SceneListStillAnime : public EdgeAnime {
+public:
+    void advance(float) override {}
+};
+} // namespace
+
+TEST_F(SharedLayerHelpersTest, BattleUnitsHideAndShowTheirAnimations)
+{
+    runScene();
+    engine::CCNode* stage = engine::CCNode::create();
+    GameLayer::shared()->addChildToLayer(20, 0, stage);
+    auto* anime = new SceneListStillAnime();
+    anime->autorelease();
+    anime->setParentNode(stage);
+    engine::CCLayerColor* part = engine::CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
+    part->setPosition(CCPoint(100, 100));
+    anime->addPartSprite(part);
+    BattleUnit* unit = BattleUnit::create();
+    unit->setAnime(anime);
+    engine::CCArray* units = engine::CCArray::create();
+    units->addObject(BattleUnit::create());  // no animation: skipped
+    units->addObject(engine::CCNode::create());  // not a unit: skipped
+    units->addObject(unit);
+
+    const testsupport::RGBA red{255, 0, 0, 255};
+    auto drawn = [] {
+        engine::CCDirector::sharedDirector()->drawScene();
+        return testsupport::readPixel(120, 120);
+    };
+    ASSERT_EQ(drawn(), red);
+    setBattleUnitsDisplayed(units, false);
+    EXPECT_FALSE(anime->isDisplayed());
+    EXPECT_FALSE(drawn() == red);
+    // A part added while hidden stays hidden until the animation is shown again.
+    engine::CCLayerColor* late = engine::CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
+    late->setPosition(CCPoint(200, 200));
+    anime->addPartSprite(late);
+    EXPECT_FALSE(late->isVisible());
+    setBattleUnitsDisplayed(units, true);
+    EXPECT_EQ(drawn(), red);
+    EXPECT_TRUE(late->isVisible());
+    anime->setParentNode(nullptr);
 }
