@@ -34,9 +34,21 @@ void EdgeAnime::addPartSprite(engine::CCNode* sprite)
     if (!sprite || m_partSprites->containsObject(sprite))
         return;
     m_partSprites->addObject(sprite);
+    if (!m_displayed)
+        sprite->setVisible(false);
     if (m_parentNode && sprite->getParent() != m_parentNode) {
         sprite->removeFromParentAndCleanup(false);
         m_parentNode->addChild(sprite, m_layerZOrder);
+    }
+}
+
+void EdgeAnime::setDisplayed(bool displayed)
+{
+    m_displayed = displayed;
+    engine::CCObject* object = nullptr;
+    CCARRAY_FOREACH(m_partSprites, object)
+    {
+        static_cast<engine::CCNode*>(object)->setVisible(displayed);
     }
 }
 

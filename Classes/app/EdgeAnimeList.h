@@ -34,6 +34,10 @@ public:
     bool needsReattach() const { return m_needsReattach; }
     // Re-adds every part to the parent node at the current z-order when a change is pending.
     void reattachSprites();
+    // Whether the animation draws its parts: every part is shown or hidden with the flag, and a
+    // part added while it is off starts hidden (on at creation).
+    void setDisplayed(bool displayed);
+    bool isDisplayed() const { return m_displayed; }
     // With the parent node visible, takes every part that is still its child off it, with cleanup.
     void detachSprites();
 
@@ -42,6 +46,7 @@ private:
     engine::CCArray* m_partSprites;
     int m_layerZOrder = 0;
     bool m_needsReattach = false;
+    bool m_displayed = true;
 };
 
 class EdgeAnimeList : public engine::CCObject {

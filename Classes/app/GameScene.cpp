@@ -5,6 +5,7 @@
 #include "Classes/app/LocalizationManager.h"
 #include "Classes/app/MessageState.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/AppVersionInfo.h"
 #include "Classes/app/SceneHelpers.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/DataMstManager.h"
@@ -2208,4 +2209,49 @@ void GameScene::addLayoutRowsAndCanvas(engine::CCArray* rows)
 {
     addLayoutRows(rows, 0.0f, 0.0f);
     applyMainCanvas();
+}
+
+void GameScene::answerAndClose()
+{
+    dispatchPopupResult(m_answerTarget, m_answerPopupId, false);
+    popScene(false, true);
+}
+
+void GameScene::resetSelectionAndClose()
+{
+    m_selectionFlags[0] = false;
+    m_selectionFlags[1] = false;
+    popScene(false, true);
+}
+
+namespace {
+SceneCreator& gameSceneVersionUpCreator()
+{
+    static SceneCreator creator = nullptr;
+    return creator;
+}
+} // namespace
+
+void GameScene::setVersionUpSceneCreator(SceneCreator creator)
+{
+    gameSceneVersionUpCreator() = creator;
+}
+
+bool GameScene::checkAppVersionUp()
+{
+    if (!AppVersionInfo::shared()->isUpdateRequired())
+        return false;
+    SceneCreator creator = gameSceneVersionUpCreator();
+    GameScene* next = creator ? creator() : createPlaceholderScene("AppVersionUpScene");
+    if (!next)
+        return false;
+    changeScene(next, false);
+    return true;
+}
+
+bool GameScene::startMstDownloads()
+{
+    queueMstDownloads(true);
+    DownloadMstFileList* list = DownloadMstFileList::shared();
+    return list->getFileCount(false) > 0 && !list->isReloaded();
 }

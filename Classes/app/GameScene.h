@@ -5,6 +5,7 @@
 // thrown text to the log. Screens implement `initialize` and `updateEvent`. Main thread only.
 
 #include "Classes/app/BaseScene.h"
+#include "Classes/app/SceneFactory.h"
 
 #include "engine/CCGeometry.h"
 #include "engine/ccTypes.h"
@@ -668,6 +669,39 @@ public:
 public:
     // Enters the rows into the shared layout list at offset (0, 0), then applies "main_canvas".
     void addLayoutRowsAndCanvas(engine::CCArray* rows);
+    // ---- Scenes opened over another that answer it and close ----
+public:
+    // The scene this one answers (not retained: it stays below) and the id the answers carry.
+    void setAnswerTarget(GameScene* opener, int popupId)
+    {
+        m_answerTarget = opener;
+        m_answerPopupId = popupId;
+    }
+    GameScene* getAnswerTarget() const { return m_answerTarget; }
+    int getAnswerPopupId() const { return m_answerPopupId; }
+    // Answers "no" to the opener, then pops without fade after the pop delay.
+    void answerAndClose();
+    // Clears both selection flags, then pops as above.
+    void resetSelectionAndClose();
+    void setSelectionFlag(int index, bool set)
+    {
+        if (index >= 0 && index < 2)
+            m_selectionFlags[index] = set;
+    }
+    bool getSelectionFlag(int index) const { return index >= 0 && index < 2 && m_selectionFlags[index]; }
+    // When a newer application is required, changes (without clearing layers) to the
+    // version-up screen and answers true; false otherwise.
+    bool checkAppVersionUp();
+    // Who builds the version-up screen; without one it is the factory's placeholder.
+    static void setVersionUpSceneCreator(SceneCreator creator);
+    // Queues the pending master files (with progress) and answers whether the foreground list
+    // holds files that were not reloaded yet.
+    bool startMstDownloads();
+
+protected:
+    GameScene* m_answerTarget = nullptr;
+    int m_answerPopupId = 0;
+    bool m_selectionFlags[2] = {false, false};
 };
 
 // The master text of "MST_MISSION_NAME_" + the id.

@@ -24,6 +24,7 @@
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/data/mst/TickerDefineMessageMstList.h"
+#include "Classes/data/mst/TickerLogCategoryMstList.h"
 #include "Classes/data/mst/TicketMstList.h"
 
 #include <map>
@@ -199,6 +200,7 @@ std::map<std::string, std::function<MstDataLoader*()>>& mstFileTableAccessors()
         {"F_FUNCTION_MST", []() -> MstDataLoader* { return FunctionMstList::shared(); }},
         {"F_GAME_TITLE_MST", []() -> MstDataLoader* { return GameTitleMstList::shared(); }},
         {"F_TICKER_DEFINE_MESSAGE_MST", []() -> MstDataLoader* { return TickerDefineMessageMstList::shared(); }},
+        {"F_TICKER_LOG_CATEGORY_MST", []() -> MstDataLoader* { return TickerLogCategoryMstList::shared(); }},
         {"F_DIAMOND_MST", []() -> MstDataLoader* { return DiamondMstList::shared(); }},
         {"F_TEAM_LV_MST", []() -> MstDataLoader* { return UserLevelMstList::shared(); }},
         {"F_EFFECT_MST", []() -> MstDataLoader* { return EffectMstList::shared(); }},

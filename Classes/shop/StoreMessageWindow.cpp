@@ -6,3 +6,18 @@ StoreMessageWindow* StoreMessageWindow::create()
     window->autorelease();
     return window;
 }
+
+bool StoreMessageWindow::close()
+{
+    m_running = false;
+    return true;
+}
+
+bool StoreMessageWindow::tick()
+{
+    if (m_countdown > 0) {
+        --m_countdown;
+        return false;
+    }
+    return close();
+}

@@ -7,7 +7,9 @@
 #include "Classes/ui/SortFilter.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
+#include "engine/CCDictionary.h"
 #include "engine/CCNode.h"
+#include "engine/CCString.h"
 #include "engine/CCRGBAProtocol.h"
 
 #include <cstdio>
@@ -67,4 +69,29 @@ void loadItemListTabs(GameScene* scene)
     if (scene == nullptr) return;
     FileManager::shared()->addSpriteFrames("image/ui/sort/sort.plist", "image/ui/sort/sort.png");
     scene->loadLayoutWithOffset("layout/item/layout_itemList_Tab.csv", 0, 0);
+}
+
+engine::CCString* findOrDefault(engine::CCDictionary* dictionary, const std::string& key)
+{
+    if (dictionary != nullptr) {
+        if (auto* text = dynamic_cast<engine::CCString*>(dictionary->objectForKey(key))) return text;
+    }
+    static engine::CCString* empty = [] {
+        engine::CCString* text = engine::CCString::create("");
+        text->retain();  // kept for the process
+        return text;
+    }();
+    return empty;
+}
+
+std::string getTextOrDefault(const DefaultTextRecord& record)
+{
+    return record.getText().empty() ? record.getDefaultText() : record.getText();
+}
+
+void toggleByCheck(const CheckedToggle& record, int args)
+{
+    const bool passed = record.check != nullptr && record.check->check(args);
+    if (record.whenFailing != nullptr) record.whenFailing->setVisible(!passed);
+    if (record.whenPassing != nullptr) record.whenPassing->setVisible(passed);
 }

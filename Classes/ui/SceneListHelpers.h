@@ -27,8 +27,43 @@ bool readMstRecord(const std::string& path, std::uint32_t offset, std::uint32_t 
 
 class GameScene;
 namespace engine {
+class CCDictionary;
 class CCNode;
-}
+class CCString;
+} // namespace engine
+
+// The text under the key of a dictionary of texts; one shared empty text when the key is
+// missing or holds something else, so callers never test for null.
+engine::CCString* findOrDefault(engine::CCDictionary* dictionary, const std::string& key);
+
+// A record whose text may be left unset, the record kind then providing its own.
+class DefaultTextRecord {
+public:
+    virtual ~DefaultTextRecord() = default;
+    void setText(const std::string& text) { m_text = text; }
+    const std::string& getText() const { return m_text; }
+    virtual std::string getDefaultText() const { return std::string(); }
+
+private:
+    std::string m_text;
+};
+// The record's text when set (not empty), else the default its kind provides.
+std::string getTextOrDefault(const DefaultTextRecord& record);
+
+// A check a screen asks with its own argument before it shows one of two nodes.
+class ToggleCheck {
+public:
+    virtual ~ToggleCheck() = default;
+    virtual bool check(int args) const = 0;
+};
+struct CheckedToggle {
+    const ToggleCheck* check = nullptr;
+    engine::CCNode* whenFailing = nullptr;  // shown while the check fails
+    engine::CCNode* whenPassing = nullptr;  // shown while it passes
+};
+// Asks the check (a missing check fails): passing hides the first node and shows the second,
+// failing the other way round. Either node may be null.
+void toggleByCheck(const CheckedToggle& record, int args);
 
 // Both nodes of a two-part display (either may be null) take the grey (100, 100, 100).
 void setPairGrayed(engine::CCNode* first, engine::CCNode* second);

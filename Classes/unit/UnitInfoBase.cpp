@@ -78,6 +78,30 @@ int UnitInfoBase::getMnd()
     return params ? params->getMnd() : 0;
 }
 
+int UnitInfoBase::getTotalMp()
+{
+    UnitBattleParams* params = getBattleUnit();
+    return params ? params->getMp() : 0;
+}
+
+int UnitInfoBase::getTotalAtk()
+{
+    UnitBattleParams* params = getBattleUnit();
+    return params ? params->getAtk() : 0;
+}
+
+int UnitInfoBase::getTotalDef()
+{
+    UnitBattleParams* params = getBattleUnit();
+    return params ? params->getDef() : 0;
+}
+
+int UnitInfoBase::getHpBonus()
+{
+    UnitBattleParams* params = getBattleUnit();
+    return (params ? params->getMaxHp() : 0) - m_hp;
+}
+
 void UnitInfoBase::clearCachedParams()
 {
     releaseAndClear(m_battleParams);

@@ -21,6 +21,11 @@ class UnitBattleParams : public engine::CCObject {
 public:
     virtual int getInt() = 0;
     virtual int getMnd() = 0;
+    // The totals that menus show; a builder that computes only INT and MND leaves them 0.
+    virtual int getMp() { return 0; }
+    virtual int getAtk() { return 0; }
+    virtual int getDef() { return 0; }
+    virtual int getMaxHp() { return 0; }
 };
 
 class UnitInfoBase : public engine::CCObject {
@@ -45,6 +50,9 @@ public:
     virtual int getLevel() const { return m_level; }
     virtual void setLevel(int level) { m_level = level; }
     // 0 for a category the unit has no level in.
+    // The unit's own HP value (before what its equipment and abilities add).
+    virtual int getHp() const { return m_hp; }
+    virtual void setHp(int hp) { m_hp = hp; }
     virtual int getMagicLevel(int category) const;
     virtual void setMagicLevel(int category, int level) { m_magicLevels[category] = level; }
     int getMp() const { return m_mp; }
@@ -67,6 +75,12 @@ public:
     UnitBattleParams* getBattleUnit();
     int getInt();
     int getMnd();
+    // Totals read through the battle parameters (0 while there are none).
+    int getTotalMp();
+    int getTotalAtk();
+    int getTotalDef();
+    // The maximum HP of the battle parameters above the unit's own HP value.
+    int getHpBonus();
     // Drops the cached derived data so that it is rebuilt on next use.
     void clearCachedParams();
 
@@ -81,6 +95,7 @@ private:
     int m_mp = 0;
     int m_maxHp = 0;
     int m_maxMp = 0;
+    int m_hp = 0;
     std::map<int, int> m_magicLevels;
     std::map<int, std::array<int, 4>> m_rates;
     UnitBattleParams* m_battleParams = nullptr;  // retained

@@ -1,5 +1,6 @@
 #include "Classes/util/LayoutNodeHelpers.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/GameLayer.h"
@@ -80,6 +81,13 @@ void resumeNodeTree(engine::CCNode* node)
     node->resumeSchedulerAndActions();
 }
 
+void confirmAndClosePopup(GameScene* popup)
+{
+    if (popup == nullptr) return;
+    GameScene::dispatchPopupResult(popup->getAnswerTarget(), popup->getAnswerPopupId(), true);
+    popup->popScene(false, true);
+}
+
 void scheduleObjectUpdate(engine::CCObject* object)
 {
     if (object == nullptr) return;
@@ -90,6 +98,31 @@ void unscheduleObjectUpdate(engine::CCObject* object)
 {
     if (object == nullptr) return;
     engine::CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(object);
+}
+
+void scheduleUpdatesWhereFlagged(engine::CCArray* nodes)
+{
+    if (nodes == nullptr) return;
+    engine::CCObject* object = nullptr;
+    CCARRAY_FOREACH(nodes, object)
+    {
+        auto* node = dynamic_cast<UpdateFlagNode*>(object);
+        if (node == nullptr || !node->hasUpdateFlag()) continue;
+        // Registered like a plain object's update: the node need not be on a running scene yet.
+        scheduleObjectUpdate(node);
+        node->setUpdateFlag(false);
+    }
+}
+
+UpdateFlagNode* UpdateFlagNode::create()
+{
+    auto* node = new UpdateFlagNode();
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
 }
 
 void SixPartHolder::setup(int value, engine::CCNode* const (&parts)[6], float x, float y, float z)
@@ -121,7 +154,8 @@ void FivePartHolder::setOpacity(int opacity)
     const auto value = static_cast<unsigned char>(opacity);
     for (engine::CCNode* part : m_parts)
         if (auto* rgba = dynamic_cast<engine::CCRGBAProtocol*>(part)) rgba->setOpacity(value);
-    if (m_label != nullptr) m_label->setOpacity(value);
+    // The label's glyphs are sprites of their own: they take the opacity through the label.
+    if (m_label != nullptr) m_label->setLabelOpacity(opacity);
 }
 
 void SlidingRow::shift(float dx)

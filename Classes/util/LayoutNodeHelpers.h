@@ -4,6 +4,7 @@
 // six-part display holder.
 
 #include "engine/CCGeometry.h"
+#include "engine/CCNode.h"
 #include "engine/ccTypes.h"
 
 #include <string>
@@ -32,9 +33,33 @@ void addHiddenNode(engine::CCArray* nodes, engine::CCNode* node);
 // Resumes the actions and scheduled calls of the node's children, then of the node.
 void resumeNodeTree(engine::CCNode* node);
 
+class GameScene;
+// Answers "yes" with the popup's id to the scene that opened it, then pops the popup without
+// fade after the pop delay.
+void confirmAndClosePopup(GameScene* popup);
+
 // The object's update runs every frame (not paused) until unscheduled.
 void scheduleObjectUpdate(engine::CCObject* object);
 void unscheduleObjectUpdate(engine::CCObject* object);
+
+// A node that asks, through its flag, for its per-frame update to be started later in one pass
+// over its list (nodes built before their scene runs).
+class UpdateFlagNode : public engine::CCNode {
+public:
+    // Autoreleased; the flag starts clear.
+    static UpdateFlagNode* create();
+    void setUpdateFlag(bool flagged) { m_updateFlag = flagged; }
+    bool hasUpdateFlag() const { return m_updateFlag; }
+
+protected:
+    UpdateFlagNode() = default;
+
+private:
+    bool m_updateFlag = false;
+};
+// Every flagged node of the list gets its per-frame update registered and its flag cleared;
+// other nodes are left alone.
+void scheduleUpdatesWhereFlagged(engine::CCArray* nodes);
 
 // Six display parts kept in step: centred anchors and one opacity for parts 1 to 5, plus an
 // int value and three offsets (moved in on the 1024-high screen kind 9).

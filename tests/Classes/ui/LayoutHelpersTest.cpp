@@ -22,6 +22,7 @@
 #include "Classes/ui/UICacheTable.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/util/LayerUtils.h"
+#include "Classes/util/LayoutNodeHelpers.h"
 #include "Classes/util/NodeRoutines.h"
 #include "Classes/util/platform/StoredSettings.h"
 
@@ -248,6 +249,15 @@ TEST_F(LayoutHelpersTest, BitmapLabelsInRectanglesOpacityAndWidths)
     EXPECT_FLOAT_EQ(centred->sumGlyphWidths(), 16);
     centred->setScale(2.0f);
     EXPECT_FLOAT_EQ(centred->sumGlyphWidths(), 32);
+
+    // A five-part holder fades its label's glyphs with its parts.
+    engine::CCSprite* part = engine::CCSprite::create();
+    FivePartHolder holder;
+    holder.setParts({part, nullptr, nullptr, nullptr, nullptr}, centred);
+    holder.setOpacity(0x140);
+    EXPECT_EQ(part->getOpacity(), 0x40);
+    EXPECT_EQ(centred->getOpacity(), 0x40);
+    EXPECT_EQ(static_cast<engine::CCSprite*>(centred->getGlyphs()->objectAtIndex(0))->getOpacity(), 0x40);
 }
 
 TEST_F(LayoutHelpersTest, NumberRowSetsChangedTextsHidesAndGrowsLeft)

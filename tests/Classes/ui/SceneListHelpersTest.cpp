@@ -1,16 +1,25 @@
 // The small tests list screens share, single master rows read from a file, and the shared
 // layers asked as one.
 
+#include "Classes/app/EdgeAnimeList.h"
+#include "Classes/app/TextManager.h"
+#include "Classes/battle/BattleUnit.h"
+#include "Classes/data/mst/TickerLogCategoryMstList.h"
+#include "Classes/shop/StoreMessageWindow.h"
 #include "Classes/ui/BlinkActions.h"
 #include "Classes/ui/LayoutCache.h"
 #include "Classes/ui/LayoutCacheList.h"
 #include "Classes/ui/SceneListHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/unit/UnitInfoBase.h"
 #include "Classes/util/LayoutNodeHelpers.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
+#include "engine/CCString.h"
+#include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
@@ -20,6 +29,7 @@
 #include "engine/platform/WritableDataRoot.h"
 
 #include "tests/Classes/ui/LayerTestSupport.h"
+#include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <fstream>
@@ -99,6 +109,19 @@ TEST(SceneListHelpers, MasterRowsOutsideTheFileAreRefused)
 namespace {
 
 class SharedLayerHelpersTest : public layertest::LayerScreenTest {};
+
+// Moves one point right per update, so a started update shows on the node.
+class SceneListStepNode : public UpdateFlagNode {
+public:
+    static SceneListStepNode* create()
+    {
+        auto* node = new SceneListStepNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void update(float) override { setPositionX(getPositionX() + 1.0f); }
+};
 
 } // namespace
 
@@ -303,4 +326,175 @@ TEST_F(SharedLayerHelpersTest, RowsShiftHoldersFadeAndNodesSlideInFromTheRight)
     EXPECT_EQ(node->getPosition().x, 100.0f);
     EXPECT_EQ(node->getPosition().y, kScreenHeight - 200.0f);
     LayoutCacheList::purgeShared();
+}
+
+TEST_F(SharedLayerHelpersTest, FlaggedNodesStartTheirUpdatesOnce)
+{
+    runScene();
+    SceneListStepNode* flagged = SceneListStepNode::create();
+    SceneListStepNode* plain = SceneListStepNode::create();
+    flagged->setUpdateFlag(true);
+    engine::CCArray* list = engine::CCArray::create();
+    list->addObject(flagged);
+    list->addObject(plain);
+    list->addObject(engine::CCNode::create());  // not a flagged kind: skipped
+    scheduleUpdatesWhereFlagged(list);
+    EXPECT_FALSE(flagged->hasUpdateFlag());
+    frames(3);
+    EXPECT_EQ(flagged->getPositionX(), 3.0f);
+    EXPECT_EQ(plain->getPositionX(), 0.0f);
+    scheduleUpdatesWhereFlagged(list);  // the cleared flag starts nothing again
+    frames(2);
+    EXPECT_EQ(flagged->getPositionX(), 5.0f);
+    unscheduleObjectUpdate(flagged);
+}
+
+TEST(SceneListHelpers, StoreWindowClosesWhenItsCountdownRunsOut)
+{
+    StoreMessageWindow* window = StoreMessageWindow::create();
+    window->setCountdown(2);
+    EXPECT_FALSE(window->tick());
+    EXPECT_FALSE(window->tick());
+    EXPECT_TRUE(window->isRunning());
+    EXPECT_TRUE(window->tick());
+    EXPECT_FALSE(window->isRunning());
+    EXPECT_EQ(window->getCountdown(), 0);
+}
+
+namespace {
+class SceneListTotalsParams : public UnitBattleParams {
+public:
+    int getInt() override { return 1; }
+    int getMnd() override { return 2; }
+    int getMp() override { return 45; }
+    int getAtk() override { return 61; }
+    int getDef() override { return 58; }
+    int getMaxHp() override { return 930; }
+};
+} // namespace
+
+TEST(SceneListHelpers, UnitMenuTotalsComeFromTheBattleParameters)
+{
+    UnitInfoBase* unit = UnitInfoBase::create(7, "u-1");
+    unit->setHp(800);
+    EXPECT_EQ(unit->getTotalAtk(), 0) << "no battle side yet";
+    EXPECT_EQ(unit->getHpBonus(), -800);
+
+    UnitInfoBase::setBattleParamsBuilder([](UnitInfoBase*, UnitBattleParams* cached) -> UnitBattleParams* {
+        if (cached != nullptr) return cached;
+        auto* params = new SceneListTotalsParams();
+        params->autorelease();
+        return params;
+    });
+    EXPECT_EQ(unit->getTotalMp(), 45);
+    EXPECT_EQ(unit->getTotalAtk(), 61);
+    EXPECT_EQ(unit->getTotalDef(), 58);
+    EXPECT_EQ(unit->getHpBonus(), 130);
+    unit->clearCachedParams();
+    UnitInfoBase::setBattleParamsBuilder(nullptr);
+}
+
+namespace {
+class SceneListTitle : public DefaultTextRecord {
+public:
+    std::string getDefaultText() const override { return "Plain title"; }
+};
+class SceneListAtLeast : public ToggleCheck {
+public:
+    bool check(int args) const override { return args >= 3; }
+};
+} // namespace
+
+TEST(SceneListHelpers, LookupsWithDefaultsAndCheckedToggles)
+{
+    engine::CCDictionary* texts = engine::CCDictionary::create();
+    texts->setObjectForKey(engine::CCString::create("fmt %d"), "4");
+    texts->setObjectForKey(engine::CCInteger::create(9), "5");
+    EXPECT_EQ(findOrDefault(texts, "4")->getCString(), std::string("fmt %d"));
+    engine::CCString* missing = findOrDefault(texts, "6");
+    EXPECT_EQ(missing->length(), 0u);
+    EXPECT_EQ(findOrDefault(texts, "5"), missing) << "a value of another kind is not a text";
+    EXPECT_EQ(findOrDefault(nullptr, "4"), missing);
+
+    SceneListTitle title;
+    EXPECT_EQ(getTextOrDefault(title), "Plain title");
+    title.setText("Own title");
+    EXPECT_EQ(getTextOrDefault(title), "Own title");
+
+    SceneListAtLeast atLeast;
+    engine::CCNode* failing = engine::CCNode::create();
+    engine::CCNode* passing = engine::CCNode::create();
+    const CheckedToggle toggle{&atLeast, failing, passing};
+    toggleByCheck(toggle, 3);
+    EXPECT_FALSE(failing->isVisible());
+    EXPECT_TRUE(passing->isVisible());
+    toggleByCheck(toggle, 2);
+    EXPECT_TRUE(failing->isVisible());
+    EXPECT_FALSE(passing->isVisible());
+    toggleByCheck({nullptr, failing, nullptr}, 5);  // no check: failing, and a missing node is skipped
+    EXPECT_TRUE(failing->isVisible());
+}
+
+TEST(SceneListHelpers, TickerLogCategoriesComeFromTheTextTables)
+{
+    TickerLogCategoryMstList* list = TickerLogCategoryMstList::shared();
+    EXPECT_EQ(TickerLogCategoryMstList::shared(), list);
+    EXPECT_STREQ(list->getMstKey(), "F_TICKER_LOG_CATEGORY_MST");
+    TextManager::shared()->getMstTexts()["MST_TICKERLOG_MSGFORMAT_12"] = "%s found a shell";
+    EXPECT_EQ(TickerLogCategoryMstList::getFormat(12), "%s found a shell");
+    EXPECT_EQ(TickerLogCategoryMstList::getFormat(13), "MST_TICKERLOG_MSGFORMAT_13");
+    TextManager::shared()->clearAll();
+
+    // A load keeps nothing of the file's rows: it empties the table.
+    list->setObject(engine::CCString::create("stale"), "4");
+    ResponseData* reader = list->createResponse();
+    reader->onParseBegin(picojson::value());
+    EXPECT_TRUE(reader->readParam(0, 0, "6TtGBmA9", "4", true));
+    EXPECT_EQ(list->count(), 0u);
+    reader->release();
+}
+
+namespace {
+class SceneListStillAnime : public EdgeAnime {
+public:
+    void advance(float) override {}
+};
+} // namespace
+
+TEST_F(SharedLayerHelpersTest, BattleUnitsHideAndShowTheirAnimations)
+{
+    runScene();
+    engine::CCNode* stage = engine::CCNode::create();
+    GameLayer::shared()->addChildToLayer(20, 0, stage);
+    auto* anime = new SceneListStillAnime();
+    anime->autorelease();
+    anime->setParentNode(stage);
+    engine::CCLayerColor* part = engine::CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
+    part->setPosition(CCPoint(100, 100));
+    anime->addPartSprite(part);
+    BattleUnit* unit = BattleUnit::create();
+    unit->setAnime(anime);
+    engine::CCArray* units = engine::CCArray::create();
+    units->addObject(BattleUnit::create());  // no animation: skipped
+    units->addObject(engine::CCNode::create());  // not a unit: skipped
+    units->addObject(unit);
+
+    const testsupport::RGBA red{255, 0, 0, 255};
+    auto drawn = [] {
+        engine::CCDirector::sharedDirector()->drawScene();
+        return testsupport::readPixel(120, 120);
+    };
+    ASSERT_EQ(drawn(), red);
+    setBattleUnitsDisplayed(units, false);
+    EXPECT_FALSE(anime->isDisplayed());
+    EXPECT_FALSE(drawn() == red);
+    // A part added while hidden stays hidden until the animation is shown again.
+    engine::CCLayerColor* late = engine::CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
+    late->setPosition(CCPoint(200, 200));
+    anime->addPartSprite(late);
+    EXPECT_FALSE(late->isVisible());
+    setBattleUnitsDisplayed(units, true);
+    EXPECT_EQ(drawn(), red);
+    EXPECT_TRUE(late->isVisible());
+    anime->setParentNode(nullptr);
 }
