@@ -3,6 +3,7 @@
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
+#include "app/GameFeatures.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
@@ -193,6 +194,9 @@ int main(int argc, char** argv)
     PlatformSettings::setScreenSize(CCSize(options.screenWidth / scale, options.screenHeight / scale));
     s_application.setDesignResolutionOverride(CCSize(static_cast<float>(options.designWidth),
                                                      static_cast<float>(options.designHeight)));
+
+    // The feature folders join the framework's registries before the game starts.
+    registerGameFeatures();
 
     AppController controller;
     if (!UIApplication::shared()->launch(&controller)) {
