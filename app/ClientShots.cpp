@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -284,6 +285,8 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     if (!bound)
         std::fprintf(stderr, "client: the screenshot resources could not be bound\n");
     auto rebind = [&resources] { resources.rebind(); };
+    std::error_code ignored;
+    std::filesystem::remove(dir + "client-shots-scratch.png", ignored);
 
     // The scene after start-up enters the title (a placeholder screen today).
     PostStartupScene* post = PostStartupScene::create();
@@ -319,5 +322,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     director->pushScene(createSceneById(80002));
     shot("loading.png", 2);
     clientShotsRun(30);
+    // The archive is the tour's alone: it does not stay among the player's files.
+    std::filesystem::remove(dir + "client-shots.cpk", ignored);
     return missing;
 }
