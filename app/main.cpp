@@ -3,6 +3,8 @@
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
+#include "app/ClientShots.h"
+#include "app/GameFeatures.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 using namespace engine;
 
@@ -38,6 +41,8 @@ struct Options {
     int designWidth = 0;
     int designHeight = 0;
     bool verbose = false;
+    bool screenGiven = false;
+    std::string shotsFolder;
 };
 
 void printUsage(FILE* out)
@@ -60,6 +65,10 @@ void printUsage(FILE* out)
                  "  --screen WxH        the screen's size in pixels, each side 1 to %d (default 640x960)\n"
                  "  --design WxH        the design size in points, each side 1 to %d, shown whole\n"
                  "                      (default: chosen by the game from the screen: 640x960 or 640x1136)\n"
+                 "  --shots DIR         instead of one last frame, write one PNG of each screen that\n"
+                 "                      can be reached today into DIR (made when missing), over a\n"
+                 "                      small resource set of solid colours that the client writes\n"
+                 "                      itself; the screen is 640x1136 unless --screen says otherwise\n"
                  "  --verbose           also print the engine's log (GL capabilities and other\n"
                  "                      diagnostics) on standard output\n"
                  "  --help              this text\n",
@@ -120,6 +129,10 @@ int parseOptions(int argc, char** argv, Options& options)
             if (!needValue())
                 return 2;
             options.output = value;
+        } else if (std::strcmp(arg, "--shots") == 0) {
+            if (!needValue())
+                return 2;
+            options.shotsFolder = value;
         } else if (std::strcmp(arg, "--resources") == 0) {
             if (!needValue())
                 return 2;
@@ -132,6 +145,7 @@ int parseOptions(int argc, char** argv, Options& options)
             if (!needValue())
                 return 2;
             const bool screen = arg[2] == 's';
+            options.screenGiven = options.screenGiven || screen;
             int& width = screen ? options.screenWidth : options.designWidth;
             int& height = screen ? options.screenHeight : options.designHeight;
             if (!parseSize(value, width, height)) {
@@ -152,6 +166,20 @@ int parseOptions(int argc, char** argv, Options& options)
     if (!isFolder(outputFolder)) {
         std::fprintf(stderr, "client: the folder %s for --output does not exist\n", outputFolder.c_str());
         return 2;
+    }
+    if (!options.shotsFolder.empty()) {
+        options.shotsFolder = absolutePath(options.shotsFolder);
+        std::error_code ec;
+        std::filesystem::create_directories(options.shotsFolder, ec);
+        if (!isFolder(options.shotsFolder)) {
+            std::fprintf(stderr, "client: the --shots folder %s could not be made\n", options.shotsFolder.c_str());
+            return 2;
+        }
+        // The tall screen shows the system bar on every shot.
+        if (!options.screenGiven) {
+            options.screenWidth = 640;
+            options.screenHeight = 1136;
+        }
     }
     if (!options.resourceRoot.empty()) {
         options.resourceRoot = absolutePath(options.resourceRoot);
@@ -194,6 +222,9 @@ int main(int argc, char** argv)
     s_application.setDesignResolutionOverride(CCSize(static_cast<float>(options.designWidth),
                                                      static_cast<float>(options.designHeight)));
 
+    // The feature folders join the framework's registries before the game starts.
+    registerGameFeatures();
+
     AppController controller;
     if (!UIApplication::shared()->launch(&controller)) {
         std::fprintf(stderr, "client: the launch failed (no OpenGL ES 2.0 surface?%s)\n",
@@ -202,6 +233,18 @@ int main(int argc, char** argv)
     }
 
     CCDirector* director = CCDirector::sharedDirector();
+    if (!options.shotsFolder.empty()) {
+        const std::vector<std::string> missing = writeClientShots(options.shotsFolder);
+        director->popScene();
+        director->mainLoop();
+        s_application.shutdown();
+        for (const std::string& name : missing)
+            std::fprintf(stderr, "client: could not write %s\n", name.c_str());
+        if (!missing.empty())
+            return 1;
+        std::printf("client: %zu screens written into %s\n", clientShotNames().size(), options.shotsFolder.c_str());
+        return 0;
+    }
     // Counted from here: the launch itself may already have drawn a frame.
     const unsigned int first = director->getTotalFrames();
     const unsigned int last = first + static_cast<unsigned int>(options.frames);

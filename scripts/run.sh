@@ -4,6 +4,8 @@
 #   run.sh [--with-server] [client arguments...]
 # --with-server first starts the local game and content server on 127.0.0.1 (scripts/
 # start-server.sh, work folder build/release/local-servers) and stops it when the client ends.
+# `run.sh --shots DIR` writes one PNG of each screen reachable today into DIR instead of the
+# last frame (see `run.sh --help`).
 set -euo pipefail
 with_server=0
 if [ "${1:-}" = "--with-server" ]; then

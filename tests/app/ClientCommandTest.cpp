@@ -2,12 +2,17 @@
 
 #include "tests/support/TempDir.h"
 
+#include "app/ClientShots.h"
+#include "engine/CCImage.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -105,4 +110,68 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
     }
     EXPECT_NE(client("--resources missing").err.find(dir.file("missing")), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("last-frame.png")));
+}
+
+namespace {
+
+// A decoded shot: its colour at a pixel (origin top left) and how many colours it holds.
+struct ClientShot {
+    bool read(const std::string& path)
+    {
+        image = new engine::CCImage();
+        return image->initWithImageFile(path.c_str());
+    }
+    ~ClientShot()
+    {
+        if (image)
+            image->release();
+    }
+    std::array<int, 3> at(int x, int y)
+    {
+        const int channels = image->hasAlpha() ? 4 : 3;
+        const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * channels;
+        return {p[0], p[1], p[2]};
+    }
+    size_t colours()
+    {
+        std::set<std::array<int, 3>> seen;
+        for (int y = 0; y < image->getHeight(); y += 4)
+            for (int x = 0; x < image->getWidth(); x += 4)
+                seen.insert(at(x, y));
+        return seen.size();
+    }
+    engine::CCImage* image = nullptr;
+};
+
+} // namespace
+
+TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
+{
+    const ClientRun run = client("--shots shots --data data");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "client: 7 screens written into " + dir.file("shots") + "\n");
+    ASSERT_EQ(clientShotNames().size(), 7u);
+    for (const std::string& name : clientShotNames()) {
+        SCOPED_TRACE(name);
+        ClientShot shot;
+        ASSERT_TRUE(shot.read(dir.file("shots/" + name)));
+        // The tall screen unless told otherwise, and more than one colour on every shot.
+        EXPECT_EQ(shot.image->getWidth(), 640);
+        EXPECT_EQ(shot.image->getHeight(), 1136);
+        EXPECT_GE(shot.colours(), 2u);
+        // The system bar of the tall screen tops every screen past start-up.
+        if (name != "startup.png") {
+            EXPECT_EQ(shot.at(320, 10), (std::array<int, 3>{210, 190, 60}));
+        }
+    }
+    // The confirmation window and the main screen's header and footer draw the tour's own
+    // sheets and window images.
+    ClientShot confirm;
+    ASSERT_TRUE(confirm.read(dir.file("shots/confirm.png")));
+    EXPECT_EQ(confirm.at(60, 470), (std::array<int, 3>{40, 60, 150}));
+    EXPECT_EQ(confirm.at(200, 640), (std::array<int, 3>{60, 170, 90}));
+    ClientShot main;
+    ASSERT_TRUE(main.read(dir.file("shots/main.png")));
+    EXPECT_EQ(main.at(320, 150), (std::array<int, 3>{150, 60, 120}));
+    EXPECT_EQ(main.at(320, 950), (std::array<int, 3>{50, 140, 160}));
 }

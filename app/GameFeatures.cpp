@@ -1,0 +1,40 @@
+#include "app/GameFeatures.h"
+
+#include "Classes/app/SceneFactory.h"
+#include "Classes/item/ItemTopScene.h"
+#include "Classes/item/UserItemInfoResponseMerge.h"
+#include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/LandScene.h"
+#include "Classes/unit/UnitListScene.h"
+#include "Classes/unit/UserEquipItemInfoResponseMerge.h"
+#include "Classes/unit/UserMateriaInfoResponseMerge.h"
+#include "Classes/unit/UserUnitInfoList.h"
+
+namespace {
+
+// A screen comes autoreleased from its base's constructor, not entered.
+template <class Scene>
+GameScene* gameFeaturesCreateScene()
+{
+    return new Scene();
+}
+
+} // namespace
+
+void registerGameFeatures()
+{
+    // Screens whose own class exists: the ids answer them in place of the placeholder, so that
+    // a caller that sets a screen's parameters after creating it by id reaches the real class.
+    setSceneCreator(210, &gameFeaturesCreateScene<UnitListScene>);
+    setSceneCreator(500, &gameFeaturesCreateScene<ItemTopScene>);
+    setSceneCreator(10001, &gameFeaturesCreateScene<LandScene>);
+    setSceneCreator(10005, &gameFeaturesCreateScene<MapEventStartScene>);
+
+    // Answer parts that merge the player's possessions.
+    UserItemInfoResponseMerge::registerTag();
+    UserEquipItemInfoResponseMerge::registerTag();
+    UserMateriaInfoResponseMerge::registerTag();
+
+    // The reward texts and checks count the units the player holds.
+    UserUnitInfoList::installRewardCountSource();
+}

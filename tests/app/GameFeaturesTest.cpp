@@ -1,0 +1,89 @@
+// The features join the framework's registries through the client's one registration call.
+
+#include "app/GameFeatures.h"
+
+#include "tests/Classes/ui/LayerTestSupport.h"
+
+#include "Classes/app/SceneFactory.h"
+#include "Classes/item/ItemTopScene.h"
+#include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/LandScene.h"
+#include "Classes/net/ResponseTagTable.h"
+#include "Classes/net/ResponseData.h"
+#include "Classes/unit/UnitListScene.h"
+#include "Classes/unit/UserUnitInfoList.h"
+#include "Classes/util/RewardFunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameFeaturesTest : public layertest::LayerScreenTest {
+protected:
+    void TearDown() override
+    {
+        UserUnitInfoList::shared()->removeAllObjects();
+        clearRewardLookups();
+        for (int id : kSceneIds)
+            setSceneCreator(id, nullptr);
+        for (const char* name : {"UserItemInfoResponseMerge", "UserEquipItemInfoResponseMerge",
+                                 "UserMateriaInfoResponseMerge"})
+            ResponseTagTable::unregisterFactory(name);
+        layertest::LayerScreenTest::TearDown();
+    }
+
+    static constexpr int kSceneIds[] = {210, 500, 10001, 10005};
+};
+
+// The answer tags of the item, equipment and materia merges.
+const char* const kMergeTags[] = {"4rC0aLkA", "w83oV9uP", "aS39Eshy"};
+
+bool answersScene(int id)
+{
+    GameScene* scene = createSceneById(id);
+    switch (id) {
+    case 210: return dynamic_cast<UnitListScene*>(scene) != nullptr;
+    case 500: return dynamic_cast<ItemTopScene*>(scene) != nullptr;
+    case 10001: return dynamic_cast<LandScene*>(scene) != nullptr;
+    default: return dynamic_cast<MapEventStartScene*>(scene) != nullptr;
+    }
+}
+
+} // namespace
+
+TEST_F(GameFeaturesTest, RegistriesAnswerTheFeaturesOnlyAfterRegistration)
+{
+    UserUnitInfoList::shared()->setObject(UnitInfoBase::create(7, "unit-seven"), 1);
+    UserUnitInfoList::shared()->setObject(UnitInfoBase::create(7, "unit-seven"), 2);
+    UserUnitInfoList::shared()->setObject(UnitInfoBase::create(9, "unit-nine"), 3);
+
+    for (int id : kSceneIds)
+        EXPECT_FALSE(answersScene(id)) << id;
+    EXPECT_EQ(getPossessedRewardCount(7, RewardType::kUnit), 0);
+    for (const char* tag : kMergeTags)
+        EXPECT_EQ(createResponseForTag(tag, false), nullptr) << tag;
+
+    registerGameFeatures();
+
+    for (int id : kSceneIds)
+        EXPECT_TRUE(answersScene(id)) << id;
+    // A screen built by id keeps the factory's promise: not initialised, not entered.
+    GameScene* land = createSceneById(10001);
+    EXPECT_FALSE(land->isInitialized());
+    EXPECT_FALSE(land->isRunning());
+
+    EXPECT_EQ(getPossessedRewardCount(7, RewardType::kUnit), 2);
+    EXPECT_EQ(getPossessedRewardCount(9, RewardType::kUnit), 1);
+    EXPECT_EQ(getPossessedRewardCount(8, RewardType::kUnit), 0);
+
+    for (const char* tag : kMergeTags) {
+        ResponseData* part = createResponseForTag(tag, false);
+        EXPECT_NE(part, nullptr) << tag;
+        if (part)
+            part->release();
+    }
+    // Registering again changes nothing.
+    registerGameFeatures();
+    EXPECT_TRUE(answersScene(10001));
+    EXPECT_EQ(getPossessedRewardCount(7, RewardType::kUnit), 2);
+}
