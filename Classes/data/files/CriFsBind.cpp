@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool bindWithPriority(crifs::BinderHn binder, crifs::BinderHn source, const std::string& path, void* work,
@@ -56,12 +57,10 @@ engine::CCArray* splitLines(unsigned char* buffer, std::size_t length)
     }
     const char* const begin = reinterpret_cast<const char*>(buffer);
     const char* const end = begin + length;
-    // The lines are counted first so that the array grows once.
-    unsigned int count = 0;
-    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
-         ++p)
-        ++count;
-    engine::CCArray* lines = engine::CCArray::createWithCapacity(count > 0 ? count : 1);
+    // Sized for rows of about forty bytes (a guess held small for text with few line feeds);
+    // the array grows past that on its own.
+    const std::size_t guess = std::min<std::size_t>(length / 40 + 1, 65536);
+    engine::CCArray* lines = engine::CCArray::createWithCapacity(static_cast<unsigned int>(guess));
     // Straight from the buffer: one allocation per line (the string's own). The array holds
     // the only reference, so the lines never pass the autorelease pool.
     const char* p = begin;
