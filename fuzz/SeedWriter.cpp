@@ -36,6 +36,7 @@
 #include "tests/extensions/scene/SceneFixtures.h"
 #include "tests/extensions/timeline/TimelineFixtures.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
+#include "tests/Classes/ui/UnitMotionFixtures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -624,6 +625,12 @@ void sceneLayoutSeeds()
     seed("scenelayout", "bare.xml", "<GameScene/>");
 }
 
+void motionSequenceSeeds()
+{
+    seed("motionsequence", "idle.csv", unitmotionfixture::kIdleRows);
+    seed("motionsequence", "broken.csv", unitmotionfixture::kBrokenRows);
+}
+
 void ccbiSeeds()
 {
     seed("ccbi", "scene.ccbi", text(testsupport::ccbiSceneDocument()));
@@ -753,6 +760,7 @@ int main(int argc, char** argv)
     layoutSeeds();
     ccbiSeeds();
     sceneLayoutSeeds();
+    motionSequenceSeeds();
     uiSeeds();
     markupSeeds();
     messageScriptSeeds();

@@ -1,5 +1,7 @@
 #include "Classes/app/EdgeAnimeList.h"
 
+#include "Classes/app/EdgeAnimeCgs.h"
+
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
 
@@ -14,6 +16,8 @@ EdgeAnime::EdgeAnime() : m_partSprites(new engine::CCArray()) {}
 EdgeAnime::~EdgeAnime()
 {
     m_partSprites->release();
+    for (auto& entry : m_sequences)
+        entry.second->release();
     if (m_parentNode)
         m_parentNode->release();
 }
@@ -87,6 +91,45 @@ void EdgeAnime::detachSprites()
         if (sprite->getParent() == m_parentNode)
             m_parentNode->removeChild(sprite, true);
     }
+}
+
+bool EdgeAnime::setCgs(int id, EdgeAnimeCgs* cgs, int endMode)
+{
+    if (!cgs)
+        return false;
+    cgs->setEndMode(endMode);
+    cgs->retain();
+    EdgeAnimeCgs*& slot = m_sequences[id];
+    if (slot) {
+        if (slot == m_currentCgs)
+            m_currentCgs = cgs;
+        slot->release();
+    }
+    slot = cgs;
+    if (!m_currentCgs) {
+        m_currentCgs = cgs;
+        m_currentId = id;
+        m_frameIndex = 0;
+    }
+    return true;
+}
+
+EdgeAnimeCgs* EdgeAnime::getCgs(int id) const
+{
+    const auto found = m_sequences.find(id);
+    return found == m_sequences.end() ? nullptr : found->second;
+}
+
+bool EdgeAnime::loadUnitMotion(int unitImageId, EdgeAnime* anime, int motion, int playMode, int loopCount)
+{
+    if (!anime)
+        return false;
+    EdgeAnimeCgs* cgs = EdgeAnimeCgs::loadFromFile(getUnitMotionFileName(unitImageId, motion));
+    if (!cgs)
+        return false;
+    if (loopCount > 0)
+        cgs->setLoopCount(loopCount);
+    return anime->setCgs(motion, cgs, playMode);
 }
 
 EdgeAnimeList* EdgeAnimeList::shared()

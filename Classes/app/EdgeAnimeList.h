@@ -6,10 +6,15 @@
 
 #include "engine/CCObject.h"
 
+#include <cstdint>
+#include <map>
+
 namespace engine {
 class CCArray;
 class CCNode;
 } // namespace engine
+
+class EdgeAnimeCgs;
 
 // One running edge animation: advanced by the frame time; its sprite leaves its parent when the
 // list is emptied. Its part sprites stand on one parent node at the animation's layer z-order.
@@ -41,9 +46,36 @@ public:
     // With the parent node visible, takes every part that is still its child off it, with cleanup.
     void detachSprites();
 
+    // Stores the sequence under the id (retained; a sequence stored earlier under it is
+    // released) with the end mode; the first sequence stored becomes the current one. False
+    // for a null sequence.
+    bool setCgs(int id, EdgeAnimeCgs* cgs, int endMode);
+    EdgeAnimeCgs* getCgs(int id) const;
+    bool hasAnimation(int id) const { return getCgs(id) != nullptr; }
+    EdgeAnimeCgs* getCurrentCgs() const { return m_currentCgs; }
+    int getCurrentAnimationId() const { return m_currentId; }
+    int getFrameIndex() const { return m_frameIndex; }
+
+    // Reads the unit's motion file from the bound archives into a sequence, gives it the loop
+    // count when positive and stores it under the motion with the play mode as its end mode.
+    // False, and the animation unchanged, when the file is missing or unreadable.
+    static bool loadUnitMotion(int unitImageId, EdgeAnime* anime, int motion, int playMode, int loopCount);
+
+    // Kept for the animation's drawing.
+    void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    std::uint8_t getOpacity() const { return m_opacity; }
+    void setFlipX(bool flip) { m_flipX = flip; }
+    bool isFlipX() const { return m_flipX; }
+
 private:
     engine::CCNode* m_parentNode = nullptr;
     engine::CCArray* m_partSprites;
+    std::map<int, EdgeAnimeCgs*> m_sequences;  // retained
+    EdgeAnimeCgs* m_currentCgs = nullptr;      // one of m_sequences
+    int m_currentId = 0;
+    int m_frameIndex = 0;
+    std::uint8_t m_opacity = 255;
+    bool m_flipX = false;
     int m_layerZOrder = 0;
     bool m_needsReattach = false;
     bool m_displayed = true;

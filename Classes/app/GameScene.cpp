@@ -1652,20 +1652,28 @@ void GameScene::addLayoutRows(engine::CCArray* rows, float dx, float dy)
         return;
     LayoutCacheList* list = getLayoutCacheList();
     const unsigned int count = rows->count();
+    // One row object serves every line that nobody kept.
+    LayoutControl* row = nullptr;
     for (unsigned int i = 0; i < count; ++i) {
         auto* line = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
         if (!line)
             continue;
-        auto* row = new LayoutControl();
-        row->parse(line->getCString());
+        if (!row)
+            row = new LayoutControl();
+        row->parse(line->m_sString);
         if (row->hasName()) {
             addLayoutControl(row);
             row->setX(std::trunc(dx + row->getX()));
             row->setY(std::trunc(dy + row->getY()));
             list->addEntry(*row);
+            if (row->retainCount() > 1) {
+                row->release();
+                row = nullptr;
+            }
         }
-        row->release();
     }
+    if (row)
+        row->release();
 }
 
 LayoutCache* GameScene::applyMainCanvas()

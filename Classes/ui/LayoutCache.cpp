@@ -18,8 +18,19 @@ LayoutCache* LayoutCache::create(const engine::CCPoint& position, const engine::
 
 LayoutCache* LayoutCache::createFromRow(const LayoutControl& row)
 {
-    return create(engine::CCPoint(row.getX(), row.getY()), engine::CCSize(row.getWidth(), row.getHeight()),
-                  row.getFontSize(), row.imageName());
+    LayoutCache* entry = newFromRow(row);
+    entry->autorelease();
+    return entry;
+}
+
+LayoutCache* LayoutCache::newFromRow(const LayoutControl& row)
+{
+    auto* entry = new LayoutCache();
+    entry->m_position = engine::CCPoint(row.getX(), row.getY());
+    entry->m_size = engine::CCSize(row.getWidth(), row.getHeight());
+    entry->m_fontSize = static_cast<std::uint16_t>(row.getFontSize());
+    entry->m_imageName = row.imageName();
+    return entry;
 }
 
 engine::CCPoint LayoutCache::getPointAt(const engine::CCPoint& anchor) const

@@ -16,6 +16,8 @@ public:
     static LayoutCache* create(const engine::CCPoint& position, const engine::CCSize& size, int fontSize,
                                const std::string& imageName);
     static LayoutCache* createFromRow(const LayoutControl& row);
+    // The same, owned by the caller (not autoreleased): for loaders that hand it on at once.
+    static LayoutCache* newFromRow(const LayoutControl& row);
     // Position (0, 0), size (0, 0), font size 0, no image. Autoreleased.
     static LayoutCache* create() { return create(engine::CCPoint(), engine::CCSize(), 0, ""); }
 

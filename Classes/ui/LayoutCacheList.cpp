@@ -59,8 +59,10 @@ LayoutCache* LayoutCacheList::getObject(const std::string& key) const
 
 LayoutCache* LayoutCacheList::addEntry(const LayoutControl& row)
 {
-    LayoutCache* entry = LayoutCache::createFromRow(row);
+    // The registry's hold is the only one: the entry never passes the autorelease pool.
+    LayoutCache* entry = LayoutCache::newFromRow(row);
     m_entries->setObjectForKey(entry, row.getName());
+    entry->release();
     return entry;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
 
+#include <algorithm>
 #include <cstring>
 
 bool bindWithPriority(crifs::BinderHn binder, crifs::BinderHn source, const std::string& path, void* work,
@@ -50,20 +51,25 @@ bool waitForBinds(const std::map<std::string, crifs::BindId>& binds)
 
 engine::CCArray* splitLines(unsigned char* buffer, std::size_t length)
 {
-    engine::CCArray* lines = engine::CCArray::create();
     if (buffer == nullptr || length == 0) {
         delete[] buffer;
-        return lines;
+        return engine::CCArray::create();
     }
-    // Straight from the buffer: one allocation per line (the string's own).
-    const char* p = reinterpret_cast<const char*>(buffer);
-    const char* const end = p + length;
+    const char* const begin = reinterpret_cast<const char*>(buffer);
+    const char* const end = begin + length;
+    // Sized for rows of about forty bytes (a guess held small for text with few line feeds);
+    // the array grows past that on its own.
+    const std::size_t guess = std::min<std::size_t>(length / 40 + 1, 65536);
+    engine::CCArray* lines = engine::CCArray::createWithCapacity(static_cast<unsigned int>(guess));
+    // Straight from the buffer: one allocation per line (the string's own). The array holds
+    // the only reference, so the lines never pass the autorelease pool.
+    const char* p = begin;
     while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
         const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(lf - p)));
         auto* line = new engine::CCString();
         line->m_sString.assign(p, cr ? cr : lf);
-        line->autorelease();
         lines->addObject(line);
+        line->release();
         p = lf + 1;
     }
     delete[] buffer;

@@ -178,6 +178,42 @@ TEST_F(LayoutTablesTest, RowHookSeesEveryNamedRowBeforeTheOffset)
     hooked->release();
 }
 
+class RowKeepingScene : public layoutscreen::LayoutProbeScene {
+public:
+    ~RowKeepingScene() override
+    {
+        for (LayoutControl* row : kept)
+            row->release();
+    }
+    void addLayoutControl(LayoutControl* row) override
+    {
+        if (row->getName() != "skipped") {
+            row->retain();
+            kept.push_back(row);
+        }
+    }
+    std::vector<LayoutControl*> kept;
+};
+
+TEST_F(LayoutTablesTest, RowsKeptByTheHookStayTheirOwn)
+{
+    writeText("layout/kept.csv", "1,1,1,1,1,first,a.png\n2,2,2,2,2,skipped\n3,3,3,3,3,third\n4,4,4,4,4,fourth\n");
+    auto* keeping = new RowKeepingScene();
+    keeping->retain();
+    keeping->loadLayoutWithOffset("layout/kept.csv", 10, 0);
+    ASSERT_EQ(keeping->kept.size(), 3u);
+    const char* names[] = {"first", "third", "fourth"};
+    const float xs[] = {11, 13, 14};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(keeping->kept[i]->getName(), names[i]);
+        EXPECT_FLOAT_EQ(keeping->kept[i]->getX(), xs[i]) << names[i];
+    }
+    EXPECT_EQ(keeping->kept[0]->imageName(), "a.png");
+    EXPECT_EQ(keeping->kept[1]->imageName(), "") << "a row after a skipped one starts clean";
+    EXPECT_FLOAT_EQ(entry("skipped")->getX(), 12);
+    keeping->release();
+}
+
 TEST_F(LayoutTablesTest, NamesLeavingTheResourceTreeAreRefused)
 {
     writeText("layout/ok.csv", "1,1,1,1,1,ok\n");
