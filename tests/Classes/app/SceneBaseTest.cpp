@@ -7,6 +7,9 @@
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/battle/BattleActionList.h"
+#include "Classes/battle/BattleManager.h"
+#include "Classes/battle/BattleScene.h"
+#include "Classes/battle/BattleState.h"
 #include "Classes/item/ItemList.h"
 #include "Classes/util/debug/DebugLog.h"
 #include "Classes/app/EdgeAnimeList.h"
@@ -67,6 +70,7 @@
 #include "Classes/ui/PopupScene.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
 #include "engine/actions/CCActionInterval.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "engine/layers_scenes/CCLayerColor.h"
@@ -618,6 +622,23 @@ TEST(SceneSharedLists, ItemListRebuildLeavesHiddenEntriesOut)
     list->rebuild();
     ASSERT_EQ(list->getShownEntries()->count(), 3u);
     EXPECT_EQ(list->getShownEntries()->objectAtIndex(1)->getItemId(), 12);
+}
+
+TEST(SceneSharedLists, BattleSceneIsReachedThroughTheRegisteredManager)
+{
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), nullptr);
+    BattleScene* scene = new BattleScene();
+    scene->retain();
+    engine::CCPoolManager::sharedPoolManager()->push();
+    BattleManager* manager = BattleManager::create(scene);
+    EXPECT_EQ(BattleState::shared()->getBattleManager(), manager);
+    EXPECT_EQ(manager->getBattleScene(), scene);
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), scene);
+    // Once the manager is gone the state no longer answers it (nor its screen).
+    engine::CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(BattleState::shared()->getBattleManager(), nullptr);
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), nullptr);
+    scene->release();
 }
 
 TEST(SceneSharedLists, DebugLogIsOneEmptyLog)
