@@ -649,6 +649,12 @@ protected:
     SpriteButton* addFrameButtonOfParts(int layerIndex, int buttonId, const std::string& layoutKey,
                                         const FrameButtonParts& parts);
     int m_layoutRowCount = 0;
+
+public:
+    // A named event posted to the screen (a map message starting or ending); nothing here.
+    virtual void onMessageEvent(const std::string& /*eventName*/) {}
+    // The screen is left through its back path; screens that keep state across that override.
+    virtual void onLeaveBack() {}
 };
 
 // Empties the process-wide cache of tables read and parsed through the file loader; scenes
