@@ -702,6 +702,12 @@ protected:
     GameScene* m_answerTarget = nullptr;
     int m_answerPopupId = 0;
     bool m_selectionFlags[2] = {false, false};
+
+public:
+    // A named event posted to the screen (a map message starting or ending); nothing here.
+    virtual void onMessageEvent(const std::string& /*eventName*/) {}
+    // The screen is left through its back path; screens that keep state across that override.
+    virtual void onLeaveBack() {}
 };
 
 // The master text of "MST_MISSION_NAME_" + the id.

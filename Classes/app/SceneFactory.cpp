@@ -4,6 +4,7 @@
 #include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/NoticeScene.h"
 
 #include <map>
 
@@ -245,6 +246,11 @@ GameScene* sceneFactoryConfirm()
     return new ConfirmScene();
 }
 
+GameScene* sceneFactoryNotice()
+{
+    return new NoticeScene();
+}
+
 GameScene* sceneFactoryInitialize()
 {
     return new InitializeScene();
@@ -260,6 +266,7 @@ struct SceneFactoryTable {
         creators[80000] = sceneFactoryConfirm;
         creators[80001] = sceneFactoryConnect;
         creators[80002] = sceneFactoryLoading;
+        creators[80003] = sceneFactoryNotice;
         creators[2] = sceneFactoryInitialize;
     }
 };

@@ -6,6 +6,11 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/app/ConnectScene.h"
+#include "Classes/battle/BattleActionList.h"
+#include "Classes/battle/BattleManager.h"
+#include "Classes/battle/BattleScene.h"
+#include "Classes/battle/BattleState.h"
+#include "Classes/item/ItemList.h"
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/BmDataList.h"
 #include "Classes/app/GameScene.h"
@@ -64,6 +69,7 @@
 #include "Classes/ui/PopupScene.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCAutoreleasePool.h"
 #include "engine/actions/CCActionInterval.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "engine/layers_scenes/CCLayerColor.h"
@@ -532,6 +538,7 @@ TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
         EXPECT_EQ(createSceneForId(id), nullptr) << id;
     EXPECT_NE(dynamic_cast<ConnectScene*>(createSceneById(80001)), nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(createSceneById(80002)), nullptr);
+    EXPECT_NE(dynamic_cast<NoticeScene*>(createSceneById(80003)), nullptr);
     EXPECT_NE(dynamic_cast<InitializeScene*>(createSceneById(2)), nullptr);
     EXPECT_EQ(createSceneById(10005)->getSceneName(), "MapEventStartScene");
     EXPECT_FALSE(setSceneCreator(83, nullptr));
@@ -568,6 +575,69 @@ TEST_F(SceneBaseTest, SmallSharedPieces)
     scene->setLayerRange(20, 24);
     EXPECT_EQ(scene->getLayerIndex(1), 26);
     EXPECT_TRUE(isNestedScene(scene));
+}
+
+TEST(SceneSharedLists, ActionListFindsTheEntryAndRepetitionOfTheNthAction)
+{
+    BattleActionList* list = BattleActionList::create();
+    list->addAction(BattleActionEntry::create(5, 2));
+    list->addAction(BattleActionEntry::create(6, 0));
+    list->addAction(BattleActionEntry::create(7, 3));
+    list->addAction(nullptr);
+    ASSERT_EQ(list->getActionCount(), 3);
+    EXPECT_EQ(list->getActionAt(0)->getActionId(), 5);
+    EXPECT_EQ(list->getActionAt(2)->getActionId(), 7);
+    for (int index : {-1, 3})
+        EXPECT_EQ(list->getActionAt(index), nullptr) << index;
+
+    // number -> entry index and repetition; an empty entry is passed over.
+    struct Case { int number; bool found; int index; int offset; };
+    const Case cases[] = {
+        {1, true, 0, 0}, {2, true, 0, 1}, {3, true, 2, 0}, {5, true, 2, 2},
+        {6, false, -1, 0}, {0, false, -1, 0}, {-4, false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list->locate(c.number), c.found) << c.number;
+        EXPECT_EQ(list->getFoundIndex(), c.index) << c.number;
+        EXPECT_EQ(list->getFoundOffset(), c.offset) << c.number;
+    }
+    EXPECT_FALSE(BattleActionList::create()->locate(1));
+}
+
+TEST(SceneSharedLists, ItemListRebuildLeavesHiddenEntriesOut)
+{
+    ItemList* list = ItemList::create();
+    for (int id : {11, 12, 13})
+        list->addEntry(ItemListEntry::create(id));
+    list->getEntries()->objectAtIndex(1)->setHidden(true);
+    list->rebuild();
+    ASSERT_EQ(list->getShownEntries()->count(), 2u);
+    EXPECT_EQ(list->getShownEntries()->objectAtIndex(0)->getItemId(), 11);
+    EXPECT_EQ(list->getShownEntries()->objectAtIndex(1)->getItemId(), 13);
+
+    // Showing it again and rebuilding twice keeps one row per entry, in list order.
+    list->getEntries()->objectAtIndex(1)->setHidden(false);
+    list->rebuild();
+    list->rebuild();
+    ASSERT_EQ(list->getShownEntries()->count(), 3u);
+    EXPECT_EQ(list->getShownEntries()->objectAtIndex(1)->getItemId(), 12);
+}
+
+TEST(SceneSharedLists, BattleSceneIsReachedThroughTheRegisteredManager)
+{
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), nullptr);
+    BattleScene* scene = new BattleScene();
+    scene->retain();
+    engine::CCPoolManager::sharedPoolManager()->push();
+    BattleManager* manager = BattleManager::create(scene);
+    EXPECT_EQ(BattleState::shared()->getBattleManager(), manager);
+    EXPECT_EQ(manager->getBattleScene(), scene);
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), scene);
+    // Once the manager is gone the state no longer answers it (nor its screen).
+    engine::CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(BattleState::shared()->getBattleManager(), nullptr);
+    EXPECT_EQ(BattleState::shared()->getBattleScene(), nullptr);
+    scene->release();
 }
 
 
