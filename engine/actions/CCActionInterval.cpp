@@ -85,7 +85,7 @@ CCObject* CCActionInterval::copyWithZone(CCZone* pZone)
 
 bool CCActionInterval::isDone()
 {
-    return m_elapsed >= m_fDuration;
+    return elapsedDone();
 }
 
 void CCActionInterval::startWithTarget(CCNode* pTarget)
@@ -97,14 +97,7 @@ void CCActionInterval::startWithTarget(CCNode* pTarget)
 
 void CCActionInterval::step(float dt)
 {
-    if (m_bFirstTick) {
-        m_bFirstTick = false;
-        m_elapsed = 0.0f;
-    } else {
-        m_elapsed += dt;
-    }
-    float progress = m_elapsed / std::max(m_fDuration, FLT_EPSILON);
-    update(std::max(0.0f, std::min(1.0f, progress)));
+    update(advanceProgress(dt));
 }
 
 CCFiniteTimeAction* CCActionInterval::reverse()
