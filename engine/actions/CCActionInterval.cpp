@@ -358,19 +358,15 @@ void CCRepeatForever::startWithTarget(CCNode* pTarget)
 
 void CCRepeatForever::step(float dt)
 {
-    m_pInnerAction->step(dt);
-    if (m_pInnerAction->isDone()) {
+    // Nothing removes the inner action during its step: it is not in the manager.
+    static const bool kInnerNeverRemoved = false;
+    if (m_pInnerAction->stepAndIsDone(dt, kInnerNeverRemoved)) {
         float diff = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
         m_pInnerAction->startWithTarget(m_pTarget);
         // The zero step consumes the new run's first tick.
         m_pInnerAction->step(0.0f);
         m_pInnerAction->step(diff);
     }
-}
-
-bool CCRepeatForever::isDone()
-{
-    return false;
 }
 
 CCFiniteTimeAction* CCRepeatForever::reverse()

@@ -128,7 +128,7 @@ protected:
 };
 
 // Runs an interval action endlessly; never done.
-class CCRepeatForever : public CCActionInterval {
+class CCRepeatForever final : public CCActionInterval {
 public:
     ~CCRepeatForever() override;
 
@@ -140,7 +140,12 @@ public:
     // Restarts the inner action within the same step when it is done, carrying the time it
     // overshot into the new run.
     void step(float dt) override;
-    bool isDone() override;
+    bool isDone() override { return false; }
+    bool stepAndIsDone(float dt, const bool& removed) override
+    {
+        step(dt);
+        return !removed && isDone();
+    }
     CCFiniteTimeAction* reverse() override;
 
     CCActionInterval* getInnerAction() const { return m_pInnerAction; }
