@@ -35,6 +35,12 @@ void CCAction::step(float dt)
     (void)dt;
 }
 
+bool CCAction::stepAndIsDone(float dt, const bool& removed)
+{
+    step(dt);
+    return !removed && isDone();
+}
+
 CCFiniteTimeAction* CCFiniteTimeAction::reverse()
 {
     return nullptr;

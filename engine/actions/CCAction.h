@@ -29,6 +29,11 @@ public:
     virtual void startWithTarget(CCNode* pTarget);
     virtual void stop();
     virtual void step(float dt);
+    // One frame of the action manager: step(dt), then isDone() unless `removed` was set
+    // during the step (the action was taken out of the manager, which then does not ask).
+    // Classes whose step, update and done test are final answer it with direct calls, so
+    // that a frame costs one call through the table instead of three.
+    virtual bool stepAndIsDone(float dt, const bool& removed);
 
     // The node the action currently drives; null while it is not running.
     CCNode* getTarget() const { return m_pTarget; }

@@ -60,11 +60,12 @@ public:
     CCFiniteTimeAction* reverse() override;
 };
 
-class CCEaseInOut : public CCEaseRateAction {
+class CCEaseInOut final : public CCEaseRateAction {
 public:
     static CCEaseInOut* create(CCActionInterval* pAction, float fRate);
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
+    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
     CCFiniteTimeAction* reverse() override;
 };
 

@@ -85,7 +85,7 @@ CCObject* CCActionInterval::copyWithZone(CCZone* pZone)
 
 bool CCActionInterval::isDone()
 {
-    return m_elapsed >= m_fDuration;
+    return elapsedDone();
 }
 
 void CCActionInterval::startWithTarget(CCNode* pTarget)
@@ -97,14 +97,7 @@ void CCActionInterval::startWithTarget(CCNode* pTarget)
 
 void CCActionInterval::step(float dt)
 {
-    if (m_bFirstTick) {
-        m_bFirstTick = false;
-        m_elapsed = 0.0f;
-    } else {
-        m_elapsed += dt;
-    }
-    float progress = m_elapsed / std::max(m_fDuration, FLT_EPSILON);
-    update(std::max(0.0f, std::min(1.0f, progress)));
+    update(advanceProgress(dt));
 }
 
 CCFiniteTimeAction* CCActionInterval::reverse()
@@ -365,19 +358,15 @@ void CCRepeatForever::startWithTarget(CCNode* pTarget)
 
 void CCRepeatForever::step(float dt)
 {
-    m_pInnerAction->step(dt);
-    if (m_pInnerAction->isDone()) {
+    // Nothing removes the inner action during its step: it is not in the manager.
+    static const bool kInnerNeverRemoved = false;
+    if (m_pInnerAction->stepAndIsDone(dt, kInnerNeverRemoved)) {
         float diff = m_pInnerAction->getElapsed() - m_pInnerAction->getDuration();
         m_pInnerAction->startWithTarget(m_pTarget);
         // The zero step consumes the new run's first tick.
         m_pInnerAction->step(0.0f);
         m_pInnerAction->step(diff);
     }
-}
-
-bool CCRepeatForever::isDone()
-{
-    return false;
 }
 
 CCFiniteTimeAction* CCRepeatForever::reverse()

@@ -5,7 +5,10 @@
 // and hand it to update. On them rest the actions that combine others: sequences, spawns,
 // repeats, endless repeats and delays.
 
+#include <algorithm>
+#include <cfloat>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "engine/actions/CCAction.h"
@@ -34,12 +37,39 @@ public:
     float getElapsed() const { return m_elapsed; }
 
 protected:
+    // The body of step before its update: advances the clock and returns the progress.
+    float advanceProgress(float dt)
+    {
+        if (m_bFirstTick) {
+            m_bFirstTick = false;
+            m_elapsed = 0.0f;
+        } else {
+            m_elapsed += dt;
+        }
+        float progress = m_elapsed / std::max(m_fDuration, FLT_EPSILON);
+        return std::max(0.0f, std::min(1.0f, progress));
+    }
+    bool elapsedDone() const { return m_elapsed >= m_fDuration; }
+
+    // stepAndIsDone of a final class whose step and isDone are these: every call is direct.
+    template <class Self>
+    static bool stepAndIsDoneOf(Self* self, float dt, const bool& removed)
+    {
+        static_assert(std::is_final<Self>::value, "a class below could replace its update");
+        static_assert(std::is_same<decltype(&Self::step), void (CCActionInterval::*)(float)>::value,
+                      "the class must step as an interval action does");
+        static_assert(std::is_same<decltype(&Self::isDone), bool (CCActionInterval::*)()>::value,
+                      "the class must end as an interval action does");
+        self->update(self->advanceProgress(dt));
+        return !removed && self->elapsedDone();
+    }
+
     float m_elapsed = 0.0f;
     bool m_bFirstTick = true;
 };
 
 // Runs two actions one after the other; longer lists fold from the left, ((a, b), c).
-class CCSequence : public CCActionInterval {
+class CCSequence final : public CCActionInterval {
 public:
     ~CCSequence() override;
 
@@ -60,6 +90,7 @@ public:
 
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
+    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
     void startWithTarget(CCNode* pTarget) override;
     void stop() override;
     CCFiniteTimeAction* reverse() override;
@@ -97,7 +128,7 @@ protected:
 };
 
 // Runs an interval action endlessly; never done.
-class CCRepeatForever : public CCActionInterval {
+class CCRepeatForever final : public CCActionInterval {
 public:
     ~CCRepeatForever() override;
 
@@ -109,7 +140,12 @@ public:
     // Restarts the inner action within the same step when it is done, carrying the time it
     // overshot into the new run.
     void step(float dt) override;
-    bool isDone() override;
+    bool isDone() override { return false; }
+    bool stepAndIsDone(float dt, const bool& removed) override
+    {
+        step(dt);
+        return !removed && isDone();
+    }
     CCFiniteTimeAction* reverse() override;
 
     CCActionInterval* getInnerAction() const { return m_pInnerAction; }

@@ -237,12 +237,12 @@ void CCActionManager::update(float dt)
                     continue;
                 }
                 pElement->currentActionSalvaged = false;
-                pAction->step(dt);
+                const bool done = pAction->stepAndIsDone(dt, pElement->currentActionSalvaged);
 
                 if (pElement->currentActionSalvaged) {
                     // Removed during its own step: give up the reference that kept it alive.
                     pAction->release();
-                } else if (pAction->isDone()) {
+                } else if (done) {
                     pAction->stop();
                     // Cleared first, so that the removal does not salvage it.
                     pElement->currentAction = nullptr;

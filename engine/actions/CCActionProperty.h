@@ -38,7 +38,16 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     CCFiniteTimeAction* reverse() override;
-    void update(float t) override;
+    // Final, with the step and the done test, so that the frame below calls them directly;
+    // the move-to moves through them too.
+    void update(float t) final;
+    void step(float dt) final { update(advanceProgress(dt)); }
+    bool isDone() final { return elapsedDone(); }
+    bool stepAndIsDone(float dt, const bool& removed) final
+    {
+        update(advanceProgress(dt));
+        return !removed && elapsedDone();
+    }
 
 protected:
     CCPoint m_positionDelta;
@@ -47,7 +56,7 @@ protected:
 };
 
 // Moves to a position; the delta is taken again at every start.
-class CCMoveTo : public CCMoveBy {
+class CCMoveTo final : public CCMoveBy {
 public:
     static CCMoveTo* create(float duration, const CCPoint& position);
     using CCMoveBy::initWithDuration;
@@ -207,24 +216,26 @@ protected:
 // Fades and tints act on nodes with a colour and an opacity and do nothing on others. Their
 // values are clamped to 0..255, so an overshooting ease saturates instead of wrapping.
 
-class CCFadeIn : public CCActionInterval {
+class CCFadeIn final : public CCActionInterval {
 public:
     static CCFadeIn* create(float d);
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
+    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
     CCRGBATargetLookup m_rgba;
 };
 
-class CCFadeOut : public CCActionInterval {
+class CCFadeOut final : public CCActionInterval {
 public:
     static CCFadeOut* create(float d);
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
+    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
@@ -232,7 +243,7 @@ protected:
 };
 
 // Fades from the opacity found at start to the given one. Not reversible.
-class CCFadeTo : public CCActionInterval {
+class CCFadeTo final : public CCActionInterval {
 public:
     static CCFadeTo* create(float duration, uint8_t opacity);
     using CCActionInterval::initWithDuration;
@@ -241,6 +252,7 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
+    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
 
 protected:
     uint8_t m_toOpacity = 0;
