@@ -23,6 +23,8 @@ public:
 
     // Marks the effect started, then creates the player and becomes its delegate.
     virtual void start();
+    // The per-frame step of the effect; the scheduler's update(dt) stays as it is.
+    using engine::CCObject::update;
     virtual void update() {}
     virtual void finish() { m_alive = false; }
     virtual const std::string& getFileName() const { return m_fileName; }

@@ -23,6 +23,8 @@ public:
                const std::string& motion, int loopCount, const std::string& restartLabel);
 
     virtual void start();
+    // The per-frame step of the effect; the scheduler's update(dt) stays as it is.
+    using engine::CCObject::update;
     virtual void update();
     // Releases any player, makes sure the project is loaded and creates the player of the motion
     // at (x, y) on the layer (the option is its z-order), playing once, with this effect as its

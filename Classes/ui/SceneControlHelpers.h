@@ -5,7 +5,7 @@
 namespace engine {
 class CCNode;
 class CCTouch;
-struct CCPoint;
+class CCPoint;
 } // namespace engine
 
 class BitmapLabelEx;
