@@ -15,6 +15,7 @@
 #include "engine/misc_nodes/CCProgressTimer.h"
 #include "engine/textures/CCTexture2D.h"
 
+#include "tests/support/FakeClock.h"
 #include "tests/support/GLTestSupport.h"
 
 #include <cmath>
@@ -213,6 +214,13 @@ TEST_F(GaugeTest, ASizedSpriteScalesOnlyTheAxesNotYetAtTheirSize)
 
 TEST_F(GaugeTest, FollowerDrainsTheGaugeAsTheNodeMovesAndStopsWithIt)
 {
+    // The move advances only by the stepped frames: a draw on a loaded machine must not add
+    // its own wall-clock time.
+    testsupport::FakeClock clock;
+    struct ClockGuard {
+        explicit ClockGuard(engine::CCClock* c) { engine::CCDirector::sharedDirector()->setClock(c); }
+        ~ClockGuard() { engine::CCDirector::sharedDirector()->setClock(nullptr); }
+    } guard(&clock);
     engine::CCScene* scene = runScene();
     ProgressBar* b = bar(200, 0, false);
     engine::CCNode* runner = engine::CCNode::create();
