@@ -501,6 +501,13 @@ void CCScheduler::update(float dt)
     }
     m_currentTarget = nullptr;
 
+    // A tick started from inside an update leaves the lists locked and the removals to the
+    // outermost tick: the outer walk still holds entries a removal here would free.
+    if (m_tickDepth > 1) {
+        --m_tickDepth;
+        return;
+    }
+
     // Deferred removals. The lists are walked again only when something was marked: a
     // second walk over every entry would cost as much as the updates themselves. The flag is
     // cleared first, so that an entry marked by a release during this walk and missed by it

@@ -199,6 +199,38 @@ TEST_F(SchedulerTest, UpdateThatUnschedulesALaterTargetSkipsItAndRemovesItAfterT
     EXPECT_EQ(later->retainCount(), 1u);
 }
 
+// A tick started from inside an update (a modal step, say) must not free entries the outer
+// walk still holds: removals wait for the outermost tick to end.
+TEST_F(SchedulerTest, NestedTickLeavesRemovalsToTheOuterTick)
+{
+    Probe* outer = probe("outer");
+    Probe* quitter = probe("quitter");
+    Probe* last = probe("last");
+    bool nested = false;
+    unsigned int quitterHeldAfterNested = 0;
+    outer->onUpdate = [&] {
+        if (nested)
+            return;
+        nested = true;
+        scheduler->update(0.1f);
+        quitterHeldAfterNested = quitter->retainCount();
+    };
+    quitter->onUpdate = [&] { scheduler->unscheduleUpdateForTarget(quitter); };
+    last->onUpdate = [&] { scheduler->unscheduleUpdateForTarget(last); };
+    scheduler->scheduleUpdateForTarget(outer, 0, false);
+    scheduler->scheduleUpdateForTarget(quitter, 0, false);
+    scheduler->scheduleUpdateForTarget(last, 0, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:update", "outer:update", "quitter:update", "last:update"}));
+    // Still held (marked) while the outer walk goes on; released when it ends.
+    EXPECT_EQ(quitterHeldAfterNested, 2u);
+    EXPECT_EQ(quitter->retainCount(), 1u);
+    EXPECT_EQ(last->retainCount(), 1u);
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer:update"}));
+}
+
 TEST_F(SchedulerTest, UpdateThatUnschedulesItselfAndSchedulesAgainIsRevivedInPlace)
 {
     Probe* p = probe("p");
