@@ -37,6 +37,7 @@ constexpr engine::ccColor3B kIconBuildersWhite{255, 255, 255};
 struct IconBuildersSources {
     UnitIllustMetricsSource unitMetrics;
     std::function<int(int, int)> rarity;
+    std::function<std::string(int)> recipeImage;
 };
 
 IconBuildersSources& iconBuildersSources()
@@ -136,6 +137,11 @@ void setUnitIllustMetricsSource(UnitIllustMetricsSource source)
 void setIconRaritySource(std::function<int(int id, int type)> source)
 {
     iconBuildersSources().rarity = std::move(source);
+}
+
+void setRecipeImageSource(std::function<std::string(int bookId)> source)
+{
+    iconBuildersSources().recipeImage = std::move(source);
 }
 
 GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float x, float y, float width,
@@ -254,6 +260,19 @@ GameSprite* createItemIcon(int kind, int id, int layerIndex, int zOrder, int cac
         if (bg)
             iconBuildersSize(bg, width, height);
         iconBuildersAppend(outList, bg);
+    }
+
+    const auto& recipeImage = iconBuildersSources().recipeImage;
+    if (kind == RewardType::kRecipe && recipeImage) {
+        // The book's scroll behind the black silhouette of what it crafts.
+        const std::string path = recipeImage(id);
+        CCSpriteBatchNode* batch =
+            path.empty() ? nullptr : LayoutCacheUtil::getBatchNode(path, layerIndex, zOrder + 1, 0);
+        GameSprite* back = iconBuildersWholeSprite(
+            batch, LayoutCacheUtil::makeBatchNodeKey(path, layerIndex, zOrder + 1), cacheKey, x, y);
+        if (back)
+            iconBuildersSize(back, width, height);
+        iconBuildersAppend(outList, back);
     }
 
     GameSprite* icon = nullptr;

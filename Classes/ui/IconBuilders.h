@@ -4,9 +4,10 @@
 // rarity mark. Pieces are kept in the UI node cache, so that a screen that draws the same icon
 // again reuses its sprites. Positions are layout coordinates (origin top left, y down).
 //
-// The unit master (illustration scale and offsets) and the item rarities belong to features;
-// each registers its source here at start-up, and until it does a unit illustration keeps its
-// texture size and the rarity mark follows the item masters' rarities (getItemRarity).
+// The unit master (illustration scale and offsets), the item rarities and the recipe books'
+// images belong to features; each registers its source here at start-up, and until it does a
+// unit illustration keeps its texture size, the rarity mark follows the item masters' rarities
+// (getItemRarity) and a recipe entry has no background of its own.
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ using UnitIllustMetricsSource = std::function<bool(int unitId, float& scale, flo
 void setUnitIllustMetricsSource(UnitIllustMetricsSource source);
 // The rarity of a reward (0 for none); replaces getItemRarity for the marks.
 void setIconRaritySource(std::function<int(int id, int type)> source);
+// The background image of a recipe book's list entry (its scroll by what the book crafts).
+void setRecipeImageSource(std::function<std::string(int bookId)> source);
 
 // The unit's illustration in the batch node of its image on the layer at the z-order, anchored
 // at its bottom centre on the bottom centre of the box; with a master record, moved by
@@ -40,8 +43,9 @@ GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int cou
                              bool iconFlag, bool pathInKey);
 
 // The icon of a list entry of a kind: a unit's illustration for kind 10; otherwise (with
-// `withFrame`) the background, the undiscovered-entry image for kind 0 or the icon image, and
-// (with `withFrame`) the kind's frame. Pieces are cached by their batch node and `cacheId` and
+// `withFrame`) the background, the undiscovered-entry image for kind 0 or the icon image (for
+// kind 60 over the book's own background, its whole image sized to the box), and (with
+// `withFrame`) the kind's frame. Pieces are cached by their batch node and `cacheId` and
 // appended to `outList` when given. Answers the unit sprite or the icon image's sprite.
 GameSprite* createItemIcon(int kind, int id, int layerIndex, int zOrder, int cacheId, engine::CCArray* outList,
                            int tag, bool withFrame, float x, float y, float width, float height);

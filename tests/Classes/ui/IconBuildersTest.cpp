@@ -4,6 +4,7 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/data/mst/IconMstList.h"
 #include "Classes/map/VirtualPad.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
@@ -49,6 +50,8 @@ protected:
     {
         setUnitIllustMetricsSource(nullptr);
         setIconRaritySource(nullptr);
+        setRecipeImageSource(nullptr);
+        IconMstList::shared()->removeAllObjects();
         clearRewardLookups();
         SpriteScreenTest::TearDown();
     }
@@ -207,6 +210,59 @@ TEST_F(IconBuildersTest, ListEntryIconsByKind)
     ASSERT_EQ(again->count(), 3u);
     EXPECT_EQ(again->objectAtIndex(0), nodes->objectAtIndex(3));
     EXPECT_EQ(again->objectAtIndex(2), nodes->objectAtIndex(5));
+}
+
+TEST_F(IconBuildersTest, RecipeEntryShowsTheBookImageBehindTheSilhouetteOfItsProduct)
+{
+    constexpr RGBA kScrollMagenta{255, 0, 255, 255};
+    writeImage("recipe_item.png", 20, 20, kScrollMagenta);
+    // Book 12 crafts item 1, whose icon is the green image.
+    IconMstList::shared()->setObject(engine::CCString::create("image/icon/icon_gil.png"), 5);
+    setRewardMstLookup(RewardType::kItem,
+                       [](int id) { return id == 1 ? RewardMstRecord::create("Stone", 5) : nullptr; });
+    setRewardMstLookup(RewardType::kRecipe, [](int id) -> RewardMstRecord* {
+        if (id != 12) return nullptr;
+        RewardMstRecord* book = RewardMstRecord::create("Notes", 0);
+        book->setRecipeIds({40});
+        return book;
+    });
+    setRecipeResultLookup([](int recipeId, int& type, int& id) {
+        type = RewardType::kItem, id = 1;
+        return recipeId == 40;
+    });
+
+    // Without an image source the entry is the silhouette alone.
+    engine::CCArray* plain = engine::CCArray::create();
+    ASSERT_NE(createItemIcon(RewardType::kRecipe, 12, kLayer, 0, 1, plain, 0, false, 200, 10, 100, 100), nullptr);
+    EXPECT_EQ(plain->count(), 1u);
+
+    std::vector<int> asked;
+    setRecipeImageSource([&asked](int bookId) {
+        asked.push_back(bookId);
+        return std::string("recipe_item.png");
+    });
+    engine::CCArray* nodes = engine::CCArray::create();
+    GameSprite* icon = createItemIcon(RewardType::kRecipe, 12, kLayer, 0, 2, nodes, 0, false, 10, 10, 100, 100);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(asked, std::vector<int>{12});
+    ASSERT_EQ(nodes->count(), 2u);
+    EXPECT_EQ(nodes->objectAtIndex(1), icon);
+    EXPECT_LT(static_cast<engine::CCNode*>(nodes->objectAtIndex(0))->getParent()->getZOrder(),
+              icon->getParent()->getZOrder());
+    draw();
+    // The image fills the box; the black silhouette covers the middle 80 %.
+    EXPECT_TRUE(isColour(pixel(12, 12), kScrollMagenta));
+    EXPECT_TRUE(isColour(pixel(107, 107), kScrollMagenta));
+    EXPECT_TRUE(isColour(pixel(60, 60), RGBA{0, 0, 0, 255}));
+    EXPECT_TRUE(isColour(pixel(22, 22), RGBA{0, 0, 0, 255}));
+    EXPECT_FALSE(isColour(pixel(112, 60), kScrollMagenta));
+    EXPECT_FALSE(isColour(pixel(202, 12), kScrollMagenta));
+
+    // Drawn again: the cached image, not a second one.
+    engine::CCArray* again = engine::CCArray::create();
+    createItemIcon(RewardType::kRecipe, 12, kLayer, 0, 2, again, 0, false, 10, 10, 100, 100);
+    ASSERT_EQ(again->count(), 2u);
+    EXPECT_EQ(again->objectAtIndex(0), nodes->objectAtIndex(0));
 }
 
 TEST_F(IconBuildersTest, VirtualPadCentresBothImagesOnItsPointAndKindOneTakesTheTag)
