@@ -2,6 +2,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
+#include "engine/CCString.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -248,4 +249,17 @@ int getNextLevelExpPercent()
         return 100;
     return static_cast<int>(
         calcPercentage(static_cast<float>(next - reached), static_cast<float>(team->getExp() - reached)));
+}
+
+std::string getTextCopy(const engine::CCString* storedText)
+{
+    return storedText ? std::string(storedText->getCString(), storedText->length()) : std::string();
+}
+
+int getStoreTotal(StoreDetailTotals& detail)
+{
+    detail.runningTotals[0] = 0;
+    detail.runningTotals[1] = 0;
+    const long long total = static_cast<long long>(detail.count) * detail.unitValue;
+    return static_cast<int>(std::min<long long>(std::max<long long>(total, INT_MIN), INT_MAX));
 }

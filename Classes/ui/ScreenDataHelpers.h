@@ -105,3 +105,22 @@ UString* createUStringFromUtf8(const char* bytes, std::uint32_t length);
 // How far the team has come from its level's total towards the next level's, in percent: 100
 // when the next level needs less than one more point (or there is none).
 int getNextLevelExpPercent();
+
+// Record texts and store totals.
+
+namespace engine {
+class CCString;
+}
+
+// A copy of a record's stored text; the empty text when the record keeps none.
+std::string getTextCopy(const engine::CCString* storedText);
+
+// What a store detail screen's total reads: the chosen count, the value of one piece, and the
+// two running totals it shows while the count changes.
+struct StoreDetailTotals {
+    int count = 1;
+    int unitValue = 0;
+    int runningTotals[2] = {0, 0};
+};
+// count x unit value, held to the int range rather than wrapping; clears both running totals.
+int getStoreTotal(StoreDetailTotals& detail);

@@ -3,10 +3,12 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
+#include "engine/CCString.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -204,6 +206,30 @@ TEST(ScreenDataHelpersTest, NextLevelPercentFromTheLevelTable)
     team->setLevel(1);
     team->setExp(0);
     levels->clear();
+}
+
+TEST(ScreenDataHelpersTest, TextCopiesAndStoreTotals)
+{
+    engine::CCString* stored = engine::CCString::create(std::string("ab\0cd", 5));
+    const std::string copy = getTextCopy(stored);
+    EXPECT_EQ(copy, std::string("ab\0cd", 5)) << "the whole stored text";
+    EXPECT_NE(static_cast<const void*>(copy.data()), static_cast<const void*>(stored->getCString()));
+    EXPECT_EQ(getTextCopy(nullptr), "");
+
+    const struct {
+        int count, unitValue, total;
+    } cases[] = {
+        {3, 250, 750}, {0, 99, 0}, {1, -5, -5},
+        {100000, 100000, INT_MAX},   // held to the int range rather than wrapping
+        {-100000, 100000, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        StoreDetailTotals detail{c.count, c.unitValue, {40, 7}};
+        EXPECT_EQ(getStoreTotal(detail), c.total) << c.count << " x " << c.unitValue;
+        EXPECT_EQ(detail.runningTotals[0], 0);
+        EXPECT_EQ(detail.runningTotals[1], 0);
+        EXPECT_EQ(detail.count, c.count);
+    }
 }
 
 TEST(ScreenDataHelpersDeathTest, QuitEndsTheProcessWithStatusOne)
