@@ -1,6 +1,8 @@
 #include "app/GameFeatures.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/item/ItemDetailScene.h"
+#include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
 #include "Classes/map/MapEventStartScene.h"
@@ -37,4 +39,8 @@ void registerGameFeatures()
 
     // The reward texts and checks count the units the player holds.
     UserUnitInfoList::installRewardCountSource();
+
+    // The item masters answer the reward names, icons and rarities; the item detail by id.
+    installItemMasterLookups();
+    setSceneCreator(503, &gameFeaturesCreateScene<ItemDetailScene>);
 }

@@ -5,6 +5,8 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/item/ItemDetailScene.h"
+#include "Classes/item/ItemMstList.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/LandScene.h"
@@ -12,6 +14,8 @@
 #include "Classes/net/ResponseData.h"
 #include "Classes/unit/UnitListScene.h"
 #include "Classes/unit/UserUnitInfoList.h"
+#include "Classes/ui/IconBuilders.h"
+#include "Classes/util/ItemLookups.h"
 #include "Classes/util/RewardFunctions.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +27,11 @@ protected:
     void TearDown() override
     {
         UserUnitInfoList::shared()->removeAllObjects();
+        // What the item masters registered.
+        ItemMstList::shared()->clear();
+        setItemRarityLookup(RewardType::kItem, nullptr);
+        setRecipeImageSource(nullptr);
+        setSceneCreator(503, nullptr);
         clearRewardLookups();
         for (int id : kSceneIds)
             setSceneCreator(id, nullptr);
@@ -86,4 +95,18 @@ TEST_F(GameFeaturesTest, RegistriesAnswerTheFeaturesOnlyAfterRegistration)
     registerGameFeatures();
     EXPECT_TRUE(answersScene(10001));
     EXPECT_EQ(getPossessedRewardCount(7, RewardType::kUnit), 2);
+}
+
+TEST_F(GameFeaturesTest, ItemMastersJoinTheRewardLookupsAndTheDetailScreenItsId)
+{
+    ItemMstList::shared()->add(ItemMst::create(1, "Stone", 3));
+    EXPECT_EQ(getItemMstByType(1, RewardType::kItem), nullptr);
+    EXPECT_EQ(getItemRarity(1, RewardType::kItem), 0);
+    EXPECT_EQ(dynamic_cast<ItemDetailScene*>(createSceneById(503)), nullptr);
+
+    registerGameFeatures();
+
+    EXPECT_EQ(getItemMstByType(1, RewardType::kItem), ItemMstList::shared()->get(1));
+    EXPECT_EQ(getItemRarity(1, RewardType::kItem), 3) << "the rarity the reward icons' marks read";
+    EXPECT_NE(dynamic_cast<ItemDetailScene*>(createSceneById(503)), nullptr);
 }
