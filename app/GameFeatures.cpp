@@ -6,6 +6,7 @@
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/LandScene.h"
 #include "Classes/unit/UnitListScene.h"
+#include "Classes/unit/UnitMstList.h"
 #include "Classes/unit/UserEquipItemInfoResponseMerge.h"
 #include "Classes/unit/UserMateriaInfoResponseMerge.h"
 #include "Classes/unit/UserUnitInfoList.h"
@@ -37,4 +38,7 @@ void registerGameFeatures()
 
     // The reward texts and checks count the units the player holds.
     UserUnitInfoList::installRewardCountSource();
+
+    // Unit illustrations take their scale and offsets from the unit masters.
+    UnitMstList::installIllustMetricsSource();
 }
