@@ -8,6 +8,7 @@
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/LandScene.h"
 #include "Classes/unit/UnitListScene.h"
+#include "Classes/unit/UnitMstList.h"
 #include "Classes/unit/UserEquipItemInfoResponseMerge.h"
 #include "Classes/unit/UserMateriaInfoResponseMerge.h"
 #include "Classes/unit/UserUnitInfoList.h"
@@ -43,4 +44,7 @@ void registerGameFeatures()
     // The item masters answer the reward names, icons and rarities; the item detail by id.
     installItemMasterLookups();
     setSceneCreator(503, &gameFeaturesCreateScene<ItemDetailScene>);
+
+    // Unit illustrations take their scale and offsets from the unit masters.
+    UnitMstList::installIllustMetricsSource();
 }

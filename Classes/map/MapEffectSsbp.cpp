@@ -63,6 +63,12 @@ void MapEffectSsbp::update()
     // The shared layers were rebuilt under the player: make it again on the new layer.
     if (m_player->getParent() != GameLayer::shared()->getLayer(m_layerIndex))
         createPlayer();
+    if (m_player == nullptr)
+        return;
+    // After the end of a play the effect goes on with its restart animation, once; without
+    // one (or when the project lacks it) the restart stays pending.
+    if (m_restartPending && !m_restartLabel.empty() && m_player->play(m_restartLabel, 1, 0))
+        m_restartPending = false;
 }
 
 void MapEffectSsbp::setPlaying(bool on, bool release)

@@ -2,7 +2,8 @@
 // A map effect that plays a sprite-animation project on a shared layer through the player list.
 // `setup` stores where and what it plays; `start` creates the player when auto play is on;
 // `update` makes the player again when the layers were rebuilt under it. The end of the
-// animation marks the effect finished (and a restart pending). The effect owns its player:
+// animation marks the effect finished and a restart pending; the next `update` then plays the
+// restart animation (the restart label) once. The effect owns its player:
 // releasing it, or the effect going away, takes the player off the list and its layer.
 // Main thread only.
 
@@ -56,6 +57,7 @@ public:
     const std::string& getFile() const { return m_file; }
     const std::string& getPack() const { return m_pack; }
     const std::string& getMotion() const { return m_motion; }
+    const std::string& getRestartLabel() const { return m_restartLabel; }
 
 private:
     int m_loopCount = 0;

@@ -159,6 +159,11 @@ void setPanelOverlayVisible(UICacheTable* table, int index, bool visible)
             node->setVisible(visible);
 }
 
+bool hasNothingPanel(UICacheTable* table, int id)
+{
+    return getCachedNode(table, "panel_nothing", std::to_string(id)) != nullptr;
+}
+
 void setItemArrowVisible(UICacheTable* table, bool visible)
 {
     for (const char* key : {"flush", "base"})

@@ -92,5 +92,7 @@ engine::CCNode* getCachedNode(UICacheTable* table, const std::string& group, con
 // Shows or hides the three overlay nodes of a panel: the groups "panel_nothing", "panel_mask"
 // and "panel_off_frame" under the decimal index.
 void setPanelOverlayVisible(UICacheTable* table, int index, bool visible);
+// Whether the group "panel_nothing" holds a node under the decimal id.
+bool hasNothingPanel(UICacheTable* table, int id);
 // Shows or hides the two nodes of the group "item_arrow_right" ("flush" and "base").
 void setItemArrowVisible(UICacheTable* table, bool visible);

@@ -6,6 +6,7 @@
 #include "Classes/util/CollectionHelpers.h"
 #include "Classes/util/text/TextSplit.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,6 +16,12 @@ bool unitLearnSkillListed(engine::CCArray* list, int skillId)
     return findFirstWhere<UnitLearnSkillInfo>(list, [&](UnitLearnSkillInfo* info) {
                return info->getSkillId() == skillId;
            }) != nullptr;
+}
+
+UnitSkillListBuilder& unitLearnSkillListBuilder()
+{
+    static UnitSkillListBuilder builder;
+    return builder;
 }
 
 }  // namespace
@@ -86,4 +93,23 @@ void collectItemLearnSkills(UnitInfoBase* unit, int skillType, EquipItemMst* ite
             continue;
         listB->addObject(UnitLearnSkillInfo::create(skill, id, status, item->getItemKind(), item->getId()));
     }
+}
+
+void setUnitSkillListBuilder(UnitSkillListBuilder builder)
+{
+    unitLearnSkillListBuilder() = std::move(builder);
+}
+
+std::vector<int> getSkillIdsPassingCheck(UnitInfoBase* unit)
+{
+    std::vector<int> ids;
+    const UnitSkillListBuilder& builder = unitLearnSkillListBuilder();
+    if (unit == nullptr || !builder) return ids;
+    engine::CCArray* skills = engine::CCArray::create();
+    builder(unit, skills);
+    for (unsigned int i = 0; i < skills->count(); ++i) {
+        auto* info = dynamic_cast<UnitLearnSkillInfo*>(skills->objectAtIndex(i));
+        if (info != nullptr && info->passesCheck()) ids.push_back(info->getSkillId());
+    }
+    return ids;
 }

@@ -9,7 +9,9 @@
 #include "engine/CCArray.h"
 #include "engine/CCObject.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class UnitLearnSkillInfo : public engine::CCObject {
 public:
@@ -26,6 +28,8 @@ public:
     virtual int getStatus() const { return m_status; }
     virtual int getItemKind() const { return m_itemKind; }
     virtual int getItemId() const { return m_itemId; }
+    // The skill's check: the unit can learn it now.
+    bool passesCheck() const { return m_status == kLearnable; }
 
 private:
     UnitLearnSkillInfo() = default;
@@ -53,3 +57,13 @@ std::string buildEquipDetailText(EquipItemMst* item, UnitInfoBase* unit, int ext
 // UnitLearnSkillInfo records; `listA` may be null.
 void collectItemLearnSkills(UnitInfoBase* unit, int skillType, EquipItemMst* item, engine::CCArray* listA,
                             engine::CCArray* listB, bool onlyLearnable, bool allowRepeats);
+
+// Fills `out` with the unit's skill list, UnitLearnSkillInfo records in the unit's order. The
+// unit feature that knows where a unit's skills come from installs it; until then a unit has
+// no skills.
+using UnitSkillListBuilder = std::function<void(UnitInfoBase* unit, engine::CCArray* out)>;
+void setUnitSkillListBuilder(UnitSkillListBuilder builder);
+
+// Builds the unit's skill list and gives, in list order, the ids of the skills whose check
+// holds; empty for a null unit.
+std::vector<int> getSkillIdsPassingCheck(UnitInfoBase* unit);

@@ -28,3 +28,16 @@ void UnitMenuScene::setMenuParams(int partyIndex, int slotIndex, engine::CCObjec
     m_callerSceneId = callerSceneId;
     unitMenuSceneKeep(m_party, party);
 }
+
+void UnitMenuScene::setActionFlags(bool change, bool equip, bool powerUp, bool classUp)
+{
+    m_changeEnabled = change;
+    m_equipEnabled = equip;
+    m_powerUpEnabled = powerUp;
+    m_classUpEnabled = classUp;
+}
+
+void setSceneFlags(UnitMenuScene* scene, bool change, bool equip, bool powerUp, bool classUp)
+{
+    if (scene != nullptr) scene->setActionFlags(change, equip, powerUp, classUp);
+}

@@ -30,6 +30,9 @@ public:
     virtual void setLevel(int level) { m_level = level; }
     virtual BeastStatusMst* getStatusMst() const { return m_status; }
     virtual BeastSkillMst* getSkillMst() const { return m_skill; }
+    // The id text of the unit the beast is summoned with in the active deck; empty for none.
+    virtual const std::string& getUnitLink() const { return m_unitLink; }
+    virtual void setUnitLink(const std::string& unitId) { m_unitLink = unitId; }
     // 0 for a kind no piece gives.
     int getBonusTotal(int kind) const;
 
@@ -45,4 +48,5 @@ private:
     BeastStatusMst* m_status = nullptr;  // retained
     BeastSkillMst* m_skill = nullptr;    // retained
     std::map<int, int> m_bonusTotals;
+    std::string m_unitLink;
 };

@@ -1,5 +1,8 @@
 #include "Classes/unit/UserPartyDeckList.h"
 
+#include "Classes/unit/UserBeastInfoList.h"
+#include "Classes/unit/UserPartyDeck.h"
+
 namespace {
 
 struct UserPartyDeckListSlots {
@@ -51,10 +54,28 @@ void UserPartyDeckList::setTableEntry(int index, UserPartyDeckList* list)
     userPartyDeckListReplace(userPartyDeckListSlots().table[index], list);
 }
 
+UserPartyDeck* UserPartyDeckList::getPartyDeck(int deckId) const
+{
+    for (unsigned int i = 0; i < count(); ++i) {
+        auto* deck = dynamic_cast<UserPartyDeck*>(objectAtIndex(i));
+        if (deck != nullptr && deck->getDeckId() == deckId) return deck;
+    }
+    return nullptr;
+}
+
 int getCurrentPartyDeckIndex()
 {
     UserPartyDeckList* current = UserPartyDeckList::shared();
     for (int i = 0; i < UserPartyDeckList::kDeckTableSize; ++i)
         if (current != nullptr && UserPartyDeckList::getTableEntry(i) == current) return i;
     return 0;
+}
+
+void refreshDeckBeastLinks()
+{
+    UserBeastInfoList::shared()->clearUnitLinks();
+    UserPartyDeckList* decks = UserPartyDeckList::shared();
+    if (decks == nullptr) return;
+    for (unsigned int i = 0; i < decks->count(); ++i)
+        if (auto* deck = dynamic_cast<UserPartyDeck*>(decks->objectAtIndex(i))) deck->updateMembers();
 }

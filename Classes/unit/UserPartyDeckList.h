@@ -5,6 +5,8 @@
 
 #include "engine/CCArray.h"
 
+class UserPartyDeck;
+
 class UserPartyDeckList : public engine::CCArray {
 public:
     static constexpr int kDeckTableSize = 3;
@@ -18,7 +20,14 @@ public:
     // The deck set of a table slot (0 to 2), null outside or when empty; setting retains.
     static UserPartyDeckList* getTableEntry(int index);
     static void setTableEntry(int index, UserPartyDeckList* list);
+
+    // The first UserPartyDeck of the set with the id; null when none has it.
+    UserPartyDeck* getPartyDeck(int deckId) const;
 };
 
 // The slot of the deck table that holds the shared deck set; 0 when none does.
 int getCurrentPartyDeckIndex();
+
+// Drops every summoned beast's unit link and has every deck of the deck set in use link its
+// beasts to its members again.
+void refreshDeckBeastLinks();

@@ -15,6 +15,7 @@
 #include <cstring>
 
 class OptionUpdateRequest;
+class PartyDeckEditRequest;
 class RoutineWorldUpdateRequest;
 class UpdateSwitchInfoRequest;
 class UpdateUserInfoRequest;
@@ -74,6 +75,10 @@ public:
     OptionUpdateRequest* getOptionUpdateRequest();
     UpdateSwitchInfoRequest* getUpdateSwitchInfoRequest();
     UpdateSwitchInfoRequest* findUpdateSwitchInfoRequest() const;
+    // The first queued PartyDeckEditRequest, whatever table it saves, or a new one for the
+    // table in use, queued: any number of deck edits before a send make one request. Defined
+    // beside the request in the unit feature.
+    PartyDeckEditRequest* getPartyDeckEditRequest();
 
     // Hands every queued request over, in order, to a new array (not autoreleased, reference
     // count 1) with `first` (when not null, its reference taken over) in front, and empties

@@ -1173,6 +1173,14 @@ TEST_F(SceneBaseTest, FeatureScenesKeepTheirOpeningParametersAndMenuLayers)
     EXPECT_EQ(unit->retainCount(), unitRefs + 1);
     menu->setMenuParams(0, 0, nullptr, 0, nullptr);
     EXPECT_EQ(unit->retainCount(), unitRefs);
+    // The opener's action flags: all on until set.
+    EXPECT_TRUE(menu->isChangeEnabled() && menu->isEquipEnabled() && menu->isPowerUpEnabled() &&
+                menu->isClassUpEnabled());
+    setSceneFlags(menu, true, false, true, false);
+    EXPECT_EQ(std::vector<bool>({menu->isChangeEnabled(), menu->isEquipEnabled(), menu->isPowerUpEnabled(),
+                                 menu->isClassUpEnabled()}),
+              std::vector<bool>({true, false, true, false}));
+    setSceneFlags(nullptr, false, false, false, false);  // no menu: nothing to set
 
     UnitListScene* list = new UnitListScene();
     list->setListParams(3, 11, 210, 5);

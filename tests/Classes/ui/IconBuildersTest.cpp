@@ -13,6 +13,7 @@
 #include "Classes/ui/IconBuilders.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
+#include "Classes/unit/UnitMstList.h"
 #include "Classes/util/RewardFunctions.h"
 
 #include "engine/CCArray.h"
@@ -171,6 +172,28 @@ TEST_F(IconBuildersTest, UnitIllustrationStandsOnTheBoxBottomAndFollowsItsMaster
     EXPECT_FALSE(isColour(pixel(120, 250), kUnitYellow));
     EXPECT_FALSE(isColour(pixel(186, 250), kUnitYellow));
     EXPECT_FALSE(isColour(pixel(150, 298), kUnitYellow));
+}
+
+TEST_F(IconBuildersTest, UnitMastersGiveTheIllustrationMetrics)
+{
+    UnitMstList::installIllustMetricsSource();
+    UnitMst* record = UnitMst::create(7, "Rover", 3);
+    record->setIllustMetrics(2.0f, 8.0f, -12.0f);
+    UnitMstList::shared()->add(record);
+    // As with the same metrics given directly: 60 x 120, moved by (3, -4.5).
+    ASSERT_NE(createUnitIllustSprite(7, kLayer, 0, 100, 200, 100, 100, 0.75f), nullptr);
+    draw();
+    EXPECT_TRUE(isColour(pixel(124, 177), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(182, 294), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(120, 250), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(150, 298), kUnitYellow));
+    UnitMstList::shared()->clear();
+
+    // A unit without a master record keeps its natural 40 x 80.
+    writeImage("unit_ills_8.png", 40, 80, kUnitYellow);
+    GameSprite* plain = createUnitIllustSprite(8, kLayer, 0, 300, 200, 100, 100, 0.75f);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FLOAT_EQ(plain->getBoundingBox().size.width, 40.0f);
 }
 
 TEST_F(IconBuildersTest, ListEntryIconsByKind)

@@ -268,3 +268,39 @@ TEST_F(SS5PlayerListTest, MapEffectShowsHidesReleasesAndComesBackOnRebuiltLayers
     effect->release();
     EXPECT_EQ(list->getPlayers()->count(), 0u) << "the effect takes its player along";
 }
+
+TEST_F(SS5PlayerListTest, MapEffectGoesOnWithItsRestartAnimationOnceAfterThePlayEnds)
+{
+    const std::string file = "spritestudio/crest_animation/crest_animation.ssbp";
+    std::filesystem::create_directories(std::filesystem::path(res.file(file)).parent_path());
+    res.write(file, testsupport::ss5ProjectBytes("fx.png", {{"crest_get/anime", 5, 60, {}},
+                                                            {"crest_loop/anime", 5, 60, {}}}));
+    struct Case {
+        std::string label;
+        bool restarts;
+    };
+    // Without a label, or with one the project lacks, the restart stays pending.
+    for (const Case& c : {Case{"crest_loop/anime", true}, Case{"", false}, Case{"crest_none/anime", false}}) {
+        MapEffectSsbp* effect = owned<MapEffectSsbp>(&MapEffectSsbp::create);
+        effect->setup(2, 26, 160, 240, 3, file, "crest_animation", "crest_get/anime", 0, c.label);
+        effect->start();
+        ss::Player* player = effect->getPlayer();
+        ASSERT_NE(player, nullptr);
+        effect->update();
+        EXPECT_EQ(player->getPlayAnimeName(), "crest_get/anime") << "nothing pending before the end";
+        frames(10);
+        ASSERT_TRUE(effect->isRestartPending());
+        effect->update();
+        EXPECT_EQ(effect->getPlayer(), player) << c.label;
+        EXPECT_EQ(effect->isRestartPending(), !c.restarts) << c.label;
+        EXPECT_EQ(player->getPlayAnimeName(), c.restarts ? c.label : "crest_get/anime") << c.label;
+        if (c.restarts) {
+            EXPECT_EQ(player->getFrameNo(), 0);
+            EXPECT_FALSE(player->isFinished());
+            frames(10);
+            EXPECT_TRUE(player->isFinished()) << "played once";
+            EXPECT_TRUE(effect->isRestartPending()) << "its end asks for the next restart";
+        }
+        effect->release();
+    }
+}
