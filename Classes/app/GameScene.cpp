@@ -2263,3 +2263,49 @@ bool GameScene::startMstDownloads()
     DownloadMstFileList* list = DownloadMstFileList::shared();
     return list->getFileCount(false) > 0 && !list->isReloaded();
 }
+
+namespace {
+GameScene::PictureTutorialCreator& gameScenePictureTutorialCreator()
+{
+    static GameScene::PictureTutorialCreator creator = nullptr;
+    return creator;
+}
+constexpr int kGameScenePictureTutorialDimLayer = 76;
+} // namespace
+
+void GameScene::setPictureTutorialCreator(PictureTutorialCreator creator)
+{
+    gameScenePictureTutorialCreator() = creator;
+}
+
+BaseScene* GameScene::showPictureTutorial(engine::CCObject* record, int page)
+{
+    // A change already on its way would drop the push and leave the window dimmed.
+    if (isPushPending() || getNextScene())
+        return nullptr;
+    PictureTutorialCreator creator = gameScenePictureTutorialCreator();
+    BaseScene* tutorial = record && creator ? creator(record, page) : nullptr;
+    if (!tutorial)
+        return nullptr;
+    addDimRect(kGameScenePictureTutorialDimLayer, 0, 0.0f, 0.0f, static_cast<float>(getWindowWidth()),
+               static_cast<float>(getUsableWinHeight()));
+    pushScene(tutorial, false);
+    releasePressedButton();
+    return tutorial;
+}
+
+GameScene::AttachedRecord* GameScene::AttachedRecord::create()
+{
+    auto* record = new AttachedRecord();
+    record->autorelease();
+    return record;
+}
+
+void GameScene::finishAttachedAndPop()
+{
+    AttachedRecord* record = m_attachedRecord.get();
+    if (!record)
+        return;
+    record->setDone(true);
+    popScene(false, true);
+}

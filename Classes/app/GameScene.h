@@ -708,6 +708,37 @@ public:
     virtual void onMessageEvent(const std::string& /*eventName*/) {}
     // The screen is left through its back path; screens that keep state across that override.
     virtual void onLeaveBack() {}
+    // ---- Picture tutorials and the attached record ----
+public:
+    // Builds the picture-tutorial screen of a picture-story record starting at a page; the
+    // picture-story feature registers it (until then no tutorial opens).
+    using PictureTutorialCreator = BaseScene* (*)(engine::CCObject* record, int page);
+    static void setPictureTutorialCreator(PictureTutorialCreator creator);
+    // Dims the window (layer 76, window width by usable height), pushes the record's picture
+    // tutorial at the page over this scene and drops the pressed button. Answers the pushed
+    // scene; null, with nothing dimmed or pushed, without a record or a creator.
+    BaseScene* showPictureTutorial(engine::CCObject* record, int page);
+
+    // A record a scene opened over another carries while it runs; finishing the scene marks it
+    // done for its owner.
+    class AttachedRecord : public engine::CCObject {
+    public:
+        static AttachedRecord* create();
+        bool isDone() const { return m_done; }
+        void setDone(bool done) { m_done = done; }
+
+    private:
+        bool m_done = false;
+    };
+    // Retained; null detaches.
+    void setAttachedRecord(AttachedRecord* record) { m_attachedRecord.reset(record); }
+    AttachedRecord* getAttachedRecord() const { return m_attachedRecord.get(); }
+    // With an attached record: marks it done and pops the scene after the pop delay, without
+    // fade. Nothing otherwise.
+    void finishAttachedAndPop();
+
+protected:
+    Retained<AttachedRecord> m_attachedRecord;
 };
 
 // The master text of "MST_MISSION_NAME_" + the id.

@@ -157,13 +157,22 @@ bool PullDown::onTouchEnded(engine::CCTouch* touch)
         auto* area = static_cast<TouchObject*>(m_itemAreas->objectAtIndex(i));
         if (!isTouchInTouchObject(area, touch))
             continue;
-        setSelectedIndex(static_cast<int>(i));
-        m_changed = true;
         m_closing = true;
-        if (m_owner)
-            m_owner->onPullDownSelected(area->getTag());
+        selectItem(static_cast<int>(i));
         break;
     }
+    return true;
+}
+
+bool PullDown::selectItem(int index)
+{
+    StringLabel* item = index >= 0 ? itemAt(static_cast<unsigned int>(index)) : nullptr;
+    if (!item)
+        return false;
+    setSelectedIndex(index);
+    m_changed = true;
+    if (m_owner)
+        m_owner->onPullDownSelected(item->getTag());
     return true;
 }
 

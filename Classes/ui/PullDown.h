@@ -33,6 +33,9 @@ public:
     bool onTouchEnded(engine::CCTouch* touch);
 
     void setSelectedIndex(int index);
+    // Selects the item as a touch on it does: marks the list changed and tells the owner the
+    // item's tag. False, with nothing changed, for an index outside the items.
+    bool selectItem(int index);
     int getSelectedIndex() const { return m_selectedIndex; }
     std::string getSelectedText() const;
     float getCurrentHeight() const { return m_currentHeight; }

@@ -136,10 +136,26 @@ int ScrlObjectList::getCurrentIndex() const
 
 float ScrlObjectList::getLargestCellValue() const
 {
+    ScrlObject* largest = findMaxCell();
+    return largest ? largest->getSetting() : 0.0f;
+}
+
+ScrlObject* ScrlObjectList::findMaxCell() const
+{
+    ScrlObject* largest = nullptr;
+    for (unsigned int i = 0; i < m_objects->count(); ++i) {
+        ScrlObject* cell = scrlListCellAt(m_objects, i);
+        if (largest == nullptr || cell->getSetting() > largest->getSetting()) largest = cell;
+    }
+    return largest;
+}
+
+float ScrlObjectList::getMaxCellX() const
+{
     if (m_objects->count() == 0) return 0.0f;
-    float largest = scrlListCellAt(m_objects, 0)->getSetting();
+    float largest = scrlListCellAt(m_objects, 0)->getX();
     for (unsigned int i = 1; i < m_objects->count(); ++i)
-        largest = std::max(largest, scrlListCellAt(m_objects, i)->getSetting());
+        largest = std::max(largest, scrlListCellAt(m_objects, i)->getX());
     return largest;
 }
 

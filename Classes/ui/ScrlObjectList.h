@@ -49,6 +49,8 @@ public:
     void setLooping(bool looping) { m_looping = looping; }
     void setElasticEnds(bool elastic) { m_elasticEnds = elastic; }
     void setLocked(bool locked) { m_locked = locked; }
+    // A locked list takes no touches and ignores flings.
+    bool isLocked() const { return m_locked; }
     void setFriction(float friction) { m_friction = friction; }
 
     float getScrollX() const { return m_scrollX; }
@@ -84,6 +86,10 @@ public:
     int getCurrentIndex() const;
     // The largest setting of the cells; 0 when empty.
     float getLargestCellValue() const;
+    // The cell of the largest setting (the first of equals); null when empty.
+    ScrlObject* findMaxCell() const;
+    // The largest stored x among the cells; 0 when empty.
+    float getMaxCellX() const;
 
     // Gives every unplaced cell its slot, size and index and lets it attach to the layer.
     void placeObjects(int layer);
@@ -116,6 +122,8 @@ public:
     bool onTouchEnded(engine::CCTouch* touch);
     // The cell that the current or last touch began on and ended on; null when none.
     ScrlObject* getTappedCell() const { return m_tapped; }
+    // Drops the cell the touch began on, so that the touch's end selects nothing.
+    void forgetTappedCell() { m_tapped = nullptr; }
     bool hasMoved() const { return m_touchMoved; }
 
 private:

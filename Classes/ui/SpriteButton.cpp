@@ -10,6 +10,8 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
+#include "engine/shaders/CCGLProgram.h"
+#include "engine/shaders/CCShaderCache.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 using engine::CCNode;
@@ -141,6 +143,11 @@ CCSize SpriteButton::normalDisplaySize() const
 int SpriteButton::getHeight() const
 {
     return static_cast<int>(normalDisplaySize().height);
+}
+
+int SpriteButton::getWidth() const
+{
+    return static_cast<int>(normalDisplaySize().width);
 }
 
 void SpriteButton::placeNormalImage()
@@ -336,4 +343,24 @@ SpriteButton* createHighlightSpriteButton(int layerIndex, int buttonId, int zOrd
                                           CCNode* highlight, float x, float y)
 {
     return createSpriteButton(layerIndex, buttonId, zOrder, normal, nullptr, highlight, nullptr, x, y);
+}
+
+bool setButtonGrayScale(SpriteButton* button, bool gray)
+{
+    if (!button)
+        return false;
+    engine::CCGLProgram* program =
+        gray ? engine::CCSpriteBatchNode::createGrayScaleProgram()
+             : engine::CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    if (!program)
+        return false;
+    for (CCNode* node : {button->getNormalImage(), button->getOverlayImage()}) {
+        if (!node)
+            continue;
+        if (gray)
+            restoreNodeColor(node);
+        node->setShaderProgram(program);
+    }
+    button->setGrayScale(gray);
+    return true;
 }

@@ -72,6 +72,11 @@ public:
     float getY() const { return m_y; }
     // The normal image's displayed height, as a whole number.
     int getHeight() const;
+    // The normal image's displayed width, as a whole number.
+    int getWidth() const;
+    // Whether setButtonGrayScale left the images grey.
+    bool isGrayScale() const { return m_grayScale; }
+    void setGrayScale(bool gray) { m_grayScale = gray; }
     int getButtonId() const { return m_buttonId; }
     void setButtonId(int id) { m_buttonId = id; }
     int getTapEffectKind() const { return m_tapEffectKind; }
@@ -125,6 +130,7 @@ protected:
     bool m_userFlag2 = false;
     std::uint16_t m_userValue = 0;
     int m_layerIndex = 0;
+    bool m_grayScale = false;
 };
 
 // The common creators: the normal image with optional overlay, highlight and flash images,
@@ -135,3 +141,9 @@ SpriteButton* createSpriteButton(int layerIndex, int buttonId, int zOrder, engin
                                  float y);
 SpriteButton* createHighlightSpriteButton(int layerIndex, int buttonId, int zOrder, engine::CCNode* normal,
                                           engine::CCNode* highlight, float x, float y);
+
+// Grey: the normal and overlay images turn white (restoreNodeColor) and draw through the
+// grey-scale program; not grey: the standard textured-colour program again. The button keeps
+// the mark. When the grey program cannot be built the images and the mark stay as they were
+// and false is answered.
+bool setButtonGrayScale(SpriteButton* button, bool gray);

@@ -440,13 +440,13 @@ void CCSpriteBatchNode::setParent(CCNode* parent)
 
 // ---- Gray scale ---------------------------------------------------------------------------
 
-bool CCSpriteBatchNode::enableGrayScale()
+CCGLProgram* CCSpriteBatchNode::createGrayScaleProgram()
 {
     auto* program = new CCGLProgram();
     if (!program->initWithVertexShaderFilename(kGrayScaleVertexShader, kGrayScaleFragmentShader)) {
         program->release();
         logMessage("sprite batch node: the gray-scale shaders cannot be built");
-        return false;
+        return nullptr;
     }
     program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
     program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
@@ -454,11 +454,19 @@ bool CCSpriteBatchNode::enableGrayScale()
     if (!program->link()) {
         program->release();
         logMessage("sprite batch node: the gray-scale program does not link");
-        return false;
+        return nullptr;
     }
     program->updateUniforms();
+    program->autorelease();
+    return program;
+}
+
+bool CCSpriteBatchNode::enableGrayScale()
+{
+    CCGLProgram* program = createGrayScaleProgram();
+    if (!program)
+        return false;
     setShaderProgram(program);
-    program->release();
     return true;
 }
 

@@ -79,6 +79,9 @@ public:
     bool enableGrayScale();
     // Back to the standard textured-colour program.
     void disableGrayScale();
+    // A new linked program of the gray-scale shader files (autoreleased); null, logged, when
+    // they cannot be read or do not build. Sprites outside a batch draw grey with it too.
+    static CCGLProgram* createGrayScaleProgram();
 
 private:
     void updateBlendFunc();

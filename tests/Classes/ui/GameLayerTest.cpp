@@ -195,6 +195,20 @@ TEST_F(GameLayerTest, FillRectanglesJumpAndSpritesStopAtTheirMaximum)
     EXPECT_EQ(capped->getOpacity(), 50);
 }
 
+TEST_F(GameLayerTest, LayerRangesShowAndHideInclusiveAndAReversedRangeNothing)
+{
+    GameLayer* layers = GameLayer::shared();
+    layers->setLayersVisible(20, 22, false);
+    for (int i = 19; i <= 23; ++i)
+        EXPECT_EQ(layers->getLayer(i)->isVisible(), i < 20 || i > 22) << i;
+    layers->setLayersVisible(22, 20, true);
+    for (int i = 20; i <= 22; ++i)
+        EXPECT_FALSE(layers->getLayer(i)->isVisible()) << i;
+    layers->setLayersVisible(21, 21, true);
+    EXPECT_TRUE(layers->getLayer(21)->isVisible());
+    EXPECT_FALSE(layers->getLayer(22)->isVisible());
+}
+
 TEST_F(GameLayerTest, LayerWalksSkipBackgroundHeaderFooterAndSystemBar)
 {
     GameLayer* layers = GameLayer::shared();

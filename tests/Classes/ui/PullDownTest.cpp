@@ -3,6 +3,7 @@
 #include "tests/Classes/ui/ButtonFixture.h"
 
 #include "Classes/ui/PullDown.h"
+#include "Classes/ui/SceneControlHelpers.h"
 #include "Classes/ui/StringLabel.h"
 
 #include "engine/CCArray.h"
@@ -54,4 +55,33 @@ TEST_F(ButtonSceneTest, APullDownOpensARowAFrameAndReportsTheSelectedTag)
     EXPECT_FLOAT_EQ(list->getCurrentHeight(), 40);
     EXPECT_FALSE(third->isVisible());
     EXPECT_TRUE(list->getSelectedLabel()->isVisible());
+}
+
+TEST_F(ButtonSceneTest, SelectingAPullDownEntryByItsObjectReportsItLikeATouch)
+{
+    startScene();
+    PullDown* list = PullDown::create(scene, 15, 24, 900, 20, 50, 200, 40);
+    const char* words[] = {"amber", "birch", "cobalt"};
+    for (int i = 0; i < 3; ++i) {
+        StringLabel* item = StringLabel::create(words[i], engine::ccc3(0, 0, 0), 1, "", 24, 0, 0, 0, 0);
+        item->setTag(501 + i);
+        list->addItem(item);
+    }
+    list->init();
+
+    StringLabel* stranger = StringLabel::create("dune", engine::ccc3(0, 0, 0), 1, "", 24, 0, 0, 0, 0);
+    selectListEntry(list, stranger);
+    selectListEntry(list, nullptr);
+    selectListEntry(nullptr, stranger);
+    EXPECT_TRUE(scene->pullDownTags.empty());
+    EXPECT_EQ(list->getSelectedIndex(), 0);
+    EXPECT_FALSE(list->isChanged());
+
+    selectListEntry(list, list->getItems()->objectAtIndex(1));
+    EXPECT_EQ(scene->pullDownTags, std::vector<int>{502});
+    EXPECT_EQ(list->getSelectedIndex(), 1);
+    EXPECT_EQ(std::string(list->getSelectedLabel()->getString()), "birch");
+    EXPECT_TRUE(list->isChanged());
+    EXPECT_FALSE(list->isClosing()) << "a closed list stays closed";
+    EXPECT_FALSE(list->selectItem(3));
 }

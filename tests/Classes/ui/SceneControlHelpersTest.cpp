@@ -1,6 +1,6 @@
 // The scene and control helpers: a named layer node removed through the scene, a layer sliding
 // out to the left after its delay, touch and window measures, and the pop of an icon with its
-// number's glyphs.
+// number's glyphs, and a result row's icon appearing.
 
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
@@ -8,9 +8,11 @@
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/ResultItemCell.h"
 #include "Classes/ui/SceneControlHelpers.h"
 
 #include "engine/CCArray.h"
+#include "engine/layers_scenes/CCLayerColor.h"
 #include "engine/touch_dispatcher/CCTouch.h"
 
 namespace {
@@ -68,6 +70,86 @@ TEST_F(SceneControlHelpersTest, IconSwellsBackWhileTheNumberGlyphsShrink)
     EXPECT_FLOAT_EQ(glyphScale(0), 0.8f);
     EXPECT_FLOAT_EQ(glyphScale(1), 0.8f);
     popTwoNodes(nullptr, nullptr);
+}
+
+// A result row of plain colour nodes: the icon has two parts, the second of which is the
+// count label beside it.
+class AppearingRow : public ResultItemCell {
+public:
+    static AppearingRow* create()
+    {
+        auto* row = new AppearingRow();
+        row->autorelease();
+        return row;
+    }
+    AppearingRow()
+    {
+        for (engine::CCNode*& node : nodes) {
+            node = engine::CCLayerColor::create(engine::ccc4(255, 255, 255, 255), 10, 10);
+            node->retain();
+            static_cast<engine::CCLayerColor*>(node)->setOpacity(0);
+            GameLayer::shared()->addChildToLayer(9, 0, node);
+        }
+    }
+    ~AppearingRow() override
+    {
+        for (engine::CCNode* node : nodes)
+            node->release();
+    }
+    void refreshIcon() override
+    {
+        events.push_back(std::string("refresh, icon opacity ") + std::to_string(opacity(0)));
+    }
+    engine::CCNode* getIconNode() const override { return nodes[0]; }
+    engine::CCNode* getSecondNode() const override { return withSecond ? nodes[1] : nullptr; }
+    engine::CCNode* getMainNode() const override { return nodes[2]; }
+    engine::CCNode* getIconPart(int index) const override
+    {
+        return index == 3 ? nodes[0] : index == 5 ? nodes[1] : nullptr;
+    }
+    void onAppearFinished() override { events.push_back("finished"); }
+    int opacity(int i) const { return static_cast<engine::CCLayerColor*>(nodes[i])->getOpacity(); }
+
+    engine::CCNode* nodes[3] = {};
+    bool withSecond = true;
+    std::vector<std::string> events;
+};
+
+TEST_F(SceneControlHelpersTest, ResultRowAppearsSwellsBackAndReportsReadyWhenStill)
+{
+    start();
+    AppearingRow* row = AppearingRow::create();
+    row->retain();
+    EXPECT_FALSE(isResultItemReady(row)) << "not marked ready";
+    row->setReady(true);
+    EXPECT_TRUE(isResultItemReady(row));
+
+    playResultItemAppear(row);
+    EXPECT_EQ(row->events, std::vector<std::string>{"refresh, icon opacity 0"}) << "refreshed before it shows";
+    EXPECT_FALSE(isResultItemReady(row)) << "the icon parts still move";
+    frames(2);  // the actions take their first step in the frame after they start
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(row->opacity(i), 255) << i;
+    frames(11);  // 0.2 s in
+    EXPECT_NEAR(row->nodes[0]->getScaleX(), 1.25f, 0.03f);
+    EXPECT_NEAR(row->nodes[2]->getScaleX(), 1.25f, 0.03f);
+    EXPECT_EQ(row->events.size(), 1u);
+    EXPECT_GT(framesUntil([row] { return row->events.size() == 2; }, 10), 0);
+    EXPECT_EQ(row->events.back(), "finished");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(row->nodes[i]->getScaleX(), 1.0f) << i;
+    frame();
+    EXPECT_TRUE(isResultItemReady(row));
+
+    row->withSecond = false;
+    row->nodes[1]->setScale(0.5f);
+    playResultItemAppear(row);
+    frames(30);
+    EXPECT_FLOAT_EQ(row->nodes[1]->getScaleX(), 0.5f) << "no second node: left alone";
+    EXPECT_EQ(row->events.size(), 4u);
+    playResultItemAppear(nullptr);
+    EXPECT_FALSE(isResultItemReady(nullptr));
+    row->release();
 }
 
 } // namespace

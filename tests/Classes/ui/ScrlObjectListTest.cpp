@@ -4,6 +4,7 @@
 #include "Classes/ui/ScrlObject.h"
 #include "Classes/ui/ScrlObjectList.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/SceneControlHelpers.h"
 
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
@@ -235,6 +236,8 @@ TEST_F(ScrlObjectListTest, CellQueriesAndLatePlacement)
     EXPECT_EQ(empty->findFrontObject(), nullptr);
     EXPECT_EQ(empty->getFirstCell(), nullptr);
     EXPECT_EQ(empty->getLargestCellValue(), 0.0f);
+    EXPECT_EQ(empty->findMaxCell(), nullptr);
+    EXPECT_EQ(empty->getMaxCellX(), 0.0f);
 
     ScrlObjectList* list = makeList(5, 100.0f, 300.0f);
     auto* first = static_cast<StripCell*>(list->getObjectAt(0));
@@ -255,7 +258,15 @@ TEST_F(ScrlObjectListTest, CellQueriesAndLatePlacement)
 
     list->getObjectAt(2)->setSetting(7.5f);
     list->getObjectAt(4)->setSetting(3.0f);
+    list->getObjectAt(5)->setSetting(7.5f);
     EXPECT_EQ(list->getLargestCellValue(), 7.5f);
+    EXPECT_EQ(list->findMaxCell(), list->getObjectAt(2)) << "the first of equal settings";
+    EXPECT_EQ(list->getMaxCellX(), 500.0f);
+    list->getObjectAt(0)->setSetting(-1.0f);
+    list->getObjectAt(2)->setSetting(-2.0f);
+    list->getObjectAt(4)->setSetting(-3.0f);
+    list->getObjectAt(5)->setSetting(-0.5f);
+    EXPECT_EQ(list->findMaxCell(), list->getObjectAt(1)) << "cells left at 0 beat negative ones";
 
     ScrlObjectList* index = makeList(5, 100.0f, 300.0f);
     struct Case {
@@ -338,6 +349,43 @@ TEST_F(ScrlObjectListTest, TouchesDragTapAndRelease)
 
     list->setLocked(true);
     EXPECT_FALSE(list->onTouchBegan(touch.at(150, 140)));
+}
+
+TEST_F(ScrlObjectListTest, TouchEndFlingsOnlyMostlySidewaysMoves)
+{
+    struct Case {
+        float endX, endY;
+        bool flung;
+    } cases[] = {
+        {120.0f, 140.0f, true},   // 30 to the left
+        {180.0f, 130.0f, true},   // 30 to the right, 10 up
+        {160.0f, 150.0f, true},   // as far sideways as up or down
+        {145.0f, 100.0f, false},  // mostly upward
+        {150.0f, 140.0f, false},  // no move at all
+        {150.0f, 110.0f, false},  // straight up: no sideways part
+    };
+    for (const Case& c : cases) {
+        ScrlObjectList* list = makeList(10, 100.0f, 300.0f);
+        LooseTouch touch;
+        ASSERT_TRUE(list->onTouchBegan(touch.at(150, 140)));
+        ASSERT_EQ(list->getTappedCell(), list->getObjectAt(1));
+        EXPECT_TRUE(flingListOnTouchEnd(list, touch.at(c.endX, c.endY))) << c.endX << "," << c.endY;
+        if (c.flung) {
+            EXPECT_FLOAT_EQ(list->getVelocity(), 0.8f * (150.0f - c.endX)) << c.endX << "," << c.endY;
+            EXPECT_EQ(list->getTappedCell(), nullptr) << c.endX << "," << c.endY;
+        } else {
+            EXPECT_EQ(list->getVelocity(), 0.0f) << c.endX << "," << c.endY;
+            EXPECT_EQ(list->getTappedCell(), list->getObjectAt(1)) << c.endX << "," << c.endY;
+        }
+    }
+
+    ScrlObjectList* locked = makeList(10, 100.0f, 300.0f);
+    LooseTouch touch;
+    touch.at(150, 140);
+    locked->setLocked(true);
+    EXPECT_FALSE(flingListOnTouchEnd(locked, touch.at(100, 140)));
+    EXPECT_EQ(locked->getVelocity(), 0.0f);
+    EXPECT_FALSE(flingListOnTouchEnd(nullptr, touch.at(100, 140)));
 }
 
 namespace {

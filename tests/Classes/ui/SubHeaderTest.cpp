@@ -128,6 +128,16 @@ TEST_F(SubHeaderTest, SceneSubHeaderPlacesPlateAndLabelAndGreysThem)
     EXPECT_EQ(plate->getColor().r, 100);
     scene->setSubHeaderTitleGray(false);
     EXPECT_EQ(plate->getColor().r, 255);
+
+    // The whole header greyed and back: the back button, the plate and the title's opacity.
+    scene->setHeaderGrayed(true);
+    EXPECT_FALSE(scene->getBackButton()->isEnabled());
+    EXPECT_EQ(plate->getColor().r, 100);
+    EXPECT_EQ(label->getOpacity(), 96);
+    scene->setHeaderGrayed(false);
+    EXPECT_TRUE(scene->getBackButton()->isEnabled());
+    EXPECT_EQ(plate->getColor().r, 255);
+    EXPECT_EQ(label->getOpacity(), 255);
 }
 
 } // namespace
