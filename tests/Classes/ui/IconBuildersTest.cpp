@@ -5,6 +5,7 @@
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
 #include "Classes/map/VirtualPad.h"
+#include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameLayer.h"
@@ -168,6 +169,29 @@ TEST_F(IconBuildersTest, UnitIllustrationStandsOnTheBoxBottomAndFollowsItsMaster
     EXPECT_FALSE(isColour(pixel(120, 250), kUnitYellow));
     EXPECT_FALSE(isColour(pixel(186, 250), kUnitYellow));
     EXPECT_FALSE(isColour(pixel(150, 298), kUnitYellow));
+}
+
+TEST_F(IconBuildersTest, UnitIllustIconUsesItsBoxAndMovesWithTheLayoutFlag)
+{
+    // Natural 40 x 80 in the 112 x 112 box at (100, 200): bottom centre on (156, 312).
+    GameSprite* plain = createUnitIllustIcon(kLayer, 7, 0, 100, 200);
+    ASSERT_NE(plain, nullptr);
+    draw();
+    EXPECT_TRUE(isColour(pixel(156, 236), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(172, 308), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(156, 316), kUnitYellow));
+    plain->removeFromParentAndCleanup(true);
+
+    // The box moved to (46, 130): bottom centre on (102, 242).
+    UserState::shared()->setIllustLayoutFlag(true);
+    GameSprite* moved = createUnitIllustIcon(kLayer, 7, 0, 100, 200);
+    UserState::shared()->setIllustLayoutFlag(false);
+    ASSERT_NE(moved, nullptr);
+    draw();
+    EXPECT_TRUE(isColour(pixel(102, 166), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(118, 238), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(102, 246), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(156, 300), kUnitYellow));
 }
 
 TEST_F(IconBuildersTest, ListEntryIconsByKind)
