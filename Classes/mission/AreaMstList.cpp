@@ -23,9 +23,5 @@ AreaMstList* AreaMstList::shared()
 
 AreaMst* AreaMstList::getAreaMst(int areaId) const
 {
-    for (unsigned int i = 0; i < count(); ++i) {
-        AreaMst* area = objectAtIndex(i);
-        if (area->getAreaId() == areaId) return area;
-    }
-    return nullptr;
+    return findFirst([areaId](const AreaMst* area) { return area->getAreaId() == areaId; });
 }

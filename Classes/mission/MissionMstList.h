@@ -1,11 +1,12 @@
 #pragma once
 // The mission master by id, in the least form the mission result groups need: whether a
-// mission exists and its mission type.
+// mission exists, its mission type and its dungeon.
 
 #include <map>
 
 struct MissionMst {
     int missionType = 0;
+    int dungeonId = 0;
     bool isType2() const { return missionType == 2; }
 };
 

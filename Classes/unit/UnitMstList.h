@@ -1,6 +1,7 @@
 #pragma once
 // The unit master in the least form the shared lookups need: per unit id the display name and
-// the rarity. Records are filled by the master reader or directly by tests. Main thread only.
+// the rarity, and the three values season-event unit conditions compare. Records are filled by
+// the master reader or directly by tests. Main thread only.
 
 #include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
@@ -15,6 +16,18 @@ public:
     virtual int getUnitId() const { return m_unitId; }
     virtual const std::string& getName() const { return m_name; }
     virtual int getRarity() const { return m_rarity; }
+    // The three values that season-event unit conditions of kinds 1, 2 and 3 compare (the
+    // second is also the one ranking rules compare).
+    virtual int getGroupValue(int kind) const
+    {
+        return kind >= 1 && kind <= 3 ? m_groupValues[kind - 1] : 0;
+    }
+    void setGroupValues(int first, int second, int third)
+    {
+        m_groupValues[0] = first;
+        m_groupValues[1] = second;
+        m_groupValues[2] = third;
+    }
 
 private:
     UnitMst() = default;
@@ -22,6 +35,7 @@ private:
     int m_unitId = 0;
     std::string m_name;
     int m_rarity = 0;
+    int m_groupValues[3] = {0, 0, 0};
 };
 
 struct UnitMstKey {

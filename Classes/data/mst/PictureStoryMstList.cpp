@@ -13,9 +13,5 @@ PictureStoryMstList* PictureStoryMstList::shared()
 
 PictureStoryMst* PictureStoryMstList::findById(int id) const
 {
-    for (unsigned int i = 0; i < count(); ++i) {
-        PictureStoryMst* page = objectAtIndex(i);
-        if (page->getId() == id) return page;
-    }
-    return nullptr;
+    return findFirst([id](const PictureStoryMst* page) { return page->getId() == id; });
 }
