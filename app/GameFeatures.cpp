@@ -6,7 +6,10 @@
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
 #include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/DungeonScene.h"
+#include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/unit/BeastChangeScene.h"
 #include "Classes/unit/UnitListScene.h"
 #include "Classes/unit/UnitMstList.h"
 #include "Classes/unit/UserEquipItemInfoResponseMerge.h"
@@ -32,6 +35,9 @@ void registerGameFeatures()
     setSceneCreator(500, &gameFeaturesCreateScene<ItemTopScene>);
     setSceneCreator(10001, &gameFeaturesCreateScene<LandScene>);
     setSceneCreator(10005, &gameFeaturesCreateScene<MapEventStartScene>);
+    setSceneCreator(603, &gameFeaturesCreateScene<GateMissionScene>);
+    setSceneCreator(1103, &gameFeaturesCreateScene<BeastChangeScene>);
+    setSceneCreator(10003, &gameFeaturesCreateScene<DungeonScene>);
 
     // Answer parts that merge the player's possessions.
     UserItemInfoResponseMerge::registerTag();

@@ -1,7 +1,7 @@
 #pragma once
-// The mission master by id, in the least form the mission result groups and the mission
-// analytics need: whether a mission exists, its mission type, where it lies (world, land,
-// area, dungeon), its battle type and its energy cost.
+// The mission master by id, in the least form the mission result groups, the mission
+// analytics and the season-event checks need: whether a mission exists, its mission type,
+// where it lies (world, land, area, dungeon), its battle type and its energy cost.
 
 #include <map>
 #include <string>

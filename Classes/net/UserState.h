@@ -62,6 +62,8 @@ public:
     USER_STATE_FIELD(bool, MapEventActive, m_mapEventActive)
     USER_STATE_FIELD(bool, OpenedFromTown, m_openedFromTown)
     USER_STATE_FIELD(int, ScreenKind, m_screenKind)
+    // The device's layout flag: unit illustration icons sit further left and higher.
+    USER_STATE_FIELD(bool, IllustLayoutFlag, m_illustLayoutFlag)
     USER_STATE_FIELD(bool, SwitchSyncPending, m_switchSyncPending)
     USER_STATE_FIELD(bool, BattleInProgress, m_battleInProgress)
     USER_STATE_FIELD(int, PlaybackChapterId, m_playbackChapterId)
@@ -139,6 +141,7 @@ private:
     bool m_mapEventActive = false;
     bool m_openedFromTown = false;
     int m_screenKind = -1;
+    bool m_illustLayoutFlag = false;
     bool m_switchSyncPending = false;
     bool m_battleInProgress = false;
     int m_playbackChapterId = 0;

@@ -1,5 +1,6 @@
 #include "Classes/ui/IconBuilders.h"
 
+#include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
@@ -172,6 +173,15 @@ GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float
     }
     sprite->setPosition(px, py);
     return sprite;
+}
+
+GameSprite* createUnitIllustIcon(int layerIndex, int unitId, int zOrder, float x, float y)
+{
+    if (UserState::shared()->getIllustLayoutFlag()) {
+        x -= 54.0f;
+        y -= 70.0f;
+    }
+    return createUnitIllustSprite(unitId, layerIndex, zOrder, x, y, 112.0f, 112.0f, 0.5f);
 }
 
 GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int count, int layerIndex, float x, float y,

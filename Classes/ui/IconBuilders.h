@@ -33,6 +33,10 @@ void setRecipeImageSource(std::function<std::string(int bookId)> source);
 GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float x, float y, float width,
                                    float height, float size);
 
+// The unit's illustration at size 0.5 in the 112 x 112 box at (x, y); with the device's layout
+// flag (user state) the box stands 54 further left and 70 higher.
+GameSprite* createUnitIllustIcon(int layerIndex, int unitId, int zOrder, float x, float y);
+
 // The icon of a reward: background (not for units), icon image, frame of the type, count label
 // "x<count>" for a count of 0 or more, and the rarity mark with `showRarity` and `iconFlag`.
 // Width and height of -1 keep a piece's own size. All pieces are cached in the group

@@ -108,6 +108,8 @@ void SortFilterSettingScene::onSceneStart()
     GameLayer* layers = GameLayer::shared();
     layers->setScrollEnabled(m_layerRangeFirst, m_layerRangeLast, false);
     layers->setLayersSlideEnabled(m_layerRangeFirst, m_layerRangeLast, false);
+    // The page covers the screen below: its layers are not drawn while it is open.
+    layers->setLayersVisible(m_layerRangeFirst, m_layerRangeLast, false);
 }
 
 void SortFilterSettingScene::releaseLayers()
@@ -116,6 +118,8 @@ void SortFilterSettingScene::releaseLayers()
     GameLayer* layers = GameLayer::shared();
     layers->setScrollEnabled(m_layerRangeFirst, m_layerRangeLast, true);
     layers->setLayersSlideEnabled(m_layerRangeFirst, m_layerRangeLast, true);
+    // Shown again, or the screen below would come back blank.
+    layers->setLayersVisible(m_layerRangeFirst, m_layerRangeLast, true);
     for (int k = 1; k <= 4; ++k) {
         layers->clearLayer(getLayerIndex(k), true);
         layers->setLayerPosition(getLayerIndex(k), 0, 0);

@@ -40,6 +40,8 @@ public:
     void loadSceneResources() override;
     void initialize() override;
     void updateEvent() override;
+    // At the first start: the header slides out, and the layers of the scene's range (the screen
+    // below) stop scrolling, sliding and being drawn; releasing the layers turns all three on.
     void onSceneStart() override;
     void releaseLayers() override;
     bool onTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;

@@ -1,7 +1,8 @@
 #pragma once
 // The unit master in the least form the shared lookups need: per unit id the display name, the
-// rarity and the illustration's scale and offsets. Records are filled by the master reader or
-// directly by tests. Main thread only.
+// rarity, the illustration's scale and offsets, and the three values season-event unit
+// conditions compare. Records are filled by the master reader or directly by tests. Main
+// thread only.
 
 #include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
@@ -21,6 +22,18 @@ public:
     virtual float getIllustOffsetX() const { return m_illustOffsetX; }
     virtual float getIllustOffsetY() const { return m_illustOffsetY; }
     void setIllustMetrics(float scale, float offsetX, float offsetY);
+    // The three values that season-event unit conditions of kinds 1, 2 and 3 compare (the
+    // second is also the one ranking rules compare).
+    virtual int getGroupValue(int kind) const
+    {
+        return kind >= 1 && kind <= 3 ? m_groupValues[kind - 1] : 0;
+    }
+    void setGroupValues(int first, int second, int third)
+    {
+        m_groupValues[0] = first;
+        m_groupValues[1] = second;
+        m_groupValues[2] = third;
+    }
 
 private:
     UnitMst() = default;
@@ -31,6 +44,7 @@ private:
     float m_illustScale = 1.0f;
     float m_illustOffsetX = 0.0f;
     float m_illustOffsetY = 0.0f;
+    int m_groupValues[3] = {0, 0, 0};
 };
 
 struct UnitMstKey {

@@ -9,7 +9,10 @@
 #include "Classes/item/ItemMstList.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/DungeonScene.h"
+#include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/unit/BeastChangeScene.h"
 #include "Classes/net/ResponseTagTable.h"
 #include "Classes/net/ResponseData.h"
 #include "Classes/unit/UnitListScene.h"
@@ -41,7 +44,7 @@ protected:
         layertest::LayerScreenTest::TearDown();
     }
 
-    static constexpr int kSceneIds[] = {210, 500, 10001, 10005};
+    static constexpr int kSceneIds[] = {210, 500, 10001, 10005, 603, 1103, 10003};
 };
 
 // The answer tags of the item, equipment and materia merges.
@@ -54,6 +57,9 @@ bool answersScene(int id)
     case 210: return dynamic_cast<UnitListScene*>(scene) != nullptr;
     case 500: return dynamic_cast<ItemTopScene*>(scene) != nullptr;
     case 10001: return dynamic_cast<LandScene*>(scene) != nullptr;
+    case 603: return dynamic_cast<GateMissionScene*>(scene) != nullptr;
+    case 1103: return dynamic_cast<BeastChangeScene*>(scene) != nullptr;
+    case 10003: return dynamic_cast<DungeonScene*>(scene) != nullptr;
     default: return dynamic_cast<MapEventStartScene*>(scene) != nullptr;
     }
 }

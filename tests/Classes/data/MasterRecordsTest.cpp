@@ -9,6 +9,7 @@
 #include "Classes/data/mst/GameTitleMstList.h"
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/data/mst/MstResponseParts.h"
+#include "Classes/data/mst/PictureStoryMstList.h"
 #include "Classes/data/mst/ReductionExtMstList.h"
 #include "Classes/data/mst/RuleMstList.h"
 #include "Classes/data/mst/AIMstList.h"
@@ -349,3 +350,22 @@ TEST_F(MasterRecordsTest, IconNamesByIdLaterRowsWinAndAReloadEmpties)
 }
 
 }  // namespace
+
+TEST(PictureStoryMstListTest, OneSharedListFindsTheFirstPageOfAnIdAndNamesItByMasterText)
+{
+    PictureStoryMstList* list = PictureStoryMstList::shared();
+    ASSERT_EQ(list, PictureStoryMstList::shared());
+    EXPECT_STREQ(PictureStoryMstList::getMstKey(), "F_PICTURE_STORY_MST");
+    for (int id : {5, 9, 5}) {
+        auto* page = new PictureStoryMst();
+        page->setId(id);
+        page->setSortKey(list->count());
+        list->addObject(page);
+        page->release();
+    }
+    ASSERT_NE(list->findById(5), nullptr);
+    EXPECT_EQ(list->findById(5)->getSortKey(), 0);
+    EXPECT_EQ(list->findById(7), nullptr);
+    EXPECT_EQ(list->findById(9)->getName(), "MST_PICTURE_STORY_NAME_9");
+    list->removeAllObjects();
+}

@@ -6,6 +6,7 @@
 
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/map/VirtualPad.h"
+#include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameLayer.h"
@@ -194,6 +195,29 @@ TEST_F(IconBuildersTest, UnitMastersGiveTheIllustrationMetrics)
     GameSprite* plain = createUnitIllustSprite(8, kLayer, 0, 300, 200, 100, 100, 0.75f);
     ASSERT_NE(plain, nullptr);
     EXPECT_FLOAT_EQ(plain->getBoundingBox().size.width, 40.0f);
+}
+
+TEST_F(IconBuildersTest, UnitIllustIconUsesItsBoxAndMovesWithTheLayoutFlag)
+{
+    // Natural 40 x 80 in the 112 x 112 box at (100, 200): bottom centre on (156, 312).
+    GameSprite* plain = createUnitIllustIcon(kLayer, 7, 0, 100, 200);
+    ASSERT_NE(plain, nullptr);
+    draw();
+    EXPECT_TRUE(isColour(pixel(156, 236), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(172, 308), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(156, 316), kUnitYellow));
+    plain->removeFromParentAndCleanup(true);
+
+    // The box moved to (46, 130): bottom centre on (102, 242).
+    UserState::shared()->setIllustLayoutFlag(true);
+    GameSprite* moved = createUnitIllustIcon(kLayer, 7, 0, 100, 200);
+    UserState::shared()->setIllustLayoutFlag(false);
+    ASSERT_NE(moved, nullptr);
+    draw();
+    EXPECT_TRUE(isColour(pixel(102, 166), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(118, 238), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(102, 246), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(156, 300), kUnitYellow));
 }
 
 TEST_F(IconBuildersTest, ListEntryIconsByKind)

@@ -4,6 +4,7 @@
 
 #include "tests/Classes/ui/LayoutScreenTest.h"
 
+#include "Classes/home/InformationParameter.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
@@ -82,6 +83,34 @@ TEST_F(LayoutBuildersTest, SpritesFillTheirEntryOrAreNotMade)
     draw();
     EXPECT_TRUE(isColour(pixel(95, 75), spritescreen::kBlue));  // stretched to 60 x 30
     EXPECT_FALSE(isColour(pixel(101, 75), spritescreen::kBlue));
+}
+
+TEST_F(LayoutBuildersTest, NewsSubHeaderFollowsTheNewsMode)
+{
+    writeText("layout/news.csv", "200,300,20,10,0,info_list_subheader_bg,part.png\n"
+                                 "200,400,20,10,0,info_list_title_subheader_offset,part.png\n");
+    scene->loadLayoutWithOffset("layout/news.csv", 0, 0);
+    ScrlLayer* content4 = layer(scene->getLayerIndex(4));
+    ASSERT_TRUE(content4->isSlideEnabled());
+
+    GameSprite* plain = addInfoListSubHeader(scene, layer(10));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NEAR(plain->getPositionY(), 300, 1e-3);
+    EXPECT_TRUE(content4->isSlideEnabled());
+    draw();
+    EXPECT_TRUE(isColour(pixel(210, 305), spritescreen::kBlue));
+    EXPECT_FALSE(isColour(pixel(210, 405), spritescreen::kBlue));
+    plain->removeFromParentAndCleanup(true);
+
+    InformationParameter::shared()->setMode(2);
+    GameSprite* offset = addInfoListSubHeader(scene, layer(10));
+    InformationParameter::shared()->setMode(0);
+    ASSERT_NE(offset, nullptr);
+    EXPECT_FALSE(content4->isSlideEnabled());
+    content4->setSlideEnabled(true);
+    draw();
+    EXPECT_TRUE(isColour(pixel(210, 405), spritescreen::kBlue));
+    EXPECT_FALSE(isColour(pixel(210, 305), spritescreen::kBlue));
 }
 
 TEST_F(LayoutBuildersTest, PauseIndicatorClearsNoLayerAndPlayClearsTheFirst)

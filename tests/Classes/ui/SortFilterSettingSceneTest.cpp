@@ -15,6 +15,7 @@
 #include "Classes/ui/SortFilterList.h"
 #include "Classes/ui/SortFilterSettingScene.h"
 #include "Classes/ui/SpriteFunctions.h"
+#include "Classes/util/LayerUtils.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
@@ -194,6 +195,27 @@ TEST_F(SortFilterSettingSceneTest, TheFilterTabShowsItsPageAndTheNextScreenOpens
     tapButton(next->getSortTab(), 200, 60);
     EXPECT_EQ(SortFilterSettingScene::getRememberedPage(), 0);
     EXPECT_TRUE(isColour(designPixel(40, 320), kCommonSheetColour));
+}
+
+TEST_F(SortFilterSettingSceneTest, TheScreenBelowStopsScrollingSlidingAndDrawingUntilTheLayersAreReleased)
+{
+    // The opener's layer range is layer 1; a blue mark there shows whether it is drawn.
+    constexpr RGBA kBelowBlue{0, 0, 255, 255};
+    ASSERT_NE(addFillSprite(1, engine::ccColor3B{0, 0, 255}, 5, 255, 300, 500, 40, 40), nullptr);
+    ScrlLayer* below = GameLayer::shared()->getLayer(1);
+    TestSortFilterScreen* screen = open(230);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(below->isScrollEnabled());
+    EXPECT_FALSE(below->isSlideEnabled());
+    EXPECT_FALSE(below->isVisible());
+    EXPECT_FALSE(isColour(designPixel(320, 520), kBelowBlue));
+
+    leaveWithBack(screen);
+    frames(5);
+    EXPECT_TRUE(below->isScrollEnabled());
+    EXPECT_TRUE(below->isSlideEnabled());
+    EXPECT_TRUE(below->isVisible());
+    EXPECT_TRUE(isColour(designPixel(320, 520), kBelowBlue));
 }
 
 TEST_F(SortFilterSettingSceneTest, TogglesChangeOnlyTheirOwnBitAndBackKeepsThemAndSaves)
