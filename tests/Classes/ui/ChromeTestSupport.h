@@ -190,6 +190,17 @@ protected:
 
     // The pixel at a design point (the design space shows at half scale).
     static RGBA designPixel(float x, float y) { return pixel(static_cast<int>(x / 2), static_cast<int>(y / 2)); }
+    // Whether a near-white (text) pixel lies in the design rectangle, sampled every 2 points.
+    static bool hasTextPixel(float x, float y, float width, float height)
+    {
+        for (float py = y; py < y + height; py += 2)
+            for (float px = x; px < x + width; px += 2) {
+                const RGBA p = designPixel(px, py);
+                if (p.r > 150 && p.g > 150 && p.b > 150)
+                    return true;
+            }
+        return false;
+    }
 
     // The chrome's resource set (the client's screenshot tour writes the same set), in the test
     // colours, into the test's archive; sheets have their frames registered as they are written.
