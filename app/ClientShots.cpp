@@ -1,5 +1,7 @@
 #include "app/ClientShots.h"
 
+#include "app/ChromeResourceSet.h"
+
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/LoadingScene.h"
@@ -12,35 +14,27 @@
 #include "engine/CCDirector.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
-#include "engine/platform/ImageEncoder.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
 namespace {
 
-struct ClientShotsColour {
-    unsigned char r, g, b;
+// Muted colours: the shots are looked at, not read back.
+constexpr ChromeResourceSet::Palette kClientShotsPalette{
+    {40, 60, 150, 255},  // window
+    {60, 170, 90, 255},  // button
+    {150, 60, 120, 255}, // header
+    {50, 140, 160, 255}, // footer
+    {210, 190, 60, 255}, // bar
+    {240, 240, 240, 255} // digits
 };
-
-struct ClientShotsFrame {
-    const char* name;
-    int x, y, width, height;
-};
-
-constexpr ClientShotsColour kClientShotsWindow{40, 60, 150};
-constexpr ClientShotsColour kClientShotsButton{60, 170, 90};
-constexpr ClientShotsColour kClientShotsHeader{150, 60, 120};
-constexpr ClientShotsColour kClientShotsFooter{50, 140, 160};
-constexpr ClientShotsColour kClientShotsBar{210, 190, 60};
-constexpr ClientShotsColour kClientShotsDigits{240, 240, 240};
 
 // A game scene whose set-up is given by the tour; the tour's archive is bound again first.
 class ClientShotScene : public GameScene {
@@ -64,66 +58,19 @@ private:
     std::function<void()> m_bind;
 };
 
-// The tour's resources: files gathered into one archive, bound once they are all written.
-class ClientShotsResources {
+// The tour's resources: the chrome's files gathered into one archive, bound once they are all written.
+class ClientShotsResources : public ChromeResourceSet::Sink {
 public:
     explicit ClientShotsResources(std::string scratch) : m_scratch(std::move(scratch)) {}
 
-    void image(const std::string& name, int width, int height, ClientShotsColour colour)
+    void putImage(const std::string& name, int width, int height, ChromeResourceSet::Colour colour) override
     {
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = colour.r;
-            pixels[i + 1] = colour.g;
-            pixels[i + 2] = colour.b;
-            pixels[i + 3] = 255;
-        }
-        engine::ImageToWrite png;
-        png.pixels = pixels.data();
-        png.width = static_cast<uint32_t>(width);
-        png.height = static_cast<uint32_t>(height);
-        if (!engine::writePNGFile(m_scratch.c_str(), png, true))
-            return;
-        std::ifstream in(m_scratch, std::ios::binary);
-        m_archive.addFile(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        const std::string png = ChromeResourceSet::solidPNG(m_scratch, width, height, colour);
+        if (!png.empty())
+            m_archive.addFile(name, png);
     }
-
-    void text(const std::string& name, const std::string& body) { m_archive.addFile(name, body); }
-
-    void sheet(const std::string& base, int width, int height, ClientShotsColour colour,
-               const std::vector<ClientShotsFrame>& frames)
-    {
-        std::string body;
-        for (const ClientShotsFrame& f : frames) {
-            const std::string w = std::to_string(f.width), h = std::to_string(f.height);
-            body += std::string("<key>") + f.name + "</key><dict><key>frame</key><string>{{" + std::to_string(f.x) +
-                    "," + std::to_string(f.y) + "},{" + w + "," + h +
-                    "}}</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{" + w + "," + h +
-                    "}</string></dict>";
-        }
-        text(base + ".plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key>"
-                              "<dict>" + body + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer>"
-                              "</dict></dict></plist>\n");
-        image(base + ".png", width, height, colour);
-        m_sheets.push_back(base);
-    }
-
-    // A bitmap font of solid 8 x 10 cells for the characters.
-    void font(const std::string& base, const std::string& characters)
-    {
-        std::string body = "info face=\"shots\" size=10\ncommon lineHeight=10 base=8 pages=1\n";
-        for (size_t i = 0; i < characters.size(); ++i)
-            body += "char id=" + std::to_string(static_cast<unsigned char>(characters[i])) + " x=" +
-                    std::to_string(i * 8) + " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0\n";
-        text(base + ".fnt", body);
-        image(base + ".png", static_cast<int>(characters.size()) * 8, 10, kClientShotsDigits);
-    }
-
-    void layoutTable(const std::string& base, const std::string& rows)
-    {
-        text(base + "_640x960.csv", rows);
-        text(base + "_640x1136.csv", rows);
-    }
+    void putText(const std::string& name, const std::string& body) override { m_archive.addFile(name, body); }
+    void sheetWritten(const std::string& base) override { m_sheets.push_back(base); }
 
     // Writes the archive and binds it, registering the sheets' frames.
     bool bind(const std::string& path)
@@ -156,87 +103,6 @@ private:
     crifs::ArchiveWriter m_archive;
     std::vector<std::string> m_sheets;
 };
-
-void clientShotsWriteResources(ClientShotsResources& res)
-{
-    res.sheet("image/ui/common/common", 256, 128, kClientShotsButton,
-              {{"button_middle_long1.png", 0, 0, 192, 80},
-               {"button_middle_long2.png", 0, 0, 192, 80},
-               {"button_middle_long_red1.png", 0, 0, 192, 80},
-               {"button_middle_long_red2.png", 0, 0, 192, 80},
-               {"middlebutton_label_yes.png", 200, 0, 40, 20},
-               {"middlebutton_label_no.png", 200, 0, 40, 20},
-               {"badge.png", 200, 30, 24, 24},
-               {"badge_new.png", 200, 60, 24, 24},
-               {"icon_coin.png", 200, 90, 20, 20},
-               {"icon_dia.png", 230, 90, 20, 20}});
-    for (const char* part : {"corner_lt", "corner_rt", "corner_lb", "corner_rb"})
-        res.image(std::string("image/ui/window/window_") + part + ".png", 16, 16, kClientShotsWindow);
-    for (const char* part : {"line_left", "line_right"})
-        res.image(std::string("image/ui/window/window_") + part + ".png", 16, 4, kClientShotsWindow);
-    for (const char* part : {"line_top", "line_bottom"})
-        res.image(std::string("image/ui/window/window_") + part + ".png", 4, 16, kClientShotsWindow);
-    res.image("image/ui/window/window_base.png", 4, 4, kClientShotsWindow);
-    for (const char* font : {"font/common_num14_outline", "font/common_num20", "font/common_num32", "font/sys_num20",
-                             "font/common_num18"})
-        res.font(font, "0123456789/:");
-
-    res.sheet("image/ui/header/header", 640, 160, kClientShotsHeader,
-              {{"mypage_header_.png", 0, 0, 640, 150},
-               {"mypage_stamina_bar.png", 0, 0, 100, 10},
-               {"mypage_stamina_gauge.png", 0, 0, 104, 14},
-               {"mypage_stamina_full.png", 0, 0, 30, 10},
-               {"mypage_stamina_info.png", 0, 0, 30, 10},
-               {"mypage_exp_bar.png", 0, 0, 100, 10},
-               {"mypage_exp_gauge.png", 0, 0, 104, 14},
-               {"mypage_rankup_info.png", 0, 0, 30, 10}});
-    res.layoutTable("layout/header/layout_header",
-                    "0,0,640,150,0,header_bg\n"
-                    "20,20,200,30,24,header_user_name\n"
-                    "600,30,100,30,15,header_dia_num\n"
-                    "600,70,100,30,15,header_coin_num\n"
-                    "420,20,20,20,0,header_coin_icon\n"
-                    "420,60,20,20,0,header_dia_icon\n"
-                    "100,100,100,10,0,header_stamina_bar\n"
-                    "98,98,104,14,0,header_stamina_gauge\n"
-                    "160,80,60,16,11,header_stamina_num_now\n"
-                    "160,80,60,16,11,header_stamina_num\n"
-                    "220,100,30,10,0,header_stamina_info,mypage_stamina_info.png\n"
-                    "220,80,60,16,11,header_stamina_time\n"
-                    "300,100,100,10,0,header_exp_bar\n"
-                    "298,98,104,14,0,header_exp_gauge\n"
-                    "340,60,30,30,19,header_lv_num\n"
-                    "380,60,30,10,0,header_lv_info\n"
-                    "300,120,80,16,11,header_exp_num\n");
-
-    std::vector<ClientShotsFrame> footer = {{"mypage_under_bg.png", 0, 0, 640, 110},
-                                            {"mypage_under_ticker.png", 0, 0, 640, 40},
-                                            {"mypage_under_ticker_news.png", 0, 0, 40, 20}};
-    static const char* const kButtons[] = {"mypage_btn_home1.png", "mypage_btn_home2.png", "mypage_btn_unit1.png",
-                                           "mypage_btn_unit2.png", "mypage_btn_item1.png", "mypage_btn_item2.png",
-                                           "mypage_btn_shop1.png", "mypage_btn_shop2.png", "mypage_btn_gacha1.png",
-                                           "mypage_btn_gacha2.png", "mypage_btn_friend1.png", "mypage_btn_friend2.png"};
-    for (const char* name : kButtons)
-        footer.push_back({name, 0, 0, 100, 100});
-    res.sheet("image/ui/footer/footer", 640, 110, kClientShotsFooter, footer);
-    res.sheet("image/ui/friendlv/friendlv", 64, 64, kClientShotsFooter, {{"conductor_balloon.png", 0, 0, 60, 40}});
-    res.layoutTable("layout/footer/layout_footer",
-                    "0,850,640,110,0,footer_bg\n"
-                    "5,855,100,100,0,footer_home\n"
-                    "110,855,100,100,0,footer_unit\n"
-                    "215,855,100,100,0,footer_item\n"
-                    "320,855,100,100,0,footer_shop\n"
-                    "425,855,100,100,0,footer_gacha\n"
-                    "530,855,100,100,0,footer_friend\n");
-    res.sheet("image/ui/systembar/systembar", 64, 64, kClientShotsBar,
-              {{"sys_barbg.png", 0, 0, 8, 8},
-               {"sys_battery_gauge.png", 0, 0, 40, 20},
-               {"sys_battery_frame.png", 0, 0, 50, 24},
-               {"sys_charge.png", 0, 0, 10, 20},
-               {"sys_signal_3.png", 0, 30, 30, 20},
-               {"sys_wifi_3.png", 30, 30, 30, 20},
-               {"sys_nosignal.png", 0, 44, 30, 20}});
-}
 
 // Runs the engine for `frames` frames at the display's pace (fewer when the engine stops).
 void clientShotsRun(int frames)
@@ -280,7 +146,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
 
     const std::string dir = getWritableDirectory();
     ClientShotsResources resources(dir + "client-shots-scratch.png");
-    clientShotsWriteResources(resources);
+    ChromeResourceSet(resources, kClientShotsPalette).writeAll();
     const bool bound = resources.bind(dir + "client-shots.cpk");
     if (!bound)
         std::fprintf(stderr, "client: the screenshot resources could not be bound\n");

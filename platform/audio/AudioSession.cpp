@@ -86,20 +86,15 @@ bool AudioSession::audioRoute(std::string& route) const
 
 void AudioSession::beginInterruption()
 {
-    AudioSessionDelegate* delegate;
-    std::vector<AudioSessionDelegate*> listeners;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        delegate = m_delegate;
-        listeners = m_listeners;
-    }
-    if (delegate)
-        delegate->beginInterruption();
-    for (AudioSessionDelegate* l : listeners)
-        l->beginInterruption();
+    notifyInterruption(&AudioSessionDelegate::beginInterruption);
 }
 
 void AudioSession::endInterruption()
+{
+    notifyInterruption(&AudioSessionDelegate::endInterruption);
+}
+
+void AudioSession::notifyInterruption(void (AudioSessionDelegate::*event)())
 {
     AudioSessionDelegate* delegate;
     std::vector<AudioSessionDelegate*> listeners;
@@ -109,9 +104,9 @@ void AudioSession::endInterruption()
         listeners = m_listeners;
     }
     if (delegate)
-        delegate->endInterruption();
+        (delegate->*event)();
     for (AudioSessionDelegate* l : listeners)
-        l->endInterruption();
+        (l->*event)();
 }
 
 void AudioSession::addInterruptionListener(AudioSessionDelegate* listener)

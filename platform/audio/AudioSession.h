@@ -64,6 +64,9 @@ public:
 
 private:
     AudioSession();
+    // Calls `event` on the delegate, then on every listener, outside the lock (a callee may
+    // register or remove listeners).
+    void notifyInterruption(void (AudioSessionDelegate::*event)());
 
     mutable std::mutex m_mutex;
     AudioSessionDelegate* m_delegate = nullptr;

@@ -159,9 +159,11 @@ TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
         EXPECT_EQ(shot.image->getWidth(), 640);
         EXPECT_EQ(shot.image->getHeight(), 1136);
         EXPECT_GE(shot.colours(), 2u);
-        // The system bar of the tall screen tops every screen past start-up.
+        // The system bar of the tall screen tops every screen past start-up, its clock in the
+        // middle drawn in the tour's number font.
         if (name != "startup.png") {
-            EXPECT_EQ(shot.at(320, 10), (std::array<int, 3>{210, 190, 60}));
+            EXPECT_EQ(shot.at(200, 10), (std::array<int, 3>{210, 190, 60}));
+            EXPECT_EQ(shot.at(320, 10), (std::array<int, 3>{240, 240, 240}));
         }
     }
     // The confirmation window and the main screen's header and footer draw the tour's own

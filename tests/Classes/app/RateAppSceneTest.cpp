@@ -60,18 +60,6 @@ protected:
         UserInfo::shared()->setRateAppPending(false);
         ChromeSceneTest::TearDown();
     }
-
-    // Whether a near-white text pixel lies in the design rectangle (sampled every 2 points).
-    static bool hasTextPixel(float x, float y, float width, float height)
-    {
-        for (float py = y; py < y + height; py += 2)
-            for (float px = x; px < x + width; px += 2) {
-                const RGBA p = designPixel(px, py);
-                if (p.r > 150 && p.g > 150 && p.b > 150)
-                    return true;
-            }
-        return false;
-    }
 };
 
 TEST_F(RateAppSceneTest, WindowCaptionTextsAndButtonsSitAtTheirLayoutPlacesOverTheDim)

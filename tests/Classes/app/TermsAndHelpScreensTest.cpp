@@ -33,17 +33,6 @@ protected:
         ChromeSceneTest::TearDown();
     }
 
-    template <class T>
-    T* show(T* scene)
-    {
-        engine::CCDirector* director = engine::CCDirector::sharedDirector();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
-        frames(30);
-        return scene;
-    }
     static unsigned int nodesOn(int layer) { return GameLayer::shared()->getLayer(layer)->getChildrenCount(); }
     static void putNodeOn(int layer)
     {

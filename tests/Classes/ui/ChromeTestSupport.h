@@ -10,6 +10,8 @@
 #include "tests/Classes/ui/labels/LabelTestSupport.h"
 #include "tests/support/FakeClock.h"
 
+#include "app/ChromeResourceSet.h"
+
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/InterfaceLayer.h"
@@ -41,7 +43,6 @@
 
 namespace chrometest {
 
-using spritescreen::SheetFrame;
 using testsupport::RGBA;
 
 constexpr RGBA kWindowColour{0, 0, 255, 255};
@@ -50,6 +51,10 @@ constexpr RGBA kRedButtonColour{255, 0, 0, 255};
 constexpr RGBA kHeaderColour{255, 0, 255, 255};
 constexpr RGBA kFooterColour{0, 255, 255, 255};
 constexpr RGBA kBarColour{255, 255, 0, 255};
+constexpr ChromeResourceSet::Colour chromeColour(RGBA c) { return {c.r, c.g, c.b, c.a}; }
+constexpr ChromeResourceSet::Palette kChromePalette{chromeColour(kWindowColour), chromeColour(kButtonColour),
+                                                    chromeColour(kHeaderColour), chromeColour(kFooterColour),
+                                                    chromeColour(kBarColour),    chromeColour(spritescreen::kWhite)};
 constexpr float kDesignWidth = 640.0f;
 constexpr float kDesignHeight = 960.0f;
 
@@ -154,11 +159,7 @@ protected:
     {
         if (!scene)
             scene = new OpenerScene();
-        engine::CCDirector* director = engine::CCDirector::sharedDirector();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
+        runScene(scene);
         frames(20);  // entry, fade-in and settle
         return scene;
     }
@@ -166,13 +167,17 @@ protected:
     template <class T>
     T* show(T* scene)
     {
+        runScene(scene);
+        frames(30);
+        return scene;
+    }
+    static void runScene(engine::CCScene* scene)
+    {
         engine::CCDirector* director = engine::CCDirector::sharedDirector();
         if (director->getRunningScene())
             director->replaceScene(scene);
         else
             director->runWithScene(scene);
-        frames(30);
-        return scene;
     }
     // Frames until the scene of class T runs; null when it never does.
     template <class T>
@@ -185,116 +190,33 @@ protected:
 
     // The pixel at a design point (the design space shows at half scale).
     static RGBA designPixel(float x, float y) { return pixel(static_cast<int>(x / 2), static_cast<int>(y / 2)); }
+    // Whether a near-white (text) pixel lies in the design rectangle, sampled every 2 points.
+    static bool hasTextPixel(float x, float y, float width, float height)
+    {
+        for (float py = y; py < y + height; py += 2)
+            for (float px = x; px < x + width; px += 2) {
+                const RGBA p = designPixel(px, py);
+                if (p.r > 150 && p.g > 150 && p.b > 150)
+                    return true;
+            }
+        return false;
+    }
 
-    // The common sheet: buttons and their labels, badges and the currency icons.
-    void writeCommonSheet()
-    {
-        writeSheet("image/ui/common/common", 256, 128, kButtonColour,
-                   {{"button_middle_long1.png", 0, 0, 192, 80},
-                    {"button_middle_long2.png", 0, 0, 192, 80},
-                    {"button_middle_long_red1.png", 0, 0, 192, 80},
-                    {"button_middle_long_red2.png", 0, 0, 192, 80},
-                    {"middlebutton_label_yes.png", 200, 0, 40, 20},
-                    {"middlebutton_label_no.png", 200, 0, 40, 20},
-                    {"middlebutton_label_increase.png", 200, 0, 40, 20},
-                    {"middlebutton_label_unit.png", 200, 0, 40, 20},
-                    {"middlebutton_label_item.png", 200, 0, 40, 20},
-                    {"badge.png", 200, 30, 24, 24},
-                    {"badge_new.png", 200, 60, 24, 24},
-                    {"icon_coin.png", 200, 90, 20, 20},
-                    {"icon_dia.png", 230, 90, 20, 20}});
-    }
-    // The nine window images: 16-point corners, lines and base all of the window colour.
-    void writeWindowImages()
-    {
-        for (const char* part : {"corner_lt", "corner_rt", "corner_lb", "corner_rb"})
-            writeImage(std::string("image/ui/window/window_") + part + ".png", 16, 16, kWindowColour);
-        for (const char* part : {"line_left", "line_right"})
-            writeImage(std::string("image/ui/window/window_") + part + ".png", 16, 4, kWindowColour);
-        for (const char* part : {"line_top", "line_bottom"})
-            writeImage(std::string("image/ui/window/window_") + part + ".png", 4, 16, kWindowColour);
-        writeImage("image/ui/window/window_base.png", 4, 4, kWindowColour);
-    }
-    // The bitmap number fonts of the chrome.
-    void writeNumberFonts()
-    {
-        for (const char* font : {"font/common_num14_outline", "font/common_num20", "font/common_num32",
-                                 "font/sys_num20", "font/common_num18"})
-            writeFont(font, "0123456789/:", spritescreen::kWhite);
-    }
-    void writeLayoutTable(const std::string& base, const std::string& rows)
-    {
-        writeText(base + "_640x960.csv", rows);
-        writeText(base + "_640x1136.csv", rows);
-    }
+    // The chrome's resource set (the client's screenshot tour writes the same set), in the test
+    // colours, into the test's archive; sheets have their frames registered as they are written.
+    ChromeResourceSet chromeSet() { return ChromeResourceSet(m_chromeSink, kChromePalette); }
+    void writeCommonSheet() { chromeSet().writeCommonSheet(); }
+    void writeWindowImages() { chromeSet().writeWindowImages(); }
+    void writeNumberFonts() { chromeSet().writeNumberFonts(); }
+    void writeLayoutTable(const std::string& base, const std::string& rows) { chromeSet().writeLayoutTable(base, rows); }
     void writePopupResources()
     {
         writeCommonSheet();
         writeWindowImages();
     }
-    void writeHeaderResources()
-    {
-        writeSheet("image/ui/header/header", 640, 160, kHeaderColour,
-                   {{"mypage_header_.png", 0, 0, 640, 150},
-                    {"mypage_stamina_bar.png", 0, 0, 100, 10},
-                    {"mypage_stamina_gauge.png", 0, 0, 104, 14},
-                    {"mypage_stamina_full.png", 0, 0, 30, 10},
-                    {"mypage_stamina_info.png", 0, 0, 30, 10},
-                    {"mypage_exp_bar.png", 0, 0, 100, 10},
-                    {"mypage_exp_gauge.png", 0, 0, 104, 14},
-                    {"mypage_rankup_info.png", 0, 0, 30, 10}});
-        writeLayoutTable("layout/header/layout_header",
-                         "0,0,640,150,0,header_bg\n"
-                         "20,20,200,30,24,header_user_name\n"
-                         "600,30,100,30,15,header_dia_num\n"
-                         "600,70,100,30,15,header_coin_num\n"
-                         "420,20,20,20,0,header_coin_icon\n"
-                         "420,60,20,20,0,header_dia_icon\n"
-                         "100,100,100,10,0,header_stamina_bar\n"
-                         "98,98,104,14,0,header_stamina_gauge\n"
-                         "160,80,60,16,11,header_stamina_num_now\n"
-                         "160,80,60,16,11,header_stamina_num\n"
-                         "220,100,30,10,0,header_stamina_info,mypage_stamina_info.png\n"
-                         "220,80,60,16,11,header_stamina_time\n"
-                         "300,100,100,10,0,header_exp_bar\n"
-                         "298,98,104,14,0,header_exp_gauge\n"
-                         "340,60,30,30,19,header_lv_num\n"
-                         "380,60,30,10,0,header_lv_info\n"
-                         "300,120,80,16,11,header_exp_num\n");
-    }
-    void writeFooterResources()
-    {
-        std::vector<SheetFrame> frames = {{"mypage_under_bg.png", 0, 0, 640, 110},
-                                          {"mypage_under_ticker.png", 0, 0, 640, 40},
-                                          {"mypage_under_ticker_news.png", 0, 0, 40, 20}};
-        for (const char* name : {"home", "unit", "item", "shop", "gacha", "friend"}) {
-            frames.push_back({std::string("mypage_btn_") + name + "1.png", 0, 0, 100, 100});
-            frames.push_back({std::string("mypage_btn_") + name + "2.png", 0, 0, 100, 100});
-        }
-        writeSheet("image/ui/footer/footer", 640, 110, kFooterColour, frames);
-        writeSheet("image/ui/friendlv/friendlv", 64, 64, kFooterColour, {{"conductor_balloon.png", 0, 0, 60, 40}});
-        writeLayoutTable("layout/footer/layout_footer",
-                         "0,850,640,110,0,footer_bg\n"
-                         "5,855,100,100,0,footer_home\n"
-                         "110,855,100,100,0,footer_unit\n"
-                         "215,855,100,100,0,footer_item\n"
-                         "320,855,100,100,0,footer_shop\n"
-                         "425,855,100,100,0,footer_gacha\n"
-                         "530,855,100,100,0,footer_friend\n"
-                         "425,780,60,40,0,footer_gacha_conductor_balloon,conductor_balloon.png\n"
-                         "430,785,50,30,20,footer_gacha_conductor_text\n");
-    }
-    void writeSystemBarResources()
-    {
-        writeSheet("image/ui/systembar/systembar", 64, 64, kBarColour,
-                   {{"sys_barbg.png", 0, 0, 8, 8},
-                    {"sys_battery_gauge.png", 0, 0, 40, 20},
-                    {"sys_battery_frame.png", 0, 0, 50, 24},
-                    {"sys_charge.png", 0, 0, 10, 20},
-                    {"sys_signal_3.png", 0, 30, 30, 20},
-                    {"sys_wifi_3.png", 30, 30, 30, 20},
-                    {"sys_nosignal.png", 0, 44, 30, 20}});
-    }
+    void writeHeaderResources() { chromeSet().writeHeaderResources(); }
+    void writeFooterResources() { chromeSet().writeFooterResources(); }
+    void writeSystemBarResources() { chromeSet().writeSystemBarResources(); }
     static void setDefine(const std::string& name, const std::string& value)
     {
         DefineMst::shared()->setObject(engine::CCString::create(value), name);
@@ -326,6 +248,26 @@ protected:
     }
 
     testsupport::FakeClock clock;
+
+private:
+    // Puts the set's files through the sprite screen's writers.
+    class ChromeSink : public ChromeResourceSet::Sink {
+    public:
+        explicit ChromeSink(ChromeSceneTest& test) : m_test(test) {}
+        void putImage(const std::string& name, int width, int height, ChromeResourceSet::Colour colour) override
+        {
+            m_test.writeImage(name, width, height, RGBA{colour.r, colour.g, colour.b, colour.a});
+        }
+        void putText(const std::string& name, const std::string& body) override { m_test.writeText(name, body); }
+        void sheetWritten(const std::string& base) override
+        {
+            FileManager::shared()->addSpriteFrames(base + ".plist", base + ".png");
+        }
+
+    private:
+        ChromeSceneTest& m_test;
+    };
+    ChromeSink m_chromeSink{*this};
 };
 
 } // namespace chrometest

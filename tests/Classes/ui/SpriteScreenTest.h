@@ -7,6 +7,8 @@
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 
+#include "app/ChromeResourceSet.h"
+
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/CriFileLoader.h"
@@ -47,10 +49,7 @@ constexpr RGBA kGreen{0, 255, 0, 255};
 constexpr RGBA kBlue{0, 0, 255, 255};
 
 // A frame of a sprite sheet: its name and rectangle in the sheet image.
-struct SheetFrame {
-    std::string name;
-    int x, y, width, height;
-};
+using SheetFrame = ChromeResourceSet::Frame;
 
 class SpriteScreenTest : public layertest::LayerScreenTest {
 protected:
@@ -120,27 +119,18 @@ protected:
 
     void writeImage(const std::string& name, int width, int height, RGBA colour)
     {
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = colour.r;
-            pixels[i + 1] = colour.g;
-            pixels[i + 2] = colour.b;
-            pixels[i + 3] = colour.a;
-        }
-        writeImagePixels(name, width, height, pixels);
+        const std::string png = ChromeResourceSet::solidPNG(res.file("scratch.png"), width, height,
+                                                            {colour.r, colour.g, colour.b, colour.a});
+        ASSERT_FALSE(png.empty());
+        addFile(name, png);
     }
 
     // An image of the given RGBA rows, top row first.
     void writeImagePixels(const std::string& name, int width, int height, const std::vector<unsigned char>& pixels)
     {
-        engine::ImageToWrite image;
-        image.pixels = pixels.data();
-        image.width = static_cast<uint32_t>(width);
-        image.height = static_cast<uint32_t>(height);
-        const std::string scratch = res.file("scratch.png");
-        ASSERT_TRUE(engine::writePNGFile(scratch.c_str(), image, true));
-        std::ifstream in(scratch, std::ios::binary);
-        addFile(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        const std::string png = ChromeResourceSet::pngBytes(res.file("scratch.png"), width, height, pixels);
+        ASSERT_FALSE(png.empty());
+        addFile(name, png);
     }
 
     void writeText(const std::string& name, const std::string& text) { addFile(name, text); }
@@ -168,18 +158,7 @@ protected:
     // The frames of the sheet image base + ".png" (written before), registered in the frame cache.
     void writeSheetFrames(const std::string& base, const std::vector<SheetFrame>& frames)
     {
-        std::string body;
-        for (const SheetFrame& f : frames) {
-            std::string rect = "{{" + std::to_string(f.x) + "," + std::to_string(f.y) + "},{" +
-                               std::to_string(f.width) + "," + std::to_string(f.height) + "}}";
-            std::string size = "{" + std::to_string(f.width) + "," + std::to_string(f.height) + "}";
-            body += "<key>" + f.name + "</key><dict><key>frame</key><string>" + rect +
-                    "</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>" + size +
-                    "</string></dict>";
-        }
-        writeText(base + ".plist",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
-                      body + "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n");
+        writeText(base + ".plist", ChromeResourceSet::sheetPlist(frames));
         FileManager::shared()->addSpriteFrames(base + ".plist", base + ".png");
     }
 

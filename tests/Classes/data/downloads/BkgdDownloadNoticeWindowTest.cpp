@@ -77,18 +77,6 @@ protected:
         frames(6);
         return popup;
     }
-
-    // Whether a near-white text pixel lies in the design rectangle (sampled every 2 points).
-    static bool hasBkgdNoticeText(float x, float y, float width, float height)
-    {
-        for (float py = y; py < y + height; py += 2)
-            for (float px = x; px < x + width; px += 2) {
-                const RGBA p = designPixel(px, py);
-                if (p.r > 150 && p.g > 150 && p.b > 150)
-                    return true;
-            }
-        return false;
-    }
 };
 
 } // namespace
@@ -129,15 +117,15 @@ TEST_F(BkgdNoticeWindowTest, FrameCaptionTextsAndButtonsSitAtTheirLayoutPlaces)
     EXPECT_FALSE(isColour(designPixel(180, 270), chrometest::kWindowColour));
 
     // Heading, body and both button texts show in their boxes; none strays below the buttons.
-    EXPECT_TRUE(hasBkgdNoticeText(60, 330, 520, 40));
-    EXPECT_TRUE(hasBkgdNoticeText(60, 390, 520, 100));
-    EXPECT_TRUE(hasBkgdNoticeText(80, 540, 200, 80));
-    EXPECT_TRUE(hasBkgdNoticeText(360, 540, 200, 80));
-    EXPECT_FALSE(hasBkgdNoticeText(60, 496, 520, 40));
+    EXPECT_TRUE(hasTextPixel(60, 330, 520, 40));
+    EXPECT_TRUE(hasTextPixel(60, 390, 520, 100));
+    EXPECT_TRUE(hasTextPixel(80, 540, 200, 80));
+    EXPECT_TRUE(hasTextPixel(360, 540, 200, 80));
+    EXPECT_FALSE(hasTextPixel(60, 496, 520, 40));
     // Button 1 carries the short text of the second key, button 2 the long text of the first:
     // only the long one reaches the outer fifth of its box.
-    EXPECT_FALSE(hasBkgdNoticeText(84, 540, 40, 80));
-    EXPECT_TRUE(hasBkgdNoticeText(364, 540, 40, 80));
+    EXPECT_FALSE(hasTextPixel(84, 540, 40, 80));
+    EXPECT_TRUE(hasTextPixel(364, 540, 40, 80));
     EXPECT_TRUE(writeScreenshot("background_download_question"));
 }
 

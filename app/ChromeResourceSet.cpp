@@ -1,0 +1,184 @@
+#include "app/ChromeResourceSet.h"
+
+#include "engine/platform/ImageEncoder.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+void ChromeResourceSet::writeCommonSheet()
+{
+    writeSheet("image/ui/common/common", 256, 128, m_palette.button,
+               {{"button_middle_long1.png", 0, 0, 192, 80},
+                {"button_middle_long2.png", 0, 0, 192, 80},
+                {"button_middle_long_red1.png", 0, 0, 192, 80},
+                {"button_middle_long_red2.png", 0, 0, 192, 80},
+                {"middlebutton_label_yes.png", 200, 0, 40, 20},
+                {"middlebutton_label_no.png", 200, 0, 40, 20},
+                {"middlebutton_label_increase.png", 200, 0, 40, 20},
+                {"middlebutton_label_unit.png", 200, 0, 40, 20},
+                {"middlebutton_label_item.png", 200, 0, 40, 20},
+                {"badge.png", 200, 30, 24, 24},
+                {"badge_new.png", 200, 60, 24, 24},
+                {"icon_coin.png", 200, 90, 20, 20},
+                {"icon_dia.png", 230, 90, 20, 20}});
+}
+
+void ChromeResourceSet::writeWindowImages()
+{
+    const std::string prefix = "image/ui/window/window_";
+    for (const char* part : {"corner_lt", "corner_rt", "corner_lb", "corner_rb"})
+        m_sink.putImage(prefix + part + ".png", 16, 16, m_palette.window);
+    for (const char* part : {"line_left", "line_right"})
+        m_sink.putImage(prefix + part + ".png", 16, 4, m_palette.window);
+    for (const char* part : {"line_top", "line_bottom"})
+        m_sink.putImage(prefix + part + ".png", 4, 16, m_palette.window);
+    m_sink.putImage(prefix + "base.png", 4, 4, m_palette.window);
+}
+
+void ChromeResourceSet::writeNumberFonts()
+{
+    for (const char* font : {"font/common_num14_outline", "font/common_num20", "font/common_num32", "font/sys_num20",
+                             "font/common_num18"})
+        writeFont(font, "0123456789/:", m_palette.digits);
+}
+
+void ChromeResourceSet::writeHeaderResources()
+{
+    writeSheet("image/ui/header/header", 640, 160, m_palette.header,
+               {{"mypage_header_.png", 0, 0, 640, 150},
+                {"mypage_stamina_bar.png", 0, 0, 100, 10},
+                {"mypage_stamina_gauge.png", 0, 0, 104, 14},
+                {"mypage_stamina_full.png", 0, 0, 30, 10},
+                {"mypage_stamina_info.png", 0, 0, 30, 10},
+                {"mypage_exp_bar.png", 0, 0, 100, 10},
+                {"mypage_exp_gauge.png", 0, 0, 104, 14},
+                {"mypage_rankup_info.png", 0, 0, 30, 10}});
+    writeLayoutTable("layout/header/layout_header",
+                     "0,0,640,150,0,header_bg\n"
+                     "20,20,200,30,24,header_user_name\n"
+                     "600,30,100,30,15,header_dia_num\n"
+                     "600,70,100,30,15,header_coin_num\n"
+                     "420,20,20,20,0,header_coin_icon\n"
+                     "420,60,20,20,0,header_dia_icon\n"
+                     "100,100,100,10,0,header_stamina_bar\n"
+                     "98,98,104,14,0,header_stamina_gauge\n"
+                     "160,80,60,16,11,header_stamina_num_now\n"
+                     "160,80,60,16,11,header_stamina_num\n"
+                     "220,100,30,10,0,header_stamina_info,mypage_stamina_info.png\n"
+                     "220,80,60,16,11,header_stamina_time\n"
+                     "300,100,100,10,0,header_exp_bar\n"
+                     "298,98,104,14,0,header_exp_gauge\n"
+                     "340,60,30,30,19,header_lv_num\n"
+                     "380,60,30,10,0,header_lv_info\n"
+                     "300,120,80,16,11,header_exp_num\n");
+}
+
+void ChromeResourceSet::writeFooterResources()
+{
+    std::vector<Frame> frames = {{"mypage_under_bg.png", 0, 0, 640, 110},
+                                 {"mypage_under_ticker.png", 0, 0, 640, 40},
+                                 {"mypage_under_ticker_news.png", 0, 0, 40, 20}};
+    for (const char* name : {"home", "unit", "item", "shop", "gacha", "friend"}) {
+        frames.push_back({std::string("mypage_btn_") + name + "1.png", 0, 0, 100, 100});
+        frames.push_back({std::string("mypage_btn_") + name + "2.png", 0, 0, 100, 100});
+    }
+    writeSheet("image/ui/footer/footer", 640, 110, m_palette.footer, frames);
+    writeSheet("image/ui/friendlv/friendlv", 64, 64, m_palette.footer, {{"conductor_balloon.png", 0, 0, 60, 40}});
+    writeLayoutTable("layout/footer/layout_footer",
+                     "0,850,640,110,0,footer_bg\n"
+                     "5,855,100,100,0,footer_home\n"
+                     "110,855,100,100,0,footer_unit\n"
+                     "215,855,100,100,0,footer_item\n"
+                     "320,855,100,100,0,footer_shop\n"
+                     "425,855,100,100,0,footer_gacha\n"
+                     "530,855,100,100,0,footer_friend\n"
+                     "425,780,60,40,0,footer_gacha_conductor_balloon,conductor_balloon.png\n"
+                     "430,785,50,30,20,footer_gacha_conductor_text\n");
+}
+
+void ChromeResourceSet::writeSystemBarResources()
+{
+    writeSheet("image/ui/systembar/systembar", 64, 64, m_palette.bar,
+               {{"sys_barbg.png", 0, 0, 8, 8},
+                {"sys_battery_gauge.png", 0, 0, 40, 20},
+                {"sys_battery_frame.png", 0, 0, 50, 24},
+                {"sys_charge.png", 0, 0, 10, 20},
+                {"sys_signal_3.png", 0, 30, 30, 20},
+                {"sys_wifi_3.png", 30, 30, 30, 20},
+                {"sys_nosignal.png", 0, 44, 30, 20}});
+}
+
+void ChromeResourceSet::writeAll()
+{
+    writeCommonSheet();
+    writeWindowImages();
+    writeNumberFonts();
+    writeHeaderResources();
+    writeFooterResources();
+    writeSystemBarResources();
+}
+
+void ChromeResourceSet::writeSheet(const std::string& base, int width, int height, Colour colour,
+                                   const std::vector<Frame>& frames)
+{
+    m_sink.putImage(base + ".png", width, height, colour);
+    m_sink.putText(base + ".plist", sheetPlist(frames));
+    m_sink.sheetWritten(base);
+}
+
+void ChromeResourceSet::writeFont(const std::string& base, const std::string& characters, Colour colour)
+{
+    std::string body = "info face=\"chrome\" size=10\ncommon lineHeight=10 base=8 pages=1\n";
+    // The game's font list reads a glyph's character from its "letter" field, the engine its id.
+    for (size_t i = 0; i < characters.size(); ++i)
+        body += "char id=" + std::to_string(static_cast<unsigned char>(characters[i])) + " x=" +
+                std::to_string(i * 8) + " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=0 letter=\"" +
+                characters[i] + "\"\n";
+    m_sink.putText(base + ".fnt", body);
+    m_sink.putImage(base + ".png", static_cast<int>(characters.size()) * 8, 10, colour);
+}
+
+void ChromeResourceSet::writeLayoutTable(const std::string& base, const std::string& rows)
+{
+    m_sink.putText(base + "_640x960.csv", rows);
+    m_sink.putText(base + "_640x1136.csv", rows);
+}
+
+std::string ChromeResourceSet::sheetPlist(const std::vector<Frame>& frames)
+{
+    std::string body;
+    for (const Frame& f : frames) {
+        const std::string w = std::to_string(f.width), h = std::to_string(f.height);
+        body += "<key>" + f.name + "</key><dict><key>frame</key><string>{{" + std::to_string(f.x) + "," +
+                std::to_string(f.y) + "},{" + w + "," + h + "}}</string><key>offset</key><string>{0,0}</string>" +
+                "<key>sourceSize</key><string>{" + w + "," + h + "}</string></dict>";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + body +
+           "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n";
+}
+
+std::string ChromeResourceSet::solidPNG(const std::string& scratch, int width, int height, Colour colour)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = colour.r;
+        pixels[i + 1] = colour.g;
+        pixels[i + 2] = colour.b;
+        pixels[i + 3] = colour.a;
+    }
+    return pngBytes(scratch, width, height, pixels);
+}
+
+std::string ChromeResourceSet::pngBytes(const std::string& scratch, int width, int height,
+                                        const std::vector<unsigned char>& pixels)
+{
+    engine::ImageToWrite png;
+    png.pixels = pixels.data();
+    png.width = static_cast<uint32_t>(width);
+    png.height = static_cast<uint32_t>(height);
+    if (!engine::writePNGFile(scratch.c_str(), png, true))
+        return {};
+    std::ifstream in(scratch, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

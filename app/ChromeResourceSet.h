@@ -1,0 +1,78 @@
+#pragma once
+// The common chrome's resources as solid colours: the sheets, window images, bitmap number fonts
+// and layout tables that the header, footer, popups and system bar read, one colour a part so
+// that a screen needs no outside resources and its pixels tell the parts apart. The client's
+// screenshot tour and the chrome tests write this one set; each gives its own colours and its
+// own place for the files (a sink).
+
+#include <string>
+#include <vector>
+
+class ChromeResourceSet {
+public:
+    struct Colour {
+        unsigned char r, g, b, a;
+    };
+
+    // A frame of a sprite sheet: its name and rectangle in the sheet image.
+    struct Frame {
+        std::string name;
+        int x, y, width, height;
+    };
+
+    // The colour of each part.
+    struct Palette {
+        Colour window;  // window corners, lines and base
+        Colour button;  // the common sheet: buttons, labels, badges, icons
+        Colour header;
+        Colour footer;  // the footer and the friend-level sheet
+        Colour bar;     // the system bar
+        Colour digits;  // the bitmap number fonts
+    };
+
+    // Where the files go.
+    class Sink {
+    public:
+        virtual ~Sink() = default;
+        // A solid image of one colour, as a PNG under `name`.
+        virtual void putImage(const std::string& name, int width, int height, Colour colour) = 0;
+        virtual void putText(const std::string& name, const std::string& body) = 0;
+        // The sheet's image and frame list (base + ".png", base + ".plist") are both put.
+        virtual void sheetWritten(const std::string& base) { (void)base; }
+    };
+
+    ChromeResourceSet(Sink& sink, const Palette& palette) : m_sink(sink), m_palette(palette) {}
+
+    // Buttons and their labels, badges and the currency icons.
+    void writeCommonSheet();
+    // The nine window images: 16-point corners, lines and base.
+    void writeWindowImages();
+    // The bitmap number fonts (digits, "/" and ":").
+    void writeNumberFonts();
+    void writeHeaderResources();
+    // The footer sheet and buttons, the friend-level sheet and the footer layout.
+    void writeFooterResources();
+    void writeSystemBarResources();
+    // Every part above.
+    void writeAll();
+
+    // A sheet of the frames over one solid image.
+    void writeSheet(const std::string& base, int width, int height, Colour colour, const std::vector<Frame>& frames);
+    // A font ("font/name" without extension) of solid 8 x 10 cells, 8 points apart.
+    void writeFont(const std::string& base, const std::string& characters, Colour colour);
+    // The table for both design sizes (640 x 960 and 640 x 1136).
+    void writeLayoutTable(const std::string& base, const std::string& rows);
+
+    // The frame list (plist) of a sheet.
+    static std::string sheetPlist(const std::vector<Frame>& frames);
+    // The PNG bytes of a solid image, encoded through the file `scratch` (left behind); empty
+    // when it cannot be written.
+    static std::string solidPNG(const std::string& scratch, int width, int height, Colour colour);
+    // The PNG bytes of RGBA rows (top row first), encoded the same way.
+    static std::string pngBytes(const std::string& scratch, int width, int height,
+                                const std::vector<unsigned char>& pixels);
+
+private:
+    Sink& m_sink;
+    Palette m_palette;
+};
