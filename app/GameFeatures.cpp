@@ -5,6 +5,7 @@
 #include "Classes/item/UserItemInfoResponseMerge.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/unit/PlayerInfoLeaderSource.h"
 #include "Classes/unit/UnitListScene.h"
 #include "Classes/unit/UserEquipItemInfoResponseMerge.h"
 #include "Classes/unit/UserMateriaInfoResponseMerge.h"
@@ -37,4 +38,7 @@ void registerGameFeatures()
 
     // The reward texts and checks count the units the player holds.
     UserUnitInfoList::installRewardCountSource();
+
+    // The player-information screen shows the leader of the party in use.
+    installPlayerInfoLeaderSource();
 }
