@@ -8,8 +8,12 @@
 
 #include "Classes/app/StartupScene.h"
 #include "Classes/app/TestAIMstScene.h"
+#include "Classes/app/TestCustomLabelTTFScene.h"
 #include "Classes/app/TestStringComparatorScene.h"
 #include "Classes/data/MstDataLoader.h"
+#include "Classes/ui/CustomLabelTTF.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/debug/DebugLog.h"
 
 #include "engine/CCDictionary.h"
@@ -88,6 +92,37 @@ TEST_F(TestScenesTest, MonsterAiScreenChangesOnlyAfterASuccessfulLoad)
         }
         TestAIMstScene::setLoaderForTesting(nullptr);
     }
+}
+
+TEST_F(TestScenesTest, TheFittedLabelShowsItsOwnBoxOverTheBoxItWasGiven)
+{
+    writeImage("fill.png", 4, 4, spritescreen::kWhite);
+    auto* scene = show(new TestCustomLabelTTFScene());
+    CustomLabelTTF* label = scene->getLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), GameLayer::shared()->getLayer(TestCustomLabelTTFScene::kLayer));
+    EXPECT_EQ(label->getZOrder(), 1);
+    // Fifty digits at size 32 would need many lines: the font is made smaller to fit 96 points.
+    EXPECT_LT(label->getFontSize(), 32);
+    const engine::CCSize size = label->getContentSize();
+    EXPECT_LE(size.height, 96.0f);
+    EXPECT_GT(size.height, 0.0f);
+
+    // Draw without the label, so the two boxes show on their own.
+    label->setVisible(false);
+    visitScene();
+    glFinish();
+    // Both boxes at opacity 96 from the box's origin; only the blue one beyond the label's size.
+    const RGBA both = designPixel(102, 102);
+    EXPECT_GT(both.r, 60);
+    EXPECT_GT(both.b, 20);
+    EXPECT_EQ(designPixel(90, 102).b, 0) << "nothing left of the box";
+    if (size.height < 90.0f) {
+        const RGBA blue = designPixel(150, 194);
+        EXPECT_LT(blue.r, 30);
+        EXPECT_GT(blue.b, 60);
+    }
+    EXPECT_EQ(designPixel(150, 200).b, 0) << "nothing below the box";
 }
 
 TEST(DebugLogTest, MadeOnceEmpty)
