@@ -1,6 +1,7 @@
 // The development screens: the string comparator stepping its samples and combining marks on
 // taps, the monster-AI screen changing to the start-up scene only when the load answers 0, the
-// fitted TrueType label beside its boxes, the banner strip, and the development log made once. These screens exist in debug builds only.
+// fitted TrueType label beside its boxes, the banner strip, and the development log made once.
+// These screens exist in debug builds only.
 
 #ifndef NDEBUG
 
