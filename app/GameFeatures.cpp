@@ -10,6 +10,7 @@
 #include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandScene.h"
 #include "Classes/unit/BeastChangeScene.h"
+#include "Classes/unit/PlayerInfoLeaderSource.h"
 #include "Classes/unit/UnitListScene.h"
 #include "Classes/unit/UnitMstList.h"
 #include "Classes/unit/UserEquipItemInfoResponseMerge.h"
@@ -53,4 +54,7 @@ void registerGameFeatures()
 
     // Unit illustrations take their scale and offsets from the unit masters.
     UnitMstList::installIllustMetricsSource();
+
+    // The player-information screen shows the leader of the party in use.
+    installPlayerInfoLeaderSource();
 }

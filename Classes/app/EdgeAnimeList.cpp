@@ -114,6 +114,30 @@ bool EdgeAnime::setCgs(int id, EdgeAnimeCgs* cgs, int endMode)
     return true;
 }
 
+void EdgeAnime::playAnimation(int id, bool restart, int startFrame)
+{
+    EdgeAnimeCgs* cgs = getCgs(id);
+    if (!cgs || (!restart && cgs == m_currentCgs && id == m_currentId))
+        return;
+    m_currentCgs = cgs;
+    m_currentId = id;
+    setCurrentFrame(startFrame < 0 ? 0 : startFrame);
+}
+
+void EdgeAnime::setCurrentFrame(int frame)
+{
+    m_currentFrame = static_cast<float>(frame);
+    m_frameIndex = frame;
+}
+
+engine::CCAction* EdgeAnime::runAction(engine::CCAction* action)
+{
+    engine::CCNode* target = getSprite() ? getSprite() : m_parentNode;
+    if (!target || !action)
+        return nullptr;
+    return target->runAction(action);
+}
+
 EdgeAnimeCgs* EdgeAnime::getCgs(int id) const
 {
     const auto found = m_sequences.find(id);

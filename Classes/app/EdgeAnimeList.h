@@ -10,6 +10,7 @@
 #include <map>
 
 namespace engine {
+class CCAction;
 class CCArray;
 class CCNode;
 } // namespace engine
@@ -56,6 +57,19 @@ public:
     int getCurrentAnimationId() const { return m_currentId; }
     int getFrameIndex() const { return m_frameIndex; }
 
+    // Makes the stored sequence current from `startFrame` (0 when negative). Without `restart`
+    // the sequence already current goes on where it is; an unknown id changes nothing.
+    void playAnimation(int id, bool restart, int startFrame);
+    // playAnimation without restart and start frame.
+    void setAnimation(int id) { playAnimation(id, false, -1); }
+    // Puts the animation at the frame (kept as a float, so that a caller can start units that
+    // stand together at different frames).
+    void setCurrentFrame(int frame);
+    float getCurrentFrame() const { return m_currentFrame; }
+    // Runs the action on the animation's sprite, else on its parent node; the action, or null
+    // (not run) without either or without an action.
+    engine::CCAction* runAction(engine::CCAction* action);
+
     // Reads the unit's motion file from the bound archives into a sequence, gives it the loop
     // count when positive and stores it under the motion with the play mode as its end mode.
     // False, and the animation unchanged, when the file is missing or unreadable.
@@ -74,6 +88,7 @@ private:
     EdgeAnimeCgs* m_currentCgs = nullptr;      // one of m_sequences
     int m_currentId = 0;
     int m_frameIndex = 0;
+    float m_currentFrame = 0.0f;
     std::uint8_t m_opacity = 255;
     bool m_flipX = false;
     int m_layerZOrder = 0;

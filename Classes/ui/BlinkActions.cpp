@@ -33,6 +33,12 @@ CCAction* createStandardBlinkAction(int order)
     return createBlinkAction(order, 1.0f, 0.3f, 0.6f);
 }
 
+void blinkIfFlagged(const BlinkFlagHolder& holder)
+{
+    if (holder.blink && holder.node)
+        holder.node->runAction(createStandardBlinkAction(0));
+}
+
 void startBlinking(CCNode* node, CCArray* nodeList, CCArray* sceneList, bool noRegister, float fadeIn, float fadeOut,
                    float delay)
 {

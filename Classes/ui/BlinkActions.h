@@ -19,6 +19,13 @@ void startBlinking(engine::CCNode* node, engine::CCArray* nodeList, engine::CCAr
 // The standard blink (delay 1.0 s, fade-out 0.6 s, fade-in 0.3 s) on every node of the array,
 // in order, registered nowhere; answers the node count.
 int blinkNodes(engine::CCArray* nodes);
+// A node with the screen's switch for blinking it.
+struct BlinkFlagHolder {
+    engine::CCNode* node = nullptr;
+    bool blink = false;
+};
+// With the flag set, runs the standard blink (fade-out first) on the holder's node.
+void blinkIfFlagged(const BlinkFlagHolder& holder);
 // Hide, wait 1.5 s, show. Autoreleased.
 engine::CCAction* createHideShowAction();
 // 1.5 s, then 2^30 times: kind 1 fades out, waits 1 s, fades in, waits 1 s; any other kind

@@ -9,14 +9,18 @@
 #include "Classes/net/UserTeamInfo.h"
 #include "Classes/net/requests/ConnectRequestList.h"
 #include "Classes/net/requests/UpdateUserInfoRequest.h"
+#include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/EditBoxWrapper.h"
 #include "Classes/ui/CustomLabelTTF.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/IconBuilders.h"
 #include "Classes/ui/LayerNodeBuilders.h"
 #include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/LayoutCache.h"
 #include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/SystemWindow.h"
 #include "Classes/ui/TextInputFilter.h"
@@ -25,15 +29,35 @@
 
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
-constexpr int kMenuPlayerInfoLayer = 2;
+constexpr int kMenuPlayerInfoLayer = MenuPlayerInfo::kLayer;
 constexpr int kMenuPlayerInfoTextZ = 7;
 constexpr int kMenuPlayerInfoHomeSceneId = 100;
 constexpr int kMenuPlayerInfoMenuSceneId = 1200;
 constexpr int kMenuPlayerInfoFailedNotice = -4000;
 constexpr int kMenuPlayerInfoHomeNotice = 3;
 const engine::ccColor3B kMenuPlayerInfoWhite{255, 255, 255};
+
+MenuPlayerInfo::LeaderSource& menuPlayerInfoLeaderSource()
+{
+    static MenuPlayerInfo::LeaderSource source;
+    return source;
+}
+
+// A number of the stats' bitmap font, right-aligned at the right edge and vertical middle of
+// the entry; nothing without the entry.
+void menuPlayerInfoNumber(const LayoutCache* at, int value)
+{
+    if (!at)
+        return;
+    const engine::CCPoint right = at->getAlignedPoint(6);
+    createNumberLabel(MenuPlayerInfo::kNumberFont, kMenuPlayerInfoLayer, std::to_string(value),
+                      engine::CCPoint(1.0f, 0.5f), kMenuPlayerInfoTextZ, right.x, right.y, 1.0f);
+}
 
 GameSprite* menuPlayerInfoSprite(const std::string& frameName)
 {
@@ -59,6 +83,22 @@ void menuPlayerInfoEntrySprite(const LayoutCache* at, int layerIndex, int zOrder
 UpdateUserInfoRequest* getOrAddUpdateUserInfoRequest()
 {
     return ConnectRequestList::shared()->getOrAdd<UpdateUserInfoRequest>();
+}
+
+void MenuPlayerInfo::setLeaderSource(LeaderSource source)
+{
+    menuPlayerInfoLeaderSource() = std::move(source);
+}
+
+bool MenuPlayerInfo::readLeader(PlayerInfoLeader& leader)
+{
+    const LeaderSource& source = menuPlayerInfoLeaderSource();
+    return source && source(leader);
+}
+
+float MenuPlayerInfo::rarityStarX(float x, float width, int count, int index)
+{
+    return std::trunc(x + width / 2.0f - static_cast<float>(count) * width / 2.0f) + static_cast<float>(index) * width;
 }
 
 MenuPlayerInfo* MenuPlayerInfo::create()
@@ -90,6 +130,9 @@ void MenuPlayerInfo::loadSceneResources()
     loadLayoutAt("layout/menu/layout_menuplayerinfo_common.csv", "menu_playerinfo_window_offset");
     FileManager::shared()->addSpriteFrames("image/ui/common/common.plist", "image/ui/common/common.png");
     FileManager::shared()->addSpriteFrames("image/ui/menu/menu.plist", "image/ui/menu/menu.png");
+    FileManager::shared()->addSpriteFrames("image/ui/friend/friend.plist", "image/ui/friend/friend.png");
+    FileManager::shared()->addSpriteFrames("image/ui/unit/unit.plist", "image/ui/unit/unit.png");
+    FileManager::shared()->addSpriteFrames("image/ui/unit/unit_charastand.plist", "image/ui/unit/unit_charastand.png");
 }
 
 void MenuPlayerInfo::sendInitialRequest()
@@ -158,6 +201,10 @@ void MenuPlayerInfo::createProfile()
     addLayoutLabel("menu_playerinfo_id_label", kMenuPlayerInfoLayer, formatFriendId(UserInfo::shared()->getFriendId()),
                    font, kMenuPlayerInfoWhite, 5, kMenuPlayerInfoTextZ, 0, 0, 0);
     menuPlayerInfoEntrySprite(layouts->getObject("menu_playerinfo_statusbg"), kMenuPlayerInfoLayer, 1);
+    PlayerInfoLeader leader;
+    m_hasLeader = readLeader(leader);
+    if (m_hasLeader)
+        createLeader(leader);
 
     if (const LayoutCache* plate = layouts->getObject("menu_playerinfo_comment"))
         createTouchObject(kMenuPlayerInfoLayer, kCommentTouchTag, plate->getX(), plate->getY(), plate->getWidth(),
@@ -181,6 +228,66 @@ void MenuPlayerInfo::createProfile()
         addLabeledSpriteButton(kMenuPlayerInfoLayer, b.id, normal, menuPlayerInfoSprite(b.label),
                                menuPlayerInfoSprite("button_large2.png"), nullptr, 0, at->getX(), at->getY());
     }
+}
+
+void MenuPlayerInfo::createLeader(const PlayerInfoLeader& leader)
+{
+    LayoutCacheList* layouts = getLayoutCacheList();
+    const char* fontName = LocalizationManager::shared()->getFontName();
+    const std::string font = fontName ? fontName : "";
+
+    if (const LayoutCache* stand = layouts->getObject("menu_playerinfo_stand")) {
+        addUnitStandPlate(leader.rarity, GameLayer::shared()->getLayer(kMenuPlayerInfoLayer),
+                          static_cast<int>(stand->getX()), static_cast<int>(stand->getY()), leader.unitId, 3,
+                          "playerinfo", "leader", false);
+        createUnitIllustSprite(leader.unitId, kMenuPlayerInfoLayer, 4, stand->getX(), stand->getY(),
+                               stand->getWidth(), stand->getHeight(), 1.0f);
+        // The level stands in the plate's lower right corner.
+        createNumberLabel(kNumberFont, kMenuPlayerInfoLayer, std::to_string(leader.level), engine::CCPoint(1.0f, 0.0f),
+                          kMenuPlayerInfoTextZ, stand->getX() + stand->getWidth(),
+                          stand->getY() + stand->getHeight(), 1.0f);
+    }
+    addLayoutLabel("menu_playerinfo_unitname", kMenuPlayerInfoLayer, leader.name, font, kMenuPlayerInfoWhite, 4,
+                   kMenuPlayerInfoTextZ, 0, 0, 0);
+
+    if (const LayoutCache* rare = layouts->getObject("menu_playerinfo_rare")) {
+        for (int i = 0; i < leader.rarity; ++i) {
+            GameSprite* star = menuPlayerInfoSprite("unit_raritystar.png");
+            if (!star)
+                break;
+            const float x = rarityStarX(rare->getX(), rare->getWidth(), leader.rarity, i);
+            star->setPosition(designToLayerPoint(kMenuPlayerInfoLayer, x, rare->getY()));
+            setNodeSize(star, rare->getWidth(), rare->getHeight());
+            GameLayer::shared()->addChildToLayer(kMenuPlayerInfoLayer, 1, star);
+        }
+    }
+
+    const struct {
+        const char* caption;
+        const char* entry;
+        int value;
+    } stats[] = {{"menu_playerinfo_hp", "menu_playerinfo_hp_label", leader.hp},
+                 {"menu_playerinfo_str", "menu_playerinfo_str_label", leader.atk},
+                 {"menu_playerinfo_int", "menu_playerinfo_int_label", leader.intelligence},
+                 {"menu_playerinfo_mp", "menu_playerinfo_mp_label", leader.mp},
+                 {"menu_playerinfo_def", "menu_playerinfo_def_label", leader.def},
+                 {"menu_playerinfo_res", "menu_playerinfo_res_label", leader.mnd}};
+    for (const auto& stat : stats) {
+        menuPlayerInfoEntrySprite(layouts->getObject(stat.caption), kCaptionLayer, 100);
+        menuPlayerInfoNumber(layouts->getObject(stat.entry), stat.value);
+    }
+
+    if (!leader.hasLimitBurst)
+        return;
+    addLayoutLabel("menu_playerinfo_skill_label", kMenuPlayerInfoLayer, leader.limitBurstName, font,
+                   kMenuPlayerInfoWhite, 4, kMenuPlayerInfoTextZ, 0, 0, 0);
+    if (const LayoutCache* lv = layouts->getObject("menu_playerinfo_lv")) {
+        if (GameSprite* caption = menuPlayerInfoSprite("unit_status_label_lv.png")) {
+            caption->setPosition(designToLayerPoint(kCaptionLayer, lv->getX(), lv->getY()));
+            GameLayer::shared()->addChildToLayer(kCaptionLayer, 100, caption);
+        }
+    }
+    menuPlayerInfoNumber(layouts->getObject("menu_playerinfo_lv_label"), leader.limitBurstLevel);
 }
 
 void MenuPlayerInfo::setEditText(int index, const std::string& text)

@@ -7,9 +7,28 @@
 
 #include "Classes/ui/EditBoxGameScene.h"
 
+#include <functional>
 #include <string>
 
 class UpdateUserInfoRequest;
+
+// What the screen shows of the active party's leader. The unit feature fills it; the limit
+// burst only when the unit's master record names one that exists.
+struct PlayerInfoLeader {
+    int unitId = 0;
+    std::string name;
+    int rarity = 0;
+    int level = 0;
+    int hp = 0;
+    int atk = 0;
+    int intelligence = 0;
+    int mp = 0;
+    int def = 0;
+    int mnd = 0;
+    bool hasLimitBurst = false;
+    std::string limitBurstName;
+    int limitBurstLevel = 0;
+};
 
 class MenuPlayerInfo : public EditBoxGameScene {
 public:
@@ -22,8 +41,21 @@ public:
     static constexpr int kCommentTouchTag = 4;
     static constexpr int kBackButtonId = -2000;
 
+    static constexpr int kLayer = 2;
+    static constexpr int kCaptionLayer = 3;
+    static constexpr int kNumberFont = 4;
+
     static MenuPlayerInfo* create();
     static void registerWithFactory();
+    // Fills the leader of the active party and answers true; false when there is none. Without
+    // a source the screen shows no leader.
+    using LeaderSource = std::function<bool(PlayerInfoLeader& leader)>;
+    static void setLeaderSource(LeaderSource source);
+    // The registered source's answer; false without a source.
+    static bool readLeader(PlayerInfoLeader& leader);
+    // The x of star `index` of `count` stars of width `width` in a row centred on the
+    // entry that starts at `x` and is `width` wide.
+    static float rarityStarX(float x, float width, int count, int index);
     // "123,456,789" for a friend id of exactly nine characters; otherwise the localised
     // "FRIEND_ID_NOT_FOUND".
     static std::string formatFriendId(const std::string& friendId);
@@ -47,6 +79,9 @@ public:
 
     // The window, the name and comment fields, rank, friend id and the two buttons.
     void createProfile();
+    // The leader's stand plate, picture, level, name, rarity stars, stats and limit burst.
+    void createLeader(const PlayerInfoLeader& leader);
+    bool hasLeader() const { return m_hasLeader; }
     // The field shows the text and keeps it as its value.
     void setEditText(int index, const std::string& text);
 
@@ -57,6 +92,7 @@ public:
     const std::string& getEditedName() const { return m_editedName; }
 
 private:
+    bool m_hasLeader = false;
     int m_commentIndex = -1;
     int m_nameIndex = -1;
     // Held by the request queue while queued; forgotten when it is taken out.

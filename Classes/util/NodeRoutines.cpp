@@ -14,6 +14,8 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
+#include "engine/sprite_nodes/CCSprite.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 #include <tinyxml2.h>
 
@@ -122,6 +124,12 @@ void decrementIntegerAt(engine::CCArray* integers, unsigned int index)
 std::uint32_t getObjectId(const engine::CCObject* object)
 {
     return object ? object->m_uID : 0;
+}
+
+engine::CCNode* getOwnerLink(engine::CCNode* node)
+{
+    auto* sprite = dynamic_cast<engine::CCSprite*>(node);
+    return sprite != nullptr ? sprite->getBatchNode() : nullptr;
 }
 
 namespace {

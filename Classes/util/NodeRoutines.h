@@ -47,6 +47,9 @@ unsigned int forEachStringKeyedValue(engine::CCDictionary* params,
 // Replaces the integer at the index by one less; nothing outside the array.
 void decrementIntegerAt(engine::CCArray* integers, unsigned int index);
 std::uint32_t getObjectId(const engine::CCObject* object);
+// The container a display node is kept in besides its parent: a sprite's batch node, which the
+// armature takes it out of; null for other nodes and for a sprite drawn on its own.
+engine::CCNode* getOwnerLink(engine::CCNode* node);
 
 // The XML text as nested dictionaries: each element with child elements becomes a dictionary,
 // appended to the array stored under its name in its container; the text children of such an

@@ -22,6 +22,7 @@ struct ManaPlayer {
     int seekFrame = 0;
     int currentFrame = -1;
     bool frameOut = false;
+    float volume = 1.0f;
 };
 
 struct ManaState {
@@ -252,6 +253,25 @@ int getCurrentFrame(PlayerHn player)
 {
     ManaPlayer* p = manaFind(player);
     return p == nullptr ? -1 : p->currentFrame;
+}
+
+bool getTime(PlayerHn player, std::uint64_t* count, std::uint64_t* unit)
+{
+    ManaPlayer* p = manaFind(player);
+    if (count != nullptr) *count = p == nullptr ? 0 : p->clockMs;
+    if (unit != nullptr) *unit = p == nullptr ? 0 : 1000;
+    return p != nullptr;
+}
+
+void setVolume(PlayerHn player, float volume)
+{
+    if (ManaPlayer* p = manaFind(player)) p->volume = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
+}
+
+float getVolume(PlayerHn player)
+{
+    ManaPlayer* p = manaFind(player);
+    return p == nullptr ? 0.0f : p->volume;
 }
 
 namespace {

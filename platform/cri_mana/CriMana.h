@@ -66,6 +66,12 @@ bool getFrame(PlayerHn player, FrameInfo* frame);
 void releaseFrame(PlayerHn player, FrameInfo* frame);
 // The number of the last frame handed over, -1 before the first.
 int getCurrentFrame(PlayerHn player);
+// The player's clock as a count of units per second (count / unit seconds); false, and both
+// 0, for an unknown player.
+bool getTime(PlayerHn player, std::uint64_t* count, std::uint64_t* unit);
+// The player's output volume, 0 to 1 (1 for a new player; clamped); 0 for an unknown player.
+void setVolume(PlayerHn player, float volume);
+float getVolume(PlayerHn player);
 
 void executeMain(std::uint32_t elapsedMs);
 // Steps one player only, leaving every other player where it is (decoding ahead).

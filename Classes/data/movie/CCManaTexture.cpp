@@ -51,6 +51,24 @@ int CCManaTexture::getCurrentFrame() const
     return holdsMovie() ? crimana::getCurrentFrame(m_player) : -1;
 }
 
+bool CCManaTexture::getTime(std::uint64_t* count, std::uint64_t* unit) const
+{
+    if (holdsMovie()) return crimana::getTime(m_player, count, unit);
+    if (count != nullptr) *count = 0;
+    if (unit != nullptr) *unit = 0;
+    return false;
+}
+
+void CCManaTexture::setVolume(float volume)
+{
+    if (holdsMovie()) crimana::setVolume(m_player, volume);
+}
+
+float CCManaTexture::getVolume() const
+{
+    return holdsMovie() ? crimana::getVolume(m_player) : 0.0f;
+}
+
 int CCManaTexture::powerOfTwoAtLeast(int size)
 {
     int n = 2;

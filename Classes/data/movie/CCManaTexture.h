@@ -9,6 +9,7 @@
 #include "engine/textures/CCTexture2D.h"
 
 #include <GLES2/gl2.h>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -47,6 +48,11 @@ public:
     float getTextureHeight() const { return m_textureHeight; }
     int getBufferIndex() const { return m_bufferIndex; }
     int getCurrentFrame() const;
+    // The player's clock (count / unit seconds); false, and both 0, without a movie.
+    bool getTime(std::uint64_t* count, std::uint64_t* unit) const;
+    // The player's output volume, 0 to 1 (nothing without a movie).
+    void setVolume(float volume);
+    float getVolume() const;
     // The pairs of texture names; null without a movie (and for A without alpha).
     const GLuint* getYTextures() const { return holdsMovie() ? m_planes[kPlaneY] : nullptr; }
     const GLuint* getUTextures() const { return holdsMovie() ? m_planes[kPlaneU] : nullptr; }

@@ -1,6 +1,10 @@
 #include "Classes/app/EdgeAnimeList.h"
+#include "Classes/app/EdgeAnimeCgs.h"
 
+#include "engine/CCArray.h"
 #include "engine/CCNode.h"
+#include "engine/CCString.h"
+#include "engine/actions/CCActionInterval.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +79,45 @@ TEST_F(EdgeAnimeTest, DetachTakesOnlyItsOwnChildrenAndOnlyWhileTheParentIsVisibl
     EXPECT_EQ(parts[0]->getParent(), nullptr);
     EXPECT_EQ(parts[1]->getParent(), other) << "a part moved elsewhere stays where it is";
     EXPECT_EQ(anime->getPartSpriteCount(), 2u);
+}
+
+// A one-frame sequence.
+EdgeAnimeCgs* edgeAnimeTestSequence()
+{
+    engine::CCArray* rows = engine::CCArray::create();
+    rows->addObject(engine::CCString::create("0,0,0,1"));
+    return EdgeAnimeCgs::create(rows);
+}
+
+TEST_F(EdgeAnimeTest, SetAnimationSwitchesOnlyToAnotherKnownSequenceAndFramesAreKept)
+{
+    ASSERT_TRUE(anime->setCgs(1, edgeAnimeTestSequence(), 0));
+    ASSERT_TRUE(anime->setCgs(2, edgeAnimeTestSequence(), 0));
+    anime->setCurrentFrame(7);
+    EXPECT_FLOAT_EQ(anime->getCurrentFrame(), 7.0f);
+    // The current sequence goes on without a restart; an unknown id changes nothing.
+    anime->setAnimation(1);
+    anime->setAnimation(9);
+    EXPECT_EQ(anime->getCurrentAnimationId(), 1);
+    EXPECT_EQ(anime->getFrameIndex(), 7);
+    anime->setAnimation(2);
+    EXPECT_EQ(anime->getCurrentAnimationId(), 2);
+    EXPECT_EQ(anime->getCurrentCgs(), anime->getCgs(2));
+    EXPECT_EQ(anime->getFrameIndex(), 0);
+    anime->setCurrentFrame(3);
+    anime->playAnimation(2, true, 5);
+    EXPECT_EQ(anime->getFrameIndex(), 5);
+}
+
+TEST_F(EdgeAnimeTest, ActionsRunOnTheParentNodeWithoutASprite)
+{
+    engine::CCAction* action = engine::CCDelayTime::create(1.0f);
+    EXPECT_EQ(anime->runAction(action), action);
+    EXPECT_EQ(action->getTarget(), parent);
+    EXPECT_EQ(anime->runAction(nullptr), nullptr);
+    anime->setParentNode(nullptr);
+    EXPECT_EQ(anime->runAction(engine::CCDelayTime::create(1.0f)), nullptr);
+    parent->stopAllActions();
 }
 
 } // namespace

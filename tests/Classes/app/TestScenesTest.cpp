@@ -1,6 +1,7 @@
 // The development screens: the string comparator stepping its samples and combining marks on
-// taps, the monster-AI screen changing to the start-up scene only when the load answers 0, and
-// the development log made once. These screens exist in debug builds only.
+// taps, the monster-AI screen changing to the start-up scene only when the load answers 0, the
+// fitted TrueType label beside its boxes, the banner strip, and the development log made once.
+// These screens exist in debug builds only.
 
 #ifndef NDEBUG
 
@@ -8,8 +9,16 @@
 
 #include "Classes/app/StartupScene.h"
 #include "Classes/app/TestAIMstScene.h"
+#include "Classes/app/TestCustomLabelTTFScene.h"
 #include "Classes/app/TestStringComparatorScene.h"
 #include "Classes/data/MstDataLoader.h"
+#include "Classes/home/BannerList.h"
+#include "Classes/home/BannerMstList.h"
+#include "Classes/home/TestBannerListScene.h"
+#include "Classes/ui/GameSprite.h"
+#include "Classes/ui/CustomLabelTTF.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/debug/DebugLog.h"
 
 #include "engine/CCDictionary.h"
@@ -88,6 +97,97 @@ TEST_F(TestScenesTest, MonsterAiScreenChangesOnlyAfterASuccessfulLoad)
         }
         TestAIMstScene::setLoaderForTesting(nullptr);
     }
+}
+
+TEST_F(TestScenesTest, TheFittedLabelShowsItsOwnBoxOverTheBoxItWasGiven)
+{
+    writeImage("fill.png", 4, 4, spritescreen::kWhite);
+    auto* scene = show(new TestCustomLabelTTFScene());
+    CustomLabelTTF* label = scene->getLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getParent(), GameLayer::shared()->getLayer(TestCustomLabelTTFScene::kLayer));
+    EXPECT_EQ(label->getZOrder(), 1);
+    // Fifty digits at size 32 would need many lines: the font is made smaller to fit 96 points.
+    EXPECT_LT(label->getFontSize(), 32);
+    const engine::CCSize size = label->getContentSize();
+    EXPECT_LE(size.height, 96.0f);
+    EXPECT_GT(size.height, 0.0f);
+
+    // Draw without the label, so the two boxes show on their own.
+    label->setVisible(false);
+    visitScene();
+    glFinish();
+    // Both boxes at opacity 96 from the box's origin; only the blue one beyond the label's size.
+    const RGBA both = designPixel(102, 102);
+    EXPECT_GT(both.r, 60);
+    EXPECT_GT(both.b, 20);
+    EXPECT_EQ(designPixel(90, 102).b, 0) << "nothing left of the box";
+    if (size.height < 90.0f) {
+        const RGBA blue = designPixel(150, 194);
+        EXPECT_LT(blue.r, 30);
+        EXPECT_GT(blue.b, 60);
+    }
+    EXPECT_EQ(designPixel(150, 200).b, 0) << "nothing below the box";
+}
+
+TEST_F(TestScenesTest, TheBannerStripShowsFiveDifferentBannersCentredAndFollowsADrag)
+{
+    // Seven banners of 300 x 120 in colours of their own.
+    const RGBA colours[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},   {255, 255, 0, 255},
+                            {0, 255, 255, 255}, {255, 0, 255, 255}, {255, 128, 0, 255}};
+    BannerMstList::shared()->clear();
+    for (int i = 0; i < 7; ++i) {
+        const std::string path = "image/banner/banner_" + std::to_string(i) + ".png";
+        writeImage(path, 300, 120, colours[i]);
+        BannerMstList::shared()->add(BannerMst::create(i, 1, i, path));
+    }
+    EXPECT_EQ(BannerMstList::shared()->getRecordAt(6)->getBannerId(), 6);
+    EXPECT_EQ(BannerMstList::shared()->getRecordAt(7), nullptr);
+
+    auto* scene = show(new TestBannerListScene());
+    BannerList* list = scene->getBannerList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getCount(), 5u);
+    std::set<int> ids;
+    for (unsigned int i = 0; i < list->getCount(); ++i)
+        ids.insert(static_cast<BannerScrlObj*>(list->getObjectAt(i))->getBanner()->getBannerId());
+    EXPECT_EQ(ids.size(), 5u) << "five different banners";
+
+    // The strip is the first picture at two thirds of its size, centred in the window.
+    const engine::CCSize win = engine::CCDirector::sharedDirector()->getWinSize();
+    const engine::CCRect area = list->getViewArea();
+    EXPECT_FLOAT_EQ(area.size.width, 200.0f);
+    EXPECT_FLOAT_EQ(area.size.height, 80.0f);
+    EXPECT_FLOAT_EQ(area.origin.x + area.size.width / 2, win.width / 2);
+    EXPECT_FLOAT_EQ(area.origin.y + area.size.height / 2, win.height / 2);
+    EXPECT_EQ(list->getLayerIndex(), TestBannerListScene::kLayer);
+
+    auto* firstCell = static_cast<BannerScrlObj*>(list->getObjectAt(0));
+    visitScene();
+    glFinish();
+    const RGBA centre = designPixel(win.width / 2, win.height / 2);
+    EXPECT_TRUE(isColour(centre, colours[firstCell->getBanner()->getBannerId()]));
+
+    // A drag to the left scrolls the strip and the pictures with it.
+    const float startX = firstCell->getSprite()->getPositionX();
+    finger.began(win.width / 2, win.height / 2);
+    finger.moved(win.width / 2 - 40, win.height / 2);
+    finger.moved(win.width / 2 - 80, win.height / 2);
+    finger.ended(win.width / 2 - 80, win.height / 2);
+    frames(2);
+    EXPECT_GT(list->getScrollX(), 0.0f);
+    EXPECT_LT(firstCell->getSprite()->getPositionX(), startX);
+
+    // Entering again builds a new strip on a cleared layer; fewer records give fewer banners.
+    BannerMstList::shared()->clear();
+    for (int i = 0; i < 3; ++i)
+        BannerMstList::shared()->add(
+            BannerMst::create(i, 1, i, "image/banner/banner_" + std::to_string(i) + ".png"));
+    scene->initialize();
+    ASSERT_NE(scene->getBannerList(), nullptr);
+    EXPECT_EQ(scene->getBannerList()->getCount(), 3u);
+    EXPECT_EQ(GameLayer::shared()->getLayer(TestBannerListScene::kLayer)->getChildrenCount(), 3u);
+    BannerMstList::shared()->clear();
 }
 
 TEST(DebugLogTest, MadeOnceEmpty)

@@ -50,6 +50,21 @@ TEST_F(BlinkActionsTest, BlinkFadesOutAfterItsDelayAndBlinkNodesCountsItsNodes)
     EXPECT_EQ(blinkNodes(nullptr), 0);
 }
 
+TEST_F(BlinkActionsTest, OnlyAFlaggedHolderBlinks)
+{
+    runScene();
+    engine::CCSprite* flagged = engine::CCSprite::create();
+    engine::CCSprite* still = engine::CCSprite::create();
+    GameLayer::shared()->addChildToLayer(5, 0, flagged);
+    GameLayer::shared()->addChildToLayer(5, 0, still);
+    blinkIfFlagged({flagged, true});
+    blinkIfFlagged({still, false});
+    blinkIfFlagged({nullptr, true});
+    frames(78);  // 1.3 s: half-way through the fade-out after the 1 s delay
+    EXPECT_LT(flagged->getOpacity(), 255);
+    EXPECT_EQ(still->getOpacity(), 255);
+}
+
 TEST_F(BlinkActionsTest, TheDelayedBlinkWaitsThenFadesOutFirstForKindOneAndInFirstOtherwise)
 {
     runScene();

@@ -18,6 +18,7 @@
 #include "Classes/ui/MenuPlayerInfo.h"
 #include "Classes/ui/MenuTopScene.h"
 #include "Classes/ui/ScrlLayer.h"
+#include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/SpriteButton.h"
 #include "extensions/edit_box/CCEditBox.h"
 #include "server/GameServer.h"
@@ -71,17 +72,30 @@ protected:
                          "420,560,192,80,0,menu_top_backtotitle\n"
                          "20,680,500,60,0,menu_top_whatsnews\n"
                          "20,750,500,60,0,menu_top_help\n");
-        writeLayoutTable("layout/menu/layout_menuplayerinfo",
-                         "40,200,300,40,24,menu_playerinfo_name_label\n"
-                         "40,300,400,40,20,menu_playerinfo_comment_label2\n"
-                         "40,600,240,80,0,menu_playerinfo_comment_btn\n"
-                         "340,600,240,80,0,menu_playerinfo_playername_btn\n");
+        // The leader's entries: the rarity row, the stand, the limit burst and six stats.
+        std::string rows = "40,200,300,40,24,menu_playerinfo_name_label\n"
+                           "40,300,400,40,20,menu_playerinfo_comment_label2\n"
+                           "40,600,240,80,0,menu_playerinfo_comment_btn\n"
+                           "340,600,240,80,0,menu_playerinfo_playername_btn\n"
+                           "200,400,40,40,0,menu_playerinfo_rare\n"
+                           "400,700,128,64,0,menu_playerinfo_stand\n"
+                           "40,820,200,30,20,menu_playerinfo_skill_label\n"
+                           "40,860,20,20,0,menu_playerinfo_lv\n"
+                           "100,860,100,30,0,menu_playerinfo_lv_label\n";
+        const char* stats[] = {"hp", "str", "int", "mp", "def", "res"};
+        for (int i = 0; i < 6; ++i) {
+            const std::string y = std::to_string(480 + 30 * i);
+            rows += "40," + y + ",20,20,0,menu_playerinfo_" + stats[i] + ",unit_status_caption.png\n";
+            rows += "100," + y + ",100,30,0,menu_playerinfo_" + stats[i] + "_label\n";
+        }
+        writeLayoutTable("layout/menu/layout_menuplayerinfo", rows);
         MenuTopScene::setClaimableCountSource(nullptr);
         UserInfo::shared()->setUserName("Oldname");
         clearClientResetHooks();
     }
     void TearDown() override
     {
+        MenuPlayerInfo::setLeaderSource(nullptr);
         HttpConnector::shared()->cancelAll();
         UrlSettings::reset();
         clearClientResetHooks();
@@ -153,6 +167,76 @@ protected:
         return found;
     }
 };
+
+TEST_F(MenuTopTest, TheLeaderShowsCentredStarsItsStatsAndALimitBurstOnlyWhenItHasOne)
+{
+    constexpr RGBA kStar{255, 255, 0, 255};
+    writeFont("font/unit_num18", "0123456789", spritescreen::kWhite);
+    writeSheet("image/ui/unit/unit", 128, 64, kStar,
+               {{"unit_raritystar.png", 0, 0, 16, 16},
+                {"unit_status_caption.png", 32, 0, 16, 16},
+                {"unit_status_label_lv.png", 32, 0, 16, 16}});
+    writeSheet("image/ui/unit/unit_charastand", 128, 64, spritescreen::kGreen,
+               {{"unit_charastand_rare3_small.png", 0, 0, 64, 32}, {"unit_charastand_common_small.png", 0, 0, 64, 32}});
+
+    // Whether a number of `digits` glyphs (8 design points each) ends at the right edge x and
+    // stands on the row y: white just inside both ends, and not just beyond its start.
+    auto numberOf = [](int digits, float right, float y) {
+        const float left = right - 8.0f * static_cast<float>(digits);
+        return isColour(designPixel(right - 2, y), spritescreen::kWhite) &&
+               isColour(designPixel(left + 2, y), spritescreen::kWhite) &&
+               !isColour(designPixel(left - 4, y), spritescreen::kWhite);
+    };
+    struct Case {
+        int rarity;
+        bool limitBurst;
+    } cases[] = {{3, false}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rarity);
+        GameLayer::shared()->clearLayers(MenuPlayerInfo::kLayer, MenuPlayerInfo::kCaptionLayer, true);
+        MenuPlayerInfo::setLeaderSource([c](PlayerInfoLeader& leader) {
+            leader.unitId = 100101;
+            leader.name = "Fernwick";
+            leader.rarity = c.rarity;
+            leader.level = 42;
+            leader.hp = 12345;
+            leader.atk = 1;
+            leader.intelligence = 22;
+            leader.mp = 333;
+            leader.def = 4444;
+            leader.mnd = 55;
+            leader.hasLimitBurst = c.limitBurst;
+            leader.limitBurstName = "Sparkfall";
+            leader.limitBurstLevel = 7;
+            return true;
+        });
+        MenuPlayerInfo* scene = show(MenuPlayerInfo::create());
+        ASSERT_TRUE(scene->isInitialized());
+        ASSERT_TRUE(scene->hasLeader());
+        // Six stat captions; the limit-burst caption only with a limit burst.
+        EXPECT_EQ(GameLayer::shared()->getLayer(MenuPlayerInfo::kCaptionLayer)->getChildrenCount(),
+                  c.limitBurst ? 7u : 6u);
+
+        visitScene();
+        glFinish();
+        // The stats right-aligned in their entries (right edge 200, rows 30 apart from 495).
+        const int digits[] = {5, 1, 2, 3, 4, 2};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(numberOf(digits[i], 200, 495 + 30 * i)) << "stat " << i;
+        EXPECT_EQ(numberOf(1, 200, 875), c.limitBurst) << "limit-burst level";
+        // The level in the stand plate's lower right corner, over the plate.
+        EXPECT_TRUE(numberOf(2, 528, 759));
+        EXPECT_TRUE(isColour(designPixel(420, 720), spritescreen::kGreen));
+        // Three stars of the entry's width centred on its middle (x 160 to 280); none for rarity 0.
+        const bool stars = c.rarity == 3;
+        EXPECT_EQ(isColour(designPixel(166, 420), kStar), stars);
+        EXPECT_EQ(isColour(designPixel(272, 420), kStar), stars);
+        EXPECT_FALSE(isColour(designPixel(150, 420), kStar));
+        EXPECT_FALSE(isColour(designPixel(290, 420), kStar));
+    }
+    EXPECT_FLOAT_EQ(MenuPlayerInfo::rarityStarX(200, 40, 3, 0), 160.0f);
+    EXPECT_FLOAT_EQ(MenuPlayerInfo::rarityStarX(201, 25, 2, 0), 188.0f) << "the row start is cut to a whole point";
+}
 
 } // namespace
 
