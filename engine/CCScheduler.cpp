@@ -1,7 +1,6 @@
 #include "engine/CCScheduler.h"
 
 #include "engine/platform/CCCommon.h"
-#include "engine/support/ccCArray.h"
 #include "engine/support/ccInlineArray.h"
 
 #include <uthash.h>
@@ -15,8 +14,9 @@
 
 namespace {
 
-// Timers of one target whose slots fit inside its entry; most targets have one.
-constexpr unsigned int kSchedulerInlineTimers = 1;
+// The records of a target with more than the one timer its entry holds move out into a
+// block of this many, which then doubles.
+constexpr unsigned int kSchedulerFirstTimerBlock = 4;
 
 } // namespace
 
@@ -41,33 +41,64 @@ struct _hashUpdateEntry {
 };
 
 struct _hashSelectorEntry {
-    // What the tick reads fills the first 64 bytes, the hash table's handle the rest.
-    //
-    // The timer array's header, and the slot of the first timer, live in the entry, so the
-    // tick reaches a target's timer from its entry without another block in between; more
-    // timers move the slots out into a block of the C allocator's, which ccArray then grows.
-    _ccArray timerList;
-    CCObject* inlineTimers[kSchedulerInlineTimers];
-    _ccArray* timers;  // null until the first timer, then &timerList
+    // What the tick reads comes first, the hash table's handle last. The first timer's record
+    // lives in the entry, so the tick finds it right behind the entry's header; a target with
+    // more timers keeps all its records in a block of the C allocator's instead.
+    ccTimerRecord* timers;  // &inlineTimer, or the block
+    unsigned int timerCount;
+    unsigned int timerCapacity;
     CCObject* target;  // retained
-    CCTimer* currentTimer;
-    unsigned int timerIndex;
-    bool currentTimerSalvaged;
     bool paused;
     unsigned int stepSlot;  // its place in the timer walk's order
+    ccTimerRecord inlineTimer;
     UT_hash_handle hh;
+};
+
+// One tick's place in the timer walk. A removal adjusts every walk standing on the entry it
+// changes, whichever tick it comes from.
+struct _timerWalk {
+    _hashSelectorEntry* entry;  // the entry whose timers run; null between entries
+    unsigned int timerIndex;    // the timer being run
+    bool timerSalvaged;         // that timer was removed during its call
+    bool entrySalvaged;         // the entry lost its last timer during its turn
+    _timerWalk* outer;
 };
 
 namespace {
 
-inline unsigned int timerCount(const _ccArray* timers)
+// Room for one more timer record: out of the entry into a block, later by doubling.
+void schedulerReserveTimer(_hashSelectorEntry* element)
 {
-    return timers->num;
+    if (element->timerCount < element->timerCapacity)
+        return;
+    const bool inlineRecords = element->timers == &element->inlineTimer;
+    const unsigned int capacity = inlineRecords ? kSchedulerFirstTimerBlock : element->timerCapacity * 2;
+    auto* block = static_cast<ccTimerRecord*>(std::malloc(sizeof(ccTimerRecord) * capacity));
+    if (block == nullptr)
+        throw std::bad_alloc();
+    std::memcpy(block, element->timers, sizeof(ccTimerRecord) * element->timerCount);
+    if (!inlineRecords)
+        std::free(element->timers);
+    element->timers = block;
+    element->timerCapacity = capacity;
 }
 
-inline CCTimer* timerAt(const _ccArray* timers, unsigned int i)
+// Drops every record and the block, if any.
+void schedulerFreeTimers(_hashSelectorEntry* element)
 {
-    return static_cast<CCTimer*>(timers->arr[i]);
+    if (element->timers != &element->inlineTimer)
+        std::free(element->timers);
+    element->timers = &element->inlineTimer;
+    element->timerCapacity = 1;
+    element->timerCount = 0;
+}
+
+// Later records move up one place: the timers keep their order.
+void schedulerRemoveTimerAt(_hashSelectorEntry* element, unsigned int index)
+{
+    std::memmove(&element->timers[index], &element->timers[index + 1],
+                 sizeof(ccTimerRecord) * (element->timerCount - index - 1));
+    --element->timerCount;
 }
 
 inline _hashSelectorEntry* findTimersEntry(_hashSelectorEntry* table, const CCObject* target)
@@ -119,70 +150,39 @@ void addUpdateHashEntry(_hashUpdateEntry*& table, _listEntry** list, _listEntry*
 // ---------------------------------------------------------------------------------------
 // CCTimer
 
+void ccTimerRecord::init(CCObject* timerTarget, SEL_SCHEDULE timerSelector, float timerInterval,
+                         unsigned int timerRepeat, float timerDelay)
+{
+    target = timerTarget;
+    selector = timerSelector;
+    elapsed = -1.0f;
+    interval = timerInterval;
+    delay = timerDelay;
+    useDelay = timerDelay > 0.0f;
+    repeat = timerRepeat;
+    runForever = timerRepeat == kCCRepeatForever;
+    timesExecuted = 0;
+    scriptHandler = 0;
+}
+
 CCTimer::CCTimer() = default;
 
 bool CCTimer::initWithTarget(CCScheduler* scheduler, CCObject* target, SEL_SCHEDULE selector,
                              float interval, unsigned int repeat, float delay)
 {
     m_scheduler = scheduler;
-    m_target = target;
-    m_selector = selector;
-    m_elapsed = -1.0f;
-    m_interval = interval;
-    m_delay = delay;
-    m_useDelay = delay > 0.0f;
-    m_repeat = repeat;
-    m_runForever = repeat == kCCRepeatForever;
-    m_timesExecuted = 0;
+    m_record.init(target, selector, interval, repeat, delay);
     return true;
-}
-
-inline void CCTimer::fire()
-{
-    if (m_target && m_selector)
-        (m_target->*m_selector)(m_elapsed);
-    // A script handler would be called here with m_elapsed; no script engine exists.
 }
 
 void CCTimer::update(float dt)
 {
-    tick(dt);
-}
-
-inline void CCTimer::tick(float dt)
-{
-    if (m_elapsed == -1.0f) {
-        // The tick right after scheduling only starts the clock.
-        m_elapsed = 0.0f;
-        m_timesExecuted = 0;
-        return;
+    if (m_record.advance(dt)) {
+        m_record.fire();
+        m_record.afterFiring();
     }
-    m_elapsed += dt;
-
-    if (m_runForever && !m_useDelay) {
-        if (m_elapsed >= m_interval) {
-            fire();
-            m_elapsed = 0.0f;  // the excess over the interval is dropped
-        }
-        return;
-    }
-
-    if (m_useDelay) {
-        if (m_elapsed >= m_delay) {
-            fire();
-            m_elapsed -= m_delay;
-            m_timesExecuted += 1;
-            m_useDelay = false;
-        }
-    } else if (m_elapsed >= m_interval) {
-        fire();
-        m_elapsed = 0.0f;
-        m_timesExecuted += 1;
-    }
-
-    // The scheduler that holds this timer removes it; a timer always lives in one.
-    if (!m_runForever && m_timesExecuted > m_repeat && m_scheduler)
-        m_scheduler->unscheduleSelector(m_selector, m_target);
+    if (m_record.spent() && m_scheduler)
+        m_scheduler->unscheduleSelector(m_record.selector, m_record.target);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -198,16 +198,25 @@ CCScheduler::~CCScheduler()
 void CCScheduler::removeHashElement(_hashSelectorEntry* element)
 {
     CCObject* target = element->target;
-    if (element->timers) {
-        ccArrayRemoveAll(element->timers);
-        ccInlineArrayFreeBlock(&element->timerList, element->inlineTimers);
-        element->timers = nullptr;
-    }
+    schedulerFreeTimers(element);
     HASH_DEL(m_hashForTimers, element);
     m_timerOrder.remove(element, m_tickDepth > 0);
     m_timerEntries.release(element);
     // Last: the release may destroy the target, whose destructor may unschedule again.
     target->release();
+}
+
+void CCScheduler::removeOrDeferHashElement(_hashSelectorEntry* element)
+{
+    bool walked = false;
+    for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
+        if (walk->entry == element) {
+            walk->entrySalvaged = true;
+            walked = true;
+        }
+    }
+    if (!walked)
+        removeHashElement(element);
 }
 
 void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, float interval, bool paused)
@@ -222,6 +231,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
     _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (!element) {
         element = static_cast<_hashSelectorEntry*>(m_timerEntries.allocZeroed());
+        element->timers = &element->inlineTimer;
+        element->timerCapacity = 1;
         element->target = target;
         target->retain();
         HASH_ADD_PTR(m_hashForTimers, target, element);
@@ -230,25 +241,14 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
         element->paused = paused;
     }
 
-    if (!element->timers) {
-        ccInlineArrayInit(&element->timerList, element->inlineTimers, kSchedulerInlineTimers);
-        element->timers = &element->timerList;
-    } else {
-        for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
-            CCTimer* timer = timerAt(element->timers, i);
-            if (timer->getSelector() == selector) {
-                timer->setInterval(interval);
-                return;
-            }
+    for (unsigned int i = 0; i < element->timerCount; ++i) {
+        if (element->timers[i].selector == selector) {
+            element->timers[i].interval = interval;
+            return;
         }
-        ccInlineArrayReserveOne(&element->timerList, element->inlineTimers, kSchedulerInlineTimers,
-                                kSchedulerInlineTimers * 4);
     }
-
-    CCTimer* timer = new CCTimer();
-    timer->initWithTarget(this, target, selector, interval, repeat, delay);
-    ccArrayAppend(element->timers, timer);
-    timer->release();
+    schedulerReserveTimer(element);
+    element->timers[element->timerCount++].init(target, selector, interval, repeat, delay);
 }
 
 void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
@@ -259,24 +259,21 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
     if (!element)
         return;
 
-    for (unsigned int i = 0; i < timerCount(element->timers); ++i) {
-        CCTimer* timer = timerAt(element->timers, i);
-        if (timer->getSelector() != selector)
+    for (unsigned int i = 0; i < element->timerCount; ++i) {
+        if (element->timers[i].selector != selector)
             continue;
-        if (timer == element->currentTimer && !element->currentTimerSalvaged) {
-            // It is running right now: keep it alive until its update returns.
-            element->currentTimer->retain();
-            element->currentTimerSalvaged = true;
+        schedulerRemoveTimerAt(element, i);
+        for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
+            if (walk->entry != element)
+                continue;
+            // The walk's call finishes on a copy; the walk goes on with the timer that moved
+            // into the freed place.
+            if (walk->timerIndex == i)
+                walk->timerSalvaged = true;
+            ccWalkIndexAfterRemoval(walk->timerIndex, i);
         }
-        ccArrayRemoveAt(element->timers, i, true);
-        // The tick goes on with the timer that moved into the freed place.
-        ccWalkIndexAfterRemoval(element->timerIndex, i);
-        if (timerCount(element->timers) == 0) {
-            if (m_currentTarget == element)
-                m_currentTargetSalvaged = true;
-            else
-                removeHashElement(element);
-        }
+        if (element->timerCount == 0)
+            removeOrDeferHashElement(element);
         return;
     }
 }
@@ -369,16 +366,12 @@ void CCScheduler::unscheduleAllForTarget(CCObject* target)
 
     _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (element) {
-        if (element->currentTimer && ccArrayContains(element->timers, element->currentTimer) &&
-            !element->currentTimerSalvaged) {
-            element->currentTimer->retain();
-            element->currentTimerSalvaged = true;
+        for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
+            if (walk->entry == element)
+                walk->timerSalvaged = true;
         }
-        ccArrayRemoveAll(element->timers);
-        if (m_currentTarget == element)
-            m_currentTargetSalvaged = true;
-        else
-            removeHashElement(element);
+        element->timerCount = 0;
+        removeOrDeferHashElement(element);
     }
 
     unscheduleUpdateForTarget(target);
@@ -462,44 +455,55 @@ void CCScheduler::update(float dt)
     }
 
     // Selector timers, in the order their targets were first scheduled. The size is read
-    // again at every turn: targets scheduled meanwhile are ticked too. The entries lie in
-    // their pool in this order, so the processor streams them by itself; each turn asks for
-    // what a later turn reaches through its entry: the first timer and the target.
+    // again at every turn: targets scheduled meanwhile are ticked too. The entries, with their
+    // first timer inside, lie in their pool in this order, so the processor streams them by
+    // itself; each turn asks for what a later turn's call reaches: the target.
+    _timerWalk walk{nullptr, 0, false, false, m_timerWalks};
+    m_timerWalks = &walk;
     constexpr size_t kTimerAhead = 8;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
         if (slot + kTimerAhead < m_timerOrder.size()) {
-            if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead]) {
-                // The first slot always holds a pointer (it is zero-filled before the first
-                // timer), and a prefetch of a stale one is harmless.
-                __builtin_prefetch(ahead->timerList.arr[0]);
+            if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead])
                 __builtin_prefetch(ahead->target);
-            }
         }
         _hashSelectorEntry* element = m_timerOrder[slot];
         if (!element)
             continue;  // removed earlier in this tick
-        m_currentTarget = element;
-        m_currentTargetSalvaged = false;
+        walk.entry = element;
+        walk.entrySalvaged = false;
         if (!element->paused) {
-            // The count and the index are read again every turn: the timers may change the
-            // array, and a removal moves the index back. An entry in the walk always has its
-            // array (timers is &timerList).
-            for (element->timerIndex = 0; element->timerIndex < element->timerList.num; ++element->timerIndex) {
-                CCTimer* timer = static_cast<CCTimer*>(element->timerList.arr[element->timerIndex]);
-                element->currentTimer = timer;
-                element->currentTimerSalvaged = false;
-                // Not through the table: the scheduler makes every timer it holds itself, as a
-                // plain CCTimer, so the timer's step is inlined here.
-                timer->tick(dt);
-                if (element->currentTimerSalvaged)
-                    timer->release();
-                element->currentTimer = nullptr;
+            // The count and the index are read again every turn: the calls may change the
+            // records, and a removal moves the index back.
+            for (walk.timerIndex = 0; walk.timerIndex < element->timerCount; ++walk.timerIndex) {
+                ccTimerRecord* timer = &element->timers[walk.timerIndex];
+                if (timer->advance(dt)) {
+                    // The call may move the records or remove this one: what follows it
+                    // applies to the record where it is now. A record that has gone only
+                    // still counts for its removal, as a last firing would.
+                    CCObject* const target = timer->target;
+                    const SEL_SCHEDULE selector = timer->selector;
+                    const bool lastFiring = !timer->runForever && timer->timesExecuted >= timer->repeat;
+                    walk.timerSalvaged = false;
+                    timer->fire();
+                    if (walk.timerSalvaged) {
+                        if (lastFiring)
+                            unscheduleSelector(selector, target);
+                        continue;
+                    }
+                    timer = &element->timers[walk.timerIndex];
+                    timer->afterFiring();
+                }
+                if (timer->spent())
+                    unscheduleSelector(timer->selector, timer->target);
             }
         }
-        if (m_currentTargetSalvaged && timerCount(element->timers) == 0)
-            removeHashElement(element);
+        walk.entry = nullptr;
+        // An entry that lost its last timer during its turn and got none back goes now,
+        // unless an outer tick's walk stands on it too.
+        if (walk.entrySalvaged && element->timerCount == 0)
+            removeOrDeferHashElement(element);
     }
-    m_currentTarget = nullptr;
+    m_timerWalks = walk.outer;
 
     // A tick started from inside an update leaves the lists locked and the removals to the
     // outermost tick: the outer walk still holds entries a removal here would free.

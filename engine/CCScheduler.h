@@ -23,48 +23,91 @@ constexpr unsigned int kCCRepeatForever = 0xFFFFFFFEu;
 // Lowest priority value: the action manager runs before every other update.
 constexpr int kCCPrioritySystem = INT32_MIN;
 
+// One timer's state as a plain record. The scheduler keeps its timers' records inside its
+// per-target entries, one after another, so that its tick reads them in order; a CCTimer
+// wraps one record for use on its own.
+struct ccTimerRecord {
+    CCObject* target;  // not retained
+    SEL_SCHEDULE selector;
+    float elapsed;  // -1: the first tick has not been seen yet
+    float interval;
+    bool runForever;
+    bool useDelay;
+    unsigned int timesExecuted;
+    unsigned int repeat;
+    float delay;
+    int scriptHandler;  // no script engine is installed, so this stays 0
+
+    void init(CCObject* target, SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+
+    // One tick's advance of the clock: true when the timer fires now. The caller then calls
+    // fire and, on the record as it is after the call, afterFiring.
+    bool advance(float dt)
+    {
+        if (elapsed == -1.0f) {
+            // The tick right after scheduling only starts the clock.
+            elapsed = 0.0f;
+            timesExecuted = 0;
+            return false;
+        }
+        elapsed += dt;
+        if (useDelay)
+            return elapsed >= delay;
+        return elapsed >= interval;
+    }
+
+    void fire() const
+    {
+        if (target && selector)
+            (target->*selector)(elapsed);
+        // A script handler would be called here with the elapsed time; no script engine exists.
+    }
+
+    void afterFiring()
+    {
+        if (runForever && !useDelay) {
+            elapsed = 0.0f;  // the excess over the interval is dropped
+        } else if (useDelay) {
+            elapsed -= delay;
+            timesExecuted += 1;
+            useDelay = false;
+        } else {
+            elapsed = 0.0f;
+            timesExecuted += 1;
+        }
+    }
+
+    // Fired its last time: its scheduler removes it.
+    bool spent() const { return !runForever && timesExecuted > repeat; }
+};
+
 class CCTimer : public CCObject {
 public:
     CCTimer();
 
     // Sets the timer up to call `selector` on `target`. `scheduler` is the scheduler that
-    // holds the timer; a finished timer removes itself from it.
+    // removes the timer's selector once the timer has fired its last time.
     bool initWithTarget(CCScheduler* scheduler, CCObject* target, SEL_SCHEDULE selector,
                         float interval, unsigned int repeat, float delay);
 
     void update(float dt) override;
 
-    float getInterval() const { return m_interval; }
-    void setInterval(float interval) { m_interval = interval; }
-    SEL_SCHEDULE getSelector() const { return m_selector; }
-    CCObject* getTarget() const { return m_target; }
-    unsigned int getTimesExecuted() const { return m_timesExecuted; }
-    int getScriptHandler() const { return m_scriptHandler; }
+    float getInterval() const { return m_record.interval; }
+    void setInterval(float interval) { m_record.interval = interval; }
+    SEL_SCHEDULE getSelector() const { return m_record.selector; }
+    CCObject* getTarget() const { return m_record.target; }
+    unsigned int getTimesExecuted() const { return m_record.timesExecuted; }
+    int getScriptHandler() const { return m_record.scriptHandler; }
 
 private:
-    friend class CCScheduler;
-
-    // The body of update, which the scheduler's tick calls directly.
-    inline void tick(float dt);
-    inline void fire();
-
-    // What every tick reads comes first, right after the object's own fields.
-    CCObject* m_target = nullptr;  // not retained
-    SEL_SCHEDULE m_selector = nullptr;
-    float m_elapsed = -1.0f;
-    float m_interval = 0.0f;
-    bool m_runForever = false;
-    bool m_useDelay = false;
-    unsigned int m_timesExecuted = 0;
-    unsigned int m_repeat = 0;
-    float m_delay = 0.0f;
-    int m_scriptHandler = 0;  // no script engine is installed, so this stays 0
-    CCScheduler* m_scheduler = nullptr;  // not retained: it owns the timer
+    ccTimerRecord m_record{};
+    CCScheduler* m_scheduler = nullptr;  // not retained
 };
 
 struct _listEntry;
 struct _hashUpdateEntry;
 struct _hashSelectorEntry;
+struct _timerWalk;
 
 class CCScheduler : public CCObject {
 public:
@@ -93,6 +136,9 @@ public:
 
 private:
     void removeHashElement(_hashSelectorEntry* element);
+    // Removes an entry that has lost its last timer, or leaves that to the end of the turn
+    // of every tick whose walk stands on it.
+    void removeOrDeferHashElement(_hashSelectorEntry* element);
     void removeUpdateFromHash(_listEntry* entry);
     void priorityIn(_listEntry** list, CCObject* target, int priority, bool paused);
     void appendIn(_listEntry** list, CCObject* target, bool paused);
@@ -111,8 +157,9 @@ private:
     ccRecordPool m_timerEntries;
     ccStepOrder<_hashSelectorEntry> m_timerOrder;
     unsigned int m_tickDepth = 0;  // update calls in progress (a callback may tick again)
-    _hashSelectorEntry* m_currentTarget = nullptr;
-    bool m_currentTargetSalvaged = false;
+    // The timer walks in progress, innermost first: each tick has its own place in the walk,
+    // so a tick started from a timer's callback leaves the outer one where it was.
+    _timerWalk* m_timerWalks = nullptr;
     bool m_updateHashLocked = false;
     bool m_updatesMarked = false;  // an update entry was marked for deletion since the last sweep
 };

@@ -231,6 +231,67 @@ TEST_F(SchedulerTest, NestedTickLeavesRemovalsToTheOuterTick)
     EXPECT_EQ(log, (std::vector<std::string>{"outer:update"}));
 }
 
+// A timer whose callback runs a tick of its own: each tick keeps its own place in the walk,
+// so the outer tick goes on with the target's next timer, and a target that loses its last
+// timer after the inner tick stays alive until its callback returns.
+TEST_F(SchedulerTest, TimerStartingANestedTickKeepsTheOuterWalkInPlace)
+{
+    Probe* p = probe("p");
+    bool nested = false;
+    p->onA = [&] {
+        if (nested)
+            return;
+        nested = true;
+        scheduler->update(0.1f);
+    };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false);
+    scheduler->update(0.1f);  // starts the clocks
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:B"}));
+}
+
+// The callback gives its own target a second timer, which moves the target's timers to a
+// larger block under the running one: the running timer still counts its firing.
+TEST_F(SchedulerTest, TimerAddingASiblingFromItsCallbackStillCountsItsRepeats)
+{
+    Probe* p = probe("p");
+    p->onA = [&] { scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false); };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, 1, 0.0f, false);
+    for (int i = 0; i < 4; ++i)
+        scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:B"}));
+}
+
+class DyingProbe : public Probe {
+public:
+    DyingProbe(std::vector<std::string>* log, bool* destroyed) : Probe("dying", log), destroyed(destroyed) {}
+    ~DyingProbe() override { *destroyed = true; }
+    bool* destroyed;
+};
+
+TEST_F(SchedulerTest, TargetLosingItsLastTimerAfterANestedTickLivesUntilItsCallbackReturns)
+{
+    bool destroyed = false;
+    bool destroyedInCallback = true;
+    DyingProbe* p = new DyingProbe(&log, &destroyed);
+    bool nested = false;
+    p->onA = [&] {
+        if (nested)
+            return;  // the inner tick fires the timer its last time
+        nested = true;
+        scheduler->update(0.1f);
+        scheduler->unscheduleSelector(schedule_selector(Probe::tickA), p);
+        destroyedInCallback = destroyed;
+    };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, 0, 0.0f, false);
+    p->release();  // the scheduler holds the only reference
+    scheduler->update(0.1f);  // starts the clock
+    scheduler->update(0.1f);
+    EXPECT_FALSE(destroyedInCallback);
+    EXPECT_TRUE(destroyed);
+}
+
 TEST_F(SchedulerTest, UpdateThatUnschedulesItselfAndSchedulesAgainIsRevivedInPlace)
 {
     Probe* p = probe("p");
