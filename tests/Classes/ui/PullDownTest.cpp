@@ -10,9 +10,11 @@
 
 using buttontest::ButtonSceneTest;
 
-TEST_F(ButtonSceneTest, APullDownOpensARowAFrameAndReportsTheSelectedTag)
+namespace {
+
+// Three worded items tagged 501 to 503 on a list whose background has tag 900.
+PullDown* pullDownTestMakeList(GameScene* scene)
 {
-    startScene();
     PullDown* list = PullDown::create(scene, 15, 24, 900, 20, 50, 200, 40);
     const char* words[] = {"amber", "birch", "cobalt"};
     for (int i = 0; i < 3; ++i) {
@@ -21,6 +23,15 @@ TEST_F(ButtonSceneTest, APullDownOpensARowAFrameAndReportsTheSelectedTag)
         list->addItem(item);
     }
     list->init();
+    return list;
+}
+
+}  // namespace
+
+TEST_F(ButtonSceneTest, APullDownOpensARowAFrameAndReportsTheSelectedTag)
+{
+    startScene();
+    PullDown* list = pullDownTestMakeList(scene);
     EXPECT_EQ(list->getParent(), scene);
     EXPECT_FLOAT_EQ(list->getOpenHeight(), 2 * 4 + 40 * 3);
     EXPECT_EQ(list->getSelectedText(), "amber");
@@ -60,14 +71,7 @@ TEST_F(ButtonSceneTest, APullDownOpensARowAFrameAndReportsTheSelectedTag)
 TEST_F(ButtonSceneTest, SelectingAPullDownEntryByItsObjectReportsItLikeATouch)
 {
     startScene();
-    PullDown* list = PullDown::create(scene, 15, 24, 900, 20, 50, 200, 40);
-    const char* words[] = {"amber", "birch", "cobalt"};
-    for (int i = 0; i < 3; ++i) {
-        StringLabel* item = StringLabel::create(words[i], engine::ccc3(0, 0, 0), 1, "", 24, 0, 0, 0, 0);
-        item->setTag(501 + i);
-        list->addItem(item);
-    }
-    list->init();
+    PullDown* list = pullDownTestMakeList(scene);
 
     StringLabel* stranger = StringLabel::create("dune", engine::ccc3(0, 0, 0), 1, "", 24, 0, 0, 0, 0);
     selectListEntry(list, stranger);
