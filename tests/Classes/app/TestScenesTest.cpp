@@ -25,6 +25,8 @@
 
 #include <set>
 
+using testsupport::RGBA;
+
 namespace {
 
 class TestScenesTest : public chrometest::ChromeSceneTest {};

@@ -11,6 +11,7 @@
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/MovieHelpers.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/NodeRoutines.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
