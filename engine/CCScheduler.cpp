@@ -7,6 +7,7 @@
 #include <utlist.h>
 
 #include <cassert>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -446,22 +447,49 @@ void CCScheduler::update(float dt)
 
     // Updates by priority. Entries unscheduled meanwhile are only marked, so the saved
     // successor stays valid.
+    // A second pointer runs a few entries ahead and asks for the target that a later turn
+    // calls, so that its object is on its way while the calls before it run; it also asks
+    // for the memory well beyond itself, where the next entries lie when the list was
+    // scheduled in order (its entries come from one pool). Without that, each entry's
+    // successor would be found only once the entry itself had arrived, one memory wait per
+    // entry. Entries stay alive for the whole tick (removals are only marked), so the pointer
+    // never dangles; an entry inserted behind it merely goes without the early request, and a
+    // request for memory that holds something else costs nothing but the request.
+    constexpr int kUpdateAhead = 8;
+    constexpr uintptr_t kUpdateStreamAhead = 2048;
     for (_listEntry** list : updateLists) {
+        _listEntry* ahead = *list;
+        for (int i = 0; ahead && i < kUpdateAhead; ++i) {
+            __builtin_prefetch(ahead->target);
+            ahead = ahead->next;
+        }
         DL_FOREACH_SAFE(*list, entry, tmp)
         {
+            if (ahead) {
+                __builtin_prefetch(ahead->target);
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(ahead) + kUpdateStreamAhead));
+                ahead = ahead->next;
+            }
             if (!entry->paused && !entry->markedForDeletion)
                 entry->target->update(dt);
         }
     }
 
     // Selector timers, in the order their targets were first scheduled. The size is read
-    // again at every turn: targets scheduled meanwhile are ticked too. The entries, with their
-    // first timer inside, lie in their pool in this order, so the processor streams them by
-    // itself; each turn asks for what a later turn's call reaches: the target.
+    // again at every turn: targets scheduled meanwhile are ticked too. Two requests run ahead
+    // of the walk: for an entry far ahead (its header and its first timer, two cache lines),
+    // then, once that entry is in, for the target of a nearer one, which its call reaches.
     _timerWalk walk{nullptr, 0, false, false, m_timerWalks};
     m_timerWalks = &walk;
     constexpr size_t kTimerAhead = 8;
+    constexpr size_t kTimerEntryAhead = 32;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
+        if (slot + kTimerEntryAhead < m_timerOrder.size()) {
+            if (const _hashSelectorEntry* farEntry = m_timerOrder[slot + kTimerEntryAhead]) {
+                __builtin_prefetch(farEntry);
+                __builtin_prefetch(&farEntry->inlineTimer.interval);
+            }
+        }
         if (slot + kTimerAhead < m_timerOrder.size()) {
             if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead])
                 __builtin_prefetch(ahead->target);
