@@ -556,8 +556,8 @@ void CCScheduler::update(float dt)
     }
 
     m_updateHashLocked = false;
-    if (--m_tickDepth == 0)
-        m_timerOrder.closeHoles();
+    --m_tickDepth;
+    m_timerOrder.closeHoles();
 }
 
 } // namespace engine

@@ -158,6 +158,28 @@ TEST_F(SchedulerTest, SchedulingTheSameSelectorTwiceKeepsOneTimerWithTheLastInte
     EXPECT_EQ(p->firedA.size(), 1u);
 }
 
+TEST_F(SchedulerTest, TimerOnItsOwnFiresItsRepeatsThenUnschedulesItsSelector)
+{
+    Probe* p = probe("p");
+    // The scheduler's own timer for the selector never fires in this test; it only shows
+    // the stand-alone timer's removal through the target's retain count.
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 100.0f, false);
+    ASSERT_EQ(p->retainCount(), 2u);
+
+    CCTimer* timer = new CCTimer();
+    ASSERT_TRUE(timer->initWithTarget(scheduler, p, schedule_selector(Probe::tickA), 0.5f, 1, 0.0f));
+    // Repeat 1 means two firings; the selector stays scheduled until the second.
+    int updates = 0;
+    while (timer->getTimesExecuted() < 2 && updates < 6) {
+        EXPECT_EQ(p->retainCount(), 2u);
+        timer->update(0.5f);
+        ++updates;
+    }
+    EXPECT_EQ(p->firedA.size(), 2u);
+    EXPECT_EQ(p->retainCount(), 1u);
+    timer->release();
+}
+
 TEST_F(SchedulerTest, TimerThatUnschedulesItselfFinishesAndLetsItsSiblingRun)
 {
     Probe* p = probe("p");
