@@ -1,9 +1,15 @@
 #include "Classes/unit/PlayerInfoLeaderSource.h"
 
+#include "Classes/net/UserActualInfo.h"
 #include "Classes/ui/MenuPlayerInfo.h"
 #include "Classes/unit/UnitInfoBase.h"
 #include "Classes/unit/UnitMstList.h"
+#include "Classes/unit/UserPartyDeck.h"
 #include "Classes/unit/UserPartyDeckList.h"
+#include "Classes/unit/UserUnitInfoList.h"
+#include "Classes/util/CollectionHelpers.h"
+
+#include <algorithm>
 
 bool fillPlayerInfoLeader(UnitInfoBase* unit, PlayerInfoLeader& leader)
 {
@@ -30,11 +36,16 @@ void installPlayerInfoLeaderSource()
 {
     MenuPlayerInfo::setLeaderSource([](PlayerInfoLeader& leader) {
         UserPartyDeckList* decks = UserPartyDeckList::shared();
-        if (!decks)
+        UserPartyDeck* deck = decks ? decks->getPartyDeck(UserActualInfo::shared()->getPartyDeckId()) : nullptr;
+        if (!deck)
             return false;
-        for (unsigned int i = 0; i < decks->count(); ++i)
-            if (auto* unit = dynamic_cast<UnitInfoBase*>(decks->objectAtIndex(i)))
-                return fillPlayerInfoLeader(unit, leader);
-        return false;
+        const auto& members = deck->getMembers();
+        const auto leaderMember = std::find_if(members.begin(), members.end(),
+                                               [](const UserPartyDeck::Member& m) { return m.kind == 0; });
+        if (leaderMember == members.end())
+            return false;
+        UnitInfoBase* unit = findInDictionaryWhere<UnitInfoBase>(
+            UserUnitInfoList::shared(), [&](UnitInfoBase* u) { return u->getTextId() == leaderMember->unitId; });
+        return fillPlayerInfoLeader(unit, leader);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Hands the player-information screen the leader of the party in use: the first unit of the
-// shared deck set, with its master name and rarity, level and totals.
+// Hands the player-information screen the leader of the party in use: the leader member (kind 0)
+// of the player's deck in use, found among the player's units by its id text, with its master
+// name and rarity, level and totals.
 
 struct PlayerInfoLeader;
 class UnitInfoBase;

@@ -1,11 +1,15 @@
-// The leader handed to the player-information screen: the first unit of the deck set in use,
-// with its master name and rarity and the totals of its battle parameters.
+// The leader handed to the player-information screen: the leader member of the player's deck in
+// use, found among the player's units, with its master name and rarity and the totals of its
+// battle parameters.
 
+#include "Classes/net/UserActualInfo.h"
 #include "Classes/ui/MenuPlayerInfo.h"
 #include "Classes/unit/PlayerInfoLeaderSource.h"
 #include "Classes/unit/UnitInfoBase.h"
 #include "Classes/unit/UnitMstList.h"
+#include "Classes/unit/UserPartyDeck.h"
 #include "Classes/unit/UserPartyDeckList.h"
+#include "Classes/unit/UserUnitInfoList.h"
 
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCString.h"
@@ -32,21 +36,32 @@ protected:
         MenuPlayerInfo::setLeaderSource(nullptr);
         UnitInfoBase::setBattleParamsBuilder(nullptr);
         UserPartyDeckList::setShared(nullptr);
+        UserUnitInfoList::shared()->removeAllObjects();
+        UserActualInfo::shared()->setPartyDeckId(0);
         UnitMstList::shared()->clear();
         engine::CCPoolManager::sharedPoolManager()->pop();
     }
 };
 
-TEST_F(PlayerInfoLeaderSourceTest, TheFirstUnitOfTheDeckSetInUseLeads)
+TEST_F(PlayerInfoLeaderSourceTest, TheLeaderOfTheDeckInUseLeads)
 {
     UnitMstList::shared()->add(UnitMst::create(2001, "Thornby", 4));
-    UnitInfoBase* leaderUnit = UnitInfoBase::create(2001, 17);
+    UnitInfoBase* leaderUnit = UnitInfoBase::create(2001, "unit-lead");
+    leaderUnit->setLevel(17);
     leaderUnit->setHp(700);
+    UserUnitInfoList::shared()->setObject(UnitInfoBase::create(2002, "unit-other"), 1);
+    UserUnitInfoList::shared()->setObject(leaderUnit, 2);
+    // Another deck leads with another unit; the deck in use names its leader after a member.
+    UserPartyDeck* otherDeck = UserPartyDeck::create(0);
+    otherDeck->addMember(0, 0, "unit-other");
+    UserPartyDeck* deckInUse = UserPartyDeck::create(1);
+    deckInUse->addMember(1, 0, "unit-other");
+    deckInUse->addMember(0, 1, "unit-lead");
     UserPartyDeckList* decks = UserPartyDeckList::create();
-    decks->addObject(engine::CCString::create("not a unit"));
-    decks->addObject(leaderUnit);
-    decks->addObject(UnitInfoBase::create(2002, 3));
+    decks->addObject(otherDeck);
+    decks->addObject(deckInUse);
     UserPartyDeckList::setShared(decks);
+    UserActualInfo::shared()->setPartyDeckId(1);
     installPlayerInfoLeaderSource();
 
     PlayerInfoLeader leader;
@@ -78,12 +93,20 @@ TEST_F(PlayerInfoLeaderSourceTest, TheFirstUnitOfTheDeckSetInUseLeads)
     EXPECT_EQ(shown.mnd, 32);
     EXPECT_FALSE(shown.hasLimitBurst);
 
-    // No deck set, or one without units, has no leader.
-    UserPartyDeckList::setShared(nullptr);
+    // No deck set, no deck of the id in use, a deck without a leader or a leader the player
+    // does not hold: no leader.
+    UserActualInfo::shared()->setPartyDeckId(5);
     EXPECT_FALSE(MenuPlayerInfo::readLeader(shown));
-    UserPartyDeckList* empty = UserPartyDeckList::create();
-    empty->addObject(engine::CCString::create("not a unit"));
-    UserPartyDeckList::setShared(empty);
+    UserActualInfo::shared()->setPartyDeckId(1);
+    UserUnitInfoList::shared()->removeObjectForIntKey(2);
+    EXPECT_FALSE(MenuPlayerInfo::readLeader(shown));
+    UserPartyDeck* noLeader = UserPartyDeck::create(1);
+    noLeader->addMember(1, 0, "unit-other");
+    UserPartyDeckList* leaderless = UserPartyDeckList::create();
+    leaderless->addObject(noLeader);
+    UserPartyDeckList::setShared(leaderless);
+    EXPECT_FALSE(MenuPlayerInfo::readLeader(shown));
+    UserPartyDeckList::setShared(nullptr);
     EXPECT_FALSE(MenuPlayerInfo::readLeader(shown));
     EXPECT_FALSE(fillPlayerInfoLeader(nullptr, shown));
 }
