@@ -324,7 +324,11 @@ PlaybackId start(PlayerHn player)
     pb.reported = atomEffectiveVolume(pb);
     s.playbacks[id] = pb;
     it->second.newest = id;
-    if (s.sink != nullptr) s.sink->onStart(id, s.sheets[it->second.sheet].directory + cue->pcmFile, pb.reported);
+    if (s.sink != nullptr) {
+        s.sink->onStart(id, s.sheets[it->second.sheet].directory + cue->pcmFile, pb.reported);
+        // Started while the output is off: held paused until it comes back.
+        if (!atomOutputHeard()) s.sink->onPause(id, true);
+    }
     return id;
 }
 
@@ -343,7 +347,9 @@ void pause(PlayerHn player, bool paused)
     for (auto& [id, pb] : s.playbacks) {
         if (pb.player != player || pb.paused == paused) continue;
         pb.paused = paused;
-        if (s.sink != nullptr) s.sink->onPause(id, paused);
+        // While the output is off every playback is already held paused at the sink; coming
+        // back, the output tells the sink of those not paused here.
+        if (s.sink != nullptr && atomOutputHeard()) s.sink->onPause(id, paused);
     }
 }
 

@@ -105,6 +105,35 @@ TEST_F(CriAtomTest, PlayersStartCuesAndStopOneOrAll)
     EXPECT_EQ(criatom::getStartTime(player), 0xFFFFFFFFLL);
 }
 
+TEST_F(CriAtomTest, SoundsStayUnheardWhileTheOutputIsOff)
+{
+    const criatom::CueSheetHn sheet = sheetWith({1});
+    ASSERT_NE(sheet, 0u);
+    const criatom::PlayerHn player = criatom::createPlayer();
+    ASSERT_TRUE(criatom::setCueId(player, sheet, 1));
+    const criatom::PlaybackId early = criatom::start(player);
+    criatom::pause(player, true);
+
+    // A sound started, or one unpaused, while processing is paused is held paused.
+    criatom::pauseSoundProcessing(true);
+    const criatom::PlaybackId late = criatom::start(player);
+    criatom::pause(player, false);
+    EXPECT_TRUE(sink.sounds().at(early).paused);
+    EXPECT_TRUE(sink.sounds().at(late).paused);
+    criatom::pauseSoundProcessing(false);
+    EXPECT_FALSE(sink.sounds().at(early).paused);
+    EXPECT_FALSE(sink.sounds().at(late).paused);
+
+    // The same with the audio graph stopped; a player paused meanwhile stays paused after.
+    criatom::stopAudioGraph();
+    criatom::pause(player, true);
+    EXPECT_TRUE(sink.sounds().at(early).paused);
+    criatom::startAudioGraph();
+    EXPECT_TRUE(sink.sounds().at(early).paused);
+    EXPECT_TRUE(sink.sounds().at(late).paused);
+    criatom::stop(player);
+}
+
 TEST_F(CriAtomTest, VolumesApplyToPlayingSoundsOnlyWhenUpdated)
 {
     const criatom::CueSheetHn sheet = sheetWith({1});
