@@ -127,14 +127,18 @@ void ChromeResourceSet::writeSheet(const std::string& base, int width, int heigh
     m_sink.sheetWritten(base);
 }
 
+std::string ChromeResourceSet::fontGlyphLine(char letter, int x, int width, int height, int advance)
+{
+    return "char id=" + std::to_string(static_cast<int>(static_cast<unsigned char>(letter))) +
+           " x=" + std::to_string(x) + " y=0 width=" + std::to_string(width) + " height=" + std::to_string(height) +
+           " xoffset=0 yoffset=0 xadvance=" + std::to_string(advance) + " page=0 chnl=0 letter=\"" + letter + "\"";
+}
+
 void ChromeResourceSet::writeFont(const std::string& base, const std::string& characters, Colour colour)
 {
     std::string body = "info face=\"chrome\" size=10\ncommon lineHeight=10 base=8 pages=1\n";
-    // The game's font list reads a glyph's character from its "letter" field, the engine its id.
     for (size_t i = 0; i < characters.size(); ++i)
-        body += "char id=" + std::to_string(static_cast<unsigned char>(characters[i])) + " x=" +
-                std::to_string(i * 8) + " y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 page=0 chnl=0 letter=\"" +
-                characters[i] + "\"\n";
+        body += fontGlyphLine(characters[i], static_cast<int>(i) * 8, 8, 10, 8) + "\n";
     m_sink.putText(base + ".fnt", body);
     m_sink.putImage(base + ".png", static_cast<int>(characters.size()) * 8, 10, colour);
 }

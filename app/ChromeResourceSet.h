@@ -63,6 +63,9 @@ public:
     // The table for both design sizes (640 x 960 and 640 x 1136).
     void writeLayoutTable(const std::string& base, const std::string& rows);
 
+    // One glyph line of a bitmap-font description; the game's font list reads the glyph's
+    // character from its "letter" field, the engine its id.
+    static std::string fontGlyphLine(char letter, int x, int width, int height, int advance);
     // The frame list (plist) of a sheet.
     static std::string sheetPlist(const std::vector<Frame>& frames);
     // The PNG bytes of a solid image, encoded through the file `scratch` (left behind); empty

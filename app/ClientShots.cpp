@@ -104,15 +104,6 @@ private:
     std::vector<std::string> m_sheets;
 };
 
-// Runs the engine for `frames` frames at the display's pace (fewer when the engine stops).
-void clientShotsRun(int frames)
-{
-    engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(frames);
-    engine::FramePacer::shared()->runRealTime(
-        [&] { return engine::FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
-}
-
 void clientShotsShow(engine::CCScene* scene)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
@@ -123,6 +114,14 @@ void clientShotsShow(engine::CCScene* scene)
 }
 
 } // namespace
+
+void runClientFrames(int frames)
+{
+    engine::CCDirector* director = engine::CCDirector::sharedDirector();
+    const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(frames);
+    engine::FramePacer::shared()->runRealTime(
+        [&] { return engine::FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
+}
 
 const std::vector<std::string>& clientShotNames()
 {
@@ -136,7 +135,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     std::vector<std::string> missing;
     engine::EAGLView* view = engine::EAGLView::sharedEGLView();
     auto shot = [&](const std::string& name, int frames) {
-        clientShotsRun(frames);
+        runClientFrames(frames);
         const std::string path = (std::filesystem::path(folder) / name).string();
         if (!view || !view->saveFrameToFile(path.c_str()))
             missing.push_back(name);
@@ -157,7 +156,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     // The scene after start-up enters the title (a placeholder screen today).
     PostStartupScene* post = PostStartupScene::create();
     clientShotsShow(post);
-    clientShotsRun(10);
+    runClientFrames(10);
     post->enterGame();
     shot("title.png", 40);
 
@@ -184,10 +183,10 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     director->pushScene(createSceneById(80001));
     shot("connect.png", 2);
-    clientShotsRun(30);
+    runClientFrames(30);
     director->pushScene(createSceneById(80002));
     shot("loading.png", 2);
-    clientShotsRun(30);
+    runClientFrames(30);
     // The archive is the tour's alone: it does not stay among the player's files.
     std::filesystem::remove(dir + "client-shots.cpk", ignored);
     return missing;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Runs the engine for `frames` frames at the display's pace (fewer when the engine stops).
+void runClientFrames(int frames);
+
 // The file names the tour writes, in order, without folder.
 const std::vector<std::string>& clientShotNames();
 

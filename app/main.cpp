@@ -8,7 +8,6 @@
 #include "engine/CCDirector.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
-#include "engine/platform/FramePacer.h"
 #include "engine/platform/PlatformSettings.h"
 #include "platform/ResourceRoot.h"
 #include "engine/platform/UIApplication.h"
@@ -247,9 +246,7 @@ int main(int argc, char** argv)
     }
     // Counted from here: the launch itself may already have drawn a frame.
     const unsigned int first = director->getTotalFrames();
-    const unsigned int last = first + static_cast<unsigned int>(options.frames);
-    FramePacer::shared()->runRealTime(
-        [&] { return FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
+    runClientFrames(options.frames);
 
     const unsigned int drawn = director->getTotalFrames() - first;
     EAGLView* view = EAGLView::sharedEGLView();

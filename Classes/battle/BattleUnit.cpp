@@ -1,6 +1,7 @@
 #include "Classes/battle/BattleUnit.h"
 
 #include "Classes/app/EdgeAnimeList.h"
+#include "Classes/util/RetainedSlot.h"
 
 #include "engine/CCArray.h"
 
@@ -18,11 +19,7 @@ BattleUnit::~BattleUnit()
 
 void BattleUnit::setAnime(EdgeAnime* anime)
 {
-    if (anime != nullptr)
-        anime->retain();
-    if (m_anime != nullptr)
-        m_anime->release();
-    m_anime = anime;
+    replaceRetained(m_anime, anime);
 }
 
 void setBattleUnitsDisplayed(engine::CCArray* units, bool displayed)

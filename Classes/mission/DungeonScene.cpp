@@ -1,6 +1,7 @@
 #include "Classes/mission/DungeonScene.h"
 
 #include "Classes/net/UserState.h"
+#include "Classes/util/RetainedSlot.h"
 
 DungeonScene::~DungeonScene()
 {
@@ -9,10 +10,7 @@ DungeonScene::~DungeonScene()
 
 void DungeonScene::setDungeon(DungeonMst* dungeon)
 {
-    if (dungeon != nullptr) {
-        dungeon->retain();
+    if (dungeon != nullptr)
         UserState::shared()->setDungeonId(dungeon->getDungeonId());
-    }
-    if (m_dungeon != nullptr) m_dungeon->release();
-    m_dungeon = dungeon;
+    replaceRetained(m_dungeon, dungeon);
 }

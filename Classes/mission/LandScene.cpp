@@ -1,5 +1,7 @@
 #include "Classes/mission/LandScene.h"
 
+#include "Classes/util/RetainedSlot.h"
+
 LandScene::~LandScene()
 {
     if (m_land != nullptr) m_land->release();
@@ -8,8 +10,6 @@ LandScene::~LandScene()
 LandMst* LandScene::setLand(int landId)
 {
     LandMst* land = LandMstList::shared()->get(landId);
-    if (land != nullptr) land->retain();
-    if (m_land != nullptr) m_land->release();
-    m_land = land;
+    replaceRetained(m_land, land);
     return land;
 }

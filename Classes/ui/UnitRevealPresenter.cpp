@@ -2,6 +2,7 @@
 
 #include "Classes/app/BmDataList.h"
 #include "Classes/ui/LayoutCache.h"
+#include "Classes/util/RetainedSlot.h"
 
 #include "engine/CCNode.h"
 #include "engine/CCRGBAProtocol.h"
@@ -43,11 +44,7 @@ UnitRevealPresenter::~UnitRevealPresenter()
 
 void UnitRevealPresenter::setPlayingEffect(BmData* effect)
 {
-    if (effect)
-        effect->retain();
-    if (m_playingEffect)
-        m_playingEffect->release();
-    m_playingEffect = effect;
+    replaceRetained(m_playingEffect, effect);
 }
 
 void UnitRevealPresenter::setPlace(int layerIndex, const LayoutCache* entry, const engine::CCPoint& offset)

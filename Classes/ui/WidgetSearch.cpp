@@ -42,17 +42,5 @@ engine::ui::Widget* findWidgetByTag(engine::ui::Widget* root, int tag)
 
 engine::ui::Widget* findChildWidgetByTag(engine::ui::TouchGroup* holder, int tag)
 {
-    engine::ui::Widget* root = holder ? holder->getRootWidget() : nullptr;
-    if (!root)
-        return nullptr;
-    if (root->getTag() == tag)
-        return root;
-    engine::CCArray* children = root->getChildren();
-    if (!children || children->count() == 0)
-        return nullptr;
-    for (unsigned int i = 0; i < children->count(); ++i) {
-        if (engine::ui::Widget* found = findWidgetByTag(dynamic_cast<engine::ui::Widget*>(children->objectAtIndex(i)), tag))
-            return found;
-    }
-    return nullptr;
+    return findWidgetByTag(holder ? holder->getRootWidget() : nullptr, tag);
 }

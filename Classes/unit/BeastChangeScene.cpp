@@ -1,5 +1,7 @@
 #include "Classes/unit/BeastChangeScene.h"
 
+#include "Classes/util/RetainedSlot.h"
+
 BeastChangeScene::~BeastChangeScene()
 {
     if (m_beast != nullptr) m_beast->release();
@@ -9,12 +11,8 @@ BeastChangeScene::~BeastChangeScene()
 void BeastChangeScene::setBeast(UserBeastInfo* beast, int value, int mode)
 {
     BeastMst* master = beast != nullptr ? BeastMstList::shared()->get(beast->getBeastId()) : nullptr;
-    if (beast != nullptr) beast->retain();
-    if (master != nullptr) master->retain();
-    if (m_beast != nullptr) m_beast->release();
-    if (m_beastMst != nullptr) m_beastMst->release();
-    m_beast = beast;
-    m_beastMst = master;
+    replaceRetained(m_beast, beast);
+    replaceRetained(m_beastMst, master);
     m_value = value;
     m_mode = mode;
     if (value != 0) m_hasValue = true;

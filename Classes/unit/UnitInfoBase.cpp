@@ -3,6 +3,7 @@
 #include "Classes/ui/ScreenDataHelpers.h"
 #include "Classes/unit/UnitMstList.h"
 #include "Classes/util/CollectionHelpers.h"
+#include "Classes/util/RetainedSlot.h"
 
 #include <algorithm>
 #include <utility>
@@ -58,11 +59,7 @@ UnitBattleParams* UnitInfoBase::getBattleUnit()
 {
     if (!unitInfoBaseBuilder()) return m_battleParams;
     UnitBattleParams* params = unitInfoBaseBuilder()(this, m_battleParams);
-    if (params != m_battleParams) {
-        if (params != nullptr) params->retain();
-        releaseAndClear(m_battleParams);
-        m_battleParams = params;
-    }
+    replaceRetained(m_battleParams, params);
     return m_battleParams;
 }
 

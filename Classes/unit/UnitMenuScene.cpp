@@ -1,22 +1,13 @@
 #include "Classes/unit/UnitMenuScene.h"
 
-#include "engine/CCObject.h"
+#include "Classes/util/RetainedSlot.h"
 
-namespace {
-void unitMenuSceneKeep(engine::CCObject*& slot, engine::CCObject* object)
-{
-    if (object)
-        object->retain();
-    if (slot)
-        slot->release();
-    slot = object;
-}
-} // namespace
+#include "engine/CCObject.h"
 
 UnitMenuScene::~UnitMenuScene()
 {
-    unitMenuSceneKeep(m_unit, nullptr);
-    unitMenuSceneKeep(m_party, nullptr);
+    replaceRetained<engine::CCObject>(m_unit, nullptr);
+    replaceRetained<engine::CCObject>(m_party, nullptr);
 }
 
 void UnitMenuScene::setMenuParams(int partyIndex, int slotIndex, engine::CCObject* unit, int callerSceneId,
@@ -24,9 +15,9 @@ void UnitMenuScene::setMenuParams(int partyIndex, int slotIndex, engine::CCObjec
 {
     m_partyIndex = partyIndex;
     m_slotIndex = slotIndex;
-    unitMenuSceneKeep(m_unit, unit);
+    replaceRetained(m_unit, unit);
     m_callerSceneId = callerSceneId;
-    unitMenuSceneKeep(m_party, party);
+    replaceRetained(m_party, party);
 }
 
 void UnitMenuScene::setActionFlags(bool change, bool equip, bool powerUp, bool classUp)

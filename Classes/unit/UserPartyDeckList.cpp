@@ -2,6 +2,7 @@
 
 #include "Classes/unit/UserBeastInfoList.h"
 #include "Classes/unit/UserPartyDeck.h"
+#include "Classes/util/RetainedSlot.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ UserPartyDeckListSlots& userPartyDeckListSlots()
 {
     static UserPartyDeckListSlots slots;
     return slots;
-}
-
-void userPartyDeckListReplace(UserPartyDeckList*& slot, UserPartyDeckList* list)
-{
-    if (list != nullptr) list->retain();
-    if (slot != nullptr) slot->release();
-    slot = list;
 }
 
 }  // namespace
@@ -39,7 +33,7 @@ UserPartyDeckList* UserPartyDeckList::shared()
 
 void UserPartyDeckList::setShared(UserPartyDeckList* list)
 {
-    userPartyDeckListReplace(userPartyDeckListSlots().current, list);
+    replaceRetained(userPartyDeckListSlots().current, list);
 }
 
 UserPartyDeckList* UserPartyDeckList::getTableEntry(int index)
@@ -51,7 +45,7 @@ UserPartyDeckList* UserPartyDeckList::getTableEntry(int index)
 void UserPartyDeckList::setTableEntry(int index, UserPartyDeckList* list)
 {
     if (index < 0 || index >= kDeckTableSize) return;
-    userPartyDeckListReplace(userPartyDeckListSlots().table[index], list);
+    replaceRetained(userPartyDeckListSlots().table[index], list);
 }
 
 UserPartyDeck* UserPartyDeckList::getPartyDeck(int deckId) const

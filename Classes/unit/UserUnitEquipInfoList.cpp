@@ -1,5 +1,7 @@
 #include "Classes/unit/UserUnitEquipInfoList.h"
 
+#include "Classes/util/RetainedSlot.h"
+
 namespace {
 
 UserUnitEquipInfoList*& userUnitEquipInfoListHeld()
@@ -19,10 +21,7 @@ UserUnitEquipInfoList* UserUnitEquipInfoList::create()
 
 UserUnitEquipInfoList* setUserUnitEquipInfoList(UserUnitEquipInfoList* list)
 {
-    UserUnitEquipInfoList*& held = userUnitEquipInfoListHeld();
-    if (list != nullptr) list->retain();
-    if (held != nullptr) held->release();
-    held = list;
+    replaceRetained(userUnitEquipInfoListHeld(), list);
     return list;
 }
 

@@ -64,19 +64,13 @@ int findDictKeyOfText(engine::CCDictionary* dictionary, const std::string& text)
 
 bool dictHasText(engine::CCDictionary* dictionary, const std::string& text)
 {
-    if (dictionary == nullptr) return false;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(dictionary, element)
-    {
-        auto* value = dynamic_cast<engine::CCString*>(element->getObject());
-        if (value != nullptr && value->m_sString == text) return true;
-    }
-    return false;
+    return findInDictionaryWhere<engine::CCString>(
+               dictionary, [&](engine::CCString* value) { return value->m_sString == text; }) != nullptr;
 }
 
 engine::CCObject* lastObject(engine::CCArray* array)
 {
-    return isEmptyOrNull(array) ? nullptr : array->objectAtIndex(array->count() - 1);
+    return array ? array->lastObject() : nullptr;
 }
 
 void addToHolderArray(engine::CCArray* array, engine::CCObject* object)

@@ -1,5 +1,6 @@
 #include "platform/cri_mana/CriMana.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -265,7 +266,7 @@ bool getTime(PlayerHn player, std::uint64_t* count, std::uint64_t* unit)
 
 void setVolume(PlayerHn player, float volume)
 {
-    if (ManaPlayer* p = manaFind(player)) p->volume = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
+    if (ManaPlayer* p = manaFind(player)) p->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
 float getVolume(PlayerHn player)

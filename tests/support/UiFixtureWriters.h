@@ -2,6 +2,8 @@
 // Writers of the small UI fixture formats: glyph lines of bitmap-font descriptions and
 // sprite-animation projects of the player kit's stand-in (see platform/ss5player/SS5Project.h).
 
+#include "app/ChromeResourceSet.h"
+
 #include <string>
 #include <vector>
 
@@ -10,9 +12,7 @@ namespace testsupport {
 // One glyph line of a bitmap-font description.
 inline std::string fontGlyphLine(char letter, int x, int width, int height, int advance)
 {
-    return "char id=" + std::to_string(static_cast<int>(static_cast<unsigned char>(letter))) +
-           " x=" + std::to_string(x) + " y=0 width=" + std::to_string(width) + " height=" + std::to_string(height) +
-           " xoffset=0 yoffset=0 xadvance=" + std::to_string(advance) + " page=0 chnl=0 letter=\"" + letter + "\"";
+    return ChromeResourceSet::fontGlyphLine(letter, x, width, height, advance);
 }
 
 struct ProjectAnimationSpec {

@@ -16,6 +16,8 @@ public:
 
 class UserMapInfoTest : public ::testing::Test {
 protected:
+    // The scenes autorelease themselves into this pool; its pop frees them.
+    void SetUp() override { engine::CCPoolManager::sharedPoolManager()->push(); }
     void TearDown() override
     {
         UserMapInfo::shared()->setSceneId(0);
