@@ -136,11 +136,10 @@ StringLabelList* BkgdDownloadNoticeScene::addWindowText(const std::string& entry
 
 void BkgdDownloadNoticeScene::releaseLayers()
 {
-    // The base clears the sub-header layer: aim it at the window's own layer so that the
-    // opener's sub-header stays.
+    // The base clears the sub-header layer: aimed at the window's own layer, it clears the
+    // window and leaves the opener's sub-header.
     m_subHeaderLayer = kWindowLayer;
     GameScene::releaseLayers();
-    GameLayer::shared()->clearLayer(kWindowLayer, true);
     m_windowBatch = nullptr;
     m_yesButton = nullptr;
     m_noButton = nullptr;
