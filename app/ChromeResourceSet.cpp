@@ -3,8 +3,6 @@
 #include "engine/platform/ImageEncoder.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 void ChromeResourceSet::writeCommonSheet()
 {
@@ -162,7 +160,7 @@ std::string ChromeResourceSet::sheetPlist(const std::vector<Frame>& frames)
            "</dict><key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict></plist>\n";
 }
 
-std::string ChromeResourceSet::solidPNG(const std::string& scratch, int width, int height, Colour colour)
+std::string ChromeResourceSet::solidPNG(int width, int height, Colour colour)
 {
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
     for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -171,18 +169,18 @@ std::string ChromeResourceSet::solidPNG(const std::string& scratch, int width, i
         pixels[i + 2] = colour.b;
         pixels[i + 3] = colour.a;
     }
-    return pngBytes(scratch, width, height, pixels);
+    return pngBytes(width, height, pixels);
 }
 
-std::string ChromeResourceSet::pngBytes(const std::string& scratch, int width, int height,
-                                        const std::vector<unsigned char>& pixels)
+std::string ChromeResourceSet::pngBytes(int width, int height, const std::vector<unsigned char>& pixels)
 {
     engine::ImageToWrite png;
     png.pixels = pixels.data();
     png.width = static_cast<uint32_t>(width);
     png.height = static_cast<uint32_t>(height);
-    if (!engine::writePNGFile(scratch.c_str(), png, true))
+    if (pixels.size() != static_cast<size_t>(width) * height * 4)
         return {};
-    std::ifstream in(scratch, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    engine::encodePNG(png, true, bytes);
+    return bytes;
 }

@@ -68,12 +68,10 @@ public:
     static std::string fontGlyphLine(char letter, int x, int width, int height, int advance);
     // The frame list (plist) of a sheet.
     static std::string sheetPlist(const std::vector<Frame>& frames);
-    // The PNG bytes of a solid image, encoded through the file `scratch` (left behind); empty
-    // when it cannot be written.
-    static std::string solidPNG(const std::string& scratch, int width, int height, Colour colour);
+    // The PNG bytes of a solid image; empty when it cannot be encoded.
+    static std::string solidPNG(int width, int height, Colour colour);
     // The PNG bytes of RGBA rows (top row first), encoded the same way.
-    static std::string pngBytes(const std::string& scratch, int width, int height,
-                                const std::vector<unsigned char>& pixels);
+    static std::string pngBytes(int width, int height, const std::vector<unsigned char>& pixels);
 
 private:
     Sink& m_sink;

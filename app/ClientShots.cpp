@@ -61,11 +61,9 @@ private:
 // The tour's resources: the chrome's files gathered into one archive, bound once they are all written.
 class ClientShotsResources : public ChromeResourceSet::Sink {
 public:
-    explicit ClientShotsResources(std::string scratch) : m_scratch(std::move(scratch)) {}
-
     void putImage(const std::string& name, int width, int height, ChromeResourceSet::Colour colour) override
     {
-        const std::string png = ChromeResourceSet::solidPNG(m_scratch, width, height, colour);
+        const std::string png = ChromeResourceSet::solidPNG(width, height, colour);
         if (!png.empty())
             m_archive.addFile(name, png);
     }
@@ -98,7 +96,6 @@ public:
     }
 
 private:
-    std::string m_scratch;
     std::string m_path;
     crifs::ArchiveWriter m_archive;
     std::vector<std::string> m_sheets;
@@ -144,14 +141,12 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     shot("startup.png", 30);
 
     const std::string dir = getWritableDirectory();
-    ClientShotsResources resources(dir + "client-shots-scratch.png");
+    ClientShotsResources resources;
     ChromeResourceSet(resources, kClientShotsPalette).writeAll();
     const bool bound = resources.bind(dir + "client-shots.cpk");
     if (!bound)
         std::fprintf(stderr, "client: the screenshot resources could not be bound\n");
     auto rebind = [&resources] { resources.rebind(); };
-    std::error_code ignored;
-    std::filesystem::remove(dir + "client-shots-scratch.png", ignored);
 
     // The scene after start-up enters the title (a placeholder screen today).
     PostStartupScene* post = PostStartupScene::create();
@@ -188,6 +183,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     shot("loading.png", 2);
     runClientFrames(30);
     // The archive is the tour's alone: it does not stay among the player's files.
+    std::error_code ignored;
     std::filesystem::remove(dir + "client-shots.cpk", ignored);
     return missing;
 }

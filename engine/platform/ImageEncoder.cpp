@@ -219,6 +219,25 @@ bool writePNGFile(const char* path, const ImageToWrite& image, bool keepAlpha)
     return out.commit();
 }
 
+bool encodePNG(const ImageToWrite& image, bool keepAlpha, std::string& out)
+{
+    out.clear();
+    if (!validImage(image, "memory")) return false;
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* stream = open_memstream(&bytes, &size);
+    if (!stream) {
+        logMessage("cannot encode a PNG image in memory: %s", strerror(errno));
+        return false;
+    }
+    const bool written = writePNGStream(stream, image, keepAlpha);
+    // Closing publishes the final buffer and size; the buffer is ours to free either way.
+    const bool closed = fclose(stream) == 0;
+    if (written && closed) out.assign(bytes, size);
+    free(bytes);
+    return written && closed;
+}
+
 bool writeJPEGFile(const char* path, const ImageToWrite& image, int quality)
 {
     if (!validImage(image, path)) return false;

@@ -7,6 +7,7 @@
 // answer is false.
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -21,6 +22,10 @@ struct ImageToWrite {
 // Writes RGBA when `keepAlpha` and the source has 4 channels, else RGB (alpha dropped).
 // Premultiplied RGBA is divided back by alpha, since PNG stores straight alpha.
 bool writePNGFile(const char* path, const ImageToWrite& image, bool keepAlpha);
+
+// The same PNG encoding into memory: true with the file's bytes in `out`, or false (a line
+// logged) with `out` left empty.
+bool encodePNG(const ImageToWrite& image, bool keepAlpha, std::string& out);
 
 // Writes RGB at the given quality (1 to 100); a fourth channel is ignored.
 bool writeJPEGFile(const char* path, const ImageToWrite& image, int quality);

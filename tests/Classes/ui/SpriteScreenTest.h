@@ -119,8 +119,7 @@ protected:
 
     void writeImage(const std::string& name, int width, int height, RGBA colour)
     {
-        const std::string png = ChromeResourceSet::solidPNG(res.file("scratch.png"), width, height,
-                                                            {colour.r, colour.g, colour.b, colour.a});
+        const std::string png = ChromeResourceSet::solidPNG(width, height, {colour.r, colour.g, colour.b, colour.a});
         ASSERT_FALSE(png.empty());
         addFile(name, png);
     }
@@ -128,7 +127,7 @@ protected:
     // An image of the given RGBA rows, top row first.
     void writeImagePixels(const std::string& name, int width, int height, const std::vector<unsigned char>& pixels)
     {
-        const std::string png = ChromeResourceSet::pngBytes(res.file("scratch.png"), width, height, pixels);
+        const std::string png = ChromeResourceSet::pngBytes(width, height, pixels);
         ASSERT_FALSE(png.empty());
         addFile(name, png);
     }

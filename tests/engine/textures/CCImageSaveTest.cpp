@@ -2,6 +2,7 @@
 // atomic writes that leave nothing behind when they fail.
 
 #include "engine/CCImage.h"
+#include "engine/platform/ImageEncoder.h"
 
 #include "ImageFixtures.h"
 
@@ -171,4 +172,23 @@ TEST(CCImageSave, WriteFailingMidwayKeepsTheOldFile)
     EXPECT_NE(log.find("Engine: "), std::string::npos) << log;
     EXPECT_EQ(fixtures::readFile(path), old);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"shot.png"});
+}
+
+TEST(CCImageSave, PngEncodedInMemoryMatchesTheWrittenFile)
+{
+    fixtures::ScratchDir dir;
+    engine::ImageToWrite image;
+    image.pixels = kStraight.data();
+    image.width = 2;
+    image.height = 2;
+    const std::string path = dir.file("out.png");
+    ASSERT_TRUE(engine::writePNGFile(path.c_str(), image, true));
+    std::string bytes;
+    ASSERT_TRUE(engine::encodePNG(image, true, bytes));
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), fixtures::readFile(path));
+
+    // Nothing to encode: false, and the output holds nothing of an earlier image.
+    image.pixels = nullptr;
+    EXPECT_FALSE(engine::encodePNG(image, true, bytes));
+    EXPECT_TRUE(bytes.empty());
 }
