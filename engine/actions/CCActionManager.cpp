@@ -268,10 +268,16 @@ void CCActionManager::update(float dt)
                     // Removed during its own step: give up the reference that kept it alive.
                     pAction->release();
                 } else if (done) {
+                    // Still current through its stop, which may remove it itself.
                     pAction->stop();
+                    const bool removedByStop = walk.actionSalvaged;
                     // Cleared first, so that the removal does not salvage it.
                     walk.currentAction = nullptr;
-                    removeAction(pAction);
+                    if (removedByStop) {
+                        pAction->release();
+                    } else {
+                        removeAction(pAction);
+                    }
                 }
                 walk.currentAction = nullptr;
             }

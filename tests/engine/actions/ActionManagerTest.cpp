@@ -37,12 +37,16 @@ public:
     void stop() override
     {
         trace->push_back(name + " stop");
+        if (stopScript) {
+            stopScript();
+        }
         CCAction::stop();
     }
 
     std::string name;
     Trace* trace;
     std::function<void()> script;
+    std::function<void()> stopScript;
     bool done = false;
 };
 
@@ -172,6 +176,24 @@ TEST_F(ManagerTest, RemovalDuringUpdateNeitherSkipsNorRepeats)
         EXPECT_EQ(trace, c.secondUpdate);
         manager->removeAllActionsFromTarget(n);
     }
+}
+
+// A finished action's stop may take it out itself (as a node stopping its own actions): it
+// stays alive through the stop, the manager does not remove it a second time, and it is
+// released once.
+TEST_F(ManagerTest, FinishedActionThatRemovesItselfInItsStopIsReleasedOnce)
+{
+    CCNode* n = node();
+    Scripted* a = add("A", n);
+    add("B", n);
+    a->done = true;
+    a->stopScript = [&] {
+        manager->removeAction(a);
+        trace.push_back("A still alive");
+    };
+    manager->update(0.1f);
+    EXPECT_EQ(trace, (Trace{"A", "A?", "A stop", "A still alive", "A destroyed", "B", "B?"}));
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(n), 1u);
 }
 
 TEST_F(ManagerTest, ActionsAddedDuringUpdateAreSteppedInTheSameUpdate)
