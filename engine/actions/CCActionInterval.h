@@ -52,6 +52,8 @@ protected:
     bool elapsedDone() const { return m_elapsed >= m_fDuration; }
 
     // stepAndIsDone of a final class whose step and isDone are these: every call is direct.
+    // The overrides that use it are flattened, so that the update is inlined too (it is
+    // defined beside their copy): one call into the action per frame instead of two.
     template <class Self>
     static bool stepAndIsDoneOf(Self* self, float dt, const bool& removed)
     {
@@ -90,7 +92,7 @@ public:
 
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
     void startWithTarget(CCNode* pTarget) override;
     void stop() override;
     CCFiniteTimeAction* reverse() override;
