@@ -66,6 +66,7 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
     [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 };
 

@@ -65,6 +65,17 @@ protected:
         self->update(self->advanceProgress(dt));
         return !removed && self->elapsedDone();
     }
+    // updateUnlessDone of the same classes.
+    template <class Self>
+    static void updateUnlessDoneOf(Self* self, float t)
+    {
+        static_assert(std::is_final<Self>::value, "a class below could replace its update");
+        static_assert(std::is_same<decltype(&Self::isDone), bool (CCActionInterval::*)()>::value,
+                      "the class must end as an interval action does");
+        if (!self->elapsedDone()) {
+            self->update(t);
+        }
+    }
 
     float m_elapsed = 0.0f;
     bool m_bFirstTick = true;
@@ -93,6 +104,7 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
     [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     void startWithTarget(CCNode* pTarget) override;
     void stop() override;
     CCFiniteTimeAction* reverse() override;

@@ -48,6 +48,12 @@ public:
         update(advanceProgress(dt));
         return !removed && elapsedDone();
     }
+    [[gnu::flatten]] void updateUnlessDone(float t) final
+    {
+        if (!elapsedDone()) {
+            update(t);
+        }
+    }
 
 protected:
     CCPoint m_positionDelta;
@@ -223,6 +229,7 @@ public:
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
     [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
@@ -236,6 +243,7 @@ public:
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
     [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
@@ -253,6 +261,7 @@ public:
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
     [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
 
 protected:
     uint8_t m_toOpacity = 0;
