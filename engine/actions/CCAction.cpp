@@ -41,6 +41,13 @@ bool CCAction::stepAndIsDone(float dt, const bool& removed)
     return !removed && isDone();
 }
 
+void CCAction::updateUnlessDone(float t)
+{
+    if (!isDone()) {
+        update(t);
+    }
+}
+
 CCFiniteTimeAction* CCFiniteTimeAction::reverse()
 {
     return nullptr;

@@ -34,6 +34,9 @@ public:
     // Classes whose step, update and done test are final answer it with direct calls, so
     // that a frame costs one call through the table instead of three.
     virtual bool stepAndIsDone(float dt, const bool& removed);
+    // update(t) unless isDone(): what a sequence does with the part it ran last time. Classes
+    // whose update and done test are final answer it with direct calls, one call instead of two.
+    virtual void updateUnlessDone(float t);
 
     // The node the action currently drives; null while it is not running.
     CCNode* getTarget() const { return m_pTarget; }

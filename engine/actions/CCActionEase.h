@@ -65,7 +65,8 @@ public:
     static CCEaseInOut* create(CCActionInterval* pAction, float fRate);
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 };
 

@@ -197,14 +197,14 @@ void CCSequence::update(float t)
         }
     }
 
-    if (found == m_last && m_pActions[found]->isDone()) {
-        return;
-    }
     if (found != m_last) {
         m_pActions[found]->startWithTarget(m_pTarget);
+        m_pActions[found]->update(localT);
+        m_last = found;
+    } else {
+        // Not again once it is done (an instant part).
+        m_pActions[found]->updateUnlessDone(localT);
     }
-    m_pActions[found]->update(localT);
-    m_last = found;
 }
 
 CCFiniteTimeAction* CCSequence::reverse()

@@ -52,6 +52,8 @@ protected:
     bool elapsedDone() const { return m_elapsed >= m_fDuration; }
 
     // stepAndIsDone of a final class whose step and isDone are these: every call is direct.
+    // The overrides that use it are flattened, so that the update is inlined too (it is
+    // defined beside their copy): one call into the action per frame instead of two.
     template <class Self>
     static bool stepAndIsDoneOf(Self* self, float dt, const bool& removed)
     {
@@ -62,6 +64,17 @@ protected:
                       "the class must end as an interval action does");
         self->update(self->advanceProgress(dt));
         return !removed && self->elapsedDone();
+    }
+    // updateUnlessDone of the same classes.
+    template <class Self>
+    static void updateUnlessDoneOf(Self* self, float t)
+    {
+        static_assert(std::is_final<Self>::value, "a class below could replace its update");
+        static_assert(std::is_same<decltype(&Self::isDone), bool (CCActionInterval::*)()>::value,
+                      "the class must end as an interval action does");
+        if (!self->elapsedDone()) {
+            self->update(t);
+        }
     }
 
     float m_elapsed = 0.0f;
@@ -90,7 +103,8 @@ public:
 
     CCObject* copyWithZone(CCZone* pZone) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     void startWithTarget(CCNode* pTarget) override;
     void stop() override;
     CCFiniteTimeAction* reverse() override;

@@ -1,5 +1,6 @@
 #include "engine/actions/CCActionManager.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,20 +21,31 @@ constexpr unsigned int kInlineActions = 4;
 
 } // namespace
 
+// 128 bytes, and the pool's blocks start on a cache line: what the walk reads of an entry
+// (its node, its list and the first actions) fills one line, the hash handle the other.
 struct ActionTargetEntry {
+    CCObject* target;         // retained
+    _ccArray list;            // storage: inlineSlots until it outgrows them
+    CCObject* inlineSlots[kInlineActions];
+    bool paused;
+    unsigned int stepSlot;    // its place in the manager's stepping order
     _ccArray* actions;        // in the order they were added; retains them; null until the
                               // first add, then &list
-    CCObject* target;         // retained
-    unsigned int actionIndex; // the action being stepped during update
-    CCAction* currentAction;  // the action being stepped; null otherwise
-    // The current action was removed during its own step and is held by one extra
-    // reference until the step returns.
-    bool currentActionSalvaged;
-    bool paused;
-    unsigned int stepSlot;                  // its place in the manager's stepping order
-    _ccArray list;                          // storage: inlineSlots until it outgrows them
-    CCObject* inlineSlots[kInlineActions];
     UT_hash_handle hh;
+};
+static_assert(offsetof(ActionTargetEntry, actions) <= 64, "the walk's fields share one cache line");
+
+// Kept apart from the entries, so that an update run from inside a step cannot overwrite the
+// outer update's place, and the walk's bookkeeping stores land on the stack, not in entries.
+struct ActionWalk {
+    ActionTargetEntry* entry;  // the entry whose actions are stepped; null between entries
+    unsigned int actionIndex;  // the action being stepped
+    CCAction* currentAction;   // the action being stepped; null otherwise
+    // The current action was removed during its own step and is held by one extra reference
+    // until the step returns.
+    bool actionSalvaged;
+    bool entrySalvaged;        // the entry lost its last action during its turn
+    ActionWalk* outer;
 };
 
 namespace {
@@ -66,7 +78,7 @@ void CCActionManager::deleteActionTargetEntry(ActionTargetEntry* pElement)
         pElement->actions = nullptr;
     }
     HASH_DEL(m_pTargets, pElement);
-    m_stepOrder.remove(pElement, m_bStepping);
+    m_stepOrder.remove(pElement, m_pWalks != nullptr);
     CCObject* pTarget = pElement->target;
     m_entryPool.release(pElement);
     // Last: releasing the node may destroy it.
@@ -103,21 +115,35 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
 void CCActionManager::removeActionAtIndex(unsigned int uIndex, ActionTargetEntry* pElement)
 {
     CCAction* pAction = static_cast<CCAction*>(pElement->actions->arr[uIndex]);
-    if (pAction == pElement->currentAction && !pElement->currentActionSalvaged) {
-        pElement->currentAction->retain();
-        pElement->currentActionSalvaged = true;
+    for (ActionWalk* walk = m_pWalks; walk != nullptr; walk = walk->outer) {
+        if (walk->entry != pElement) {
+            continue;
+        }
+        if (pAction == walk->currentAction && !walk->actionSalvaged) {
+            pAction->retain();
+            walk->actionSalvaged = true;
+        }
+        // The walk goes on with the action that moves into the freed place.
+        ccWalkIndexAfterRemoval(walk->actionIndex, uIndex);
     }
     ccArrayRemoveAt(pElement->actions, uIndex, true);
 
-    // The stepping loop goes on with the action that moved into the freed place.
-    ccWalkIndexAfterRemoval(pElement->actionIndex, uIndex);
-
     if (pElement->actions->num == 0) {
-        if (m_pCurrentTarget == pElement) {
-            m_bCurrentTargetSalvaged = true;
-        } else {
-            deleteActionTargetEntry(pElement);
+        deleteOrDeferActionTargetEntry(pElement);
+    }
+}
+
+void CCActionManager::deleteOrDeferActionTargetEntry(ActionTargetEntry* pElement)
+{
+    bool walked = false;
+    for (ActionWalk* walk = m_pWalks; walk != nullptr; walk = walk->outer) {
+        if (walk->entry == pElement) {
+            walk->entrySalvaged = true;
+            walked = true;
         }
+    }
+    if (!walked) {
+        deleteActionTargetEntry(pElement);
     }
 }
 
@@ -130,16 +156,15 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
     if (pElement == nullptr) {
         return;
     }
-    if (ccArrayContains(pElement->actions, pElement->currentAction) && !pElement->currentActionSalvaged) {
-        pElement->currentAction->retain();
-        pElement->currentActionSalvaged = true;
+    for (ActionWalk* walk = m_pWalks; walk != nullptr; walk = walk->outer) {
+        if (walk->entry == pElement && !walk->actionSalvaged &&
+            ccArrayContains(pElement->actions, walk->currentAction)) {
+            walk->currentAction->retain();
+            walk->actionSalvaged = true;
+        }
     }
     ccArrayRemoveAll(pElement->actions);
-    if (m_pCurrentTarget == pElement) {
-        m_bCurrentTargetSalvaged = true;
-    } else {
-        deleteActionTargetEntry(pElement);
-    }
+    deleteOrDeferActionTargetEntry(pElement);
 }
 
 void CCActionManager::removeAction(CCAction* pAction)
@@ -202,8 +227,8 @@ void CCActionManager::update(float dt)
     // How far ahead the walk asks for an entry's first action and node. The entries come
     // from the pool in stepping order, so the processor streams them without being asked.
     constexpr size_t kContentsAhead = 8;
-    const bool outermost = !m_bStepping;
-    m_bStepping = true;
+    ActionWalk walk{nullptr, 0, nullptr, false, false, m_pWalks};
+    m_pWalks = &walk;
     // The size is read again at every turn: nodes that get their first action during the
     // walk are stepped in the same update.
     for (size_t slot = 0; slot < m_stepOrder.size(); ++slot) {
@@ -222,44 +247,51 @@ void CCActionManager::update(float dt)
         if (pElement == nullptr) {
             continue;  // deleted earlier in this walk
         }
-        m_pCurrentTarget = pElement;
-        m_bCurrentTargetSalvaged = false;
+        walk.entry = pElement;
+        walk.entrySalvaged = false;
 
         if (!pElement->paused) {
             // The count and the index are read again at every turn: actions added during a
             // step are stepped in the same update, and a removal moves the index back. An
             // entry in the walk always has its list (actions is &list).
             _ccArray& actions = pElement->list;
-            for (pElement->actionIndex = 0; pElement->actionIndex < actions.num; pElement->actionIndex++) {
-                CCAction* pAction = static_cast<CCAction*>(actions.arr[pElement->actionIndex]);
-                pElement->currentAction = pAction;
+            for (walk.actionIndex = 0; walk.actionIndex < actions.num; walk.actionIndex++) {
+                CCAction* pAction = static_cast<CCAction*>(actions.arr[walk.actionIndex]);
+                walk.currentAction = pAction;
                 if (pAction == nullptr) {
                     continue;
                 }
-                pElement->currentActionSalvaged = false;
-                const bool done = pAction->stepAndIsDone(dt, pElement->currentActionSalvaged);
+                walk.actionSalvaged = false;
+                const bool done = pAction->stepAndIsDone(dt, walk.actionSalvaged);
 
-                if (pElement->currentActionSalvaged) {
+                if (walk.actionSalvaged) {
                     // Removed during its own step: give up the reference that kept it alive.
                     pAction->release();
                 } else if (done) {
+                    // Still current through its stop, which may remove it itself.
                     pAction->stop();
+                    const bool removedByStop = walk.actionSalvaged;
                     // Cleared first, so that the removal does not salvage it.
-                    pElement->currentAction = nullptr;
-                    removeAction(pAction);
+                    walk.currentAction = nullptr;
+                    if (removedByStop) {
+                        pAction->release();
+                    } else {
+                        removeAction(pAction);
+                    }
                 }
-                pElement->currentAction = nullptr;
+                walk.currentAction = nullptr;
             }
         }
 
-        // An entry that lost all its actions but received a new one in the same turn survives.
-        if (m_bCurrentTargetSalvaged && pElement->actions->num == 0) {
-            deleteActionTargetEntry(pElement);
+        // An entry that lost all its actions but received a new one in the same turn
+        // survives; one that an outer walk stands on too is left to that walk.
+        walk.entry = nullptr;
+        if (walk.entrySalvaged && pElement->list.num == 0) {
+            deleteOrDeferActionTargetEntry(pElement);
         }
     }
-    m_pCurrentTarget = nullptr;
-    if (outermost) {
-        m_bStepping = false;
+    m_pWalks = walk.outer;
+    if (m_pWalks == nullptr) {
         m_stepOrder.closeHoles();
     }
 }

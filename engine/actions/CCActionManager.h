@@ -3,8 +3,9 @@
 
 // Owns the running actions of all nodes and steps them once per frame (the scheduler calls
 // update before every other update). Actions may add or remove actions, their own or other
-// nodes', from inside their step: the salvage flags, the index adjustment and the deferred
-// deletion of an emptied entry keep the stepping loop valid.
+// nodes', from inside their step, and may even run an update of their own: every walk in
+// progress keeps its place in a record of its own, which removals adjust (salvage flags,
+// index adjustment, deferred deletion of an emptied entry that a walk stands on).
 
 #include "engine/CCObject.h"
 #include "engine/support/ccRecordPool.h"
@@ -19,6 +20,8 @@ class CCNode;
 
 // The actions of one node. Plain record, zero-filled, from the manager's record pool.
 struct ActionTargetEntry;
+// One update's place in the walk over the entries.
+struct ActionWalk;
 
 class CCActionManager : public CCObject {
 public:
@@ -50,6 +53,8 @@ public:
 
 protected:
     void removeActionAtIndex(unsigned int uIndex, ActionTargetEntry* pElement);
+    // Deletes an entry that lost its last action, or leaves that to the walks standing on it.
+    void deleteOrDeferActionTargetEntry(ActionTargetEntry* pElement);
     void deleteActionTargetEntry(ActionTargetEntry* pElement);
     void allocActionListForEntry(ActionTargetEntry* pElement);
 
@@ -62,9 +67,9 @@ protected:
     // update). The hash table finds an entry; this array is what update walks, so that the
     // walk reads one array and not a chain of entries scattered over the heap.
     ccStepOrder<ActionTargetEntry> m_stepOrder;
-    bool m_bStepping = false;                       // inside update
-    ActionTargetEntry* m_pCurrentTarget = nullptr;  // the entry being stepped by update
-    bool m_bCurrentTargetSalvaged = false;          // it lost its last action during its turn
+    // The walks in progress, innermost first (an update run from inside a step nests); null
+    // outside update.
+    ActionWalk* m_pWalks = nullptr;
 };
 
 } // namespace engine

@@ -38,15 +38,21 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     CCFiniteTimeAction* reverse() override;
-    // Final, with the step and the done test, so that the frame below calls them directly;
-    // the move-to moves through them too.
+    // Final, with the step and the done test, so that the frame below calls them directly
+    // (flattened: the update is inlined into it); the move-to moves through them too.
     void update(float t) final;
     void step(float dt) final { update(advanceProgress(dt)); }
     bool isDone() final { return elapsedDone(); }
-    bool stepAndIsDone(float dt, const bool& removed) final
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) final
     {
         update(advanceProgress(dt));
         return !removed && elapsedDone();
+    }
+    [[gnu::flatten]] void updateUnlessDone(float t) final
+    {
+        if (!elapsedDone()) {
+            update(t);
+        }
     }
 
 protected:
@@ -222,7 +228,8 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
@@ -235,7 +242,8 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
     CCFiniteTimeAction* reverse() override;
 
 protected:
@@ -252,7 +260,8 @@ public:
     CCObject* copyWithZone(CCZone* pZone) override;
     void startWithTarget(CCNode* pTarget) override;
     void update(float t) override;
-    bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] bool stepAndIsDone(float dt, const bool& removed) override { return stepAndIsDoneOf(this, dt, removed); }
+    [[gnu::flatten]] void updateUnlessDone(float t) override { updateUnlessDoneOf(this, t); }
 
 protected:
     uint8_t m_toOpacity = 0;

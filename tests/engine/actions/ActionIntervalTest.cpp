@@ -46,6 +46,17 @@ TEST_F(IntervalTest, SequenceFrameLongerThanEverythingRunsBothToTheEnd)
     EXPECT_EQ(trace, (Trace{"A start", "A 0", "A 1", "A stop", "B start", "B 1", "B stop"}));
 }
 
+// A sequence running as a part of another is updated again at every step until it is done,
+// and then finished with progress 1 before the next part starts.
+TEST_F(IntervalTest, NestedSequenceRunsItsPartsInTurn)
+{
+    CCSequence* inner = CCSequence::createWithTwoActions(Probe::create("A", 1.0f, &trace), Probe::create("B", 1.0f, &trace));
+    CCSequence* s = CCSequence::createWithTwoActions(inner, Probe::create("C", 2.0f, &trace));
+    EXPECT_EQ(drive(s, {0.0f, 1.0f, 1.0f, 2.0f}), 4);
+    EXPECT_EQ(trace, (Trace{"A start", "A 0", "A 1", "A stop", "B start", "B 0", "B 1", "B stop", "C start", "C 0",
+                            "C 1", "C stop"}));
+}
+
 TEST_F(IntervalTest, SequenceWhoseFirstActionIsInstantRunsItAtTheFirstStep)
 {
     CCSequence* s = CCSequence::createWithTwoActions(Fire::create("F", &trace), Probe::create("B", 1.0f, &trace));

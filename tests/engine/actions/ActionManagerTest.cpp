@@ -37,12 +37,16 @@ public:
     void stop() override
     {
         trace->push_back(name + " stop");
+        if (stopScript) {
+            stopScript();
+        }
         CCAction::stop();
     }
 
     std::string name;
     Trace* trace;
     std::function<void()> script;
+    std::function<void()> stopScript;
     bool done = false;
 };
 
@@ -174,6 +178,24 @@ TEST_F(ManagerTest, RemovalDuringUpdateNeitherSkipsNorRepeats)
     }
 }
 
+// A finished action's stop may take it out itself (as a node stopping its own actions): it
+// stays alive through the stop, the manager does not remove it a second time, and it is
+// released once.
+TEST_F(ManagerTest, FinishedActionThatRemovesItselfInItsStopIsReleasedOnce)
+{
+    CCNode* n = node();
+    Scripted* a = add("A", n);
+    add("B", n);
+    a->done = true;
+    a->stopScript = [&] {
+        manager->removeAction(a);
+        trace.push_back("A still alive");
+    };
+    manager->update(0.1f);
+    EXPECT_EQ(trace, (Trace{"A", "A?", "A stop", "A still alive", "A destroyed", "B", "B?"}));
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(n), 1u);
+}
+
 TEST_F(ManagerTest, ActionsAddedDuringUpdateAreSteppedInTheSameUpdate)
 {
     CCNode* first = node();
@@ -224,6 +246,40 @@ TEST_F(ManagerTest, TargetReleasedDuringItsOwnStepLivesUntilTheEndOfItsTurn)
     manager->update(0.1f);
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(trace, (Trace{"A", "node alive", "A destroyed", "O", "O?"}));
+}
+
+// An update started from inside a step (as an instant action that runs the frame's actions
+// once more) walks over the entry the outer walk stands on. Its removals there must leave
+// that entry, its node and the outer walk's current action alive until the outer turn ends.
+TEST_F(ManagerTest, NestedUpdateRemovingTheOuterWalksEntryLeavesTheOuterWalkIntact)
+{
+    bool destroyed = false;
+    WatchedNode* n = new WatchedNode(&destroyed);
+    n->init();
+    CCNode* other = node();
+    Scripted* a = add("A", n);
+    add("B", n);
+    add("O", other);
+    int depth = 0;
+    a->script = [&] {
+        if (++depth == 1) {
+            manager->update(0.1f);
+            trace.push_back(destroyed ? "node gone" : "node alive");
+        } else {
+            manager->removeAllActionsFromTarget(n);
+            n->release();
+        }
+        --depth;
+    };
+    manager->update(0.1f);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(trace, (Trace{"A", "A", "B destroyed", "O", "O?", "node alive", "A destroyed", "O", "O?"}));
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(other), 1u);
+
+    // Every walk has ended: the next update steps what is left, once.
+    trace.clear();
+    manager->update(0.1f);
+    EXPECT_EQ(trace, (Trace{"O", "O?"}));
 }
 
 TEST_F(ManagerTest, RemovingAnotherNodesActionsDuringUpdate)
