@@ -538,6 +538,42 @@ CCGLProgram* CCNode::setUpDraw()
     return program;
 }
 
+// Always inlined: GCC takes a function whose only effect is prefetching for one without
+// effects and drops the calls to it, prefetches and all.
+__attribute__((always_inline)) inline void CCNode::prefetchChildForVisit(unsigned int index) const
+{
+    // In stages, each reading only what an earlier stage (two turns before) fetched: the
+    // child's own lines, then the way to its children (their array object, the array's
+    // header, its block of pointers), so that its visit finds its first children's pointers
+    // at hand. Leaves, most nodes of a tree, stop after the first stage.
+    const unsigned int count = m_children->count();
+    if (index < count) {
+        if (const CCNode* child = childAt(m_children, index)) {
+            // What visit reads or writes of a node without a grid lies together at its start
+            // (its class, flags, z order, order of arrival, transform and children); these
+            // addresses lie less than a cache line apart, so they cover every line of it.
+            __builtin_prefetch(child);
+            __builtin_prefetch(&child->m_transform);
+            __builtin_prefetch(&child->m_camera);
+        }
+    }
+    if (index >= 2 && index - 2 < count) {
+        const CCNode* child = childAt(m_children, index - 2);
+        if (child && child->m_children)
+            __builtin_prefetch(&child->m_children->data);
+    }
+    if (index >= 4 && index - 4 < count) {
+        const CCNode* child = childAt(m_children, index - 4);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data);
+    }
+    if (index >= 6 && index - 6 < count) {
+        const CCNode* child = childAt(m_children, index - 6);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data->arr);
+    }
+}
+
 void CCNode::visit()
 {
     if (!m_visible)
@@ -583,40 +619,6 @@ void CCNode::visit()
     if (gridActive)
         m_grid->afterDraw(this);
     kmGLPopMatrix();
-}
-
-void CCNode::prefetchChildForVisit(unsigned int index) const
-{
-    // In stages, each reading only what an earlier stage (two turns before) fetched: the
-    // child's own lines, then the way to its children (their array object, the array's
-    // header, its block of pointers), so that its visit finds its first children's pointers
-    // at hand. Leaves, most nodes of a tree, stop after the first stage.
-    const unsigned int count = m_children->count();
-    if (index < count) {
-        if (const CCNode* child = childAt(m_children, index)) {
-            // What visit reads or writes of a node without a grid lies together at its start
-            // (its class, flags, z order, order of arrival, transform and children); these
-            // addresses lie less than a cache line apart, so they cover every line of it.
-            __builtin_prefetch(child);
-            __builtin_prefetch(&child->m_transform);
-            __builtin_prefetch(&child->m_camera);
-        }
-    }
-    if (index >= 2 && index - 2 < count) {
-        const CCNode* child = childAt(m_children, index - 2);
-        if (child && child->m_children)
-            __builtin_prefetch(&child->m_children->data);
-    }
-    if (index >= 4 && index - 4 < count) {
-        const CCNode* child = childAt(m_children, index - 4);
-        if (child && child->m_children)
-            __builtin_prefetch(child->m_children->data);
-    }
-    if (index >= 6 && index - 6 < count) {
-        const CCNode* child = childAt(m_children, index - 6);
-        if (child && child->m_children)
-            __builtin_prefetch(child->m_children->data->arr);
-    }
 }
 
 void CCNode::updateTransform()
