@@ -578,15 +578,22 @@ void CCNode::visit()
 {
     if (!m_visible)
         return;
-    kmGLPushMatrix();
     // The grid's capture starts from the identity; the ancestors' transforms come back so
     // that the picture lands where the node would have drawn.
     const bool gridActive = m_grid && m_grid->isActive();
     if (gridActive) {
+        kmGLPushMatrix();
         m_grid->beforeDraw();
         transformAncestors();
+        transform();
+    } else {
+        // What kmGLPushMatrix and transform() give, with the push and the multiplication in
+        // one pass over the matrix.
+        const CCAffineTransform t = nodeToParentTransform();
+        kmGLPushMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_vertexZ);
+        if (m_camera)
+            locateCamera();
     }
-    transform();
 
     if (m_children && m_children->count() > 0) {
         sortAllChildren();
@@ -631,14 +638,18 @@ void CCNode::transform()
     const CCAffineTransform t = nodeToParentTransform();
     kmGLMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_vertexZ);
 
-    if (m_camera && !(m_grid && m_grid->isActive())) {
-        if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {
-            kmGLTranslatef(m_anchorPointInPoints.x, m_anchorPointInPoints.y, 0.0f);
-            m_camera->locate();
-            kmGLTranslatef(-m_anchorPointInPoints.x, -m_anchorPointInPoints.y, 0.0f);
-        } else {
-            m_camera->locate();
-        }
+    if (m_camera && !(m_grid && m_grid->isActive()))
+        locateCamera();
+}
+
+void CCNode::locateCamera()
+{
+    if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {
+        kmGLTranslatef(m_anchorPointInPoints.x, m_anchorPointInPoints.y, 0.0f);
+        m_camera->locate();
+        kmGLTranslatef(-m_anchorPointInPoints.x, -m_anchorPointInPoints.y, 0.0f);
+    } else {
+        m_camera->locate();
     }
 }
 
