@@ -538,19 +538,62 @@ CCGLProgram* CCNode::setUpDraw()
     return program;
 }
 
+// Always inlined: GCC takes a function whose only effect is prefetching for one without
+// effects and drops the calls to it, prefetches and all.
+__attribute__((always_inline)) inline void CCNode::prefetchChildForVisit(unsigned int index) const
+{
+    // In stages, each reading only what an earlier stage (two turns before) fetched: the
+    // child's own lines, then the way to its children (their array object, the array's
+    // header, its block of pointers), so that its visit finds its first children's pointers
+    // at hand. Leaves, most nodes of a tree, stop after the first stage.
+    const unsigned int count = m_children->count();
+    if (index < count) {
+        if (const CCNode* child = childAt(m_children, index)) {
+            // What visit reads or writes of a node without a grid lies together at its start
+            // (its class, flags, z order, order of arrival, transform and children); these
+            // addresses lie less than a cache line apart, so they cover every line of it.
+            __builtin_prefetch(child);
+            __builtin_prefetch(&child->m_transform);
+            __builtin_prefetch(&child->m_camera);
+        }
+    }
+    if (index >= 2 && index - 2 < count) {
+        const CCNode* child = childAt(m_children, index - 2);
+        if (child && child->m_children)
+            __builtin_prefetch(&child->m_children->data);
+    }
+    if (index >= 4 && index - 4 < count) {
+        const CCNode* child = childAt(m_children, index - 4);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data);
+    }
+    if (index >= 6 && index - 6 < count) {
+        const CCNode* child = childAt(m_children, index - 6);
+        if (child && child->m_children)
+            __builtin_prefetch(child->m_children->data->arr);
+    }
+}
+
 void CCNode::visit()
 {
     if (!m_visible)
         return;
-    kmGLPushMatrix();
     // The grid's capture starts from the identity; the ancestors' transforms come back so
     // that the picture lands where the node would have drawn.
     const bool gridActive = m_grid && m_grid->isActive();
     if (gridActive) {
+        kmGLPushMatrix();
         m_grid->beforeDraw();
         transformAncestors();
+        transform();
+    } else {
+        // What kmGLPushMatrix and transform() give, with the push and the multiplication in
+        // one pass over the matrix.
+        const CCAffineTransform t = nodeToParentTransform();
+        kmGLPushMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_vertexZ);
+        if (m_camera)
+            locateCamera();
     }
-    transform();
 
     if (m_children && m_children->count() > 0) {
         sortAllChildren();
@@ -585,40 +628,6 @@ void CCNode::visit()
     kmGLPopMatrix();
 }
 
-void CCNode::prefetchChildForVisit(unsigned int index) const
-{
-    // In stages, each reading only what an earlier stage (two turns before) fetched: the
-    // child's own lines, then the way to its children (their array object, the array's
-    // header, its block of pointers), so that its visit finds its first children's pointers
-    // at hand. Leaves, most nodes of a tree, stop after the first stage.
-    const unsigned int count = m_children->count();
-    if (index < count) {
-        if (const CCNode* child = childAt(m_children, index)) {
-            // What visit reads or writes of a node without a grid lies together at its start
-            // (its class, flags, z order, order of arrival, transform and children); these
-            // addresses lie less than a cache line apart, so they cover every line of it.
-            __builtin_prefetch(child);
-            __builtin_prefetch(&child->m_transform);
-            __builtin_prefetch(&child->m_camera);
-        }
-    }
-    if (index >= 2 && index - 2 < count) {
-        const CCNode* child = childAt(m_children, index - 2);
-        if (child && child->m_children)
-            __builtin_prefetch(&child->m_children->data);
-    }
-    if (index >= 4 && index - 4 < count) {
-        const CCNode* child = childAt(m_children, index - 4);
-        if (child && child->m_children)
-            __builtin_prefetch(child->m_children->data);
-    }
-    if (index >= 6 && index - 6 < count) {
-        const CCNode* child = childAt(m_children, index - 6);
-        if (child && child->m_children)
-            __builtin_prefetch(child->m_children->data->arr);
-    }
-}
-
 void CCNode::updateTransform()
 {
     forEachChild(m_children, [](CCNode* child) { child->updateTransform(); });
@@ -629,14 +638,18 @@ void CCNode::transform()
     const CCAffineTransform t = nodeToParentTransform();
     kmGLMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, m_vertexZ);
 
-    if (m_camera && !(m_grid && m_grid->isActive())) {
-        if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {
-            kmGLTranslatef(m_anchorPointInPoints.x, m_anchorPointInPoints.y, 0.0f);
-            m_camera->locate();
-            kmGLTranslatef(-m_anchorPointInPoints.x, -m_anchorPointInPoints.y, 0.0f);
-        } else {
-            m_camera->locate();
-        }
+    if (m_camera && !(m_grid && m_grid->isActive()))
+        locateCamera();
+}
+
+void CCNode::locateCamera()
+{
+    if (m_anchorPointInPoints.x != 0.0f || m_anchorPointInPoints.y != 0.0f) {
+        kmGLTranslatef(m_anchorPointInPoints.x, m_anchorPointInPoints.y, 0.0f);
+        m_camera->locate();
+        kmGLTranslatef(-m_anchorPointInPoints.x, -m_anchorPointInPoints.y, 0.0f);
+    } else {
+        m_camera->locate();
     }
 }
 

@@ -227,6 +227,8 @@ protected:
 
 private:
     void detachChild(CCNode* child, bool cleanup);
+    // The camera's view, about the anchor point; the node has a camera.
+    void locateCamera();
 };
 
 } // namespace engine

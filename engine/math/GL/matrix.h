@@ -25,6 +25,9 @@ void kmGLMultMatrix(const kmMat4* pIn);
 // top = top x the 4 x 4 form of a 2D affine transform (a b c d tx ty) lifted to z: what
 // kmGLMultMatrix gives with that matrix, without building it.
 void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z);
+// kmGLPushMatrix then kmGLMultAffine, in one pass: the new top is written straight from the
+// old one instead of being copied and then multiplied in place.
+void kmGLPushMultAffine(float a, float b, float c, float d, float tx, float ty, float z);
 // top = top x translation(x, y, z). Does not initialise the stacks: call another matrix
 // operation first.
 void kmGLTranslatef(float x, float y, float z);

@@ -249,6 +249,13 @@ TEST_F(kmGLTest, MultAffineEqualsMultMatrixWithTheLiftedTransform)
         kmGLLoadMatrix(&start);
         kmGLMultMatrix(&lifted);
         EXPECT_TRUE(sameValues(got, top(KM_GL_MODELVIEW))) << "a=" << t.a << " tx=" << t.tx << " z=" << t.z;
+
+        // The same product pushed above the matrix it is made from, which stays below it.
+        kmGLLoadMatrix(&start);
+        kmGLPushMultAffine(t.a, t.b, t.c, t.d, t.tx, t.ty, t.z);
+        EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), got)) << "a=" << t.a << " tx=" << t.tx << " z=" << t.z;
+        kmGLPopMatrix();
+        EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), start));
     }
 }
 
@@ -284,17 +291,25 @@ TEST_F(kmGLTest, GetMatrixWithAnUnknownModeLeavesTheOutputUntouched)
 
 TEST_F(kmGLTest, DeepPushesGrowTheStackAndKeepTheMatrices)
 {
-    kmGLMatrixMode(KM_GL_MODELVIEW);
-    for (int i = 1; i <= 100; ++i) {
-        kmGLPushMatrix();
-        kmGLTranslatef(1, 0, 0);
-        ASSERT_EQ(top(KM_GL_MODELVIEW).mat[12], static_cast<float>(i));
+    // A push then a move, or both at once: past two growths of the stack either way.
+    for (const bool fused : {false, true}) {
+        kmGLFreeAll();
+        kmGLMatrixMode(KM_GL_MODELVIEW);
+        for (int i = 1; i <= 100; ++i) {
+            if (fused) {
+                kmGLPushMultAffine(1, 0, 0, 1, 1, 0, 0);
+            } else {
+                kmGLPushMatrix();
+                kmGLTranslatef(1, 0, 0);
+            }
+            ASSERT_EQ(top(KM_GL_MODELVIEW).mat[12], static_cast<float>(i)) << fused;
+        }
+        for (int i = 99; i >= 0; --i) {
+            kmGLPopMatrix();
+            ASSERT_EQ(top(KM_GL_MODELVIEW).mat[12], static_cast<float>(i)) << fused;
+        }
+        EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), stackIdentity()));
     }
-    for (int i = 99; i >= 0; --i) {
-        kmGLPopMatrix();
-        ASSERT_EQ(top(KM_GL_MODELVIEW).mat[12], static_cast<float>(i));
-    }
-    EXPECT_TRUE(sameStackBits(top(KM_GL_MODELVIEW), stackIdentity()));
 }
 
 TEST_F(kmGLTest, FreeAllStartsAgainFromIdentities)

@@ -2,9 +2,11 @@
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCScheduler.h"
+#include "engine/math/GL/matrix.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,63 @@ TEST_F(NodeTest, ChildrenVisitInZOrderThenArrivalWithNegativeZBeforeTheParent)
     g_nodeLog.clear();
     parent->visit();
     EXPECT_EQ(g_nodeLog, (Log{"d", "c", "parent", "b", "a", "late"}));
+}
+
+// Keeps the model-view matrix it was drawn with.
+class MatrixNode : public CCNode {
+public:
+    void draw() override { kmGLGetMatrix(KM_GL_MODELVIEW, &drawn); }
+    kmMat4 drawn{};
+};
+
+TEST_F(NodeTest, EachNodeDrawsWithItsWorldTransformAndTheVisitLeavesTheStackAsItWas)
+{
+    MatrixNode* root = new MatrixNode();
+    MatrixNode* middle = new MatrixNode();
+    MatrixNode* leaf = new MatrixNode();
+    nodes.insert(nodes.end(), {root, middle, leaf});
+    root->setPosition(CCPoint(10, 20));
+    root->setRotation(90);
+    // The middle node has a camera, which it applies about its anchor point.
+    middle->setContentSize(CCSize(8, 6));
+    middle->setAnchorPoint(CCPoint(0.5f, 0.5f));
+    middle->setPosition(CCPoint(3, 4));
+    middle->setScale(2);
+    middle->setVertexZ(1.5f);
+    middle->getCamera();
+    leaf->setPosition(CCPoint(-1, 2));
+    leaf->setVertexZ(-4);
+    root->addChild(middle);
+    middle->addChild(leaf);
+
+    kmGLMatrixMode(KM_GL_MODELVIEW);
+    kmGLLoadIdentity();
+    kmGLPushMatrix();
+    kmMat4 outer;
+    kmMat4Identity(&outer);
+    outer.mat[12] = 100;  // the caller's own matrix, under the tree's
+    kmGLLoadMatrix(&outer);
+    root->visit();
+
+    float z = 0;
+    for (MatrixNode* n : {root, middle, leaf}) {
+        z += n->getVertexZ();
+        const CCAffineTransform t = n->nodeToWorldTransform();
+        const kmMat4& m = n->drawn;
+        EXPECT_NEAR(m.mat[0], t.a, 1e-5f);
+        EXPECT_NEAR(m.mat[1], t.b, 1e-5f);
+        EXPECT_NEAR(m.mat[4], t.c, 1e-5f);
+        EXPECT_NEAR(m.mat[5], t.d, 1e-5f);
+        EXPECT_NEAR(m.mat[12], t.tx + 100, 1e-4f);
+        EXPECT_NEAR(m.mat[13], t.ty, 1e-4f);
+        EXPECT_NEAR(m.mat[14], z, 1e-5f);
+    }
+    kmMat4 after;
+    kmGLGetMatrix(KM_GL_MODELVIEW, &after);
+    EXPECT_EQ(0, std::memcmp(&after, &outer, sizeof(after)));
+    kmGLPopMatrix();
+    kmGLGetMatrix(KM_GL_MODELVIEW, &after);
+    EXPECT_EQ(after.mat[12], 0.0f);
 }
 
 TEST_F(NodeTest, InvisibleNodeHidesItsSubtreeButItsTimersKeepRunning)

@@ -18,18 +18,18 @@ void km_mat4_stack_initialize(km_mat4_stack* stack)
 
 void km_mat4_stack_push(km_mat4_stack* stack, const kmMat4* item)
 {
-    stack->top = &stack->stack[stack->item_count];
-    std::memcpy(stack->top, item, sizeof(kmMat4));  // item may alias a slot of this stack
-    stack->item_count++;
+    std::memcpy(km_mat4_stack_free_slot(stack), item, sizeof(kmMat4));  // item may alias a slot of this stack
+    km_mat4_stack_push_free_slot(stack);
+}
 
-    if (stack->item_count >= stack->capacity) {
-        kmMat4* old = stack->stack;
-        stack->capacity += kIncrement;
-        stack->stack = static_cast<kmMat4*>(std::malloc(sizeof(kmMat4) * stack->capacity));
-        std::memcpy(stack->stack, old, sizeof(kmMat4) * (stack->capacity - kIncrement));
-        std::free(old);
-        stack->top = &stack->stack[stack->item_count - 1];
-    }
+void km_mat4_stack_grow(km_mat4_stack* stack)
+{
+    kmMat4* old = stack->stack;
+    stack->capacity += kIncrement;
+    stack->stack = static_cast<kmMat4*>(std::malloc(sizeof(kmMat4) * stack->capacity));
+    std::memcpy(stack->stack, old, sizeof(kmMat4) * (stack->capacity - kIncrement));
+    std::free(old);
+    stack->top = &stack->stack[stack->item_count - 1];
 }
 
 void km_mat4_stack_pop(km_mat4_stack* stack)

@@ -1,6 +1,7 @@
 #include "engine/math/GL/matrix.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -85,22 +86,41 @@ void kmGLMultMatrix(const kmMat4* pIn)
     kmMat4Multiply(current_stack->top, current_stack->top, pIn);
 }
 
+namespace {
+
+// out = in x the 4 x 4 form of the affine transform (columns (a b 0 0), (c d 0 0), (0 0 1 0),
+// (tx ty z 1)), its terms added in the order of kmMat4Multiply but without the products by 0
+// and 1: the same values, at a third of the work, on the path every node takes once per frame.
+// Each column of four is read whole before it is written, so out may be in.
+inline void multAffine(kmScalar* out, const kmScalar* in, float a, float b, float c, float d, float tx, float ty,
+                       float z)
+{
+    kmScalar col0[4], col1[4], col2[4], col3[4];
+    std::memcpy(col0, in, sizeof(col0));
+    std::memcpy(col1, in + 4, sizeof(col1));
+    std::memcpy(col2, in + 8, sizeof(col2));
+    std::memcpy(col3, in + 12, sizeof(col3));
+    for (int r = 0; r < 4; ++r) {
+        out[r] = col0[r] * a + col1[r] * b;
+        out[4 + r] = col0[r] * c + col1[r] * d;
+        out[8 + r] = col2[r];
+        out[12 + r] = ((col0[r] * tx + col1[r] * ty) + col2[r] * z) + col3[r];
+    }
+}
+
+} // namespace
+
 void kmGLMultAffine(float a, float b, float c, float d, float tx, float ty, float z)
 {
     lazyInitialize();
-    // The product with the 4 x 4 form (columns (a b 0 0), (c d 0 0), (0 0 1 0), (tx ty z 1)),
-    // its terms added in the order of kmMat4Multiply but without the products by 0 and 1:
-    // the same values, at a third of the work, on the path every node takes once per frame.
-    kmScalar* m = current_stack->top->mat;
-    for (int r = 0; r < 4; ++r) {
-        const kmScalar m0 = m[r];
-        const kmScalar m1 = m[4 + r];
-        const kmScalar m2 = m[8 + r];
-        const kmScalar m3 = m[12 + r];
-        m[r] = m0 * a + m1 * b;
-        m[4 + r] = m0 * c + m1 * d;
-        m[12 + r] = ((m0 * tx + m1 * ty) + m2 * z) + m3;
-    }
+    multAffine(current_stack->top->mat, current_stack->top->mat, a, b, c, d, tx, ty, z);
+}
+
+void kmGLPushMultAffine(float a, float b, float c, float d, float tx, float ty, float z)
+{
+    lazyInitialize();
+    multAffine(km_mat4_stack_free_slot(current_stack)->mat, current_stack->top->mat, a, b, c, d, tx, ty, z);
+    km_mat4_stack_push_free_slot(current_stack);
 }
 
 void kmGLTranslatef(float x, float y, float z)
