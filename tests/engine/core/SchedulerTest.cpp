@@ -328,6 +328,72 @@ TEST_F(SchedulerTest, UpdateThatUnschedulesItselfAndSchedulesAgainIsRevivedInPla
     EXPECT_EQ(p->retainCount(), 2u);
 }
 
+// Updates scheduled from inside a tick run in it when the walk has not passed their place:
+// a later list, or behind the entry that followed the caller when its call began. One that
+// lands right behind the caller, or behind the last entry, waits for the next tick.
+TEST_F(SchedulerTest, UpdatesScheduledDuringATickRunWhenTheirPlaceIsStillAhead)
+{
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Probe* p1 = probe("p1");
+    Probe* p3 = probe("p3");
+    bool hooks = true;
+    a->onUpdate = [&] {
+        if (!hooks)
+            return;
+        Probe* c = probe("c");
+        c->onUpdate = [&] {  // the last of its list when it runs
+            if (hooks)
+                scheduler->scheduleUpdateForTarget(probe("d"), 0, false);
+        };
+        scheduler->scheduleUpdateForTarget(c, 0, false);            // behind b: runs
+        scheduler->scheduleUpdateForTarget(probe("n"), -1, false);  // list already walked
+        scheduler->scheduleUpdateForTarget(probe("p5"), 5, false);  // a later list: runs
+    };
+    p1->onUpdate = [&] {
+        if (!hooks)
+            return;
+        scheduler->scheduleUpdateForTarget(probe("p2"), 2, false);  // right behind p1: waits
+        scheduler->scheduleUpdateForTarget(probe("p4"), 4, false);  // behind p3: runs
+    };
+    scheduler->scheduleUpdateForTarget(a, 0, false);
+    scheduler->scheduleUpdateForTarget(b, 0, false);
+    scheduler->scheduleUpdateForTarget(p1, 1, false);
+    scheduler->scheduleUpdateForTarget(p3, 3, false);
+
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update", "c:update", "p1:update", "p3:update",
+                                             "p4:update", "p5:update"}));
+    hooks = false;
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:update", "a:update", "b:update", "c:update", "d:update",
+                                             "p1:update", "p2:update", "p3:update", "p4:update", "p5:update"}));
+}
+
+// An update inserts an entry into the middle of its own list and then ticks again: the inner
+// tick runs the new entry, and the outer one goes on from where it stood.
+TEST_F(SchedulerTest, NestedTickAfterAnInsertionRunsTheNewEntryAndTheOuterWalkGoesOn)
+{
+    Probe* p1 = probe("p1");
+    Probe* p3 = probe("p3");
+    bool nested = false;
+    p1->onUpdate = [&] {
+        if (nested)
+            return;
+        nested = true;
+        scheduler->scheduleUpdateForTarget(probe("p2"), 2, false);
+        scheduler->update(0.1f);
+    };
+    scheduler->scheduleUpdateForTarget(p1, 1, false);
+    scheduler->scheduleUpdateForTarget(p3, 3, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p1:update", "p1:update", "p2:update", "p3:update", "p3:update"}));
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p1:update", "p2:update", "p3:update"}));
+}
+
 TEST_F(SchedulerTest, SchedulingAnUpdateAgainKeepsThePriorityAndTakesThePausedFlag)
 {
     Probe* a = probe("a");
