@@ -525,6 +525,19 @@ void CCScheduler::update(float dt)
             // records, and a removal moves the index back.
             for (walk.timerIndex = 0; walk.timerIndex < element->timerCount; ++walk.timerIndex) {
                 ccTimerRecord* timer = &element->timers[walk.timerIndex];
+                if (timer->plain()) {
+                    // The common timer, as the general path below would run it: a call can
+                    // change its interval but not make it other than plain, and it is never
+                    // spent.
+                    timer->elapsed += dt;
+                    if (timer->elapsed >= timer->interval) {
+                        walk.timerSalvaged = false;
+                        timer->fire(target);
+                        if (!walk.timerSalvaged)
+                            element->timers[walk.timerIndex].elapsed = 0.0f;
+                    }
+                    continue;
+                }
                 if (timer->advance(dt)) {
                     // The call may move the records or remove this one: what follows it
                     // applies to the record where it is now. A record that has gone only

@@ -78,6 +78,10 @@ struct ccTimerRecord {
         }
     }
 
+    // Repeats forever at its interval and its clock runs: a firing needs no bookkeeping but
+    // the clock's reset, as afterFiring would do it.
+    bool plain() const { return runForever && !useDelay && elapsed != -1.0f; }
+
     // Fired its last time: its scheduler removes it.
     bool spent() const { return !runForever && timesExecuted > repeat; }
 };
