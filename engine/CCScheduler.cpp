@@ -139,6 +139,15 @@ _listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority, boo
     return entry;
 }
 
+// Links the entry last; the list's array, if it matches the links, keeps matching them.
+void appendToList(_updateList* list, _listEntry* entry, unsigned int& linksVersion)
+{
+    DL_APPEND(list->head, entry);
+    ++linksVersion;
+    if (list->orderCurrent)
+        list->order.push_back(entry);
+}
+
 // Makes a list entry findable by its target; the hash entry retains the target.
 void addUpdateHashEntry(_hashUpdateEntry*& table, _updateList* list, _listEntry* entry)
 {
@@ -285,10 +294,7 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
 void CCScheduler::appendIn(_updateList* list, CCObject* target, bool paused)
 {
     _listEntry* entry = newListEntry(m_listEntries, target, 0, paused);
-    DL_APPEND(list->head, entry);
-    ++m_updateLinksVersion;
-    if (list->orderCurrent)
-        list->order.push_back(entry);
+    appendToList(list, entry, m_updateLinksVersion);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
@@ -308,14 +314,12 @@ void CCScheduler::priorityIn(_updateList* list, CCObject* target, int priority, 
             break;
         }
     }
-    ++m_updateLinksVersion;
     if (before) {
         DL_PREPEND_ELEM(list->head, before, entry);
+        ++m_updateLinksVersion;
         list->orderCurrent = false;
     } else {
-        DL_APPEND(list->head, entry);
-        if (list->orderCurrent)
-            list->order.push_back(entry);
+        appendToList(list, entry, m_updateLinksVersion);
     }
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
