@@ -285,6 +285,19 @@ TEST_F(SchedulerTest, TimerAddingASiblingFromItsCallbackStillCountsItsRepeats)
     EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:B"}));
 }
 
+// The same for a timer that repeats forever: its clock is reset in the record's new place, so
+// each firing sees one tick's time.
+TEST_F(SchedulerTest, RepeatingTimerAddingASiblingFromItsCallbackKeepsItsClock)
+{
+    Probe* p = probe("p");
+    p->onA = [&] { scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false); };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    for (int i = 0; i < 4; ++i)
+        scheduler->update(0.25f);
+    EXPECT_EQ(p->firedA, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:A", "p:B"}));
+}
+
 class DyingProbe : public Probe {
 public:
     DyingProbe(std::vector<std::string>* log, bool* destroyed) : Probe("dying", log), destroyed(destroyed) {}
