@@ -120,22 +120,33 @@ inline _hashUpdateEntry* findUpdateEntry(_hashUpdateEntry* table, const CCObject
     return element;
 }
 
+// Sets an update entry's flags; its list counts the entries that either flag holds back.
+void setUpdateFlags(_updateList* list, _listEntry* entry, bool paused, bool marked)
+{
+    const bool wasHeld = entry->paused || entry->markedForDeletion;
+    entry->paused = paused;
+    entry->markedForDeletion = marked;
+    if (paused || marked)
+        list->held += wasHeld ? 0 : 1;
+    else
+        list->held -= wasHeld ? 1 : 0;
+}
+
 // Sets the paused flag of the target's timer entry and of its update entry, where it has them.
 void setTargetPaused(_hashSelectorEntry* timers, _hashUpdateEntry* updates, const CCObject* target, bool paused)
 {
     if (_hashSelectorEntry* element = findTimersEntry(timers, target))
         element->paused = paused;
     if (_hashUpdateEntry* update = findUpdateEntry(updates, target))
-        update->entry->paused = paused;
+        setUpdateFlags(update->list, update->entry, paused, update->entry->markedForDeletion);
 }
 
-_listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority, bool paused)
+// An entry with neither flag set: the caller sets them once the entry is in its list.
+_listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority)
 {
     _listEntry* entry = static_cast<_listEntry*>(pool.allocZeroed());
     entry->target = target;
     entry->priority = priority;
-    entry->paused = paused;
-    entry->markedForDeletion = false;
     return entry;
 }
 
@@ -144,8 +155,10 @@ void appendToList(_updateList* list, _listEntry* entry, unsigned int& linksVersi
 {
     DL_APPEND(list->head, entry);
     ++linksVersion;
-    if (list->orderCurrent)
+    if (list->orderCurrent) {
         list->order.push_back(entry);
+        list->targets.push_back(entry->target);
+    }
 }
 
 // Makes a list entry findable by its target; the hash entry retains the target.
@@ -293,14 +306,15 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
 
 void CCScheduler::appendIn(_updateList* list, CCObject* target, bool paused)
 {
-    _listEntry* entry = newListEntry(m_listEntries, target, 0, paused);
+    _listEntry* entry = newListEntry(m_listEntries, target, 0);
     appendToList(list, entry, m_updateLinksVersion);
+    setUpdateFlags(list, entry, paused, false);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
 void CCScheduler::priorityIn(_updateList* list, CCObject* target, int priority, bool paused)
 {
-    _listEntry* entry = newListEntry(m_listEntries, target, priority, paused);
+    _listEntry* entry = newListEntry(m_listEntries, target, priority);
 
     // Before the first entry of strictly greater priority: equal priorities keep the
     // order in which they were scheduled.
@@ -321,6 +335,7 @@ void CCScheduler::priorityIn(_updateList* list, CCObject* target, int priority, 
     } else {
         appendToList(list, entry, m_updateLinksVersion);
     }
+    setUpdateFlags(list, entry, paused, false);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
@@ -330,8 +345,7 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool p
     _hashUpdateEntry* hashElement = findUpdateEntry(m_hashForUpdates, target);
     if (hashElement) {
         // Scheduling again revives an entry marked during this tick; the priority stays.
-        hashElement->entry->paused = paused;
-        hashElement->entry->markedForDeletion = false;
+        setUpdateFlags(hashElement->list, hashElement->entry, paused, false);
         return;
     }
 
@@ -351,6 +365,7 @@ void CCScheduler::removeUpdateFromHash(_listEntry* entry)
 
     if (element->entry->prev == nullptr)
         assertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", "engine/CCScheduler", __LINE__);
+    setUpdateFlags(element->list, element->entry, false, false);
     DL_DELETE(element->list->head, element->entry);
     ++m_updateLinksVersion;
     element->list->orderCurrent = false;
@@ -370,7 +385,7 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target)
     if (!element)
         return;
     if (m_updateHashLocked) {
-        element->entry->markedForDeletion = true;
+        setUpdateFlags(element->list, element->entry, element->entry->paused, true);
         m_updatesMarked = true;
     } else
         removeUpdateFromHash(element->entry);
@@ -452,35 +467,35 @@ void CCScheduler::updateList(_updateList* list, float dt)
 {
     if (!list->orderCurrent) {
         list->order.clear();
-        for (_listEntry* entry = list->head; entry; entry = entry->next)
+        list->targets.clear();
+        for (_listEntry* entry = list->head; entry; entry = entry->next) {
             list->order.push_back(entry);
+            list->targets.push_back(entry->target);
+        }
         list->orderCurrent = true;
     }
 
     // Entries unscheduled meanwhile are only marked, so every entry stays alive for the whole
-    // tick. Requests run ahead of the walk: for an entry far ahead, then, once that one is in,
-    // for the target of a nearer one, which its call reaches.
+    // tick. A request runs ahead of the walk for the target that a later turn calls.
     constexpr size_t kUpdateAhead = 8;
-    constexpr size_t kUpdateEntryAhead = 32;
     const unsigned int version = m_updateLinksVersion;
     _listEntry* const* const order = list->order.data();
+    CCObject* const* const targets = list->targets.data();
     const size_t count = list->order.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kUpdateEntryAhead < count)
-            __builtin_prefetch(order[i + kUpdateEntryAhead]);
         if (i + kUpdateAhead < count)
-            __builtin_prefetch(order[i + kUpdateAhead]->target);
-        _listEntry* const entry = order[i];
-        if (entry->paused || entry->markedForDeletion)
+            __builtin_prefetch(targets[i + kUpdateAhead]);
+        // Read again at every turn: a call may pause or unschedule a later entry.
+        if (list->held != 0 && (order[i]->paused || order[i]->markedForDeletion))
             continue;
         // The successor as the links had it before the call, which is where a walk along the
         // links would go on: an entry the call inserts right behind this one waits for the
         // next tick, one inserted further on runs in this one.
-        _listEntry* next = entry->next;
-        entry->target->update(dt);
+        _listEntry* next = i + 1 < count ? order[i + 1] : nullptr;
+        targets[i]->update(dt);
         if (version == m_updateLinksVersion)
             continue;
-        // The call changed the links (and maybe the array): the rest of the walk follows them.
+        // The call changed the links (and maybe the arrays): the rest of the walk follows them.
         for (_listEntry* linked = next; linked; linked = next) {
             next = linked->next;
             if (!linked->paused && !linked->markedForDeletion)

@@ -114,13 +114,16 @@ private:
 struct _listEntry;
 
 // One of the update lists: its entries linked by priority, equal priorities in scheduling
-// order, and the same entries in an array. The tick walks the array while it matches the
-// links, so that it knows every entry's address ahead instead of finding each one through
-// the one before; an append keeps the array matching, any other change of the links leaves
-// it to be rebuilt by the next tick.
+// order, and the same entries and their targets in arrays. The tick walks the arrays while
+// they match the links, so that it knows every target ahead instead of finding each entry
+// through the one before, and while no entry is held it reads no entry at all; an append
+// keeps the arrays matching, any other change of the links leaves them to be rebuilt by the
+// next tick.
 struct _updateList {
     _listEntry* head = nullptr;
     std::vector<_listEntry*> order;
+    std::vector<CCObject*> targets;  // order[i]'s target
+    unsigned int held = 0;           // entries paused or marked for deletion
     bool orderCurrent = true;
 };
 

@@ -221,6 +221,29 @@ TEST_F(SchedulerTest, UpdateThatUnschedulesALaterTargetSkipsItAndRemovesItAfterT
     EXPECT_EQ(later->retainCount(), 1u);
 }
 
+// An update pauses and unschedules later entries of its own list while the walk is on it:
+// both are skipped at once, and the paused one runs again once resumed.
+TEST_F(SchedulerTest, UpdateThatHoldsBackLaterEntriesOfItsListSkipsThem)
+{
+    Probe* first = probe("first");
+    Probe* paused = probe("paused");
+    Probe* quitter = probe("quitter");
+    Probe* last = probe("last");
+    first->onUpdate = [&] {
+        scheduler->pauseTarget(paused);
+        scheduler->unscheduleUpdateForTarget(quitter);
+    };
+    for (Probe* p : {first, paused, quitter, last})
+        scheduler->scheduleUpdateForTarget(p, 0, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update", "last:update"}));
+    first->onUpdate = nullptr;
+    scheduler->resumeTarget(paused);
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update", "paused:update", "last:update"}));
+}
+
 // A tick started from inside an update (a modal step, say) must not free entries the outer
 // walk still holds: removals wait for the outermost tick to end.
 TEST_F(SchedulerTest, NestedTickLeavesRemovalsToTheOuterTick)
