@@ -7,6 +7,7 @@
 #include <utlist.h>
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,25 +36,28 @@ struct _listEntry {
 };
 
 struct _hashUpdateEntry {
-    _listEntry** list;
+    _updateList* list;
     _listEntry* entry;
     CCObject* target;  // retained
     UT_hash_handle hh;
 };
 
 struct _hashSelectorEntry {
-    // What the tick reads comes first, the hash table's handle last. The first timer's record
-    // lives in the entry, so the tick finds it right behind the entry's header; a target with
-    // more timers keeps all its records in a block of the C allocator's instead.
+    // What the tick reads fills the first cache line, the rest the second: the entries come
+    // from a pool aligned to cache lines, so the tick reads one line per target with one
+    // timer. The first timer's record lives in the entry, right behind the header; a target
+    // with more timers keeps all its records in a block of the C allocator's instead.
+    CCObject* target;       // retained
     ccTimerRecord* timers;  // &inlineTimer, or the block
     unsigned int timerCount;
-    unsigned int timerCapacity;
-    CCObject* target;  // retained
     bool paused;
-    unsigned int stepSlot;  // its place in the timer walk's order
     ccTimerRecord inlineTimer;
+    unsigned int timerCapacity;
+    unsigned int stepSlot;  // its place in the timer walk's order
     UT_hash_handle hh;
 };
+static_assert(offsetof(_hashSelectorEntry, timerCapacity) == 64 && sizeof(_hashSelectorEntry) == 128,
+              "a timer entry is its tick's cache line followed by one more");
 
 // One tick's place in the timer walk. A removal adjusts every walk standing on the entry it
 // changes, whichever tick it comes from.
@@ -116,27 +120,49 @@ inline _hashUpdateEntry* findUpdateEntry(_hashUpdateEntry* table, const CCObject
     return element;
 }
 
+// Sets an update entry's flags; its list counts the entries that either flag holds back.
+void setUpdateFlags(_updateList* list, _listEntry* entry, bool paused, bool marked)
+{
+    const bool wasHeld = entry->paused || entry->markedForDeletion;
+    entry->paused = paused;
+    entry->markedForDeletion = marked;
+    if (paused || marked)
+        list->held += wasHeld ? 0 : 1;
+    else
+        list->held -= wasHeld ? 1 : 0;
+}
+
 // Sets the paused flag of the target's timer entry and of its update entry, where it has them.
 void setTargetPaused(_hashSelectorEntry* timers, _hashUpdateEntry* updates, const CCObject* target, bool paused)
 {
     if (_hashSelectorEntry* element = findTimersEntry(timers, target))
         element->paused = paused;
     if (_hashUpdateEntry* update = findUpdateEntry(updates, target))
-        update->entry->paused = paused;
+        setUpdateFlags(update->list, update->entry, paused, update->entry->markedForDeletion);
 }
 
-_listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority, bool paused)
+// An entry with neither flag set: the caller sets them once the entry is in its list.
+_listEntry* newListEntry(ccRecordPool& pool, CCObject* target, int priority)
 {
     _listEntry* entry = static_cast<_listEntry*>(pool.allocZeroed());
     entry->target = target;
     entry->priority = priority;
-    entry->paused = paused;
-    entry->markedForDeletion = false;
     return entry;
 }
 
+// Links the entry last; the list's array, if it matches the links, keeps matching them.
+void appendToList(_updateList* list, _listEntry* entry, unsigned int& linksVersion)
+{
+    DL_APPEND(list->head, entry);
+    ++linksVersion;
+    if (list->orderCurrent) {
+        list->order.push_back(entry);
+        list->targets.push_back(entry->target);
+    }
+}
+
 // Makes a list entry findable by its target; the hash entry retains the target.
-void addUpdateHashEntry(_hashUpdateEntry*& table, _listEntry** list, _listEntry* entry)
+void addUpdateHashEntry(_hashUpdateEntry*& table, _updateList* list, _listEntry* entry)
 {
     _hashUpdateEntry* hashElement = static_cast<_hashUpdateEntry*>(std::calloc(1, sizeof(_hashUpdateEntry)));
     hashElement->target = entry->target;
@@ -151,10 +177,9 @@ void addUpdateHashEntry(_hashUpdateEntry*& table, _listEntry** list, _listEntry*
 // ---------------------------------------------------------------------------------------
 // CCTimer
 
-void ccTimerRecord::init(CCObject* timerTarget, SEL_SCHEDULE timerSelector, float timerInterval,
-                         unsigned int timerRepeat, float timerDelay)
+void ccTimerRecord::init(SEL_SCHEDULE timerSelector, float timerInterval, unsigned int timerRepeat,
+                         float timerDelay)
 {
-    target = timerTarget;
     selector = timerSelector;
     elapsed = -1.0f;
     interval = timerInterval;
@@ -163,7 +188,6 @@ void ccTimerRecord::init(CCObject* timerTarget, SEL_SCHEDULE timerSelector, floa
     repeat = timerRepeat;
     runForever = timerRepeat == kCCRepeatForever;
     timesExecuted = 0;
-    scriptHandler = 0;
 }
 
 CCTimer::CCTimer() = default;
@@ -172,18 +196,19 @@ bool CCTimer::initWithTarget(CCScheduler* scheduler, CCObject* target, SEL_SCHED
                              float interval, unsigned int repeat, float delay)
 {
     m_scheduler = scheduler;
-    m_record.init(target, selector, interval, repeat, delay);
+    m_target = target;
+    m_record.init(selector, interval, repeat, delay);
     return true;
 }
 
 void CCTimer::update(float dt)
 {
     if (m_record.advance(dt)) {
-        m_record.fire();
+        m_record.fire(m_target);
         m_record.afterFiring();
     }
     if (m_record.spent() && m_scheduler)
-        m_scheduler->unscheduleSelector(m_record.selector, m_record.target);
+        m_scheduler->unscheduleSelector(m_record.selector, m_target);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -249,7 +274,7 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
         }
     }
     schedulerReserveTimer(element);
-    element->timers[element->timerCount++].init(target, selector, interval, repeat, delay);
+    element->timers[element->timerCount++].init(selector, interval, repeat, delay);
 }
 
 void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
@@ -279,34 +304,38 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
     }
 }
 
-void CCScheduler::appendIn(_listEntry** list, CCObject* target, bool paused)
+void CCScheduler::appendIn(_updateList* list, CCObject* target, bool paused)
 {
-    _listEntry* entry = newListEntry(m_listEntries, target, 0, paused);
-    DL_APPEND(*list, entry);
+    _listEntry* entry = newListEntry(m_listEntries, target, 0);
+    appendToList(list, entry, m_updateLinksVersion);
+    setUpdateFlags(list, entry, paused, false);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
-void CCScheduler::priorityIn(_listEntry** list, CCObject* target, int priority, bool paused)
+void CCScheduler::priorityIn(_updateList* list, CCObject* target, int priority, bool paused)
 {
-    _listEntry* entry = newListEntry(m_listEntries, target, priority, paused);
+    _listEntry* entry = newListEntry(m_listEntries, target, priority);
 
     // Before the first entry of strictly greater priority: equal priorities keep the
     // order in which they were scheduled.
     _listEntry* before = nullptr;
     // Nothing greater when the last entry is not (the list's head keeps the last one in its
     // prev): targets scheduled in priority order join in constant time.
-    const bool afterAll = *list == nullptr || (*list)->prev->priority <= priority;
-    for (_listEntry* e = afterAll ? nullptr : *list; e; e = e->next) {
+    const bool afterAll = list->head == nullptr || list->head->prev->priority <= priority;
+    for (_listEntry* e = afterAll ? nullptr : list->head; e; e = e->next) {
         if (priority < e->priority) {
             before = e;
             break;
         }
     }
     if (before) {
-        DL_PREPEND_ELEM(*list, before, entry);
+        DL_PREPEND_ELEM(list->head, before, entry);
+        ++m_updateLinksVersion;
+        list->orderCurrent = false;
     } else {
-        DL_APPEND(*list, entry);
+        appendToList(list, entry, m_updateLinksVersion);
     }
+    setUpdateFlags(list, entry, paused, false);
     addUpdateHashEntry(m_hashForUpdates, list, entry);
 }
 
@@ -316,8 +345,7 @@ void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool p
     _hashUpdateEntry* hashElement = findUpdateEntry(m_hashForUpdates, target);
     if (hashElement) {
         // Scheduling again revives an entry marked during this tick; the priority stays.
-        hashElement->entry->paused = paused;
-        hashElement->entry->markedForDeletion = false;
+        setUpdateFlags(hashElement->list, hashElement->entry, paused, false);
         return;
     }
 
@@ -337,7 +365,10 @@ void CCScheduler::removeUpdateFromHash(_listEntry* entry)
 
     if (element->entry->prev == nullptr)
         assertFailed("(element->entry)->prev != NULL", "removeUpdateFromHash", "engine/CCScheduler", __LINE__);
-    DL_DELETE(*element->list, element->entry);
+    setUpdateFlags(element->list, element->entry, false, false);
+    DL_DELETE(element->list->head, element->entry);
+    ++m_updateLinksVersion;
+    element->list->orderCurrent = false;
     m_listEntries.release(element->entry);
 
     CCObject* target = element->target;
@@ -354,7 +385,7 @@ void CCScheduler::unscheduleUpdateForTarget(const CCObject* target)
     if (!element)
         return;
     if (m_updateHashLocked) {
-        element->entry->markedForDeletion = true;
+        setUpdateFlags(element->list, element->entry, element->entry->paused, true);
         m_updatesMarked = true;
     } else
         removeUpdateFromHash(element->entry);
@@ -396,16 +427,16 @@ void CCScheduler::unscheduleAllWithMinPriority(int minPriority)
     _listEntry* entry;
     _listEntry* tmp;
     if (minPriority < 0) {
-        DL_FOREACH_SAFE(m_updatesNegList, entry, tmp)
+        DL_FOREACH_SAFE(m_updatesNegList.head, entry, tmp)
         {
             if (entry->priority >= minPriority)
                 unscheduleUpdateForTarget(entry->target);
         }
     }
     if (minPriority <= 0) {
-        DL_FOREACH_SAFE(m_updates0List, entry, tmp) { unscheduleUpdateForTarget(entry->target); }
+        DL_FOREACH_SAFE(m_updates0List.head, entry, tmp) { unscheduleUpdateForTarget(entry->target); }
     }
-    DL_FOREACH_SAFE(m_updatesPosList, entry, tmp)
+    DL_FOREACH_SAFE(m_updatesPosList.head, entry, tmp)
     {
         if (entry->priority >= minPriority)
             unscheduleUpdateForTarget(entry->target);
@@ -432,6 +463,48 @@ bool CCScheduler::isTargetPaused(CCObject* target)
     return update ? update->entry->paused : false;
 }
 
+void CCScheduler::updateList(_updateList* list, float dt)
+{
+    if (!list->orderCurrent) {
+        list->order.clear();
+        list->targets.clear();
+        for (_listEntry* entry = list->head; entry; entry = entry->next) {
+            list->order.push_back(entry);
+            list->targets.push_back(entry->target);
+        }
+        list->orderCurrent = true;
+    }
+
+    // Entries unscheduled meanwhile are only marked, so every entry stays alive for the whole
+    // tick. A request runs ahead of the walk for the target that a later turn calls.
+    constexpr size_t kUpdateAhead = 8;
+    const unsigned int version = m_updateLinksVersion;
+    _listEntry* const* const order = list->order.data();
+    CCObject* const* const targets = list->targets.data();
+    const size_t count = list->order.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kUpdateAhead < count)
+            __builtin_prefetch(targets[i + kUpdateAhead]);
+        // Read again at every turn: a call may pause or unschedule a later entry.
+        if (list->held != 0 && (order[i]->paused || order[i]->markedForDeletion))
+            continue;
+        // The successor as the links had it before the call, which is where a walk along the
+        // links would go on: an entry the call inserts right behind this one waits for the
+        // next tick, one inserted further on runs in this one.
+        _listEntry* next = i + 1 < count ? order[i + 1] : nullptr;
+        targets[i]->update(dt);
+        if (version == m_updateLinksVersion)
+            continue;
+        // The call changed the links (and maybe the arrays): the rest of the walk follows them.
+        for (_listEntry* linked = next; linked; linked = next) {
+            next = linked->next;
+            if (!linked->paused && !linked->markedForDeletion)
+                linked->target->update(dt);
+        }
+        return;
+    }
+}
+
 void CCScheduler::update(float dt)
 {
     ++m_tickDepth;
@@ -439,57 +512,23 @@ void CCScheduler::update(float dt)
     if (m_timeScale != 1.0f)
         dt *= m_timeScale;
 
-    _listEntry* entry;
-    _listEntry* tmp;
     // The update lists by priority: negative, 0, positive. Each head is read when its turn
     // comes, so a list that an earlier update filled is walked too.
-    _listEntry** const updateLists[] = {&m_updatesNegList, &m_updates0List, &m_updatesPosList};
-
-    // Updates by priority. Entries unscheduled meanwhile are only marked, so the saved
-    // successor stays valid.
-    // A second pointer runs a few entries ahead and asks for the target that a later turn
-    // calls, so that its object is on its way while the calls before it run; it also asks
-    // for the memory well beyond itself, where the next entries lie when the list was
-    // scheduled in order (its entries come from one pool). Without that, each entry's
-    // successor would be found only once the entry itself had arrived, one memory wait per
-    // entry. Entries stay alive for the whole tick (removals are only marked), so the pointer
-    // never dangles; an entry inserted behind it merely goes without the early request, and a
-    // request for memory that holds something else costs nothing but the request.
-    constexpr int kUpdateAhead = 8;
-    constexpr uintptr_t kUpdateStreamAhead = 2048;
-    for (_listEntry** list : updateLists) {
-        _listEntry* ahead = *list;
-        for (int i = 0; ahead && i < kUpdateAhead; ++i) {
-            __builtin_prefetch(ahead->target);
-            ahead = ahead->next;
-        }
-        DL_FOREACH_SAFE(*list, entry, tmp)
-        {
-            if (ahead) {
-                __builtin_prefetch(ahead->target);
-                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(ahead) + kUpdateStreamAhead));
-                ahead = ahead->next;
-            }
-            if (!entry->paused && !entry->markedForDeletion)
-                entry->target->update(dt);
-        }
-    }
+    _updateList* const updateLists[] = {&m_updatesNegList, &m_updates0List, &m_updatesPosList};
+    for (_updateList* list : updateLists)
+        updateList(list, dt);
 
     // Selector timers, in the order their targets were first scheduled. The size is read
     // again at every turn: targets scheduled meanwhile are ticked too. Two requests run ahead
-    // of the walk: for an entry far ahead (its header and its first timer, two cache lines),
-    // then, once that entry is in, for the target of a nearer one, which its call reaches.
+    // of the walk: for an entry far ahead (the one cache line the tick reads of it), then,
+    // once that entry is in, for the target of a nearer one, which its call reaches.
     _timerWalk walk{nullptr, 0, false, false, m_timerWalks};
     m_timerWalks = &walk;
     constexpr size_t kTimerAhead = 8;
     constexpr size_t kTimerEntryAhead = 32;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
-        if (slot + kTimerEntryAhead < m_timerOrder.size()) {
-            if (const _hashSelectorEntry* farEntry = m_timerOrder[slot + kTimerEntryAhead]) {
-                __builtin_prefetch(farEntry);
-                __builtin_prefetch(&farEntry->inlineTimer.interval);
-            }
-        }
+        if (slot + kTimerEntryAhead < m_timerOrder.size())
+            __builtin_prefetch(m_timerOrder[slot + kTimerEntryAhead]);
         if (slot + kTimerAhead < m_timerOrder.size()) {
             if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead])
                 __builtin_prefetch(ahead->target);
@@ -500,19 +539,32 @@ void CCScheduler::update(float dt)
         walk.entry = element;
         walk.entrySalvaged = false;
         if (!element->paused) {
+            CCObject* const target = element->target;
             // The count and the index are read again every turn: the calls may change the
             // records, and a removal moves the index back.
             for (walk.timerIndex = 0; walk.timerIndex < element->timerCount; ++walk.timerIndex) {
                 ccTimerRecord* timer = &element->timers[walk.timerIndex];
+                if (timer->plain()) {
+                    // The common timer, as the general path below would run it: a call can
+                    // change its interval but not make it other than plain, and it is never
+                    // spent.
+                    timer->elapsed += dt;
+                    if (timer->elapsed >= timer->interval) {
+                        walk.timerSalvaged = false;
+                        timer->fire(target);
+                        if (!walk.timerSalvaged)
+                            element->timers[walk.timerIndex].elapsed = 0.0f;
+                    }
+                    continue;
+                }
                 if (timer->advance(dt)) {
                     // The call may move the records or remove this one: what follows it
                     // applies to the record where it is now. A record that has gone only
                     // still counts for its removal, as a last firing would.
-                    CCObject* const target = timer->target;
                     const SEL_SCHEDULE selector = timer->selector;
                     const bool lastFiring = !timer->runForever && timer->timesExecuted >= timer->repeat;
                     walk.timerSalvaged = false;
-                    timer->fire();
+                    timer->fire(target);
                     if (walk.timerSalvaged) {
                         if (lastFiring)
                             unscheduleSelector(selector, target);
@@ -522,7 +574,7 @@ void CCScheduler::update(float dt)
                     timer->afterFiring();
                 }
                 if (timer->spent())
-                    unscheduleSelector(timer->selector, timer->target);
+                    unscheduleSelector(timer->selector, target);
             }
         }
         walk.entry = nullptr;
@@ -546,8 +598,10 @@ void CCScheduler::update(float dt)
     // is removed by the next tick, as it would be without the flag.
     if (m_updatesMarked) {
         m_updatesMarked = false;
-        for (_listEntry** list : updateLists) {
-            DL_FOREACH_SAFE(*list, entry, tmp)
+        for (_updateList* list : updateLists) {
+            _listEntry* entry;
+            _listEntry* tmp;
+            DL_FOREACH_SAFE(list->head, entry, tmp)
             {
                 if (entry->markedForDeletion)
                     removeUpdateFromHash(entry);

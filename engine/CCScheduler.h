@@ -9,6 +9,7 @@
 #include "engine/support/ccStepOrder.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -25,20 +26,20 @@ constexpr int kCCPrioritySystem = INT32_MIN;
 
 // One timer's state as a plain record. The scheduler keeps its timers' records inside its
 // per-target entries, one after another, so that its tick reads them in order; a CCTimer
-// wraps one record for use on its own.
+// wraps one record for use on its own. The target is not part of the record: every timer of
+// an entry has the entry's target, and leaving it out lets an entry's first record share one
+// cache line with the entry's header.
 struct ccTimerRecord {
-    CCObject* target;  // not retained
     SEL_SCHEDULE selector;
     float elapsed;  // -1: the first tick has not been seen yet
     float interval;
-    bool runForever;
-    bool useDelay;
+    float delay;
     unsigned int timesExecuted;
     unsigned int repeat;
-    float delay;
-    int scriptHandler;  // no script engine is installed, so this stays 0
+    bool runForever;
+    bool useDelay;
 
-    void init(CCObject* target, SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void init(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
 
     // One tick's advance of the clock: true when the timer fires now. The caller then calls
     // fire and, on the record as it is after the call, afterFiring.
@@ -56,7 +57,7 @@ struct ccTimerRecord {
         return elapsed >= interval;
     }
 
-    void fire() const
+    void fire(CCObject* target) const
     {
         if (target && selector)
             (target->*selector)(elapsed);
@@ -77,6 +78,10 @@ struct ccTimerRecord {
         }
     }
 
+    // Repeats forever at its interval and its clock runs: a firing needs no bookkeeping but
+    // the clock's reset, as afterFiring would do it.
+    bool plain() const { return runForever && !useDelay && elapsed != -1.0f; }
+
     // Fired its last time: its scheduler removes it.
     bool spent() const { return !runForever && timesExecuted > repeat; }
 };
@@ -95,16 +100,33 @@ public:
     float getInterval() const { return m_record.interval; }
     void setInterval(float interval) { m_record.interval = interval; }
     SEL_SCHEDULE getSelector() const { return m_record.selector; }
-    CCObject* getTarget() const { return m_record.target; }
+    CCObject* getTarget() const { return m_target; }
     unsigned int getTimesExecuted() const { return m_record.timesExecuted; }
-    int getScriptHandler() const { return m_record.scriptHandler; }
+    // No script engine is installed, so a timer never has a script handler.
+    int getScriptHandler() const { return 0; }
 
 private:
     ccTimerRecord m_record{};
+    CCObject* m_target = nullptr;  // not retained
     CCScheduler* m_scheduler = nullptr;  // not retained
 };
 
 struct _listEntry;
+
+// One of the update lists: its entries linked by priority, equal priorities in scheduling
+// order, and the same entries and their targets in arrays. The tick walks the arrays while
+// they match the links, so that it knows every target ahead instead of finding each entry
+// through the one before, and while no entry is held it reads no entry at all; an append
+// keeps the arrays matching, any other change of the links leaves them to be rebuilt by the
+// next tick.
+struct _updateList {
+    _listEntry* head = nullptr;
+    std::vector<_listEntry*> order;
+    std::vector<CCObject*> targets;  // order[i]'s target
+    unsigned int held = 0;           // entries paused or marked for deletion
+    bool orderCurrent = true;
+};
+
 struct _hashUpdateEntry;
 struct _hashSelectorEntry;
 struct _timerWalk;
@@ -140,13 +162,18 @@ private:
     // of every tick whose walk stands on it.
     void removeOrDeferHashElement(_hashSelectorEntry* element);
     void removeUpdateFromHash(_listEntry* entry);
-    void priorityIn(_listEntry** list, CCObject* target, int priority, bool paused);
-    void appendIn(_listEntry** list, CCObject* target, bool paused);
+    void priorityIn(_updateList* list, CCObject* target, int priority, bool paused);
+    void appendIn(_updateList* list, CCObject* target, bool paused);
+    // Runs the list's updates for one tick.
+    void updateList(_updateList* list, float dt);
 
     float m_timeScale = 1.0f;
-    _listEntry* m_updatesNegList = nullptr;
-    _listEntry* m_updates0List = nullptr;
-    _listEntry* m_updatesPosList = nullptr;
+    _updateList m_updatesNegList;
+    _updateList m_updates0List;
+    _updateList m_updatesPosList;
+    // Changes with every change of any update list's links: a walk along an array sees by it
+    // that the links have moved on and goes on along them instead.
+    unsigned int m_updateLinksVersion = 0;
     _hashUpdateEntry* m_hashForUpdates = nullptr;
     _hashSelectorEntry* m_hashForTimers = nullptr;
     // The update lists' entries come from one pool, so a list scheduled in one go lies in

@@ -221,6 +221,29 @@ TEST_F(SchedulerTest, UpdateThatUnschedulesALaterTargetSkipsItAndRemovesItAfterT
     EXPECT_EQ(later->retainCount(), 1u);
 }
 
+// An update pauses and unschedules later entries of its own list while the walk is on it:
+// both are skipped at once, and the paused one runs again once resumed.
+TEST_F(SchedulerTest, UpdateThatHoldsBackLaterEntriesOfItsListSkipsThem)
+{
+    Probe* first = probe("first");
+    Probe* paused = probe("paused");
+    Probe* quitter = probe("quitter");
+    Probe* last = probe("last");
+    first->onUpdate = [&] {
+        scheduler->pauseTarget(paused);
+        scheduler->unscheduleUpdateForTarget(quitter);
+    };
+    for (Probe* p : {first, paused, quitter, last})
+        scheduler->scheduleUpdateForTarget(p, 0, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update", "last:update"}));
+    first->onUpdate = nullptr;
+    scheduler->resumeTarget(paused);
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:update", "paused:update", "last:update"}));
+}
+
 // A tick started from inside an update (a modal step, say) must not free entries the outer
 // walk still holds: removals wait for the outermost tick to end.
 TEST_F(SchedulerTest, NestedTickLeavesRemovalsToTheOuterTick)
@@ -285,6 +308,19 @@ TEST_F(SchedulerTest, TimerAddingASiblingFromItsCallbackStillCountsItsRepeats)
     EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:B"}));
 }
 
+// The same for a timer that repeats forever: its clock is reset in the record's new place, so
+// each firing sees one tick's time.
+TEST_F(SchedulerTest, RepeatingTimerAddingASiblingFromItsCallbackKeepsItsClock)
+{
+    Probe* p = probe("p");
+    p->onA = [&] { scheduler->scheduleSelector(schedule_selector(Probe::tickB), p, 0.0f, false); };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    for (int i = 0; i < 4; ++i)
+        scheduler->update(0.25f);
+    EXPECT_EQ(p->firedA, (std::vector<float>{0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:A", "p:A", "p:B", "p:A", "p:B"}));
+}
+
 class DyingProbe : public Probe {
 public:
     DyingProbe(std::vector<std::string>* log, bool* destroyed) : Probe("dying", log), destroyed(destroyed) {}
@@ -326,6 +362,72 @@ TEST_F(SchedulerTest, UpdateThatUnschedulesItselfAndSchedulesAgainIsRevivedInPla
     scheduler->update(0.1f);
     EXPECT_EQ(log.size(), 2u);
     EXPECT_EQ(p->retainCount(), 2u);
+}
+
+// Updates scheduled from inside a tick run in it when the walk has not passed their place:
+// a later list, or behind the entry that followed the caller when its call began. One that
+// lands right behind the caller, or behind the last entry, waits for the next tick.
+TEST_F(SchedulerTest, UpdatesScheduledDuringATickRunWhenTheirPlaceIsStillAhead)
+{
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Probe* p1 = probe("p1");
+    Probe* p3 = probe("p3");
+    bool hooks = true;
+    a->onUpdate = [&] {
+        if (!hooks)
+            return;
+        Probe* c = probe("c");
+        c->onUpdate = [&] {  // the last of its list when it runs
+            if (hooks)
+                scheduler->scheduleUpdateForTarget(probe("d"), 0, false);
+        };
+        scheduler->scheduleUpdateForTarget(c, 0, false);            // behind b: runs
+        scheduler->scheduleUpdateForTarget(probe("n"), -1, false);  // list already walked
+        scheduler->scheduleUpdateForTarget(probe("p5"), 5, false);  // a later list: runs
+    };
+    p1->onUpdate = [&] {
+        if (!hooks)
+            return;
+        scheduler->scheduleUpdateForTarget(probe("p2"), 2, false);  // right behind p1: waits
+        scheduler->scheduleUpdateForTarget(probe("p4"), 4, false);  // behind p3: runs
+    };
+    scheduler->scheduleUpdateForTarget(a, 0, false);
+    scheduler->scheduleUpdateForTarget(b, 0, false);
+    scheduler->scheduleUpdateForTarget(p1, 1, false);
+    scheduler->scheduleUpdateForTarget(p3, 3, false);
+
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:update", "b:update", "c:update", "p1:update", "p3:update",
+                                             "p4:update", "p5:update"}));
+    hooks = false;
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:update", "a:update", "b:update", "c:update", "d:update",
+                                             "p1:update", "p2:update", "p3:update", "p4:update", "p5:update"}));
+}
+
+// An update inserts an entry into the middle of its own list and then ticks again: the inner
+// tick runs the new entry, and the outer one goes on from where it stood.
+TEST_F(SchedulerTest, NestedTickAfterAnInsertionRunsTheNewEntryAndTheOuterWalkGoesOn)
+{
+    Probe* p1 = probe("p1");
+    Probe* p3 = probe("p3");
+    bool nested = false;
+    p1->onUpdate = [&] {
+        if (nested)
+            return;
+        nested = true;
+        scheduler->scheduleUpdateForTarget(probe("p2"), 2, false);
+        scheduler->update(0.1f);
+    };
+    scheduler->scheduleUpdateForTarget(p1, 1, false);
+    scheduler->scheduleUpdateForTarget(p3, 3, false);
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p1:update", "p1:update", "p2:update", "p3:update", "p3:update"}));
+    log.clear();
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p1:update", "p2:update", "p3:update"}));
 }
 
 TEST_F(SchedulerTest, SchedulingAnUpdateAgainKeepsThePriorityAndTakesThePausedFlag)
