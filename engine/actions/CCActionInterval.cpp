@@ -369,6 +369,12 @@ void CCRepeatForever::step(float dt)
     }
 }
 
+bool CCRepeatForever::stepAndIsDone(float dt, const bool& removed)
+{
+    step(dt);
+    return !removed && isDone();
+}
+
 CCFiniteTimeAction* CCRepeatForever::reverse()
 {
     CCActionInterval* pInner = dynamic_cast<CCActionInterval*>(m_pInnerAction->reverse());

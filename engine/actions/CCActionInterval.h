@@ -155,11 +155,8 @@ public:
     // overshot into the new run.
     void step(float dt) override;
     bool isDone() override { return false; }
-    bool stepAndIsDone(float dt, const bool& removed) override
-    {
-        step(dt);
-        return !removed && isDone();
-    }
+    // Defined beside step, so that the frame's one call into the repeat runs it inline.
+    bool stepAndIsDone(float dt, const bool& removed) override;
     CCFiniteTimeAction* reverse() override;
 
     CCActionInterval* getInnerAction() const { return m_pInnerAction; }

@@ -479,8 +479,18 @@ CCFiniteTimeAction* CCBlink::reverse()
 
 CCRGBAProtocol* CCRGBATargetLookup::refresh(CCNode* pTarget)
 {
-    m_pNode = pTarget;
-    m_pRGBA = dynamic_cast<CCRGBAProtocol*>(pTarget);
+    if (pTarget == nullptr) {
+        m_pNode = nullptr;
+        m_pType = nullptr;
+        m_pRGBA = nullptr;
+        return nullptr;
+    }
+    const std::type_info& type = typeid(*pTarget);
+    if (pTarget != m_pNode || m_pType == nullptr || type != *m_pType) {
+        m_pNode = pTarget;
+        m_pType = &type;
+        m_pRGBA = dynamic_cast<CCRGBAProtocol*>(pTarget);
+    }
     return m_pRGBA;
 }
 

@@ -11,19 +11,25 @@
 #include "engine/actions/CCActionInterval.h"
 #include "engine/ccTypes.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 class CCRGBAProtocol;
 
-// The colour interface of an action's target, looked up again at every start and whenever the
-// target changes: the run-time type test is too slow to repeat at every frame.
+// The colour interface of an action's target. The run-time type test is too slow to repeat at
+// every frame, or at every start of a repeated action: the answer is kept for the node and its
+// type, and asked again only when either differs (a node at the same address after the first
+// died may be of another class).
 class CCRGBATargetLookup {
 public:
     CCRGBAProtocol* find(CCNode* pTarget);
+    // At a start: the type is checked too.
     CCRGBAProtocol* refresh(CCNode* pTarget);
 
 private:
     CCNode* m_pNode = nullptr;
+    const std::type_info* m_pType = nullptr;
     CCRGBAProtocol* m_pRGBA = nullptr;
 };
 

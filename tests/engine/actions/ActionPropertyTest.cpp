@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -375,6 +377,38 @@ TEST_F(PropertyTest, ColourActionsFollowTheirTargetFromNodeToNode)
     fade->setTarget(plain);
     fade->update(0.0f);
     EXPECT_EQ(other->getOpacity(), 255);
+}
+
+// A node that died can leave its address to a node of another class; a fade started on the
+// newcomer must not reuse what it learnt of the old one.
+TEST_F(PropertyTest, ColourActionsStartedOnANewNodeAtAnOldAddressAskItsClassAgain)
+{
+    alignas(std::max_align_t) unsigned char storage[sizeof(CCNodeRGBA) > sizeof(CCNode) ? sizeof(CCNodeRGBA)
+                                                                                            : sizeof(CCNode)];
+    CCFadeTo* fade = CCFadeTo::create(1.0f, 0);
+    fade->retain();
+
+    CCNodeRGBA* coloured = new (storage) CCNodeRGBA();
+    coloured->init();
+    fade->startWithTarget(coloured);
+    fade->update(1.0f);
+    EXPECT_EQ(coloured->getOpacity(), 0);
+    coloured->~CCNodeRGBA();
+
+    CCNode* plain = new (storage) CCNode();
+    plain->init();
+    ASSERT_EQ(static_cast<void*>(plain), static_cast<void*>(coloured));
+    fade->startWithTarget(plain);  // no colour interface: nothing to set
+    fade->update(0.5f);
+    plain->~CCNode();
+
+    coloured = new (storage) CCNodeRGBA();
+    coloured->init();
+    fade->startWithTarget(coloured);
+    fade->update(0.5f);
+    EXPECT_EQ(coloured->getOpacity(), 127);
+    coloured->~CCNodeRGBA();
+    fade->release();
 }
 
 TEST_F(PropertyTest, FadeInAndOutReverseIntoEachOther)
