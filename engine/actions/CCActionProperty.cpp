@@ -486,7 +486,7 @@ CCRGBAProtocol* CCRGBATargetLookup::refresh(CCNode* pTarget)
         return nullptr;
     }
     const std::type_info& type = typeid(*pTarget);
-    if (pTarget != m_pNode || m_pType == nullptr || type != *m_pType) {
+    if (pTarget != m_pNode || type != *m_pType) {
         m_pNode = pTarget;
         m_pType = &type;
         m_pRGBA = dynamic_cast<CCRGBAProtocol*>(pTarget);

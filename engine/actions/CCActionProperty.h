@@ -29,7 +29,7 @@ public:
 
 private:
     CCNode* m_pNode = nullptr;
-    const std::type_info* m_pType = nullptr;
+    const std::type_info* m_pType = nullptr;  // set whenever m_pNode is
     CCRGBAProtocol* m_pRGBA = nullptr;
 };
 
