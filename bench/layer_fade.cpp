@@ -4,8 +4,8 @@
 
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/ScrlLayer.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"

@@ -4,10 +4,10 @@
 
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlObject.h"
 #include "Classes/ui/ScrlObjectList.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"

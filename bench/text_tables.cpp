@@ -5,12 +5,12 @@
 // - the enciphered form read by decryptTextFile, beside a bare loop that Base64-decodes and
 //   decrypts each line with OpenSSL EVP (goal: within 1.3 times).
 
-#include "RatioReport.h"
-#include "Classes/app/EncryptedTextFile.h"
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/EncryptedTextFile.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/TextCipher.h"
+#include "RatioReport.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/WritableDataRoot.h"
 

@@ -17,6 +17,8 @@ if [ "${1:-}" = "--no-unity" ]; then
 fi
 
 bash scripts/deps.sh
+# The includes keep to the layer order before anything is compiled.
+bash scripts/check-layers.sh
 start=$SECONDS
 cmake --preset ci >/dev/null
 cmake --build --preset ci

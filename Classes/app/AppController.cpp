@@ -1,7 +1,7 @@
 #include "Classes/app/AppController.h"
 
 #include "Classes/app/AppDelegate.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/ServerTimeInfo.h"
@@ -18,8 +18,8 @@
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/text_input_node/CCIMEDispatcher.h"
-#include "platform/cri_atom/CriAtom.h"
 #include "platform/crash_reporter/CrashReporter.h"
+#include "platform/cri_atom/CriAtom.h"
 #include "platform/local_notifications/LocalNotifications.h"
 #include "platform/offer_wall/OfferWall.h"
 #include "platform/reachability/Reachability.h"

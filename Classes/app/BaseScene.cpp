@@ -5,6 +5,7 @@
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/SceneHelpers.h"
+#include "Classes/app/debug/DebugTool.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/files/TextureLoader.h"
@@ -14,7 +15,6 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/LogSink.h"
-#include "Classes/util/debug/DebugTool.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"

@@ -3,9 +3,9 @@
 #include "Classes/app/LoadingRunnerAnime.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SS5PlayerList.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCDirector.h"
 

@@ -2,13 +2,13 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/data/CriFsInstallerPool.h"
+#include "Classes/data/SortFilter.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/requests/InitializeRequest.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/PopupScene.h"
-#include "Classes/ui/SortFilter.h"
 #include "Classes/ui/TouchObject.h"
 #include "Classes/util/LogSink.h"
 

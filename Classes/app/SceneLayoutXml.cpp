@@ -1,10 +1,10 @@
 #include "Classes/app/SceneLayoutXml.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/app/TextManager.h"
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/DisplayResolutionManager.h"

@@ -4,8 +4,8 @@
 #include "Classes/net/VemraAnalytics.h"
 #include "Classes/net/requests/ConnectRequestList.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCNode.h"
 

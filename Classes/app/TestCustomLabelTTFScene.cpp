@@ -2,7 +2,7 @@
 
 #ifndef NDEBUG
 
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/CustomLabelTTF.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayerNodeBuilders.h"

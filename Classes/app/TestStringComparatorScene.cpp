@@ -2,10 +2,10 @@
 
 #ifndef NDEBUG
 
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/ui/NodeHelpers.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/StringLabelList.h"
 
 #include "engine/CCDirector.h"

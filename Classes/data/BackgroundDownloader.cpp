@@ -13,7 +13,7 @@
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/VemraAnalytics.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"

@@ -1,9 +1,9 @@
 #include "Classes/data/CriFileInstaller.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/CriFsHelper.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/ResourceMstList.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Classes/data/MstDataLoader.h"
 
-#include "Classes/app/EncryptedTextFile.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstIndexCache.h"
+#include "Classes/data/text/EncryptedTextFile.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"

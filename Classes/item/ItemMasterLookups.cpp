@@ -1,12 +1,12 @@
 #include "Classes/item/ItemMasterLookups.h"
 
+#include "Classes/data/ItemLookups.h"
+#include "Classes/data/RewardFunctions.h"
 #include "Classes/item/ImportantItemMstList.h"
 #include "Classes/item/ItemMstList.h"
 #include "Classes/item/RecipeBookMstList.h"
 #include "Classes/item/RecipeMstList.h"
 #include "Classes/ui/IconBuilders.h"
-#include "Classes/util/ItemLookups.h"
-#include "Classes/util/RewardFunctions.h"
 
 void installItemMasterLookups()
 {

@@ -1,6 +1,6 @@
 #include "Classes/item/RecipeMstList.h"
 
-#include "Classes/util/RewardFunctions.h"
+#include "Classes/data/RewardFunctions.h"
 
 RecipeMst* RecipeMst::create(int id, int craftKind, int productId)
 {

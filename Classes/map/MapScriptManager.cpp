@@ -1,8 +1,8 @@
 #include "Classes/map/MapScriptManager.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/NpcMst.h"
 #include "Classes/data/mst/NpcMstList.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/map/MapManager.h"
 #include "Classes/ui/StringLabelList.h"
 #include "Classes/util/text/TextSplit.h"

@@ -1,10 +1,10 @@
 #include "Classes/mission/MissionAnalytics.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/DefineMst.h"
+#include "Classes/data/RewardFunctions.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/UserTeamInfo.h"
 #include "Classes/net/VemraAnalytics.h"
-#include "Classes/util/RewardFunctions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Classes/net/MessageResponse.h"
 
-#include "Classes/app/MessageState.h"
+#include "Classes/data/text/MessageState.h"
 
 #include <cstdlib>
 #include <cstring>

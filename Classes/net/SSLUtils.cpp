@@ -1,6 +1,6 @@
 #include "Classes/net/SSLUtils.h"
 
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/FileBytes.h"
 

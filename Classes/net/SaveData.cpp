@@ -1,10 +1,10 @@
 #include "Classes/net/SaveData.h"
 
+#include "Classes/data/ItemListTabDataList.h"
+#include "Classes/data/SortFilterList.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/net/UserInfo.h"
-#include "Classes/ui/ItemListTabDataList.h"
-#include "Classes/ui/SortFilterList.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/TextSplit.h"

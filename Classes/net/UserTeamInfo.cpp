@@ -1,7 +1,7 @@
 #include "Classes/net/UserTeamInfo.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/DefineMst.h"
+#include "Classes/data/text/TextManager.h"
 #include "platform/clock/DeviceClock.h"
 
 #include <algorithm>

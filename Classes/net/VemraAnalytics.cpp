@@ -1,14 +1,14 @@
 #include "Classes/net/VemraAnalytics.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/AmplitudeEventTracker.h"
 #include "Classes/net/AppsFlyerEventTracker.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserTeamInfo.h"
-#include "Classes/ui/ScreenDataHelpers.h"
 #include "Classes/util/LogSink.h"
+#include "Classes/util/ScreenDataHelpers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 #include "Classes/net/zvAnalyticsItemData.h"
 
-#include "Classes/app/EncryptedTextFile.h"
-#include "Classes/app/TextLoaders.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/TextTableRows.h"
+#include "Classes/data/text/EncryptedTextFile.h"
+#include "Classes/data/text/TextLoaders.h"
 #include "Classes/net/VemraAnalytics.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // The loader of the tracked-item table ("F_TEXT_ANALYTICS_ITEMS"): the deciphered file is
 // handed to the analytics as a whole. A file that cannot be read leaves the previous table.
 
-#include "Classes/app/zvMstTextLocalizationData.h"
+#include "Classes/data/text/zvMstTextLocalizationData.h"
 
 class zvAnalyticsItemData : public zvMstTextLocalizationData {
 public:

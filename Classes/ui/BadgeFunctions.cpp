@@ -3,11 +3,11 @@
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
-#include "Classes/util/LayerUtils.h"
-#include "Classes/ui/NodeHelpers.h"
 
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 

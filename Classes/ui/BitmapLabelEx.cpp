@@ -1,12 +1,12 @@
 #include "Classes/ui/BitmapLabelEx.h"
 
+#include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/FontInfo.h"
 #include "Classes/ui/FontInfoCache.h"
 #include "Classes/ui/FontInfoList.h"
 #include "Classes/ui/GameSprite.h"
-#include "Classes/ui/DisplayResolutionManager.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/util/LayerUtils.h"
 #include "Classes/util/text/TextSplit.h"
 
 #include "engine/CCArray.h"

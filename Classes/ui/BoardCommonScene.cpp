@@ -205,7 +205,7 @@ void BoardCommonScene::onUserData(ss::Player*, const std::string& text, int)
 
 // The board frame and the exchange question.
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/ConfirmScene.h"

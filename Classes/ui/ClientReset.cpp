@@ -1,11 +1,11 @@
 #include "Classes/ui/ClientReset.h"
 
-#include "Classes/app/MessageState.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/data/DownloadResourceList.h"
 #include "Classes/data/UserLevelMstList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
+#include "Classes/data/text/MessageState.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserInfo.h"

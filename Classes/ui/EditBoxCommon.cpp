@@ -1,11 +1,11 @@
 #include "Classes/ui/EditBoxCommon.h"
 
 #include "Classes/app/InterfaceLayer.h"
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/GameLayer.h"
-#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/NodeHelpers.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/TextInputFilter.h"
 #include "Classes/ui/TouchObject.h"
 #include "engine/label_nodes/CCLabelTTF.h"

@@ -1,12 +1,12 @@
 #include "Classes/ui/GameLayer.h"
 
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/NodeOpacity.h"
 #include "Classes/ui/NodeStatus.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/ScrollBar.h"
-#include "Classes/util/LayerUtils.h"
 #include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"

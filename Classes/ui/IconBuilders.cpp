@@ -1,5 +1,8 @@
 #include "Classes/ui/IconBuilders.h"
 
+#include "Classes/data/ItemLookups.h"
+#include "Classes/data/RewardFunctions.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/net/UserState.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
@@ -8,8 +11,6 @@
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
-#include "Classes/util/ItemLookups.h"
-#include "Classes/util/RewardFunctions.h"
 #include "Classes/util/text/CacheKeys.h"
 
 #include "engine/CCArray.h"
@@ -319,6 +320,20 @@ GameSprite* createItemIcon(int kind, int id, int layerIndex, int zOrder, int cac
                                     LayoutCacheUtil::makeBatchNodeKey(sheet, layerIndex, zOrder + 3),
                                     frameName + "_" + cacheKey, x, y, width, height);
         iconBuildersAppend(outList, frame);
+    }
+    return icon;
+}
+
+GameSprite* createDummyMagicIcon()
+{
+    engine::CCTexture2D* texture = FileManager::shared()->loadTexture("dummy_icon_magic.png");
+    if (texture == nullptr) return nullptr;
+    GameSprite* icon = GameSprite::createWithTexture(texture);
+    if (icon == nullptr) return nullptr;
+    const engine::CCSize& size = icon->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        icon->setScaleX(56.0f / size.width);
+        icon->setScaleY(56.0f / size.height);
     }
     return icon;
 }

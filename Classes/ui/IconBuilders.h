@@ -53,3 +53,6 @@ GameSprite* createRewardIcon(int ownerKey, int rewardId, int rewardType, int cou
 // appended to `outList` when given. Answers the unit sprite or the icon image's sprite.
 GameSprite* createItemIcon(int kind, int id, int layerIndex, int zOrder, int cacheId, engine::CCArray* outList,
                            int tag, bool withFrame, float x, float y, float width, float height);
+
+// A sprite of "dummy_icon_magic.png" scaled to 56 x 56; null when the image cannot be loaded.
+GameSprite* createDummyMagicIcon();

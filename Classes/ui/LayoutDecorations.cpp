@@ -1,7 +1,7 @@
 #include "Classes/ui/LayoutDecorations.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
 #include "Classes/ui/GameLayer.h"

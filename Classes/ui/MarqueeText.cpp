@@ -1,6 +1,6 @@
 #include "Classes/ui/MarqueeText.h"
 
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GlDrawRect.h"
 #include "Classes/ui/StringLabel.h"

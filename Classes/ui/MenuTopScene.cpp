@@ -1,9 +1,9 @@
 #include "Classes/ui/MenuTopScene.h"
 
-#include "Classes/app/LocalizationManager.h"
 #include "Classes/app/SceneFactory.h"
-#include "Classes/app/TextManager.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/ui/BadgeFunctions.h"
 #include "Classes/ui/ClientReset.h"
 #include "Classes/ui/CustomLabelTTF.h"

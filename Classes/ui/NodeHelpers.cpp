@@ -1,8 +1,8 @@
 #include "Classes/ui/NodeHelpers.h"
 
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/ScrlLayer.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"

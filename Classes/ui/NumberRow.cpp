@@ -1,7 +1,7 @@
 #include "Classes/ui/NumberRow.h"
 
 #include "Classes/ui/BitmapLabelEx.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/ui/LayerUtils.h"
 
 #include "engine/CCNode.h"
 

@@ -2,8 +2,8 @@
 
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayerNodeBuilders.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/util/LayerUtils.h"
 
 namespace {
 constexpr int kPopupSceneDimLayer = 69;

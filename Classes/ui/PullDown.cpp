@@ -2,10 +2,10 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/StringLabel.h"
 #include "Classes/ui/TouchObject.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"

@@ -1,6 +1,6 @@
 #include "Classes/ui/RecipeListBuilders.h"
 
-#include "Classes/ui/SortFilter.h"
+#include "Classes/data/SortFilter.h"
 #include "Classes/ui/SortableObject.h"
 
 #include "engine/CCArray.h"

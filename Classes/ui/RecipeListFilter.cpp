@@ -1,6 +1,6 @@
 #include "Classes/ui/RecipeListFilter.h"
 
-#include "Classes/ui/SortFilter.h"
+#include "Classes/data/SortFilter.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/data/SeekableMstDataList.h"
+#include "Classes/data/SortFilter.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/files/FilePaths.h"
-#include "Classes/ui/SortFilter.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCDictionary.h"
 #include "engine/CCNode.h"
-#include "engine/CCString.h"
 #include "engine/CCRGBAProtocol.h"
+#include "engine/CCString.h"
 
 #include <cstdio>
 #include <optional>

@@ -3,10 +3,10 @@
 #include "Classes/ui/BlinkActions.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/touch_dispatcher/CCTouch.h"
 

@@ -1,8 +1,10 @@
 #include "Classes/ui/SortFilterSettingScene.h"
 
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/SortFilter.h"
+#include "Classes/data/SortFilterList.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayerScroll.h"
@@ -12,9 +14,7 @@
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/ScrollBar.h"
-#include "Classes/ui/SortFilter.h"
 #include "Classes/ui/SortFilterButton.h"
-#include "Classes/ui/SortFilterList.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UIHeader.h"
 

@@ -6,11 +6,11 @@
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/UICacheTable.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"

@@ -1,6 +1,6 @@
 #include "Classes/ui/StringLabel.h"
 
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/LayerNodeBuilders.h"
 
 #include "engine/CCDirector.h"

@@ -1,7 +1,7 @@
 #include "Classes/ui/StringLabelList.h"
 
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/SpriteFunctions.h"
@@ -10,10 +10,10 @@
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"
+#include "engine/CCDirector.h"
 #include "engine/actions/CCAction.h"
 #include "engine/actions/CCActionManager.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
-#include "engine/CCDirector.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/sprite_nodes/CCSprite.h"
 

@@ -2,7 +2,7 @@
 
 #include "Classes/ui/CustomLabelTTF.h"
 #include "Classes/ui/LayerNodeBuilders.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/ui/LayerUtils.h"
 
 #include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSprite.h"

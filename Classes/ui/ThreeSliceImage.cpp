@@ -1,8 +1,8 @@
 #include "Classes/ui/ThreeSliceImage.h"
 
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/util/LayerUtils.h"
 
 using engine::CCPoint;
 

@@ -1,8 +1,8 @@
 #include "Classes/ui/UIFooter.h"
 
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/net/UserTeamInfo.h"
 #include "Classes/data/files/FileManager.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/net/UserTeamInfo.h"
 #include "Classes/ui/BadgeFunctions.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/GameLayer.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/data/UrlMst.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
-#include "Classes/util/LayerUtils.h"
 #include "platform/web_view/WebView.h"
 
 #include "engine/layers_scenes/CCLayerColor.h"

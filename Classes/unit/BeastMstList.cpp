@@ -1,6 +1,6 @@
 #include "Classes/unit/BeastMstList.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 
 BeastMst* BeastMst::create(int id, const std::string& iconName)
 {

@@ -1,9 +1,9 @@
 #include "Classes/unit/UnitInfoBase.h"
 
-#include "Classes/ui/ScreenDataHelpers.h"
 #include "Classes/unit/UnitMstList.h"
 #include "Classes/util/CollectionHelpers.h"
 #include "Classes/util/RetainedSlot.h"
+#include "Classes/util/ScreenDataHelpers.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "Classes/unit/UserBeastInfo.h"
 
-#include "Classes/ui/ScreenDataHelpers.h"
+#include "Classes/util/ScreenDataHelpers.h"
 #include "Classes/util/text/TextSplit.h"
 
 namespace {

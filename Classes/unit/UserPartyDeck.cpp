@@ -1,6 +1,6 @@
 #include "Classes/unit/UserPartyDeck.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/unit/UserBeastInfoList.h"
 
 UserPartyDeck* UserPartyDeck::create(int deckId)

@@ -1,6 +1,6 @@
 #include "Classes/unit/UserUnitInfoList.h"
 
-#include "Classes/util/RewardFunctions.h"
+#include "Classes/data/RewardFunctions.h"
 
 UserUnitInfoList* UserUnitInfoList::shared()
 {

@@ -1,6 +1,6 @@
 #include "Classes/util/CollectionHelpers.h"
 
-#include "Classes/ui/ScreenDataHelpers.h"
+#include "Classes/util/ScreenDataHelpers.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
 #include "engine/support/ccCArray.h"

@@ -4,7 +4,7 @@
 // owner, whether a unit can act) come in as small function objects, so one walk serves every
 // list. Null containers read as empty. Main thread only.
 
-#include "Classes/ui/ScreenDataHelpers.h"
+#include "Classes/util/ScreenDataHelpers.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 

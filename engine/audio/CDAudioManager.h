@@ -48,7 +48,7 @@ extern const char* const kCDN_AudioManagerInitialised;
 
 class CDAudioManager : public CDLongAudioSourceDelegate,
                        public CDAudioInterruptProtocol,
-                       public platform::AudioSessionDelegate {
+                       public ::platform::AudioSessionDelegate {
 public:
     // Affects only a manager created afterwards.
     static void configure(int mode);

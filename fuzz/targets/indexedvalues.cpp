@@ -4,7 +4,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "Classes/ui/ScreenDataHelpers.h"
+#include "Classes/util/ScreenDataHelpers.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "Classes/ui/ItemListTabDataList.h"
+#include "Classes/data/ItemListTabDataList.h"
 
 #include <cstdlib>
 #include <string>

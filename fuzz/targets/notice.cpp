@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/LocalizationManager.h"
+#include "Classes/data/text/LocalizationManager.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayoutCacheList.h"
-#include "Classes/util/NodeRoutines.h"
+#include "Classes/ui/NodeRoutines.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"

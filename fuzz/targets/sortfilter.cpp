@@ -3,7 +3,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "Classes/ui/SortFilterList.h"
+#include "Classes/data/SortFilterList.h"
 
 #include <cstdlib>
 #include <string>

@@ -8,10 +8,10 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/TextTableFuzzKey.h"
 
-#include "Classes/app/EncryptedTextFile.h"
-#include "Classes/app/LocalizationManager.h"
-#include "Classes/app/TextFormatter.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/EncryptedTextFile.h"
+#include "Classes/data/text/LocalizationManager.h"
+#include "Classes/data/text/TextFormatter.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/util/ParamList.h"
 

@@ -5,6 +5,8 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/ItemLookups.h"
+#include "Classes/data/RewardFunctions.h"
 #include "Classes/item/ItemDetailScene.h"
 #include "Classes/item/ItemMstList.h"
 #include "Classes/item/ItemTopScene.h"
@@ -12,14 +14,12 @@
 #include "Classes/mission/DungeonScene.h"
 #include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandScene.h"
-#include "Classes/unit/BeastChangeScene.h"
-#include "Classes/net/ResponseTagTable.h"
 #include "Classes/net/ResponseData.h"
+#include "Classes/net/ResponseTagTable.h"
+#include "Classes/ui/IconBuilders.h"
+#include "Classes/unit/BeastChangeScene.h"
 #include "Classes/unit/UnitListScene.h"
 #include "Classes/unit/UserUnitInfoList.h"
-#include "Classes/ui/IconBuilders.h"
-#include "Classes/util/ItemLookups.h"
-#include "Classes/util/RewardFunctions.h"
 
 #include <gtest/gtest.h>
 

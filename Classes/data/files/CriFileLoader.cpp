@@ -7,7 +7,7 @@
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/CriFsBind.h"
 #include "Classes/data/files/TextureLoader.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/debug/UserDebugInfo.h"
 #include "engine/CCArray.h"

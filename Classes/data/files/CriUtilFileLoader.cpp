@@ -6,7 +6,7 @@
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/CriFsBind.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 #include "engine/CCFileUtils.h"
 #include "engine/textures/CCTextureCache.h"

@@ -2,7 +2,6 @@
 
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/FileManager.h"
-#include "Classes/ui/GameSprite.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCArray.h"
 
@@ -65,18 +64,4 @@ std::int32_t getEffectFileValue(const std::string& name)
     if (size >= 76 && word(0) == 0x424D4249u && word(4) == 81u) value = static_cast<std::int32_t>(word(72));
     FileManager::freeFileData(data);
     return value;
-}
-
-GameSprite* createDummyMagicIcon()
-{
-    engine::CCTexture2D* texture = FileManager::shared()->loadTexture("dummy_icon_magic.png");
-    if (texture == nullptr) return nullptr;
-    GameSprite* icon = GameSprite::createWithTexture(texture);
-    if (icon == nullptr) return nullptr;
-    const engine::CCSize& size = icon->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        icon->setScaleX(56.0f / size.width);
-        icon->setScaleY(56.0f / size.height);
-    }
-    return icon;
 }

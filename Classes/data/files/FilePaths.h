@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class GameSprite;
-
 namespace engine {
 class CCArray;
 }
@@ -27,5 +25,3 @@ std::uint32_t getUIntAtOrDefault(const std::vector<std::uint32_t>& values, std::
 // The 32-bit value at byte 72 of the effect file "<name>.bmb" read through the file manager,
 // when the file starts with the tag "IBMB" and the version 81; 0 otherwise.
 std::int32_t getEffectFileValue(const std::string& name);
-// A sprite of "dummy_icon_magic.png" scaled to 56 x 56; null when the image cannot be loaded.
-GameSprite* createDummyMagicIcon();

@@ -1,9 +1,9 @@
 #include "Classes/data/files/ResourcePaths.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/GameSettingValues.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/text/TextManager.h"
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/WritableDataRoot.h"
 

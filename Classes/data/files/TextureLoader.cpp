@@ -1,7 +1,7 @@
 #include "Classes/data/files/TextureLoader.h"
 
 #include "Classes/data/WritableFiles.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScheduler.h"

@@ -5,7 +5,7 @@
 // so a master list can answer getItemMstByType with its records as they are. Each kind says
 // which reward type it is. Main thread only.
 
-#include "Classes/util/RewardFunctions.h"
+#include "Classes/data/RewardFunctions.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "Classes/data/mst/CaptureMst.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/MstTextKey.h"
+#include "Classes/data/text/TextManager.h"
 
 std::string CaptureMst::getInfoText() const
 {

@@ -1,7 +1,7 @@
 #include "Classes/data/mst/CharacterMst.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/MstTextKey.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
 void CharacterMst::setIdList(const std::string& value)

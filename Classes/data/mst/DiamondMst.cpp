@@ -1,6 +1,6 @@
 #include "Classes/data/mst/DiamondMst.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 
 std::string DiamondMst::getName() const
 {

@@ -1,6 +1,6 @@
 #include "Classes/data/mst/ExplainMst.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 
 void ExplainMst::setKeys(const std::string& shortPrefix, const std::string& longPrefix, int id)
 {

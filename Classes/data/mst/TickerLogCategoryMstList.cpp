@@ -1,6 +1,6 @@
 #include "Classes/data/mst/TickerLogCategoryMstList.h"
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 
 TickerLogCategoryMstList* TickerLogCategoryMstList::shared()
 {

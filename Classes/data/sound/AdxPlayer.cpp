@@ -1,6 +1,6 @@
 #include "Classes/data/sound/AdxPlayer.h"
 
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 
 #include <algorithm>

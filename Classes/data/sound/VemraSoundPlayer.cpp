@@ -7,11 +7,11 @@
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/net/UserConfigInfo.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/util/FileAccess.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
-#include "engine/CCScheduler.h"
 #include "engine/CCFileUtils.h"
+#include "engine/CCScheduler.h"
 
 #include <algorithm>
 #include <cmath>

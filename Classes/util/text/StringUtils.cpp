@@ -1,7 +1,5 @@
 #include "Classes/util/text/StringUtils.h"
 
-#include "Classes/data/UserLevelMstList.h"
-#include "Classes/net/UserTeamInfo.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/KeyValuePair.h"
 #include "Classes/util/text/TextSplit.h"
@@ -199,18 +197,6 @@ int stringMapInt(const std::string& key, const std::map<std::string, std::string
 {
     auto it = map.find(key);
     return StrToInt(it == map.end() ? std::string("0") : it->second);
-}
-
-std::string nextLevelExpText()
-{
-    const UserTeamInfo* team = UserTeamInfo::shared();
-    const int level = team->getLevel();
-    // The table answers a negative total for a level above its highest one.
-    const int nextTotal =
-        level < std::numeric_limits<int>::max() ? UserLevelMstList::shared()->getTotalExp(level + 1) : -1;
-    if (nextTotal < 0) return "-----";
-    // In 64 bits: a team record holding a negative experience must not overflow the difference.
-    return std::to_string(static_cast<long long>(nextTotal) - team->getExp());
 }
 
 bool containsSampleWord(const std::string& text)

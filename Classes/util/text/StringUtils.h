@@ -71,10 +71,6 @@ std::string pairValueForKey(engine::CCArray* pairs, const std::string& key);
 // StrToInt of the value under the key; 0 when absent.
 int stringMapInt(const std::string& key, const std::map<std::string, std::string>& map);
 
-// The experience the player still needs for the next level as decimal text, from the team
-// record and the player-level table; "-----" at the highest level.
-std::string nextLevelExpText();
-
 // Whether the text holds one of the fixed sample words of string-comparison checks.
 bool containsSampleWord(const std::string& text);
 

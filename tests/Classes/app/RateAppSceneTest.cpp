@@ -5,21 +5,21 @@
 #include "tests/Classes/net/RecordingRateAppScene.h"
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
+#include "Classes/app/RateAppManager.h"
+#include "Classes/app/RateAppScene.h"
 #include "Classes/net/KeyTable.h"
-#include "Classes/net/RateAppManager.h"
-#include "Classes/net/RateAppScene.h"
 #include "Classes/net/UserInfo.h"
-#include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "platform/store_review/StoreReview.h"
 #include "platform/url_opener/UrlOpener.h"
 
 #include "engine/CCDirector.h"
-#include "engine/platform/PlatformSettings.h"
 #include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/platform/PlatformSettings.h"
 
 namespace {
 

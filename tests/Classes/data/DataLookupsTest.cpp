@@ -2,6 +2,8 @@
 // shared helpers keep.
 
 #include "Classes/battle/BattleRewardInfo.h"
+#include "Classes/data/ItemLookups.h"
+#include "Classes/data/RewardFunctions.h"
 #include "Classes/mission/LandScene.h"
 #include "Classes/mission/UserAllianceDeckInfo.h"
 #include "Classes/ui/UICacheTable.h"
@@ -9,9 +11,7 @@
 #include "Classes/unit/UserPartyDeckList.h"
 #include "Classes/unit/UserUnitEquipInfoList.h"
 #include "Classes/unit/UserUnitInfoList.h"
-#include "Classes/util/ItemLookups.h"
 #include "Classes/util/platform/PlatformHelpers.h"
-#include "Classes/util/RewardFunctions.h"
 #include "engine/CCInteger.h"
 #include "engine/CCNode.h"
 #include "tests/Classes/data/DownloadFixture.h"

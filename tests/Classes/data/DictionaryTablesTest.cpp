@@ -1,7 +1,5 @@
 #include "Classes/data/DataCompare.h"
 #include "Classes/data/TextDictionaryRecord.h"
-#include "engine/CCString.h"
-#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/BoardPieceMstCommon.h"
 #include "Classes/data/mst/CharacterMstList.h"
 #include "Classes/data/mst/EffectGroupMstList.h"
@@ -9,7 +7,9 @@
 #include "Classes/data/mst/FootPrintMstList.h"
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/data/mst/NpcMstList.h"
+#include "Classes/data/text/TextManager.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCString.h"
 #include "tests/Classes/data/MstFixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The item, important-item, recipe-book and recipe masters behind the shared reward lookups,
 // the recipe products and images, and the item detail screen's list copy.
 
+#include "Classes/data/ItemLookups.h"
+#include "Classes/data/RewardFunctions.h"
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/item/ImportantItemMstList.h"
 #include "Classes/item/ItemDetailScene.h"
@@ -9,8 +11,6 @@
 #include "Classes/item/RecipeBookMstList.h"
 #include "Classes/item/RecipeMstList.h"
 #include "Classes/ui/IconBuilders.h"
-#include "Classes/util/ItemLookups.h"
-#include "Classes/util/RewardFunctions.h"
 #include "tests/Classes/data/MstFixture.h"
 
 #include "engine/CCString.h"

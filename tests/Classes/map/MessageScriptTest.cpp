@@ -1,7 +1,7 @@
 // Message windows typing their tagged scripts, headless: the text shown step by step, the
 // window states the tags set, speaker names and map variables.
 
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/map/MapManager.h"
 #include "Classes/map/MapScriptManager.h"
 

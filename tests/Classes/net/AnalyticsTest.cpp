@@ -1,13 +1,13 @@
 #include "tests/Classes/net/AnalyticsRecorder.h"
 #include "tests/Classes/net/PlayerStateFixture.h"
 
-#include "Classes/app/TextLoaders.h"
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/text/TextLoaders.h"
 #include "Classes/net/KeyTable.h"
-#include "Classes/net/zvAnalyticsItemData.h"
-#include "engine/CCFileUtils.h"
 #include "Classes/net/SaveData.h"
+#include "Classes/net/zvAnalyticsItemData.h"
 #include "Classes/util/LogSink.h"
+#include "engine/CCFileUtils.h"
 #include "platform/crash_reporter/CrashReporter.h"
 #include "platform/device_identity/DeviceIdentity.h"
 

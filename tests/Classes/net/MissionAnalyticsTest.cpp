@@ -4,8 +4,8 @@
 #include "tests/Classes/net/AnalyticsRecorder.h"
 #include "tests/Classes/net/PlayerStateFixture.h"
 
-#include "Classes/app/TextManager.h"
 #include "Classes/data/DefineMst.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/mission/MissionAnalytics.h"
 #include "Classes/net/UserTeamInfo.h"
 #include "engine/CCString.h"

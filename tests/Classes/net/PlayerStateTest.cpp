@@ -1,5 +1,5 @@
-#include "Classes/app/TextManager.h"
 #include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/SelectItemInfo.h"
 #include "Classes/net/UserActualInfo.h"
 #include "Classes/net/UserConfigInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rate-the-app screen with its transport and its leaving recorded instead of done.
 
-#include "Classes/net/RateAppScene.h"
+#include "Classes/app/RateAppScene.h"
 
 class RecordingRateAppScene : public RateAppScene {
 public:

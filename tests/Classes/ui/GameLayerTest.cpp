@@ -4,12 +4,12 @@
 #include "tests/Classes/ui/LayerTestSupport.h"
 
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/NodeOpacity.h"
 #include "Classes/ui/NodeStatus.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/TouchObject.h"
-#include "Classes/util/LayerUtils.h"
 
 #include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"

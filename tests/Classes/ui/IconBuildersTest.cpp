@@ -4,6 +4,7 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/data/RewardFunctions.h"
 #include "Classes/data/mst/IconMstList.h"
 #include "Classes/map/VirtualPad.h"
 #include "Classes/net/UserState.h"
@@ -15,7 +16,6 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/unit/UnitMstList.h"
-#include "Classes/util/RewardFunctions.h"
 
 #include "engine/CCArray.h"
 

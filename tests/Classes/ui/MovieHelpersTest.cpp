@@ -11,8 +11,8 @@
 #include "Classes/net/UserConfigInfo.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/MovieHelpers.h"
+#include "Classes/ui/NodeRoutines.h"
 #include "Classes/ui/ScrlLayer.h"
-#include "Classes/util/NodeRoutines.h"
 
 #include "engine/sprite_nodes/CCSprite.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"

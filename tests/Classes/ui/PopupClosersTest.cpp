@@ -6,7 +6,7 @@
 #include "Classes/app/SceneFactory.h"
 #include "Classes/data/AppVersionInfo.h"
 #include "Classes/data/DownloadMstFileList.h"
-#include "Classes/util/LayoutNodeHelpers.h"
+#include "Classes/ui/LayoutNodeHelpers.h"
 
 #include "engine/CCDirector.h"
 

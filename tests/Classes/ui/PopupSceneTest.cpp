@@ -6,9 +6,9 @@
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
 #include "Classes/app/InterfaceLayer.h"
-#include "Classes/app/LocalizationManager.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/app/StepScene.h"
+#include "Classes/data/text/LocalizationManager.h"
 #include "Classes/ui/ConfirmScene.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/NoticeScene.h"

@@ -1,8 +1,8 @@
 // The crafting lists built from a small set of recipes: tabs, filters, missing products,
 // pickups first and the kinds' sort orders.
 
+#include "Classes/data/SortFilter.h"
 #include "Classes/ui/RecipeListBuilders.h"
-#include "Classes/ui/SortFilter.h"
 #include "Classes/ui/SortableObject.h"
 
 #include "engine/CCArray.h"

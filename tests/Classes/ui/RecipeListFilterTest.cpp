@@ -1,7 +1,7 @@
 // The crafting lists' filters against a SortFilter record.
 
+#include "Classes/data/SortFilter.h"
 #include "Classes/ui/RecipeListFilter.h"
-#include "Classes/ui/SortFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // formatted texts, the seconds left before an end time, and the connection error of a scene.
 
 #include "Classes/app/GameScene.h"
-#include "Classes/app/TextManager.h"
+#include "Classes/data/text/TextManager.h"
 #include "Classes/net/ServerTimeInfo.h"
 #include "Classes/ui/WidgetSearch.h"
 #include "extensions/GUI/widgets/TouchGroup.h"

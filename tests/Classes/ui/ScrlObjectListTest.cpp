@@ -1,15 +1,15 @@
 // Strips of cells stepped frame by frame: inertia, hard and elastic ends, paging, looping,
 // flings, culling against the window, touches and the list queries screens use.
 
+#include "Classes/ui/SceneControlHelpers.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/ScrlObject.h"
 #include "Classes/ui/ScrlObjectList.h"
-#include "Classes/ui/ScrlLayer.h"
-#include "Classes/ui/SceneControlHelpers.h"
 
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
 
-#include "Classes/util/LayerUtils.h"
+#include "Classes/ui/LayerUtils.h"
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 #include "tests/support/GLTestSupport.h"

@@ -6,16 +6,16 @@
 
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
+#include "Classes/data/SortFilter.h"
+#include "Classes/data/SortFilterList.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/ScrollBar.h"
-#include "Classes/ui/SortFilter.h"
 #include "Classes/ui/SortFilterButton.h"
-#include "Classes/ui/SortFilterList.h"
 #include "Classes/ui/SortFilterSettingScene.h"
 #include "Classes/ui/SpriteFunctions.h"
-#include "Classes/util/LayerUtils.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 
 #include "engine/CCArray.h"

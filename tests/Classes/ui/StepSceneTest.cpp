@@ -2,18 +2,18 @@
 // flag, the queued requests sent one at a time before the change, the notice answers, and the
 // edge animations it keeps.
 
-#include "tests/support/UnusedPort.h"
-#include "tests/Classes/ui/ChromeTestSupport.h"
 #include "tests/Classes/net/AnalyticsRecorder.h"
+#include "tests/Classes/ui/ChromeTestSupport.h"
+#include "tests/support/UnusedPort.h"
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/StepScene.h"
+#include "Classes/data/text/MessageState.h"
 #include "Classes/net/HttpConnector.h"
-#include "Classes/app/MessageState.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/requests/BaseRequest.h"
 #include "Classes/ui/GameLayer.h"
-#include "Classes/util/LayerUtils.h"
+#include "Classes/ui/LayerUtils.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,5 +1,5 @@
+#include "Classes/ui/GeometryUtils.h"
 #include "Classes/util/ClockUtils.h"
-#include "Classes/util/GeometryUtils.h"
 #include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
 #include "platform/clock/DeviceClock.h"
 

@@ -1,6 +1,6 @@
 #include "tests/Classes/data/sound/SoundFixture.h"
 
-#include "Classes/util/LayerUtils.h"
+#include "Classes/ui/LayerUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // request, and probe parts that record every field they are offered together with the thread
 // and the background mark they saw.
 
-#include "Classes/app/MessageState.h"
+#include "Classes/data/text/MessageState.h"
 #include "Classes/net/BaseResponse.h"
 #include "Classes/net/ConnectTime.h"
 #include "Classes/net/GameResponseParser.h"

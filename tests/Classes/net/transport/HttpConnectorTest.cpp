@@ -1,6 +1,6 @@
 #include "Classes/net/HttpConnector.h"
 
-#include "Classes/app/MessageState.h"
+#include "Classes/data/text/MessageState.h"
 #include "Classes/net/AsyncHttpConnector.h"
 #include "Classes/net/ResponseParserInterface.h"
 #include "Classes/net/WrapAsyncHttpConnector.h"
