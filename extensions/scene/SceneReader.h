@@ -19,8 +19,8 @@ class CCObject;
 namespace engine::extension {
 
 class CCComRender;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 struct SceneComponentData;
 
 class SceneReader {
@@ -43,10 +43,10 @@ public:
     CCNode* createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode);
     /// A nested game object of a binary file: class name at child 1, nested objects under
     /// child 12, components under child 13 (when so named); properties by name.
-    CCNode* createObjectFromBinary(CsbLoader* loader, CsbNode* object, CCNode* parent, int attachMode);
+    CCNode* createObjectFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* parent, int attachMode);
     void setPropertiesFromJson(const rapidjson::Value& json, CCNode* node);
     /// The properties the binary object names; those it lacks keep the node's own values.
-    void setPropertiesFromBinary(CsbLoader* loader, CsbNode* object, CCNode* node);
+    void setPropertiesFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* node);
     /// The component of an editor class name, through the object factory; null when unknown.
     CCComponent* createComponent(const std::string& className);
 
@@ -57,13 +57,13 @@ public:
 private:
     SceneReader();
 
-    CCNode* createRootFromBinary(CsbLoader* loader, int attachMode);
+    CCNode* createRootFromBinary(BinaryLayoutLoader* loader, int attachMode);
     /// Makes, loads and reports one component entry: a loaded render component becomes
     /// `render` (a later one replaces an earlier one), any other joins `attach`.
     void readComponent(const std::string& className, SceneComponentData& data, CCComRender*& render,
                        std::vector<CCComponent*>& attach);
     /// `readComponent` for every entry of a binary component list (none when `list` is null).
-    void readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRender*& render,
+    void readBinaryComponents(BinaryLayoutLoader* loader, BinaryLayoutNode* list, CCComRender*& render,
                               std::vector<CCComponent*>& attach);
     /// The node of a nested game object, added to the parent: the render component's node in
     /// a non-zero attach mode, else a plain node that will hold the render component.
