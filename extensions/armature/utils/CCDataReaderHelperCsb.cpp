@@ -190,7 +190,7 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(BinaryLayoutLoader* loader,
 
     CCDisplayData* display = nullptr;
     switch (type) {
-    case CS_DISPLAY_SPRITE: {
+    case DisplaySprite: {
         auto* sprite = new CCSpriteDisplayData();
         sprite->displayName = armCsbChild(loader, node, 0)->getValue(loader);
         BinaryLayoutNode* skins = armCsbChild(loader, node, 2);
@@ -216,11 +216,11 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(BinaryLayoutLoader* loader,
         display = sprite;
         break;
     }
-    case CS_DISPLAY_ARMATURE:
+    case DisplayArmature:
         display = new CCArmatureDisplayData();
         display->displayName = node->getValue(loader);
         break;
-    case CS_DISPLAY_PARTICLE:
+    case DisplayParticle:
         display = new CCParticleDisplayData();
         armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode*) {
             if (std::strcmp(key, "plist") != 0 || value == nullptr) return;
