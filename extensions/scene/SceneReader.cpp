@@ -51,7 +51,7 @@ CCComponent* SceneReader::createComponent(const std::string& className)
     return ObjectFactory::sharedFactory()->createComponent(className);
 }
 
-CCNode* SceneReader::createNodeFromFile(const char* fileName, int attachMode)
+CCNode* SceneReader::createNodeFromFile(const char* fileName, SceneAttachMode attachMode)
 {
     const std::string name = fileName != nullptr ? fileName : "";
     std::string extension = name.substr(std::min(name.size(), name.find_last_of('.')));
@@ -110,7 +110,7 @@ void SceneReader::readComponent(const std::string& className, SceneComponentData
     if (m_listener) m_listener(component, &data);
 }
 
-CCNode* SceneReader::placeObject(CCNode* parent, int attachMode, CCComRender* render,
+CCNode* SceneReader::placeObject(CCNode* parent, SceneAttachMode attachMode, CCComRender* render,
                                  std::vector<CCComponent*>& attach)
 {
     CCNode* node = nullptr;
@@ -127,7 +127,7 @@ CCNode* SceneReader::placeObject(CCNode* parent, int attachMode, CCComRender* re
     return node;
 }
 
-CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode)
+CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* parent, SceneAttachMode attachMode)
 {
     JsonValueReader* reader = JsonValueReader::sharedJsonValueReader();
     const char* className = reader->getStringValue(json, "classname", nullptr);
@@ -206,7 +206,7 @@ void SceneReader::readBinaryComponents(BinaryLayoutLoader* loader, BinaryLayoutN
     }
 }
 
-CCNode* SceneReader::createRootFromBinary(BinaryLayoutLoader* loader, int attachMode)
+CCNode* SceneReader::createRootFromBinary(BinaryLayoutLoader* loader, SceneAttachMode attachMode)
 {
     BinaryLayoutNode* root = loader->getRootNode();
     CCNode* node = CCNode::create();
@@ -223,7 +223,7 @@ CCNode* SceneReader::createRootFromBinary(BinaryLayoutLoader* loader, int attach
     return node;
 }
 
-CCNode* SceneReader::createObjectFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* parent, int attachMode)
+CCNode* SceneReader::createObjectFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* parent, SceneAttachMode attachMode)
 {
     if (loader == nullptr || object == nullptr || parent == nullptr || m_depth >= kSceneReaderMaxDepth) {
         return nullptr;
