@@ -6,7 +6,7 @@
 #include "RatioReport.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
 #include "extensions/armature/utils/CCDataReaderHelper.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "tests/support/ArmatureWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +17,7 @@
 
 using engine::extension::CCArmatureDataManager;
 using engine::extension::CCDataReaderHelper;
-using engine::extension::CsbLoader;
+using engine::extension::BinaryLayoutLoader;
 using engine::extension::DataInfo;
 using testsupport::ArmatureWriter;
 
@@ -103,7 +103,7 @@ BENCHMARK(BM_CsbDecode)->Unit(benchmark::kMillisecond);
 void BM_CsbOpen(benchmark::State& state)
 {
     for (auto _ : state) {
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         loader.readBuffer(reinterpret_cast<const unsigned char*>(csbBytes().data()), csbBytes().size());
         benchmark::DoNotOptimize(loader.getRootNode());
     }

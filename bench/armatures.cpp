@@ -61,7 +61,7 @@ struct ArmatureStage {
             pixels[i + 1] = 200, pixels[i + 2] = 90, pixels[i + 3] = 255;
         }
         texture = new CCTexture2D();
-        texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 32, 8, CCSize(32, 8));
+        texture->initWithData(pixels.data(), RGBA8888, 32, 8, CCSize(32, 8));
         CCDictionary* frames = CCDictionary::create();
         for (int i = 0; i < 4; ++i) {
             CCDictionary* frame = CCDictionary::create();

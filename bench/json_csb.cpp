@@ -4,7 +4,7 @@
 // texts and booleans in turn).
 
 #include "RatioReport.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 #include "tests/support/CsbWriter.h"
 
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-using engine::extension::CsbLoader;
-using engine::extension::CsbNode;
+using engine::extension::BinaryLayoutLoader;
+using engine::extension::BinaryLayoutNode;
 using engine::extension::JsonValueReader;
 
 namespace {
@@ -168,14 +168,14 @@ double walkJson(const rapidjson::Value& v)
     return sum;
 }
 
-double walkCsb(CsbLoader& loader, const CsbNode* node)
+double walkCsb(BinaryLayoutLoader& loader, const BinaryLayoutNode* node)
 {
     double sum = std::strlen(node->getName(&loader));
     switch (node->getType(&loader)) {
     case engine::extension::kCsbObjectType:
     case engine::extension::kCsbArrayType: {
         const int count = node->getChildCount();
-        const CsbNode* children = node->getChildren(&loader);
+        const BinaryLayoutNode* children = node->getChildren(&loader);
         for (int i = 0; i < count; ++i)
             sum += walkCsb(loader, &children[i]);
         break;
@@ -211,7 +211,7 @@ void BM_CsbOpenAndWalk(benchmark::State& state)
 {
     const std::vector<unsigned char>& file = csbFile(state.range(0) != 0);
     for (auto _ : state) {
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         if (!loader.readBuffer(file.data(), file.size())) {
             state.SkipWithError("unreadable container");
             break;

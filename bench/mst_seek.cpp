@@ -49,7 +49,7 @@ public:
         for (int i = 0; i < 6; ++i) record->values[i] = getJsonMapInt(nullptr, fields[i], row);
         record->label = getJsonMapString(nullptr, "label", row);
     }
-    const MstIndexEntry& entry(int key) const { return index.at(key); }
+    const IndexEntry& entry(int key) const { return index.at(key); }
 };
 
 struct SeekBenchSetup {
@@ -119,14 +119,14 @@ void BM_BareSeekDecryptParse(benchmark::State& state)
     SeekBenchSetup& setup = seekBenchSetup();
     unsigned char key[16] = {};
     std::memcpy(key, kSeekKey, std::strlen(kSeekKey));
-    std::vector<MstIndexEntry> entries;
+    std::vector<IndexEntry> entries;
     for (int id : setup.ids) entries.push_back(setup.list.entry(id));
     std::vector<unsigned char> raw, plain;
     std::string line;
     for (auto _ : state) {
         std::size_t fields = 0;
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-        for (const MstIndexEntry& e : entries) {
+        for (const IndexEntry& e : entries) {
             std::FILE* file = std::fopen(setup.path.c_str(), "rb");
             std::fseek(file, static_cast<long>(e.offset), SEEK_SET);
             line.resize(e.length);

@@ -103,7 +103,7 @@ struct Stage {
                 pixels[i + 1] = 200, pixels[i + 2] = 90, pixels[i + 3] = 180;
             }
             texture = new CCTexture2D();
-            if (!texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, side, side,
+            if (!texture->initWithData(pixels.data(), RGBA8888, side, side,
                                        CCSize(float(side), float(side)))) {
                 texture->release();
                 texture = nullptr;

@@ -79,7 +79,7 @@ struct TableBenchStage {
         CCDirector::sharedDirector();
         std::vector<unsigned char> pixels(32 * 32 * 4, 200);
         icon = new CCTexture2D();
-        icon->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 32, 32, CCSize(32, 32));
+        icon->initWithData(pixels.data(), RGBA8888, 32, 32, CCSize(32, 32));
     }
     ~TableBenchStage()
     {

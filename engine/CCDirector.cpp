@@ -88,11 +88,11 @@ bool CCDirector::init()
     }
     const char* pngFormat = conf->getCString("engine.texture.pixel_format_for_png", "rgba8888");
     if (std::strcmp(pngFormat, "rgba8888") == 0) {
-        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
+        CCTexture2D::setDefaultAlphaPixelFormat(RGBA8888);
     } else if (std::strcmp(pngFormat, "rgba4444") == 0) {
-        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+        CCTexture2D::setDefaultAlphaPixelFormat(RGBA4444);
     } else if (std::strcmp(pngFormat, "rgba5551") == 0) {
-        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGB5A1);
+        CCTexture2D::setDefaultAlphaPixelFormat(RGB5A1);
     }
     CCTexture2D::PVRImagesHavePremultipliedAlpha(
         conf->getBool("engine.texture.pvrv2_has_alpha_premultiplied", false));
@@ -423,7 +423,7 @@ void CCDirector::createStatsLabel()
         return;
 
     const CCTexture2DPixelFormat savedFormat = CCTexture2D::defaultAlphaPixelFormat();
-    CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA4444);
+    CCTexture2D::setDefaultAlphaPixelFormat(RGBA4444);
 
     const std::vector<unsigned char> pixels = statsDigitImage();
     CCImage* image = new CCImage();

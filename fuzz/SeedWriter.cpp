@@ -338,14 +338,14 @@ void mstIndexSeeds()
         writeMstU32(out, 0x0000C7A4u);
         return out.str();
     };
-    const std::map<int, MstIndexEntry> ints = {{1, {0, 4}}, {2, {5, 8}}, {7, {15, 8}}, {9, {0, 40}}};
-    const std::map<MstIntPair, MstIndexEntry> pairs = {{{1, 9}, {0, 4}}, {{2, 0}, {15, 8}}};
+    const std::map<int, IndexEntry> ints = {{1, {0, 4}}, {2, {5, 8}}, {7, {15, 8}}, {9, {0, 40}}};
+    const std::map<MstIntPair, IndexEntry> pairs = {{{1, 9}, {0, 4}}, {{2, 0}, {15, 8}}};
     seed("mst_index", "ints.i", framed(0, [&](std::ostream& out) {
         writeMstKeyIndex(out, ints);
         writeIndexMap({{3, {1, 2}}, {4, {}}}, out);
     }));
     seed("mst_index", "empty.i", framed(0, [](std::ostream& out) {
-        writeMstKeyIndex(out, std::map<int, MstIndexEntry>());
+        writeMstKeyIndex(out, std::map<int, IndexEntry>());
         writeIndexMap({}, out);
     }));
     seed("mst_index", "pairs.i", framed(1, [&](std::ostream& out) {

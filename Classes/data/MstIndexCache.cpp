@@ -52,7 +52,7 @@ MstIntPair mstIndexCacheKeyAt(const unsigned char* p, const MstIntPair&)
 }
 
 template <class K>
-void mstIndexCacheWriteIndex(std::ostream& out, const std::map<K, MstIndexEntry>& index)
+void mstIndexCacheWriteIndex(std::ostream& out, const std::map<K, IndexEntry>& index)
 {
     if (!writeMstCount(out, index.size())) return;
     for (const auto& entry : index) {
@@ -64,7 +64,7 @@ void mstIndexCacheWriteIndex(std::ostream& out, const std::map<K, MstIndexEntry>
 
 // The entries are fixed-size, so the whole section is read at once.
 template <class K>
-bool mstIndexCacheReadIndex(std::istream& in, std::map<K, MstIndexEntry>& index)
+bool mstIndexCacheReadIndex(std::istream& in, std::map<K, IndexEntry>& index)
 {
     std::uint16_t count = 0;
     if (!readMstU16(in, count)) return false;
@@ -74,7 +74,7 @@ bool mstIndexCacheReadIndex(std::istream& in, std::map<K, MstIndexEntry>& index)
     if (count != 0 && !in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()))) return false;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < count; ++i, p += entryBytes) {
-        MstIndexEntry entry;
+        IndexEntry entry;
         entry.offset = mstIndexCacheLoadU32(p + keyBytes);
         entry.length = mstIndexCacheLoadU32(p + keyBytes + 4);
         index.emplace_hint(index.end(), mstIndexCacheKeyAt(p, K()), entry);
@@ -170,22 +170,22 @@ bool writeMstCount(std::ostream& out, std::size_t count)
     return true;
 }
 
-void writeMstKeyIndex(std::ostream& out, const std::map<int, MstIndexEntry>& index)
+void writeMstKeyIndex(std::ostream& out, const std::map<int, IndexEntry>& index)
 {
     mstIndexCacheWriteIndex(out, index);
 }
 
-void writeMstKeyIndex(std::ostream& out, const std::map<MstIntPair, MstIndexEntry>& index)
+void writeMstKeyIndex(std::ostream& out, const std::map<MstIntPair, IndexEntry>& index)
 {
     mstIndexCacheWriteIndex(out, index);
 }
 
-bool readMstKeyIndex(std::istream& in, std::map<int, MstIndexEntry>& index)
+bool readMstKeyIndex(std::istream& in, std::map<int, IndexEntry>& index)
 {
     return mstIndexCacheReadIndex(in, index);
 }
 
-bool readMstKeyIndex(std::istream& in, std::map<MstIntPair, MstIndexEntry>& index)
+bool readMstKeyIndex(std::istream& in, std::map<MstIntPair, IndexEntry>& index)
 {
     return mstIndexCacheReadIndex(in, index);
 }

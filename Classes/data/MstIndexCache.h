@@ -14,7 +14,7 @@
 
 // One indexed row: the byte position of its line in the master file and the line's length
 // without its line feed.
-struct MstIndexEntry {
+struct IndexEntry {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
 };
@@ -37,10 +37,10 @@ bool writeMstCount(std::ostream& out, std::size_t count);
 
 // The key index section: count, then per entry in ascending key order the key (one or two
 // signed 32-bit members), offset and length.
-void writeMstKeyIndex(std::ostream& out, const std::map<int, MstIndexEntry>& index);
-void writeMstKeyIndex(std::ostream& out, const std::map<MstIntPair, MstIndexEntry>& index);
-bool readMstKeyIndex(std::istream& in, std::map<int, MstIndexEntry>& index);
-bool readMstKeyIndex(std::istream& in, std::map<MstIntPair, MstIndexEntry>& index);
+void writeMstKeyIndex(std::ostream& out, const std::map<int, IndexEntry>& index);
+void writeMstKeyIndex(std::ostream& out, const std::map<MstIntPair, IndexEntry>& index);
+bool readMstKeyIndex(std::istream& in, std::map<int, IndexEntry>& index);
+bool readMstKeyIndex(std::istream& in, std::map<MstIntPair, IndexEntry>& index);
 
 // Member lists: count, then the members.
 void writeIntList(std::ostream& out, const std::vector<int>& values);

@@ -1,7 +1,7 @@
 #include "Classes/data/ResourceDownload.h"
 
 #include "Classes/data/FileDownloadManager.h"
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstBase.h"
@@ -47,7 +47,7 @@ bool decideResourceDownload(const ResourceMstBase* resource, bool skipIfPresent,
 
 std::string getCdnPath()
 {
-    return GameSettingValues::get("P_GS_CDN_PATH");
+    return GameSettingInfo::get("P_GS_CDN_PATH");
 }
 
 std::string getResourceBaseUrl()

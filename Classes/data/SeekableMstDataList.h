@@ -41,7 +41,7 @@ class SeekableMstDataList : public MstDataLoader {
 public:
     using Key = K;
     using Record = T;
-    using Index = std::map<K, MstIndexEntry>;
+    using Index = std::map<K, IndexEntry>;
 
     SeekableMstDataList() = default;
     ~SeekableMstDataList() override = default;
@@ -64,7 +64,7 @@ public:
             return 2;
         }
         const K key = getKey(row.get<picojson::object>());
-        MstIndexEntry entry;
+        IndexEntry entry;
         entry.offset = offset;
         entry.length = static_cast<std::uint32_t>(line.size());
         index.emplace(key, entry);

@@ -1,6 +1,6 @@
 #include "Classes/data/UrlMst.h"
 
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/util/text/JsonMapString.h"
@@ -44,5 +44,5 @@ std::string UrlMst::getUrl(const std::string& name)
     const std::string value = stored->getCString();
     if (isFullUrl(value)) return value;
     if (name == "SERIAL_CODE_URL" || name == "VEMRA_POSSESSIONS_URL") return UrlSettings::getGameServerAppBase() + value;
-    return GameSettingValues::get("P_GS_NOTICE_HOST_SERVER") + "/" + ResourceLocale::languageFolder() + value;
+    return GameSettingInfo::get("P_GS_NOTICE_HOST_SERVER") + "/" + ResourceLocale::languageFolder() + value;
 }

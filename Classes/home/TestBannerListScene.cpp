@@ -2,7 +2,7 @@
 
 #ifndef NDEBUG
 
-#include "Classes/home/BannerList.h"
+#include "Classes/home/BannerScrlList.h"
 #include "Classes/home/BannerMstList.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayoutCacheList.h"
@@ -51,7 +51,7 @@ void TestBannerListScene::initialize()
     const float height = size.height / 1.5f;
     const engine::CCSize window = engine::CCDirector::sharedDirector()->getWinSize();
 
-    m_bannerList = BannerList::create();
+    m_bannerList = BannerScrlList::create();
     m_bannerList->retain();
     m_bannerList->setViewArea(kLayer, engine::CCRect((window.width - width) / 2.0f, (window.height - height) / 2.0f,
                                                      width, height));

@@ -7,7 +7,7 @@
 
 #include "Classes/app/GameScene.h"
 
-class BannerList;
+class BannerScrlList;
 
 class TestBannerListScene : public GameScene {
 public:
@@ -26,10 +26,10 @@ public:
 
     // The seed of the banner choice (a fixed one by default, so runs repeat).
     static void setRandomSeed(unsigned int seed);
-    BannerList* getBannerList() const { return m_bannerList; }
+    BannerScrlList* getBannerList() const { return m_bannerList; }
 
 private:
-    BannerList* m_bannerList = nullptr;  // retained
+    BannerScrlList* m_bannerList = nullptr;  // retained
 };
 
 #endif

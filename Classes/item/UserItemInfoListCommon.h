@@ -12,3 +12,12 @@ public:
         return list;
     }
 };
+
+class UserItemInfo;
+class UserEquipItemInfo;
+class UserMateriaInfo;
+
+// The player's item stacks, equipment and materia.
+using UserItemInfoList = UserItemInfoListCommon<UserItemInfo>;
+using UserEquipItemInfoList = UserItemInfoListCommon<UserEquipItemInfo>;
+using UserMateriaInfoList = UserItemInfoListCommon<UserMateriaInfo>;

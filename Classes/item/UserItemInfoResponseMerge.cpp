@@ -25,7 +25,7 @@ UserItemInfo* UserItemInfoResponseMerge::createRecord()
 
 void UserItemInfoResponseMerge::addRecord(UserItemInfo* record)
 {
-    UserItemInfoListCommon<UserItemInfo>::shared()->addObject(record);
+    UserItemInfoList::shared()->addObject(record);
 }
 
 void UserItemInfoResponseMerge::registerTag()

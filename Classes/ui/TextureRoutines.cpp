@@ -16,7 +16,7 @@ engine::CCTexture2D* textureFromPlatformImage(const PlatformImage& image)
     const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.rgba.size() < bytes) return nullptr;
     engine::CCTexture2D* texture = new engine::CCTexture2D();
-    texture->initWithData(image.rgba.data(), engine::kCCTexture2DPixelFormat_RGBA8888,
+    texture->initWithData(image.rgba.data(), engine::RGBA8888,
                           static_cast<unsigned int>(image.width), static_cast<unsigned int>(image.height),
                           engine::CCSize(static_cast<float>(image.width), static_cast<float>(image.height)));
     return texture;

@@ -11,7 +11,7 @@ UserItemInfo* UserEquipItemInfoResponseMerge::createRecord()
 
 void UserEquipItemInfoResponseMerge::addRecord(UserItemInfo* record)
 {
-    UserItemInfoListCommon<UserEquipItemInfo>::shared()->addObject(static_cast<UserEquipItemInfo*>(record));
+    UserEquipItemInfoList::shared()->addObject(static_cast<UserEquipItemInfo*>(record));
 }
 
 void UserEquipItemInfoResponseMerge::registerTag()

@@ -11,7 +11,7 @@ UserItemInfo* UserMateriaInfoResponseMerge::createRecord()
 
 void UserMateriaInfoResponseMerge::addRecord(UserItemInfo* record)
 {
-    UserItemInfoListCommon<UserMateriaInfo>::shared()->addObject(static_cast<UserMateriaInfo*>(record));
+    UserMateriaInfoList::shared()->addObject(static_cast<UserMateriaInfo*>(record));
 }
 
 void UserMateriaInfoResponseMerge::registerTag()

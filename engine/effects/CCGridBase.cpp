@@ -65,7 +65,7 @@ bool CCGridBase::init()
     if (!zeroes)
         return false;
     m_pTexture = new CCTexture2D();
-    const bool made = m_pTexture->initWithData(zeroes, kCCTexture2DPixelFormat_RGBA8888, texWidth, texHeight,
+    const bool made = m_pTexture->initWithData(zeroes, RGBA8888, texWidth, texHeight,
                                                CCSize(static_cast<float>(width), static_cast<float>(height)));
     std::free(zeroes);
     if (!made)

@@ -49,7 +49,7 @@ CCRenderTexture::~CCRenderTexture()
 
 CCRenderTexture* CCRenderTexture::create(int width, int height)
 {
-    return create(width, height, kCCTexture2DPixelFormat_RGBA8888, 0);
+    return create(width, height, RGBA8888, 0);
 }
 
 CCRenderTexture* CCRenderTexture::create(int width, int height, CCTexture2DPixelFormat format)

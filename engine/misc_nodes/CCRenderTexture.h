@@ -76,7 +76,7 @@ private:
     CCTexture2D* m_pTexture = nullptr;      // held through the sprite
     CCTexture2D* m_pTextureCopy = nullptr;  // retained
     CCImage* m_pUITextureImage = nullptr;   // owned
-    CCTexture2DPixelFormat m_ePixelFormat = kCCTexture2DPixelFormat_RGBA8888;
+    CCTexture2DPixelFormat m_ePixelFormat = RGBA8888;
     GLbitfield m_uClearFlags = 0;
     ccColor4F m_sClearColor{0, 0, 0, 0};
     float m_fClearDepth = 0.0f;

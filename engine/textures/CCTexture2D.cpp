@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-CCTexture2DPixelFormat g_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
+CCTexture2DPixelFormat g_defaultAlphaPixelFormat = RGBA8888;
 bool g_PVRHaveAlphaPremultiplied = false;
 
 // The limit gathered when the GL view came up; 0 before that, so no image is uploaded
@@ -100,16 +100,16 @@ bool CCTexture2D::PVRImagesHavePremultipliedAlphaValue()
 unsigned int CCTexture2D::bitsPerPixelForFormat(CCTexture2DPixelFormat format)
 {
     switch (format) {
-    case kCCTexture2DPixelFormat_RGBA8888:
-    case kCCTexture2DPixelFormat_RGB888: return 32;
-    case kCCTexture2DPixelFormat_RGB565:
-    case kCCTexture2DPixelFormat_AI88:
-    case kCCTexture2DPixelFormat_RGBA4444:
-    case kCCTexture2DPixelFormat_RGB5A1: return 16;
-    case kCCTexture2DPixelFormat_A8:
-    case kCCTexture2DPixelFormat_I8: return 8;
-    case kCCTexture2DPixelFormat_PVRTC4: return 4;
-    case kCCTexture2DPixelFormat_PVRTC2: return 2;
+    case RGBA8888:
+    case RGB888: return 32;
+    case RGB565:
+    case AI88:
+    case RGBA4444:
+    case RGB5A1: return 16;
+    case A8:
+    case I8: return 8;
+    case PVRTC4: return 4;
+    case PVRTC2: return 2;
     }
     return UINT_MAX;
 }
@@ -125,24 +125,24 @@ GLint CCTexture2D::unpackAlignmentForRowBytes(unsigned int bytesPerRow)
 ccTexturePixelFormatGL CCTexture2D::glFormatForPixelFormat(CCTexture2DPixelFormat format)
 {
     switch (format) {
-    case kCCTexture2DPixelFormat_RGBA8888: return {GL_RGBA, GL_UNSIGNED_BYTE};
-    case kCCTexture2DPixelFormat_RGB888: return {GL_RGB, GL_UNSIGNED_BYTE};
-    case kCCTexture2DPixelFormat_RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-    case kCCTexture2DPixelFormat_A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
-    case kCCTexture2DPixelFormat_I8: return {GL_LUMINANCE, GL_UNSIGNED_BYTE};
-    case kCCTexture2DPixelFormat_AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
-    case kCCTexture2DPixelFormat_RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
-    case kCCTexture2DPixelFormat_RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
-    case kCCTexture2DPixelFormat_PVRTC4:
-    case kCCTexture2DPixelFormat_PVRTC2: break;
+    case RGBA8888: return {GL_RGBA, GL_UNSIGNED_BYTE};
+    case RGB888: return {GL_RGB, GL_UNSIGNED_BYTE};
+    case RGB565: return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    case A8: return {GL_ALPHA, GL_UNSIGNED_BYTE};
+    case I8: return {GL_LUMINANCE, GL_UNSIGNED_BYTE};
+    case AI88: return {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE};
+    case RGBA4444: return {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    case RGB5A1: return {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1};
+    case PVRTC4:
+    case PVRTC2: break;
     }
     return {0, 0};
 }
 
 size_t CCTexture2D::convertedSize(CCTexture2DPixelFormat format, size_t pixelCount)
 {
-    if (format == kCCTexture2DPixelFormat_RGB888) return pixelCount * 3;
-    if (format > kCCTexture2DPixelFormat_RGB5A1) return 0;
+    if (format == RGB888) return pixelCount * 3;
+    if (format > RGB5A1) return 0;
     return pixelCount * (bitsPerPixelForFormat(format) / 8);
 }
 
@@ -150,8 +150,8 @@ std::unique_ptr<unsigned char[]> CCTexture2D::convertPixels(const unsigned char*
                                                             CCTexture2DPixelFormat format)
 {
     if (!src) return nullptr;
-    if ((format == kCCTexture2DPixelFormat_RGBA8888 && hasAlpha) ||
-        (format == kCCTexture2DPixelFormat_RGB888 && !hasAlpha) || format > kCCTexture2DPixelFormat_RGB5A1)
+    if ((format == RGBA8888 && hasAlpha) ||
+        (format == RGB888 && !hasAlpha) || format > RGB5A1)
         return nullptr;
 
     std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[convertedSize(format, n)]);
@@ -160,47 +160,47 @@ std::unique_ptr<unsigned char[]> CCTexture2D::convertPixels(const unsigned char*
     auto* shorts = reinterpret_cast<uint16_t*>(bytes);
 
     switch (format) {
-    case kCCTexture2DPixelFormat_RGBA8888:
+    case RGBA8888:
         convert(src, n, hasAlpha, bytes, [](unsigned char* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
             o[i * 4] = r, o[i * 4 + 1] = g, o[i * 4 + 2] = b, o[i * 4 + 3] = a;
         });
         break;
-    case kCCTexture2DPixelFormat_RGB888:
+    case RGB888:
         convert(src, n, hasAlpha, bytes, [](unsigned char* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned) {
             o[i * 3] = r, o[i * 3 + 1] = g, o[i * 3 + 2] = b;
         });
         break;
-    case kCCTexture2DPixelFormat_RGB565:
+    case RGB565:
         convert(src, n, hasAlpha, shorts, [](uint16_t* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned) {
             o[i] = uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
         });
         break;
-    case kCCTexture2DPixelFormat_A8:
+    case A8:
         convert(src, n, hasAlpha, bytes,
                 [](unsigned char* o, size_t i, unsigned, unsigned, unsigned, unsigned a) { o[i] = a; });
         break;
-    case kCCTexture2DPixelFormat_I8:
+    case I8:
         convert(src, n, hasAlpha, bytes, [](unsigned char* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned) {
             o[i] = luminance(r, g, b);
         });
         break;
-    case kCCTexture2DPixelFormat_AI88:
+    case AI88:
         convert(src, n, hasAlpha, bytes, [](unsigned char* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
             o[i * 2] = luminance(r, g, b), o[i * 2 + 1] = a;
         });
         break;
-    case kCCTexture2DPixelFormat_RGBA4444:
+    case RGBA4444:
         convert(src, n, hasAlpha, shorts, [](uint16_t* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
             o[i] = uint16_t(((r >> 4) << 12) | ((g >> 4) << 8) | ((b >> 4) << 4) | (a >> 4));
         });
         break;
-    case kCCTexture2DPixelFormat_RGB5A1:
+    case RGB5A1:
         convert(src, n, hasAlpha, shorts, [](uint16_t* o, size_t i, unsigned r, unsigned g, unsigned b, unsigned a) {
             o[i] = uint16_t(((r >> 3) << 11) | ((g >> 3) << 6) | ((b >> 3) << 1) | (a >> 7));
         });
         break;
-    case kCCTexture2DPixelFormat_PVRTC4:
-    case kCCTexture2DPixelFormat_PVRTC2: return nullptr;
+    case PVRTC4:
+    case PVRTC2: return nullptr;
     }
     return out;
 }
@@ -209,7 +209,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
                                unsigned int pixelsHigh, const CCSize& contentSize)
 {
     const unsigned int bitsPerPixel =
-        pixelFormat == kCCTexture2DPixelFormat_RGB888 ? 24 : bitsPerPixelForFormat(pixelFormat);
+        pixelFormat == RGB888 ? 24 : bitsPerPixelForFormat(pixelFormat);
     const unsigned int bytesPerRow = pixelsWide * bitsPerPixel / 8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignmentForRowBytes(bytesPerRow));
 
@@ -221,7 +221,7 @@ bool CCTexture2D::initWithData(const void* data, CCTexture2DPixelFormat pixelFor
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    if (pixelFormat <= kCCTexture2DPixelFormat_RGB5A1) {
+    if (pixelFormat <= RGB5A1) {
         const ccTexturePixelFormatGL gl = glFormatForPixelFormat(pixelFormat);
         glTexImage2D(GL_TEXTURE_2D, 0, GLint(gl.format), GLsizei(pixelsWide), GLsizei(pixelsHigh), 0, gl.format,
                      gl.type, data);
@@ -263,15 +263,15 @@ bool CCTexture2D::initWithImage(CCImage* image)
     if (image->hasAlpha())
         format = g_defaultAlphaPixelFormat;
     else
-        format = image->getBitsPerComponent() >= 8 ? kCCTexture2DPixelFormat_RGB888 : kCCTexture2DPixelFormat_RGB565;
+        format = image->getBitsPerComponent() >= 8 ? RGB888 : RGB565;
 
     const unsigned char* pixels = image->getData();
-    const bool convertible = format <= kCCTexture2DPixelFormat_RGB5A1;
+    const bool convertible = format <= RGB5A1;
     std::unique_ptr<unsigned char[]> converted;
     if (convertible) {
         converted = convertPixels(pixels, size_t(width) * height, image->hasAlpha(), format);
-        const bool needsConversion = !((format == kCCTexture2DPixelFormat_RGBA8888 && image->hasAlpha()) ||
-                                       (format == kCCTexture2DPixelFormat_RGB888 && !image->hasAlpha()));
+        const bool needsConversion = !((format == RGBA8888 && image->hasAlpha()) ||
+                                       (format == RGB888 && !image->hasAlpha()));
         if (needsConversion && !converted) {
             logMessage("texture from image failed: out of memory converting %u x %u pixels", width, height);
             return false;

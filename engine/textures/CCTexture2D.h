@@ -24,19 +24,17 @@ class CCImage;
 struct ccFontDefinition;
 
 enum CCTexture2DPixelFormat : uint32_t {
-    kCCTexture2DPixelFormat_RGBA8888 = 0,
-    kCCTexture2DPixelFormat_RGB888 = 1,
-    kCCTexture2DPixelFormat_RGB565 = 2,
-    kCCTexture2DPixelFormat_A8 = 3,
-    kCCTexture2DPixelFormat_I8 = 4,
-    kCCTexture2DPixelFormat_AI88 = 5,
-    kCCTexture2DPixelFormat_RGBA4444 = 6,
-    kCCTexture2DPixelFormat_RGB5A1 = 7,
+    RGBA8888 = 0,
+    RGB888 = 1,
+    RGB565 = 2,
+    A8 = 3,
+    I8 = 4,
+    AI88 = 5,
+    RGBA4444 = 6,
+    RGB5A1 = 7,
     // Compressed: set only by the PVR reader, which also uploads them.
-    kCCTexture2DPixelFormat_PVRTC4 = 8,
-    kCCTexture2DPixelFormat_PVRTC2 = 9,
-
-    kCCTexture2DPixelFormat_Default = kCCTexture2DPixelFormat_RGBA8888,
+    PVRTC4 = 8,
+    PVRTC2 = 9,
 };
 
 // GL format and type of an uncompressed format; both 0 for the compressed ones and for
@@ -125,7 +123,7 @@ public:
 private:
     friend class CCTexturePVR;
 
-    CCTexture2DPixelFormat m_ePixelFormat = kCCTexture2DPixelFormat_RGBA8888;
+    CCTexture2DPixelFormat m_ePixelFormat = RGBA8888;
     unsigned int m_uPixelsWide = 0;
     unsigned int m_uPixelsHigh = 0;
     GLuint m_uName = 0;

@@ -42,19 +42,19 @@ enum FormatRow {
 };
 
 const ccPVRTexturePixelFormatInfo kFormatRows[] = {
-    {GL_RGBA, kGL_BGRA, GL_UNSIGNED_BYTE, 32, false, true, kCCTexture2DPixelFormat_RGBA8888},
-    {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE, 32, false, true, kCCTexture2DPixelFormat_RGBA8888},
-    {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 16, false, true, kCCTexture2DPixelFormat_RGBA4444},
-    {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 16, false, true, kCCTexture2DPixelFormat_RGB5A1},
-    {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 16, false, false, kCCTexture2DPixelFormat_RGB565},
-    {GL_RGB, GL_RGB, GL_UNSIGNED_BYTE, 24, false, false, kCCTexture2DPixelFormat_RGB888},
-    {GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_A8},
-    {GL_LUMINANCE, GL_LUMINANCE, GL_UNSIGNED_BYTE, 8, false, false, kCCTexture2DPixelFormat_I8},
-    {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 16, false, true, kCCTexture2DPixelFormat_AI88},
-    {kGL_PVRTC_2BPP_RGB, 0, 0, 2, true, false, kCCTexture2DPixelFormat_PVRTC2},
-    {kGL_PVRTC_2BPP_RGBA, 0, 0, 2, true, true, kCCTexture2DPixelFormat_PVRTC2},
-    {kGL_PVRTC_4BPP_RGB, 0, 0, 4, true, false, kCCTexture2DPixelFormat_PVRTC4},
-    {kGL_PVRTC_4BPP_RGBA, 0, 0, 4, true, true, kCCTexture2DPixelFormat_PVRTC4},
+    {GL_RGBA, kGL_BGRA, GL_UNSIGNED_BYTE, 32, false, true, RGBA8888},
+    {GL_RGBA, GL_RGBA, GL_UNSIGNED_BYTE, 32, false, true, RGBA8888},
+    {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 16, false, true, RGBA4444},
+    {GL_RGBA, GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 16, false, true, RGB5A1},
+    {GL_RGB, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 16, false, false, RGB565},
+    {GL_RGB, GL_RGB, GL_UNSIGNED_BYTE, 24, false, false, RGB888},
+    {GL_ALPHA, GL_ALPHA, GL_UNSIGNED_BYTE, 8, false, false, A8},
+    {GL_LUMINANCE, GL_LUMINANCE, GL_UNSIGNED_BYTE, 8, false, false, I8},
+    {GL_LUMINANCE_ALPHA, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 16, false, true, AI88},
+    {kGL_PVRTC_2BPP_RGB, 0, 0, 2, true, false, PVRTC2},
+    {kGL_PVRTC_2BPP_RGBA, 0, 0, 2, true, true, PVRTC2},
+    {kGL_PVRTC_4BPP_RGB, 0, 0, 4, true, false, PVRTC4},
+    {kGL_PVRTC_4BPP_RGBA, 0, 0, 4, true, true, PVRTC4},
 };
 
 struct V2Type {
@@ -165,7 +165,7 @@ void CCTexturePVR::reset()
     m_uWidth = 0;
     m_uHeight = 0;
     m_pPixelFormatInfo = nullptr;
-    m_eFormat = kCCTexture2DPixelFormat_RGBA8888;
+    m_eFormat = RGBA8888;
 }
 
 ccPVRDeviceSupport CCTexturePVR::currentDeviceSupport()
@@ -314,11 +314,11 @@ bool CCTexturePVR::layOutLevels(const unsigned char* data, size_t offset, size_t
             return false;
         }
         uint64_t blockSize = 1, widthBlocks = w, heightBlocks = h;
-        if (info.ccPixelFormat == kCCTexture2DPixelFormat_PVRTC2) {
+        if (info.ccPixelFormat == PVRTC2) {
             blockSize = 8 * 4;
             widthBlocks = w / 8;
             heightBlocks = h / 4;
-        } else if (info.ccPixelFormat == kCCTexture2DPixelFormat_PVRTC4) {
+        } else if (info.ccPixelFormat == PVRTC4) {
             blockSize = 4 * 4;
             widthBlocks = w / 4;
             heightBlocks = h / 4;

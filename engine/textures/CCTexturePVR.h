@@ -90,7 +90,7 @@ private:
     unsigned int m_uHeight = 0;
     GLuint m_uName = 0;
     bool m_bRetainName = false;
-    CCTexture2DPixelFormat m_eFormat = kCCTexture2DPixelFormat_RGBA8888;
+    CCTexture2DPixelFormat m_eFormat = RGBA8888;
     const ccPVRTexturePixelFormatInfo* m_pPixelFormatInfo = nullptr;
 };
 

@@ -388,7 +388,7 @@ void CCArmature::draw()
         if (display == nullptr)
             continue;
         switch (bone->getDisplayRenderNodeType()) {
-        case CS_DISPLAY_SPRITE: {
+        case DisplaySprite: {
             auto* skin = static_cast<CCSkin*>(display);
             CCTextureAtlas* atlas = skin->getTextureAtlas();
             const ccBlendFunc blend = bone->getBlendFunc();
@@ -408,7 +408,7 @@ void CCArmature::draw()
             }
             break;
         }
-        case CS_DISPLAY_ARMATURE: {
+        case DisplayArmature: {
             auto* armature = static_cast<CCArmature*>(display);
             CCTextureAtlas* atlas = armature->getTextureAtlas();
             if (m_textureAtlas && m_textureAtlas != atlas)

@@ -19,9 +19,9 @@ const ccColor4F kDebugConstraintColour = {0.0f, 1.0f, 0.0f, 0.5f};
 
 CCPoint debugPoint(cpVect v) { return CCPoint(static_cast<float>(v.x), static_cast<float>(v.y)); }
 
-void debugNodeEachShape(cpShape* shape, void* node) { static_cast<CCPhysicsDebugNode*>(node)->drawShape(shape); }
+void DrawShape(cpShape* shape, void* node) { static_cast<CCPhysicsDebugNode*>(node)->drawShape(shape); }
 
-void debugNodeEachConstraint(cpConstraint* constraint, void* node)
+void DrawConstraint(cpConstraint* constraint, void* node)
 {
     static_cast<CCPhysicsDebugNode*>(node)->drawConstraint(constraint);
 }
@@ -114,8 +114,8 @@ void CCPhysicsDebugNode::draw()
 {
     if (!m_space)
         return;
-    cpSpaceEachShape(m_space, debugNodeEachShape, this);
-    cpSpaceEachConstraint(m_space, debugNodeEachConstraint, this);
+    cpSpaceEachShape(m_space, DrawShape, this);
+    cpSpaceEachConstraint(m_space, DrawConstraint, this);
     CCDrawNode::draw();
     clear();
 }

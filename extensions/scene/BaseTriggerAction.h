@@ -9,8 +9,8 @@
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class BaseTriggerAction : public CCObject {
 public:
@@ -19,7 +19,7 @@ public:
     /// Reads the action's own members of its JSON object.
     virtual void loadFromJson(const rapidjson::Value& json) { (void)json; }
     /// Reads the action's data list of a binary file; the node is null when there is none.
-    virtual void loadFromBinary(CsbLoader* loader, CsbNode* node)
+    virtual void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
     {
         (void)loader;
         (void)node;

@@ -9,8 +9,8 @@
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class BaseTriggerCondition : public CCObject {
 public:
@@ -19,7 +19,7 @@ public:
     /// Reads the condition's own members of its JSON object.
     virtual void loadFromJson(const rapidjson::Value& json) { (void)json; }
     /// Reads the condition's data list of a binary file; the node is null when there is none.
-    virtual void loadFromBinary(CsbLoader* loader, CsbNode* node)
+    virtual void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
     {
         (void)loader;
         (void)node;

@@ -13,8 +13,8 @@
 #include "extensions/GUI/readers/GUIReader.h"
 #include "extensions/GUI/widgets/TouchGroup.h"
 #include "extensions/GUI/widgets/Widget.h"
-#include "extensions/csb/CsbLoader.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/SceneComponentData.h"
@@ -74,10 +74,10 @@ std::string comRenderJsonArmatureName(const std::vector<unsigned char>& bytes, c
 }
 
 // The child of a binary node with that name, or null.
-CsbNode* comRenderChildNamed(CsbLoader* loader, CsbNode* node, const char* name)
+BinaryLayoutNode* comRenderChildNamed(BinaryLayoutLoader* loader, BinaryLayoutNode* node, const char* name)
 {
     for (int i = 0; node != nullptr && i < node->getChildCount(); ++i) {
-        CsbNode* child = &node->getChildren(loader)[i];
+        BinaryLayoutNode* child = &node->getChildren(loader)[i];
         if (std::strcmp(child->getName(loader), name) == 0) return child;
     }
     return nullptr;
@@ -86,13 +86,13 @@ CsbNode* comRenderChildNamed(CsbLoader* loader, CsbNode* node, const char* name)
 // The name of the first armature of a binary armature file, or empty.
 std::string comRenderBinaryArmatureName(const std::vector<unsigned char>& bytes)
 {
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (bytes.empty() || !loader.readBuffer(bytes.data(), bytes.size())) return std::string();
-    CsbNode* root = loader.getRootNode();
+    BinaryLayoutNode* root = loader.getRootNode();
     if (root->getType(&loader) != kCsbObjectType) return std::string();
-    CsbNode* armatures = comRenderChildNamed(&loader, root, "armature_data");
+    BinaryLayoutNode* armatures = comRenderChildNamed(&loader, root, "armature_data");
     if (armatures == nullptr || armatures->getChildCount() == 0) return std::string();
-    CsbNode* name = comRenderChildNamed(&loader, armatures->getChildren(&loader), "name");
+    BinaryLayoutNode* name = comRenderChildNamed(&loader, armatures->getChildren(&loader), "name");
     return name != nullptr ? name->getValue(&loader) : "";
 }
 

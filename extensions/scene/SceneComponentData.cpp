@@ -1,7 +1,7 @@
 #include "extensions/scene/SceneComponentData.h"
 
 #include "engine/CCFileUtils.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <climits>
@@ -12,7 +12,7 @@ namespace engine::extension {
 namespace {
 
 // The value text of the node's child at the index, or null when there is no such child.
-const char* sceneComponentChildValue(CsbLoader* loader, CsbNode* node, int index)
+const char* sceneComponentChildValue(BinaryLayoutLoader* loader, BinaryLayoutNode* node, int index)
 {
     if (node == nullptr || index >= node->getChildCount()) {
         return nullptr;
@@ -55,7 +55,7 @@ SceneComponentFields SceneComponentData::readFields(int fileDescriptionChild) co
         const char* name = sceneComponentChildValue(loader, node, 2);
         fields.name = name != nullptr ? name : "";
         if (fileDescriptionChild < node->getChildCount()) {
-            CsbNode* file = &node->getChildren(loader)[fileDescriptionChild];
+            BinaryLayoutNode* file = &node->getChildren(loader)[fileDescriptionChild];
             fields.hasFileData = true;
             if (const char* path = sceneComponentChildValue(loader, file, 0)) {
                 fields.hasPath = true;

@@ -11,8 +11,8 @@
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 /// What the components share of their data: names, the file description and the loop flag.
 struct SceneComponentFields {
@@ -31,8 +31,8 @@ struct SceneComponentFields {
 
 struct SceneComponentData {
     const rapidjson::Value* json = nullptr;
-    CsbNode* node = nullptr;
-    CsbLoader* loader = nullptr;
+    BinaryLayoutNode* node = nullptr;
+    BinaryLayoutLoader* loader = nullptr;
     /// The full path of the scene file; empty when the data did not come from a file.
     std::string filePath;
 

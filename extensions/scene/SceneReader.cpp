@@ -5,8 +5,8 @@
 #include "engine/CCNode.h"
 #include "engine/audio/SimpleAudioEngine.h"
 #include "engine/platform/CCCommon.h"
-#include "extensions/csb/CsbLoader.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/CCComRender.h"
@@ -51,7 +51,7 @@ CCComponent* SceneReader::createComponent(const std::string& className)
     return ObjectFactory::sharedFactory()->createComponent(className);
 }
 
-CCNode* SceneReader::createNodeFromFile(const char* fileName, int attachMode)
+CCNode* SceneReader::createNodeFromFile(const char* fileName, SceneAttachMode attachMode)
 {
     const std::string name = fileName != nullptr ? fileName : "";
     std::string extension = name.substr(std::min(name.size(), name.find_last_of('.')));
@@ -69,9 +69,9 @@ CCNode* SceneReader::createNodeFromFile(const char* fileName, int attachMode)
     const std::string fullPath = files->fullPathForFilename(name.c_str());
 
     if (extension == ".CSB") {
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         if (!loader.readBuffer(bytes.data(), bytes.size())) return nullptr;
-        CsbNode* root = loader.getRootNode();
+        BinaryLayoutNode* root = loader.getRootNode();
         if (root->getType(&loader) != kCsbObjectType || root->getChildCount() == 0) return nullptr;
         m_attachMode = attachMode;
         m_filePath = fullPath;
@@ -110,7 +110,7 @@ void SceneReader::readComponent(const std::string& className, SceneComponentData
     if (m_listener) m_listener(component, &data);
 }
 
-CCNode* SceneReader::placeObject(CCNode* parent, int attachMode, CCComRender* render,
+CCNode* SceneReader::placeObject(CCNode* parent, SceneAttachMode attachMode, CCComRender* render,
                                  std::vector<CCComponent*>& attach)
 {
     CCNode* node = nullptr;
@@ -127,7 +127,7 @@ CCNode* SceneReader::placeObject(CCNode* parent, int attachMode, CCComRender* re
     return node;
 }
 
-CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode)
+CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* parent, SceneAttachMode attachMode)
 {
     JsonValueReader* reader = JsonValueReader::sharedJsonValueReader();
     const char* className = reader->getStringValue(json, "classname", nullptr);
@@ -168,35 +168,35 @@ CCNode* SceneReader::createObjectFromJson(const rapidjson::Value& json, CCNode* 
 namespace {
 
 // The object's child at a fixed position, or null when it has fewer children.
-CsbNode* sceneReaderChildAt(CsbLoader* loader, CsbNode* object, int index)
+BinaryLayoutNode* sceneReaderChildAt(BinaryLayoutLoader* loader, BinaryLayoutNode* object, int index)
 {
     return index < object->getChildCount() ? &object->getChildren(loader)[index] : nullptr;
 }
 
 // The component list of an object: the child at the position when it is named "components".
-CsbNode* sceneReaderComponentList(CsbLoader* loader, CsbNode* object, int index)
+BinaryLayoutNode* sceneReaderComponentList(BinaryLayoutLoader* loader, BinaryLayoutNode* object, int index)
 {
-    CsbNode* list = sceneReaderChildAt(loader, object, index);
+    BinaryLayoutNode* list = sceneReaderChildAt(loader, object, index);
     return list != nullptr && std::strcmp(list->getName(loader), "components") == 0 ? list : nullptr;
 }
 
 // The editor's class name at child 1 of an object or component, when that child is so named.
-const char* sceneReaderClassName(CsbLoader* loader, CsbNode* node)
+const char* sceneReaderClassName(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
-    CsbNode* child = sceneReaderChildAt(loader, node, 1);
+    BinaryLayoutNode* child = sceneReaderChildAt(loader, node, 1);
     return child != nullptr && std::strcmp(child->getName(loader), "classname") == 0 ? child->getValue(loader)
                                                                                      : nullptr;
 }
 
 }  // namespace
 
-void SceneReader::readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRender*& render,
+void SceneReader::readBinaryComponents(BinaryLayoutLoader* loader, BinaryLayoutNode* list, CCComRender*& render,
                                        std::vector<CCComponent*>& attach)
 {
     if (list == nullptr)
         return;
     for (int i = 0; i < list->getChildCount(); ++i) {
-        CsbNode* entry = &list->getChildren(loader)[i];
+        BinaryLayoutNode* entry = &list->getChildren(loader)[i];
         SceneComponentData data;
         data.node = entry;
         data.loader = loader;
@@ -206,16 +206,16 @@ void SceneReader::readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRe
     }
 }
 
-CCNode* SceneReader::createRootFromBinary(CsbLoader* loader, int attachMode)
+CCNode* SceneReader::createRootFromBinary(BinaryLayoutLoader* loader, SceneAttachMode attachMode)
 {
-    CsbNode* root = loader->getRootNode();
+    BinaryLayoutNode* root = loader->getRootNode();
     CCNode* node = CCNode::create();
     CCComRender* render = nullptr;  // the root's own render component is not used
     std::vector<CCComponent*> attach;
     readBinaryComponents(loader, sceneReaderComponentList(loader, root, 15), render, attach);
     setPropertiesFromBinary(loader, root, node);
     for (CCComponent* component : attach) node->addComponent(component);
-    if (CsbNode* objects = sceneReaderChildAt(loader, root, 11)) {
+    if (BinaryLayoutNode* objects = sceneReaderChildAt(loader, root, 11)) {
         for (int i = 0; i < objects->getChildCount(); ++i) {
             createObjectFromBinary(loader, &objects->getChildren(loader)[i], node, attachMode);
         }
@@ -223,7 +223,7 @@ CCNode* SceneReader::createRootFromBinary(CsbLoader* loader, int attachMode)
     return node;
 }
 
-CCNode* SceneReader::createObjectFromBinary(CsbLoader* loader, CsbNode* object, CCNode* parent, int attachMode)
+CCNode* SceneReader::createObjectFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* parent, SceneAttachMode attachMode)
 {
     if (loader == nullptr || object == nullptr || parent == nullptr || m_depth >= kSceneReaderMaxDepth) {
         return nullptr;
@@ -239,7 +239,7 @@ CCNode* SceneReader::createObjectFromBinary(CsbLoader* loader, CsbNode* object, 
     for (CCComponent* component : attach) node->addComponent(component);
 
     ++m_depth;
-    if (CsbNode* objects = sceneReaderChildAt(loader, object, 12)) {
+    if (BinaryLayoutNode* objects = sceneReaderChildAt(loader, object, 12)) {
         for (int i = 0; i < objects->getChildCount(); ++i) {
             createObjectFromBinary(loader, &objects->getChildren(loader)[i], node, attachMode);
         }
@@ -248,10 +248,10 @@ CCNode* SceneReader::createObjectFromBinary(CsbLoader* loader, CsbNode* object, 
     return node;
 }
 
-void SceneReader::setPropertiesFromBinary(CsbLoader* loader, CsbNode* object, CCNode* node)
+void SceneReader::setPropertiesFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* node)
 {
     if (loader == nullptr || object == nullptr || node == nullptr) return;
-    CsbNode* children = object->getChildren(loader);
+    BinaryLayoutNode* children = object->getChildren(loader);
     for (int i = 0; i < object->getChildCount(); ++i) {
         const std::string key = children[i].getName(loader);
         const char* value = children[i].getValue(loader);

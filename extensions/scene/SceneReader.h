@@ -19,9 +19,13 @@ class CCObject;
 namespace engine::extension {
 
 class CCComRender;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 struct SceneComponentData;
+
+/// How game objects with a render component are built: 0 keeps every object a plain node that
+/// holds its render component; any other value makes such an object the component's own node.
+typedef int SceneAttachMode;
 
 class SceneReader {
 public:
@@ -39,39 +43,39 @@ public:
     /// keeps every game object a plain node holding its render component; otherwise an object
     /// with a render component is that component's node. Null for a file that cannot be read or
     /// parsed, whose root is no game object, or of another kind.
-    CCNode* createNodeFromFile(const char* fileName, int attachMode = 0);
-    CCNode* createObjectFromJson(const rapidjson::Value& json, CCNode* parent, int attachMode);
+    CCNode* createNodeFromFile(const char* fileName, SceneAttachMode attachMode = 0);
+    CCNode* createObjectFromJson(const rapidjson::Value& json, CCNode* parent, SceneAttachMode attachMode);
     /// A nested game object of a binary file: class name at child 1, nested objects under
     /// child 12, components under child 13 (when so named); properties by name.
-    CCNode* createObjectFromBinary(CsbLoader* loader, CsbNode* object, CCNode* parent, int attachMode);
+    CCNode* createObjectFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* parent, SceneAttachMode attachMode);
     void setPropertiesFromJson(const rapidjson::Value& json, CCNode* node);
     /// The properties the binary object names; those it lacks keep the node's own values.
-    void setPropertiesFromBinary(CsbLoader* loader, CsbNode* object, CCNode* node);
+    void setPropertiesFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* object, CCNode* node);
     /// The component of an editor class name, through the object factory; null when unknown.
     CCComponent* createComponent(const std::string& className);
 
     void setComponentListener(ComponentListener listener) { m_listener = std::move(listener); }
     CCNode* getRootNode() const { return m_root; }
-    int getAttachMode() const { return m_attachMode; }
+    SceneAttachMode getAttachMode() const { return m_attachMode; }
 
 private:
     SceneReader();
 
-    CCNode* createRootFromBinary(CsbLoader* loader, int attachMode);
+    CCNode* createRootFromBinary(BinaryLayoutLoader* loader, SceneAttachMode attachMode);
     /// Makes, loads and reports one component entry: a loaded render component becomes
     /// `render` (a later one replaces an earlier one), any other joins `attach`.
     void readComponent(const std::string& className, SceneComponentData& data, CCComRender*& render,
                        std::vector<CCComponent*>& attach);
     /// `readComponent` for every entry of a binary component list (none when `list` is null).
-    void readBinaryComponents(CsbLoader* loader, CsbNode* list, CCComRender*& render,
+    void readBinaryComponents(BinaryLayoutLoader* loader, BinaryLayoutNode* list, CCComRender*& render,
                               std::vector<CCComponent*>& attach);
     /// The node of a nested game object, added to the parent: the render component's node in
     /// a non-zero attach mode, else a plain node that will hold the render component.
-    CCNode* placeObject(CCNode* parent, int attachMode, CCComRender* render, std::vector<CCComponent*>& attach);
+    CCNode* placeObject(CCNode* parent, SceneAttachMode attachMode, CCComRender* render, std::vector<CCComponent*>& attach);
 
     ComponentListener m_listener;
     CCNode* m_root = nullptr;  // not retained: the caller owns the tree
-    int m_attachMode = 0;
+    SceneAttachMode m_attachMode = 0;
     std::string m_filePath;   // full path of the file being read
     int m_depth = 0;
 };

@@ -4,7 +4,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/script_support/CCScriptSupport.h"
 #include "extensions/armature/CCArmature.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/TriggerObj.h"
 
@@ -72,13 +72,13 @@ void TriggerMng::parseJson(const rapidjson::Value& root)
     }
 }
 
-void TriggerMng::parseBinary(CsbLoader* loader, CsbNode* root)
+void TriggerMng::parseBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root)
 {
     if (loader == nullptr || root == nullptr || root->getChildCount() <= kTriggerMngBinaryListChild) {
         return;
     }
-    CsbNode* list = &root->getChildren(loader)[kTriggerMngBinaryListChild];
-    CsbNode* items = list->getChildren(loader);
+    BinaryLayoutNode* list = &root->getChildren(loader)[kTriggerMngBinaryListChild];
+    BinaryLayoutNode* items = list->getChildren(loader);
     for (int i = 0; i < list->getChildCount(); ++i) {
         TriggerObj* trigger = TriggerObj::create();
         trigger->loadFromBinary(loader, &items[i]);

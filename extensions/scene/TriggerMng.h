@@ -20,8 +20,8 @@ class CCObject;
 namespace engine::extension {
 
 class CCArmature;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 class TriggerObj;
 
 class TriggerMng {
@@ -36,7 +36,7 @@ public:
     /// Reads the "Triggers" array of a scene file's root object.
     void parseJson(const rapidjson::Value& root);
     /// Reads the trigger list of a binary scene file (child 13 of its root node).
-    void parseBinary(CsbLoader* loader, CsbNode* root);
+    void parseBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root);
 
     /// Puts the trigger into the event's list once. True.
     bool add(unsigned int event, TriggerObj* trigger);

@@ -1,7 +1,7 @@
 #include "extensions/scene/TriggerObj.h"
 
 #include "engine/CCArray.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/BaseTriggerAction.h"
@@ -123,29 +123,29 @@ void TriggerObj::loadFromJson(const rapidjson::Value& json)
     }
 }
 
-void TriggerObj::loadFromBinary(CsbLoader* loader, CsbNode* node)
+void TriggerObj::loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
     if (node == nullptr) {
         return;
     }
-    CsbNode* children = node->getChildren(loader);
+    BinaryLayoutNode* children = node->getChildren(loader);
     for (int i = 0; i < node->getChildCount(); ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         const char* name = child->getName(loader);
-        CsbNode* items = child->getChildren(loader);
+        BinaryLayoutNode* items = child->getChildren(loader);
         const int itemCount = child->getChildCount();
         if (std::strcmp(name, "id") == 0) {
             m_id = static_cast<unsigned int>(SceneComponentData::intOfText(child->getValue(loader)));
         } else if (std::strcmp(name, "conditions") == 0 || std::strcmp(name, "actions") == 0) {
             const bool conditions = name[0] == 'c';
             for (int j = 0; j < itemCount; ++j) {
-                CsbNode* item = &items[j];
+                BinaryLayoutNode* item = &items[j];
                 if (item->getChildCount() < 1) {
                     continue;
                 }
-                CsbNode* parts = item->getChildren(loader);
+                BinaryLayoutNode* parts = item->getChildren(loader);
                 const char* className = parts[0].getValue(loader);
-                CsbNode* data = item->getChildCount() > 1 ? &parts[1] : nullptr;
+                BinaryLayoutNode* data = item->getChildCount() > 1 ? &parts[1] : nullptr;
                 if (conditions) {
                     if (auto* condition = createByName<BaseTriggerCondition>(className)) {
                         condition->loadFromBinary(loader, data);

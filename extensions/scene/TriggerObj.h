@@ -16,8 +16,8 @@ class CCArray;
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class TriggerObj : public CCObject {
 public:
@@ -34,7 +34,7 @@ public:
     /// Lets every condition and action clear itself and empties both lists.
     virtual void removeAll();
     virtual void loadFromJson(const rapidjson::Value& json);
-    virtual void loadFromBinary(CsbLoader* loader, CsbNode* node);
+    virtual void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node);
 
     unsigned int getId() const { return m_id; }
     /// The events (each >= 0) in file order.

@@ -3,30 +3,20 @@
 // A frame creator: a target object (retained) and its member operation that makes a key frame
 // from the frame's JSON object.
 
-#include "engine/CCObject.h"
-
-#include <rapidjson/document.h>
+#include "extensions/timeline/CreateCallFunc.h"
 
 namespace studio::timeline {
 
 class Frame;
+class FrameCreateCallFunc;
 
 /// A member operation making a key frame from its JSON object.
-typedef Frame* (engine::CCObject::*SEL_FrameCreateFunc)(const rapidjson::Value&);
+typedef CreateCallFunc<FrameCreateCallFunc, Frame>::Selector SEL_FrameCreateFunc;
 
-class FrameCreateCallFunc : public engine::CCObject {
-public:
-    /// Null without a target or operation; otherwise a new autoreleased creator.
-    static FrameCreateCallFunc* create(engine::CCObject* target, SEL_FrameCreateFunc func);
-    ~FrameCreateCallFunc() override;
-
-    Frame* call(const rapidjson::Value& json) const { return (m_target->*m_func)(json); }
-
+class FrameCreateCallFunc final : public CreateCallFunc<FrameCreateCallFunc, Frame> {
 private:
+    friend class CreateCallFunc<FrameCreateCallFunc, Frame>;
     FrameCreateCallFunc() = default;
-
-    engine::CCObject* m_target = nullptr;
-    SEL_FrameCreateFunc m_func = nullptr;
 };
 
 }  // namespace studio::timeline

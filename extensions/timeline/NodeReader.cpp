@@ -79,13 +79,19 @@ NodeReader::~NodeReader() = default;
 
 void NodeReader::registerNodeCreators()
 {
-    m_nodeCreators["Node"] = &NodeReader::createPlainNode;
-    m_nodeCreators["Sprite"] = &NodeReader::createSpriteNode;
-    m_nodeCreators["Particle"] = &NodeReader::createParticleNode;
+    // Member operations of the reader itself: a creator object retaining the reader as its
+    // target would keep it alive in a cycle.
+    const auto plain = static_cast<SEL_NodeCreateFunc>(&NodeReader::createPlainNode);
+    const auto sprite = static_cast<SEL_NodeCreateFunc>(&NodeReader::createSpriteNode);
+    const auto particle = static_cast<SEL_NodeCreateFunc>(&NodeReader::createParticleNode);
+    const auto widget = static_cast<SEL_NodeCreateFunc>(&NodeReader::createWidgetNode);
+    m_nodeCreators["Node"] = plain;
+    m_nodeCreators["Sprite"] = sprite;
+    m_nodeCreators["Particle"] = particle;
     for (const char* name : {"Button", "CheckBox", "ImageView", "LabelAtlas", "LabelBMFont", "Text",
                              "LoadingBar", "Slider", "Layout", "ScrollView", "ListView", "PageView",
                              "Widget", "Panel", "Label", "TextField"}) {
-        m_nodeCreators[name] = &NodeReader::createWidgetNode;
+        m_nodeCreators[name] = widget;
     }
 }
 

@@ -8,6 +8,7 @@
 // resource roots; a name that would leave them gives no node.
 
 #include "engine/CCObject.h"
+#include "extensions/timeline/NodeCreateCallFunc.h"
 
 #include <rapidjson/document.h>
 
@@ -20,11 +21,6 @@ class CCNode;
 }
 
 namespace studio::timeline {
-
-class NodeReader;
-
-/// A member operation of the reader making a node from its JSON object.
-typedef engine::CCNode* (NodeReader::*SEL_NodeCreateFunc)(const rapidjson::Value&);
 
 class NodeReader : public engine::CCObject {
 public:

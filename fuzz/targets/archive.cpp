@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    if (!crifs::isInitialized()) crifs::initializeLibrary(crifs::Config());
+    if (!crifs::isInitialized()) crifs::initializeLibrary(crifs::CriFsConfig());
     const std::string path = fuzzsupport::writeScratchFile("fuzz.cpk", data, size);
     const crifs::BinderHn binder = crifs::createBinder();
     crifs::BindId id = 0;

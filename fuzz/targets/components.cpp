@@ -5,7 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/scene/CCComAttribute.h"
 #include "extensions/scene/SceneComponentData.h"
 
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SceneComponentData componentData;
     componentData.filePath = fuzzsupport::scratchFolder() + "scene.json";
     rapidjson::Document document;
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (binary && !inputIsFile) {
         if (!loader.readBuffer(data + 1, size - 1)) return 0;
         componentData.node = loader.getRootNode();

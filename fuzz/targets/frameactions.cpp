@@ -9,7 +9,7 @@
 #include "extensions/GUI/frame_actions/ActionManager.h"
 #include "extensions/GUI/frame_actions/ActionObject.h"
 #include "extensions/GUI/widgets/Widget.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -17,7 +17,7 @@ using namespace engine::extension;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzsupport::InputScope scope;
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (!loader.readBuffer(data, size))
         return 0;
     ui::Widget* root = ui::Widget::create();

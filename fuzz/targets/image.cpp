@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::ensureGL();
     fuzzsupport::InputScope scope;
     static const CCTexture2DPixelFormat kFormats[] = {
-        kCCTexture2DPixelFormat_RGBA8888, kCCTexture2DPixelFormat_RGB888,   kCCTexture2DPixelFormat_RGB565,
-        kCCTexture2DPixelFormat_A8,       kCCTexture2DPixelFormat_I8,       kCCTexture2DPixelFormat_AI88,
-        kCCTexture2DPixelFormat_RGBA4444, kCCTexture2DPixelFormat_RGB5A1,
+        RGBA8888, RGB888,   RGB565,
+        A8,       I8,       AI88,
+        RGBA4444, RGB5A1,
     };
     const unsigned choice = data[0];
     auto* image = new CCImage();
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* texture = new CCTexture2D();
         texture->initWithImage(image);
         texture->release();
-        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_RGBA8888);
+        CCTexture2D::setDefaultAlphaPixelFormat(RGBA8888);
     }
     image->release();
     return 0;

@@ -6,7 +6,7 @@
 
 #include "extensions/GUI/frame_actions/ActionManager.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include <rapidjson/document.h>
 
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!document.HasParseError())
             gui->createWidgetFromJsonDocument(document, "fuzz.json");
     } else {
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         if (loader.readBuffer(data, size))
             gui->createWidgetFromBinaryTree(&loader, "fuzz.csb");
     }

@@ -6,8 +6,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "engine/CCArray.h"
-#include "extensions/csb/CsbLoader.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/BaseTriggerAction.h"
@@ -34,7 +34,7 @@ public:
     {
         m_items = JsonValueReader::sharedJsonValueReader()->getArrayCount(json, "dataitems", 0);
     }
-    void loadFromBinary(CsbLoader* loader, CsbNode* node) override
+    void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) override
     {
         for (int i = 0; node != nullptr && i < node->getChildCount(); ++i) {
             m_items += node->getChildren(loader)[i].getValue(loader)[0] != 0;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) return 0;
     TriggerMng* triggers = TriggerMng::sharedTriggerMng();
     rapidjson::Document document;
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (fuzzsupport::selector(data, size) % 2 == 0) {
         document.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(data + 1), size - 1);
         if (!document.HasParseError()) triggers->parseJson(document);

@@ -49,7 +49,7 @@ struct CriFsGroup {
 
 struct CriFsKit {
     bool initialized = false;
-    Config config;
+    CriFsConfig config;
     std::uint32_t nextId = 1;
     std::map<BinderHn, bool> binders;
     std::map<BindId, CriFsBind> binds;
@@ -221,7 +221,7 @@ void criFsCompleteGroup(CriFsGroup& g)
 
 }  // namespace
 
-bool initializeLibrary(const Config& config)
+bool initializeLibrary(const CriFsConfig& config)
 {
     CriFsKit& kit = criFsKit();
     if (kit.initialized) return false;

@@ -19,7 +19,7 @@
 namespace crifs {
 
 // The library configuration, ten 32-bit values handed over unchanged by the game.
-struct Config {
+struct CriFsConfig {
     std::int32_t threadModel = 0;
     std::int32_t numBinders = 16;
     std::int32_t numLoaders = 16;
@@ -34,7 +34,7 @@ struct Config {
 
 // Initialises the kit; false while it is initialised already. Finalising destroys every
 // binder, bind and loader.
-bool initializeLibrary(const Config& config);
+bool initializeLibrary(const CriFsConfig& config);
 void finalizeLibrary();
 bool isInitialized();
 

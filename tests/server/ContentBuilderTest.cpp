@@ -210,7 +210,7 @@ TEST(ContentBuilder, ArchiveRowsWriteArchivesTheClientKitBinds)
     ASSERT_TRUE(server::buildContentTree(dir.file("manifest.txt"), keys, dir.file("root"), error)) << error;
 
     crifs::finalizeLibrary();
-    ASSERT_TRUE(crifs::initializeLibrary(crifs::Config()));
+    ASSERT_TRUE(crifs::initializeLibrary(crifs::CriFsConfig()));
     const crifs::BinderHn binder = crifs::createBinder();
     crifs::BindId id = 0;
     ASSERT_TRUE(crifs::bind(binder, 0, dir.file("root/fr/sd/ui/Ver3_title.cpk"), crifs::kBindArchive, &id));

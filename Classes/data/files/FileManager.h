@@ -26,7 +26,7 @@ public:
     ~FileManager() override;
 
     // The kit's configuration: 0, 16, 16, 2, 16, 10, 200, 16, 512, version 0x02710300.
-    const crifs::Config& getConfig() const { return m_config; }
+    const crifs::CriFsConfig& getConfig() const { return m_config; }
     // Starts the kit with the configuration (the application start does it before any file is
     // read) and steps its server once per frame from the director's scheduler, so that binds
     // nobody waits for still complete. True when the kit runs afterwards.
@@ -75,5 +75,5 @@ public:
 private:
     FileManager();
 
-    crifs::Config m_config;
+    crifs::CriFsConfig m_config;
 };

@@ -1,6 +1,6 @@
 #include "Classes/data/files/ResourcePaths.h"
 
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/text/TextManager.h"
@@ -29,7 +29,7 @@ bool getResourcePath(bool local, int templateIndex, std::string& path)
 {
     path.clear();
     if (templateIndex < 0 || templateIndex >= kResourcePathTemplateCount) return false;
-    const std::string base = local ? getWritableDirectory() : GameSettingValues::get("P_GS_NOTICE_STATIC");
+    const std::string base = local ? getWritableDirectory() : GameSettingInfo::get("P_GS_NOTICE_STATIC");
     path = base + kResourcePathTemplates[templateIndex] + "/";
     resourcePathsReplaceFirst(path, "{lang}", ResourceLocale::languageFolder());
     resourcePathsReplaceFirst(path, "{hdOrSd}", ResourceLocale::quality());

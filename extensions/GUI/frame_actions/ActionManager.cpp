@@ -3,7 +3,7 @@
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "extensions/GUI/frame_actions/ActionObject.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <cstring>
@@ -64,14 +64,14 @@ void ActionManager::loadFromJson(const char* filePath, const rapidjson::Value& r
     m_pActionDic->setObjectForKey(actions, actionManagerFileName(filePath));
 }
 
-void ActionManager::loadFromBinary(const char* filePath, CCObject* rootWidget, CsbLoader* loader, CsbNode* rootNode)
+void ActionManager::loadFromBinary(const char* filePath, CCObject* rootWidget, BinaryLayoutLoader* loader, BinaryLayoutNode* rootNode)
 {
     CCArray* actions = CCArray::create();
-    CsbNode* children = rootNode ? rootNode->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = rootNode ? rootNode->getChildren(loader) : nullptr;
     for (int i = 0; children && i < rootNode->getChildCount(); ++i) {
         if (std::strcmp(children[i].getName(loader), "actionlist") != 0)
             continue;
-        CsbNode* items = children[i].getChildren(loader);
+        BinaryLayoutNode* items = children[i].getChildren(loader);
         for (int k = 0; k < children[i].getChildCount(); ++k) {
             auto* action = new ActionObject();
             action->loadFromBinary(loader, &items[k], rootWidget);

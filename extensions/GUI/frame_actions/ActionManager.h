@@ -16,8 +16,8 @@ class CCDictionary;
 namespace engine::extension {
 
 class ActionObject;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class ActionManager : public CCObject {
 public:
@@ -30,7 +30,7 @@ public:
     // Reads the "actionlist" member of a layout document.
     void loadFromJson(const char* filePath, const rapidjson::Value& root, CCObject* rootWidget);
     // Reads the first "actionlist" child of a binary layout document's root node.
-    void loadFromBinary(const char* filePath, CCObject* rootWidget, CsbLoader* loader, CsbNode* rootNode);
+    void loadFromBinary(const char* filePath, CCObject* rootWidget, BinaryLayoutLoader* loader, BinaryLayoutNode* rootNode);
 
     // The first object of that name among the file's objects, or null.
     ActionObject* getActionByName(const char* fileName, const char* actionName);

@@ -4,7 +4,7 @@
 #include "engine/actions/CCActionInterval.h"
 #include "extensions/GUI/frame_actions/ActionFrame.h"
 #include "extensions/GUI/widgets/Widget.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <cstdlib>
@@ -127,10 +127,10 @@ void ActionNode::loadFromJson(const rapidjson::Value& json, CCObject* root)
     bindToRoot(root);
 }
 
-void ActionNode::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root)
+void ActionNode::loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node, CCObject* root)
 {
-    CsbNode* children = node->getChildren(loader);
-    CsbNode* frameList = nullptr;
+    BinaryLayoutNode* children = node->getChildren(loader);
+    BinaryLayoutNode* frameList = nullptr;
     for (int i = 0; i < node->getChildCount(); ++i) {
         const char* name = children[i].getName(loader);
         if (std::strcmp(name, "ActionTag") == 0)
@@ -140,11 +140,11 @@ void ActionNode::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root
     }
     if (frameList) {
         ActionNodeBinaryState state;
-        CsbNode* keys = frameList->getChildren(loader);
+        BinaryLayoutNode* keys = frameList->getChildren(loader);
         for (int k = 0; k < frameList->getChildCount(); ++k) {
             state.parameters.clear();
             state.colorG = state.colorB = 255;
-            CsbNode* fields = keys[k].getChildren(loader);
+            BinaryLayoutNode* fields = keys[k].getChildren(loader);
             for (int f = 0; f < keys[k].getChildCount(); ++f) {
                 const char* name = fields[f].getName(loader);
                 const char* value = fields[f].getValue(loader);
@@ -154,7 +154,7 @@ void ActionNode::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root
                 } else if (std::strcmp(name, "tweenType") == 0) {
                     state.easingType = std::atoi(value);
                 } else if (std::strcmp(name, "tweenParameter") == 0) {
-                    CsbNode* items = fields[f].getChildren(loader);
+                    BinaryLayoutNode* items = fields[f].getChildren(loader);
                     for (int p = 0; p < fields[f].getChildCount(); ++p)
                         state.parameters.push_back(float(std::atof(items[p].getValue(loader))));
                 } else if (std::strcmp(name, "positionx") == 0) {

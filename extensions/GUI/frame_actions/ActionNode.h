@@ -16,8 +16,8 @@ class CCNode;
 namespace engine::extension {
 
 class ActionFrame;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class ActionNode : public CCObject {
 public:
@@ -29,7 +29,7 @@ public:
     virtual void play();
     virtual void stop();
     virtual void loadFromJson(const rapidjson::Value& json, CCObject* root);
-    virtual void loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root);
+    virtual void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node, CCObject* root);
     virtual bool isDoneOnce();
     virtual CCNode* getTargetNode();
     virtual CCAction* buildActions();

@@ -5,7 +5,7 @@
 #include "engine/CCScheduler.h"
 #include "engine/actions/CCActionInstant.h"
 #include "extensions/GUI/frame_actions/ActionNode.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <cstdlib>
@@ -50,9 +50,9 @@ void ActionObject::loadFromJson(const rapidjson::Value& json, CCObject* root)
     computeTotalTime();
 }
 
-void ActionObject::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root)
+void ActionObject::loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node, CCObject* root)
 {
-    CsbNode* children = node->getChildren(loader);
+    BinaryLayoutNode* children = node->getChildren(loader);
     for (int i = 0; i < node->getChildCount(); ++i) {
         const char* name = children[i].getName(loader);
         const char* value = children[i].getValue(loader);
@@ -63,7 +63,7 @@ void ActionObject::loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* ro
         } else if (std::strcmp(name, "unittime") == 0) {
             setUnitTime(float(std::atof(value)));
         } else if (std::strcmp(name, "actionnodelist") == 0) {
-            CsbNode* items = children[i].getChildren(loader);
+            BinaryLayoutNode* items = children[i].getChildren(loader);
             for (int k = 0; k < children[i].getChildCount(); ++k) {
                 auto* actionNode = new ActionNode();
                 actionNode->loadFromBinary(loader, &items[k], root);

@@ -17,8 +17,8 @@ class CCScheduler;
 namespace engine::extension {
 
 class ActionNode;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class ActionObject : public CCObject {
 public:
@@ -26,7 +26,7 @@ public:
     ~ActionObject() override;
 
     void loadFromJson(const rapidjson::Value& json, CCObject* root);
-    void loadFromBinary(CsbLoader* loader, CsbNode* node, CCObject* root);
+    void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node, CCObject* root);
 
     // Stops, rewinds every track to time 0 and starts them; the check runs every frame.
     void play();

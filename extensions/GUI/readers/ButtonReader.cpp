@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/ButtonReader.h"
 
 #include "extensions/GUI/widgets/Button.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -59,7 +59,7 @@ void ButtonReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjso
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void ButtonReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void ButtonReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     WidgetReader::setPropsFromBinary(widget, loader, options);
     auto* button = dynamic_cast<ui::Button*>(widget);
@@ -71,10 +71,10 @@ void ButtonReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
     float insets[4] = {0, 0, 0, 0};
     float scale9Size[2] = {0, 0};
     int titleColour[3] = {255, 255, 255};
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/CheckBoxReader.h"
 
 #include "extensions/GUI/widgets/CheckBox.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -41,7 +41,7 @@ void CheckBoxReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidj
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void CheckBoxReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void CheckBoxReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* box = dynamic_cast<ui::CheckBox*>(widget);
     if (!box) {
@@ -49,10 +49,10 @@ void CheckBoxReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, C
         return;
     }
     beginBinaryProps(widget);
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

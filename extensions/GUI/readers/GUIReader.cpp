@@ -30,7 +30,7 @@
 #include "extensions/GUI/widgets/PageView.h"
 #include "extensions/GUI/widgets/Slider.h"
 #include "extensions/GUI/widgets/TextField.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -249,22 +249,22 @@ ui::Widget* GUIReader::loadWidgetFromBinaryFile(const char* fileName)
     std::unique_ptr<unsigned char[]> bytes(files->getFileData(fileName, "rb", &size));
     if (!bytes || size == 0)
         return nullptr;
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (!loader.readBuffer(bytes.get(), size))
         return nullptr;
     return createWidgetFromBinaryTree(&loader, fileName);
 }
 
-ui::Widget* GUIReader::createWidgetFromBinaryTree(CsbLoader* loader, const char* fileName)
+ui::Widget* GUIReader::createWidgetFromBinaryTree(BinaryLayoutLoader* loader, const char* fileName)
 {
-    CsbNode* root = loader ? loader->getRootNode() : nullptr;
+    BinaryLayoutNode* root = loader ? loader->getRootNode() : nullptr;
     if (!root)
         return nullptr;
     const CsbValueType type = root->getType(loader);
     if (type != kCsbObjectType && type != kCsbArrayType)
         return nullptr;
     const char* version = nullptr;
-    CsbNode* children = root->getChildren(loader);
+    BinaryLayoutNode* children = root->getChildren(loader);
     for (int i = 0; i < root->getChildCount(); ++i)
         if (std::strcmp(children[i].getName(loader), "version") == 0) {
             version = children[i].getValue(loader);

@@ -23,7 +23,7 @@ class Widget;
 
 namespace engine::extension {
 
-class CsbLoader;
+class BinaryLayoutLoader;
 
 typedef void (CCObject::*SEL_ParseEvent)(const std::string& classType, CCObject* widget,
                                           const rapidjson::Value& customOptions);
@@ -44,7 +44,7 @@ public:
     /// resolve against the current file path.
     ui::Widget* createWidgetFromJsonDocument(const rapidjson::Value& document, const char* fileName);
     /// The root widget of an opened binary layout; null without a version of 250 or above.
-    ui::Widget* createWidgetFromBinaryTree(CsbLoader* loader, const char* fileName);
+    ui::Widget* createWidgetFromBinaryTree(BinaryLayoutLoader* loader, const char* fileName);
     /// a.b.c.d as a*1000 + b*100 + c*10 + d; 0 for texts shorter than 7 characters.
     static int parseVersionNumber(const char* text);
 

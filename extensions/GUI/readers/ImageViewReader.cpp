@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/ImageViewReader.h"
 
 #include "extensions/GUI/widgets/ImageView.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -45,7 +45,7 @@ void ImageViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapid
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void ImageViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void ImageViewReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     WidgetReader::setPropsFromBinary(widget, loader, options);
     auto* image = dynamic_cast<ui::ImageView*>(widget);
@@ -55,10 +55,10 @@ void ImageViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, 
     }
     beginBinaryProps(widget);
     float insets[4] = {0, 0, 0, 0};
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

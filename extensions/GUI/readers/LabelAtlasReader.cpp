@@ -2,7 +2,7 @@
 
 #include "extensions/GUI/widgets/LabelAtlas.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -44,7 +44,7 @@ void LabelAtlasReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapi
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void LabelAtlasReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void LabelAtlasReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* atlas = dynamic_cast<ui::LabelAtlas*>(widget);
     if (!atlas) {
@@ -58,10 +58,10 @@ void LabelAtlasReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader,
     int type = 0;
     float itemWidth = 0;
     float itemHeight = 0;
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

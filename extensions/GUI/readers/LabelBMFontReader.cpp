@@ -2,7 +2,7 @@
 
 #include "extensions/GUI/widgets/LabelBMFont.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -43,7 +43,7 @@ void LabelBMFontReader::setPropsFromJsonDictionary(ui::Widget* widget, const rap
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void LabelBMFontReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void LabelBMFontReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* font = dynamic_cast<ui::LabelBMFont*>(widget);
     if (!font) {
@@ -51,10 +51,10 @@ void LabelBMFontReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader
         return;
     }
     beginBinaryProps(widget);
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

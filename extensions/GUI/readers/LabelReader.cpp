@@ -2,7 +2,7 @@
 
 #include "extensions/GUI/widgets/Label.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <cctype>
@@ -68,7 +68,7 @@ void LabelReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void LabelReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void LabelReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* label = dynamic_cast<ui::Label*>(widget);
     if (!label) {
@@ -77,10 +77,10 @@ void LabelReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbN
     }
     beginBinaryProps(widget);
     CCSize area;
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

@@ -18,7 +18,7 @@ public:
     static CCObject* createInstance();
 
     void setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options) override;
-    void setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options) override;
+    void setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options) override;
 
     /// A name ending in ".ttf" (any case), or any binary name, is a font file beside the
     /// layout; other JSON names are system fonts. A font file that cannot be found (or would

@@ -4,7 +4,7 @@
 #include "extensions/GUI/widgets/ListView.h"
 #include "extensions/GUI/widgets/PageView.h"
 #include "extensions/GUI/widgets/ScrollView.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 namespace engine::extension {
@@ -97,7 +97,7 @@ void LayoutReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjso
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void LayoutReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void LayoutReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     WidgetReader::setPropsFromBinary(widget, loader, options);
     auto* layout = dynamic_cast<ui::Layout*>(widget);
@@ -113,10 +113,10 @@ void LayoutReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
                                                "bgStartColorR", "bgStartColorG", "bgStartColorB",
                                                "bgEndColorR",   "bgEndColorG",   "bgEndColorB"};
     static const char* const kInsetKeys[4] = {"capInsetsX", "capInsetsY", "capInsetsWidth", "capInsetsHeight"};
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

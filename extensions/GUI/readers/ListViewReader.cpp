@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/ListViewReader.h"
 
 #include "extensions/GUI/widgets/ListView.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -40,13 +40,13 @@ void ListViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidj
     list->setItemsMargin(json->getFloatValue(options, "itemMargin", 0));
 }
 
-void ListViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void ListViewReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     ScrollViewReader::setPropsFromBinary(widget, loader, options);
     auto* list = dynamic_cast<ui::ListView*>(widget);
     if (!list || !options)
         return;
-    CsbNode* children = options->getChildren(loader);
+    BinaryLayoutNode* children = options->getChildren(loader);
     for (int i = 0; i < options->getChildCount(); ++i) {
         const std::string key = children[i].getName(loader);
         const std::string value = children[i].getValue(loader);

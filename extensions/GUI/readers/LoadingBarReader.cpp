@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/LoadingBarReader.h"
 
 #include "extensions/GUI/widgets/LoadingBar.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -46,7 +46,7 @@ void LoadingBarReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapi
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void LoadingBarReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void LoadingBarReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     WidgetReader::setPropsFromBinary(widget, loader, options);
     auto* bar = dynamic_cast<ui::LoadingBar*>(widget);
@@ -57,10 +57,10 @@ void LoadingBarReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader,
     beginBinaryProps(widget);
     float insets[4] = {0, 0, 0, 0};
     int percent = 0;
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

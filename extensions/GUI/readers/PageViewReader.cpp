@@ -27,7 +27,7 @@ void PageViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidj
     LayoutReader::setPropsFromJsonDictionary(widget, options);
 }
 
-void PageViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void PageViewReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     LayoutReader::setPropsFromBinary(widget, loader, options);
 }

@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/ScrollViewReader.h"
 
 #include "extensions/GUI/widgets/ScrollView.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -42,14 +42,14 @@ void ScrollViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapi
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void ScrollViewReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void ScrollViewReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     LayoutReader::setPropsFromBinary(widget, loader, options);
     auto* scroll = dynamic_cast<ui::ScrollView*>(widget);
     if (!scroll || !options)
         return;
     CCSize inner = scroll->getInnerContainerSize();
-    CsbNode* children = options->getChildren(loader);
+    BinaryLayoutNode* children = options->getChildren(loader);
     for (int i = 0; i < options->getChildCount(); ++i) {
         const std::string key = children[i].getName(loader);
         const std::string value = children[i].getValue(loader);

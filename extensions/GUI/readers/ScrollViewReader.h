@@ -14,7 +14,7 @@ public:
     static CCObject* createInstance();
 
     void setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options) override;
-    void setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options) override;
+    void setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options) override;
 };
 
 }  // namespace engine::extension

@@ -1,7 +1,7 @@
 #include "extensions/GUI/readers/SliderReader.h"
 
 #include "extensions/GUI/widgets/Slider.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -52,7 +52,7 @@ void SliderReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjso
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void SliderReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void SliderReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* slider = dynamic_cast<ui::Slider*>(widget);
     if (!slider) {
@@ -62,10 +62,10 @@ void SliderReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
     beginBinaryProps(widget);
     int percent = 0;
     float length = 0;
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

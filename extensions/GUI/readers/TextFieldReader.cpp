@@ -2,7 +2,7 @@
 
 #include "extensions/GUI/widgets/TextField.h"
 #include "extensions/GUI/readers/GUIReader.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <string>
@@ -60,7 +60,7 @@ void TextFieldReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapid
     setColorPropsFromJsonDictionary(widget, options);
 }
 
-void TextFieldReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void TextFieldReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     auto* field = dynamic_cast<ui::TextField*>(widget);
     if (!field) {
@@ -69,10 +69,10 @@ void TextFieldReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, 
     }
     beginBinaryProps(widget);
     CCSize touch;
-    CsbNode* children = options ? options->getChildren(loader) : nullptr;
+    BinaryLayoutNode* children = options ? options->getChildren(loader) : nullptr;
     const int count = options ? options->getChildCount() : 0;
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         if (setCommonBinaryProp(widget, loader, child))
             continue;
         const std::string key = child->getName(loader);

@@ -15,8 +15,8 @@ class Widget;
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 class WidgetReaderProtocol;
 
 class WidgetPropertiesReader : public CCObject {
@@ -31,10 +31,10 @@ public:
                                           const rapidjson::Value& options) = 0;
     virtual void applyCustomPropsFromJson(const std::string& className, ui::Widget* widget,
                                           const rapidjson::Value& customProperties) = 0;
-    virtual ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName) = 0;
-    virtual ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node) = 0;
-    virtual void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, CsbLoader* loader,
-                                            CsbNode* options) = 0;
+    virtual ui::Widget* createWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root, const char* fileName) = 0;
+    virtual ui::Widget* buildWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) = 0;
+    virtual void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, BinaryLayoutLoader* loader,
+                                            BinaryLayoutNode* options) = 0;
 
     const std::string& getFilePath() const { return m_filePath; }
 

@@ -114,11 +114,11 @@ void WidgetPropertiesReader0250::applyCustomPropsFromJson(const std::string&, ui
 {
 }
 
-ui::Widget* WidgetPropertiesReader0250::createWidgetFromBinary(CsbLoader*, CsbNode*, const char*) { return nullptr; }
+ui::Widget* WidgetPropertiesReader0250::createWidgetFromBinary(BinaryLayoutLoader*, BinaryLayoutNode*, const char*) { return nullptr; }
 
-ui::Widget* WidgetPropertiesReader0250::buildWidgetFromBinary(CsbLoader*, CsbNode*) { return nullptr; }
+ui::Widget* WidgetPropertiesReader0250::buildWidgetFromBinary(BinaryLayoutLoader*, BinaryLayoutNode*) { return nullptr; }
 
-void WidgetPropertiesReader0250::applyReaderPropsFromBinary(WidgetReaderProtocol*, ui::Widget*, CsbLoader*, CsbNode*)
+void WidgetPropertiesReader0250::applyReaderPropsFromBinary(WidgetReaderProtocol*, ui::Widget*, BinaryLayoutLoader*, BinaryLayoutNode*)
 {
 }
 

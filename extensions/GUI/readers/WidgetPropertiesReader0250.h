@@ -16,10 +16,10 @@ public:
                                   const rapidjson::Value& options) override;
     void applyCustomPropsFromJson(const std::string& className, ui::Widget* widget,
                                   const rapidjson::Value& customProperties) override;
-    ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName) override;
-    ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node) override;
-    void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, CsbLoader* loader,
-                                    CsbNode* options) override;
+    ui::Widget* createWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root, const char* fileName) override;
+    ui::Widget* buildWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) override;
+    void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, BinaryLayoutLoader* loader,
+                                    BinaryLayoutNode* options) override;
 
     virtual void setWidgetPropsFromJson(ui::Widget* widget, const rapidjson::Value& options);
     virtual void setWidgetColorPropsFromJson(ui::Widget* widget, const rapidjson::Value& options);

@@ -7,7 +7,7 @@
 #include "extensions/GUI/readers/WidgetReader.h"
 #include "extensions/GUI/widgets/ListView.h"
 #include "extensions/GUI/widgets/PageView.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 
 #include <cstring>
@@ -57,21 +57,21 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Val
     return widget;
 }
 
-ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName)
+ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root, const char* fileName)
 {
     GUIReader* gui = GUIReader::sharedGUIReader();
     m_filePath = directoryOf(CCFileUtils::sharedFileUtils()->fullPathForFilename(fileName ? fileName : ""));
     float width = 0;
     float height = 0;
     ui::Widget* widget = nullptr;
-    CsbNode* animation = nullptr;
-    CsbNode* children = root->getChildren(loader);
+    BinaryLayoutNode* animation = nullptr;
+    BinaryLayoutNode* children = root->getChildren(loader);
     const int count = root->getChildCount();
     for (int i = 0; i < count; ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         const std::string key = child->getName(loader);
         if (key == "textures") {
-            CsbNode* items = child->getChildren(loader);
+            BinaryLayoutNode* items = child->getChildren(loader);
             for (int t = 0; t < child->getChildCount(); ++t)
                 preloadTextures(items[t].getValue(loader));
         } else if (key == "designWidth") {
@@ -97,16 +97,16 @@ ui::Widget* WidgetPropertiesReader0300::createWidgetFromBinary(CsbLoader* loader
     return widget;
 }
 
-ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader, CsbNode* node)
+ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
     TreeLevel level(m_treeDepth);
     if (level.isTooDeep())
         return nullptr;
     ui::Widget* widget = nullptr;
     std::string className;
-    CsbNode* options = nullptr;
-    CsbNode* childrenNode = nullptr;
-    CsbNode* items = node->getChildren(loader);
+    BinaryLayoutNode* options = nullptr;
+    BinaryLayoutNode* childrenNode = nullptr;
+    BinaryLayoutNode* items = node->getChildren(loader);
     for (int i = 0; i < node->getChildCount(); ++i) {
         const std::string key = items[i].getName(loader);
         if (key == "classname") {
@@ -129,7 +129,7 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
         applyReaderPropsFromBinary(fallback, widget, loader, options);
         rapidjson::Document custom;
         if (options) {
-            CsbNode* keys = options->getChildren(loader);
+            BinaryLayoutNode* keys = options->getChildren(loader);
             for (int i = 0; i < options->getChildCount(); ++i)
                 if (std::strcmp(keys[i].getName(loader), "customProperty") == 0) {
                     custom.Parse<rapidjson::kParseIterativeFlag>(keys[i].getValue(loader));
@@ -141,7 +141,7 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(CsbLoader* loader,
         applyCustomPropsFromJson(className, widget, custom);
     }
     if (childrenNode && childrenNode->getType(loader) == kCsbArrayType) {
-        CsbNode* kids = childrenNode->getChildren(loader);
+        BinaryLayoutNode* kids = childrenNode->getChildren(loader);
         for (int i = 0; i < childrenNode->getChildCount(); ++i)
             if (kids[i].getType(loader) == kCsbObjectType)
                 if (ui::Widget* child = buildWidgetFromBinary(loader, &kids[i]))
@@ -163,7 +163,7 @@ void WidgetPropertiesReader0300::applyCustomPropsFromJson(const std::string& cla
 }
 
 void WidgetPropertiesReader0300::applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget,
-                                                            CsbLoader* loader, CsbNode* options)
+                                                            BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     reader->setPropsFromBinary(widget, loader, options);
 }

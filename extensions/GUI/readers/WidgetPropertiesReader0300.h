@@ -16,10 +16,10 @@ public:
                                   const rapidjson::Value& customProperties) override;
     /// Walks the root's children in file order: a "designWidth" after "widgetTree" comes too
     /// late and the window size is stored instead.
-    ui::Widget* createWidgetFromBinary(CsbLoader* loader, CsbNode* root, const char* fileName) override;
-    ui::Widget* buildWidgetFromBinary(CsbLoader* loader, CsbNode* node) override;
-    void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, CsbLoader* loader,
-                                    CsbNode* options) override;
+    ui::Widget* createWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* root, const char* fileName) override;
+    ui::Widget* buildWidgetFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) override;
+    void applyReaderPropsFromBinary(WidgetReaderProtocol* reader, ui::Widget* widget, BinaryLayoutLoader* loader,
+                                    BinaryLayoutNode* options) override;
 
 private:
     /// Pages to a page view, items to a list view, plain children to anything else.

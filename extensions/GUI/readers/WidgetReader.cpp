@@ -4,7 +4,7 @@
 #include "extensions/GUI/readers/GUIReader.h"
 #include "extensions/GUI/widgets/LayoutParameter.h"
 #include "extensions/GUI/widgets/Widget.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/timeline/TimelineActionData.h"
 
@@ -117,13 +117,13 @@ bool WidgetReader::valueToBool(const std::string& value) { return valueToBool(va
 namespace {
 
 // Both parameter kinds are read; the "type" child decides which one the widget gets.
-void WidgetReaderApplyBinaryLayoutParameter(ui::Widget* widget, CsbLoader* loader, CsbNode* node)
+void WidgetReaderApplyBinaryLayoutParameter(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
     ui::LinearLayoutParameter* linear = ui::LinearLayoutParameter::create();
     ui::RelativeLayoutParameter* relative = ui::RelativeLayoutParameter::create();
     int type = -1;
     float margins[4] = {0, 0, 0, 0};
-    CsbNode* children = node->getChildren(loader);
+    BinaryLayoutNode* children = node->getChildren(loader);
     for (int i = 0; i < node->getChildCount(); ++i) {
         const std::string key = children[i].getName(loader);
         const std::string value = children[i].getValue(loader);
@@ -256,7 +256,7 @@ WidgetReaderCommonKey WidgetReaderCommonKeyOf(const char* name)
 
 }  // namespace
 
-bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, CsbNode* child)
+bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* child)
 {
     const WidgetReaderCommonKey key = WidgetReaderCommonKeyOf(child->getName(loader));
     if (key == kWidgetReaderNotCommon)
@@ -265,7 +265,7 @@ bool WidgetReader::setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, Cs
     return true;
 }
 
-void WidgetReader::applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key)
+void WidgetReader::applyCommonBinaryKey(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* child, int key)
 {
     const char* value = child->getValue(loader);
     switch (static_cast<WidgetReaderCommonKey>(key)) {
@@ -303,13 +303,13 @@ void WidgetReader::applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, C
     }
 }
 
-void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void WidgetReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     if (!widget || !options)
         return;
-    CsbNode* children = options->getChildren(loader);
+    BinaryLayoutNode* children = options->getChildren(loader);
     for (int i = 0; i < options->getChildCount(); ++i) {
-        CsbNode* child = &children[i];
+        BinaryLayoutNode* child = &children[i];
         const WidgetReaderCommonKey key = WidgetReaderCommonKeyOf(child->getName(loader));
         const char* value = child->getValue(loader);
         switch (key) {
@@ -355,11 +355,11 @@ void WidgetReader::setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, Csb
     }
 }
 
-void WidgetReader::readCommonBinaryPass(ui::Widget* widget, CsbLoader* loader, CsbNode* options)
+void WidgetReader::readCommonBinaryPass(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)
 {
     beginBinaryProps(widget);
     if (options) {
-        CsbNode* children = options->getChildren(loader);
+        BinaryLayoutNode* children = options->getChildren(loader);
         for (int i = 0; i < options->getChildCount(); ++i)
             setCommonBinaryProp(widget, loader, &children[i]);
     }
@@ -388,7 +388,7 @@ void WidgetReader::endBinaryProps(ui::Widget* widget)
     widget->setPosition(m_position);
 }
 
-std::string WidgetReader::getResourcePath(CsbLoader* loader, CsbNode* resource, int type)
+std::string WidgetReader::getResourcePath(BinaryLayoutLoader* loader, BinaryLayoutNode* resource, int type)
 {
     if (!resource || resource->getChildCount() < 1)
         return std::string();
@@ -402,7 +402,7 @@ std::string WidgetReader::getResourcePath(CsbLoader* loader, CsbNode* resource, 
     return std::string();
 }
 
-int WidgetReader::getResourceType(CsbLoader* loader, CsbNode* resource)
+int WidgetReader::getResourceType(BinaryLayoutLoader* loader, BinaryLayoutNode* resource)
 {
     if (!resource || resource->getChildCount() < 3)
         return 0;
@@ -440,7 +440,7 @@ void WidgetReader::loadJsonResource(const rapidjson::Value& options, const char*
         load(path.c_str(), type);
 }
 
-void WidgetReader::loadBinaryResource(CsbLoader* loader, CsbNode* resource,
+void WidgetReader::loadBinaryResource(BinaryLayoutLoader* loader, BinaryLayoutNode* resource,
                                       const std::function<void(const char*, int)>& load)
 {
     const int type = getResourceType(loader, resource);

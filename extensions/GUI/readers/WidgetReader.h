@@ -30,12 +30,12 @@ public:
     void setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options) override;
     virtual void setColorPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options);
     /// Applies the common binary keys straight to the widget.
-    void setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options) override;
+    void setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options) override;
 
     void beginBinaryProps(ui::Widget* widget);
     void endBinaryProps(ui::Widget* widget);
     /// Reads one common key into the widget or the pending values; false for any other key.
-    bool setCommonBinaryProp(ui::Widget* widget, CsbLoader* loader, CsbNode* child);
+    bool setCommonBinaryProp(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* child);
 
     static int valueToInt(const char* value);
     static float valueToFloat(const char* value);
@@ -47,9 +47,9 @@ public:
 
     /// The path of a binary resource node (path, property list, type): empty for a path of two
     /// characters or fewer; a frame name for type 1; the layout's folder + path for type 0.
-    std::string getResourcePath(CsbLoader* loader, CsbNode* resource, int type);
+    std::string getResourcePath(BinaryLayoutLoader* loader, BinaryLayoutNode* resource, int type);
     /// The third child's value of a binary resource node, as an integer (0 when absent).
-    static int getResourceType(CsbLoader* loader, CsbNode* resource);
+    static int getResourceType(BinaryLayoutLoader* loader, BinaryLayoutNode* resource);
     /// A JSON resource member ("path", "resourceType"): the name to load and its type in
     /// *type; empty for a missing path, a path that leaves the roots, or another type.
     static std::string getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type);
@@ -61,13 +61,13 @@ public:
     /// "capInsetsHeight"; 0, 0, 1, 1 when missing).
     static CCRect jsonCapInsets(const rapidjson::Value& options);
     /// Hands a binary resource node to the load operation (an empty name when it names nothing).
-    void loadBinaryResource(CsbLoader* loader, CsbNode* resource, const std::function<void(const char*, int)>& load);
+    void loadBinaryResource(BinaryLayoutLoader* loader, BinaryLayoutNode* resource, const std::function<void(const char*, int)>& load);
 
 protected:
     /// Applies one option child whose common key was already looked up.
-    void applyCommonBinaryKey(ui::Widget* widget, CsbLoader* loader, CsbNode* child, int key);
+    void applyCommonBinaryKey(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* child, int key);
     /// begin, the common keys of every option child, end.
-    void readCommonBinaryPass(ui::Widget* widget, CsbLoader* loader, CsbNode* options);
+    void readCommonBinaryPass(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options);
 
     CCPoint m_sizePercent;
     CCPoint m_positionPercent;

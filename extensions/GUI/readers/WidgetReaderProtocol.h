@@ -9,14 +9,14 @@ class Widget;
 
 namespace engine::extension {
 
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 class WidgetReaderProtocol {
 public:
     virtual ~WidgetReaderProtocol() = default;
     virtual void setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options) = 0;
-    virtual void setPropsFromBinary(ui::Widget* widget, CsbLoader* loader, CsbNode* options) = 0;
+    virtual void setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options) = 0;
 };
 
 }  // namespace engine::extension

@@ -48,11 +48,13 @@ public:
     int b = 255;
 };
 
+// What a display record shows. DisplayNone is the type of a plain record (a node of any other
+// kind added to a bone) and the bone's type while it shows nothing.
 enum CCDisplayType {
-    CS_DISPLAY_SPRITE = 0,
-    CS_DISPLAY_ARMATURE = 1,
-    CS_DISPLAY_PARTICLE = 2,
-    CS_DISPLAY_MAX = 3,
+    DisplaySprite = 0,
+    DisplayArmature = 1,
+    DisplayParticle = 2,
+    DisplayNone = 3,
 };
 
 class CCDisplayData : public CCObject {
@@ -63,13 +65,13 @@ public:
     // Name and type.
     virtual void copy(CCDisplayData* displayData);
 
-    int displayType = CS_DISPLAY_MAX;
+    int displayType = DisplayNone;
     std::string displayName;
 };
 
 class CCSpriteDisplayData : public CCDisplayData {
 public:
-    CCSpriteDisplayData() { displayType = CS_DISPLAY_SPRITE; }
+    CCSpriteDisplayData() { displayType = DisplaySprite; }
     static CCSpriteDisplayData* create();
 
     // Name and type, and the skin when the other is a sprite display too.
@@ -81,13 +83,13 @@ public:
 
 class CCArmatureDisplayData : public CCDisplayData {
 public:
-    CCArmatureDisplayData() { displayType = CS_DISPLAY_ARMATURE; }
+    CCArmatureDisplayData() { displayType = DisplayArmature; }
     static CCArmatureDisplayData* create();
 };
 
 class CCParticleDisplayData : public CCDisplayData {
 public:
-    CCParticleDisplayData() { displayType = CS_DISPLAY_PARTICLE; }
+    CCParticleDisplayData() { displayType = DisplayParticle; }
     static CCParticleDisplayData* create();
 };
 

@@ -28,7 +28,7 @@ void CCDisplayFactory::createDisplay(CCBone* bone, CCDecorativeDisplay* decoDisp
 {
     CCDisplayData* data = decoDisplay->getDisplayData();
     switch (data->displayType) {
-    case CS_DISPLAY_SPRITE: {
+    case DisplaySprite: {
         const std::string stem = displayFactoryStem(data->displayName);
         CCSkin* skin = stem.empty() ? CCSkin::create() : CCSkin::createWithSpriteFrameName((stem + ".png").c_str());
         decoDisplay->setDisplay(skin);
@@ -46,10 +46,10 @@ void CCDisplayFactory::createDisplay(CCBone* bone, CCDecorativeDisplay* decoDisp
         }
         break;
     }
-    case CS_DISPLAY_ARMATURE:
+    case DisplayArmature:
         decoDisplay->setDisplay(CCArmature::create(data->displayName.c_str(), bone));
         break;
-    case CS_DISPLAY_PARTICLE: {
+    case DisplayParticle: {
         CCParticleSystemQuad* system = CCParticleSystemQuad::create(data->displayName.c_str());
         if (system) {
             system->removeFromParent();
@@ -68,9 +68,9 @@ void CCDisplayFactory::addDisplay(CCBone* bone, CCDecorativeDisplay* decoDisplay
 {
     CCDisplayData* copy = nullptr;
     switch (displayData->displayType) {
-    case CS_DISPLAY_SPRITE: copy = CCSpriteDisplayData::create(); break;
-    case CS_DISPLAY_ARMATURE: copy = CCArmatureDisplayData::create(); break;
-    case CS_DISPLAY_PARTICLE: copy = CCParticleDisplayData::create(); break;
+    case DisplaySprite: copy = CCSpriteDisplayData::create(); break;
+    case DisplayArmature: copy = CCArmatureDisplayData::create(); break;
+    case DisplayParticle: copy = CCParticleDisplayData::create(); break;
     default: copy = CCDisplayData::create(); break;
     }
     copy->copy(displayData);
@@ -100,7 +100,7 @@ void CCDisplayFactory::updateDisplay(CCBone* bone, float dt, bool dirty)
     if (display == nullptr)
         return;
     switch (manager->getDisplayRenderNodeType()) {
-    case CS_DISPLAY_SPRITE:
+    case DisplaySprite:
         if (dirty) {
             auto* skin = static_cast<CCSkin*>(display);
             skin->updateArmatureTransform();
@@ -116,7 +116,7 @@ void CCDisplayFactory::updateDisplay(CCBone* bone, float dt, bool dirty)
             }
         }
         break;
-    case CS_DISPLAY_PARTICLE: {
+    case DisplayParticle: {
         CCBaseData decomposed;
         CCTransformHelp::matrixToNode(bone->getNodeToArmatureTransform(), decomposed);
         display->setPosition(CCPoint(decomposed.x, decomposed.y));
@@ -125,12 +125,16 @@ void CCDisplayFactory::updateDisplay(CCBone* bone, float dt, bool dirty)
         display->update(dt);
         break;
     }
-    case CS_DISPLAY_ARMATURE: {
+    case DisplayArmature: {
         auto* armature = static_cast<CCArmature*>(display);
         armature->sortAllChildren();
         armature->update(dt);
         break;
     }
+    case DisplayNone:
+        // A plain node has no transform of its own from the bone: it takes the bone's whole.
+        display->setAdditionalTransform(bone->getNodeToArmatureTransform());
+        break;
     default:
         break;
     }

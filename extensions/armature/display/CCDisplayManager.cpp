@@ -127,7 +127,7 @@ void CCDisplayManager::setCurrentDecorativeDisplay(CCDecorativeDisplay* decoDisp
         m_displayRenderNode->setVisible(m_visible);
         m_displayType = m_currentDecoDisplay->getDisplayData()->displayType;
     } else {
-        m_displayType = CS_DISPLAY_MAX;
+        m_displayType = DisplayNone;
     }
 }
 
@@ -219,7 +219,7 @@ CCRect CCDisplayManager::getBoundingBox() const
 
 bool CCDisplayManager::containPoint(const CCPoint& point)
 {
-    if (!m_visible || m_displayIndex < 0 || m_displayType != CS_DISPLAY_SPRITE)
+    if (!m_visible || m_displayIndex < 0 || m_displayType != DisplaySprite)
         return false;
     CCNode* child = m_currentDecoDisplay->getDisplay()->getChildByTag(0);
     if (child == nullptr)

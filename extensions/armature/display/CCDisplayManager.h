@@ -56,7 +56,7 @@ protected:
 
     CCArray* m_decoDisplayList = nullptr;  // retained
     CCNode* m_displayRenderNode = nullptr;  // retained
-    int m_displayType = 3;
+    int m_displayType = 3;  // DisplayNone until something is shown
     CCDecorativeDisplay* m_currentDecoDisplay = nullptr;
     int m_displayIndex = -1;
     bool m_forceChangeDisplay = false;

@@ -42,8 +42,8 @@ class CCFrameData;
 class CCMovementBoneData;
 class CCMovementData;
 class CCTextureData;
-class CsbLoader;
-class CsbNode;
+class BinaryLayoutLoader;
+class BinaryLayoutNode;
 
 enum ConfigType {
     kConfigTypeXml = 0,
@@ -156,19 +156,19 @@ public:
     static void decodeNode(CCBaseData* node, const JsonValue& json, DataInfo* dataInfo);
 
     // Binary records.
-    static CCArmatureData* decodeArmature(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCBoneData* decodeBone(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCDisplayData* decodeBoneDisplay(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCAnimationData* decodeAnimation(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCMovementData* decodeMovement(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCMovementBoneData* decodeMovementBone(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCFrameData* decodeFrame(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo);
-    static CCTextureData* decodeTexture(CsbLoader* loader, CsbNode* node);
-    static CCContourData* decodeContour(CsbLoader* loader, CsbNode* node);
-    static void decodeNode(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord, DataInfo* dataInfo);
-    static void decodeColor(CCBaseData* node, CsbLoader* loader, CsbNode* colorNode);
+    static CCArmatureData* decodeArmature(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCBoneData* decodeBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCDisplayData* decodeBoneDisplay(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCAnimationData* decodeAnimation(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCMovementData* decodeMovement(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCMovementBoneData* decodeMovementBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCFrameData* decodeFrame(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCTextureData* decodeTexture(BinaryLayoutLoader* loader, BinaryLayoutNode* node);
+    static CCContourData* decodeContour(BinaryLayoutLoader* loader, BinaryLayoutNode* node);
+    static void decodeNode(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord, DataInfo* dataInfo);
+    static void decodeColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* colorNode);
     // Below version 1.1 the colour record is the node's first child, when that has children.
-    static void decodeOldColor(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord);
+    static void decodeOldColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord);
 
     // Hands a decoded record on: to the manager for a load on the calling thread, to the job
     // for a background one. Gives up the caller's reference either way.

@@ -6,8 +6,8 @@
 
 #include "extensions/armature/datas/CCDatas.h"
 #include "extensions/armature/utils/CCArmatureNumberText.h"
-#include "extensions/csb/CsbLoader.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,16 +50,16 @@ bool armCsbFlag(const char* text)
 
 // Calls `member` (name, value, node) for each child of the record in order.
 template <typename Member>
-void armCsbEach(CsbLoader* loader, CsbNode* node, Member member)
+void armCsbEach(BinaryLayoutLoader* loader, BinaryLayoutNode* node, Member member)
 {
     if (node == nullptr) return;
     const int count = node->getChildCount();
-    CsbNode* children = node->getChildren(loader);
+    BinaryLayoutNode* children = node->getChildren(loader);
     for (int i = 0; i < count; ++i) member(children[i].getName(loader), children[i].getValue(loader), &children[i]);
 }
 
 // The child at the index, or null when there is none.
-CsbNode* armCsbChild(CsbLoader* loader, CsbNode* node, int index)
+BinaryLayoutNode* armCsbChild(BinaryLayoutLoader* loader, BinaryLayoutNode* node, int index)
 {
     if (node == nullptr || index >= node->getChildCount()) return nullptr;
     return node->getChildren(loader) + index;
@@ -97,27 +97,27 @@ bool armCsbNodeMember(CCBaseData* node, const char* key, const char* value, floa
 
 void CCDataReaderHelper::addDataFromBinaryCache(const std::string& content, DataInfo* dataInfo)
 {
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     if (!loader.readBuffer(reinterpret_cast<const unsigned char*>(content.data()), content.size())) return;
-    CsbNode* root = loader.getRootNode();
+    BinaryLayoutNode* root = loader.getRootNode();
     if (root == nullptr || root->getType(&loader) != kCsbObjectType) return;
     dataInfo->contentScale = 1.0f;
 
-    armCsbEach(&loader, root, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(&loader, root, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (std::strcmp(key, "content_scale") == 0) {
             dataInfo->contentScale = armCsbFloat(value);
         } else if (std::strcmp(key, "armature_data") == 0) {
-            armCsbEach(&loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(&loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCArmatureData* armature = decodeArmature(&loader, record, dataInfo);
                 addRecord(dataInfo, DataInfo::kArmatureRecord, armature->name, armature);
             });
         } else if (std::strcmp(key, "animation_data") == 0) {
-            armCsbEach(&loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(&loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCAnimationData* animation = decodeAnimation(&loader, record, dataInfo);
                 addRecord(dataInfo, DataInfo::kAnimationRecord, animation->name, animation);
             });
         } else if (std::strcmp(key, "texture_data") == 0) {
-            armCsbEach(&loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(&loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCTextureData* texture = decodeTexture(&loader, record);
                 addRecord(dataInfo, DataInfo::kTextureRecord, texture->name, texture);
             });
@@ -126,9 +126,9 @@ void CCDataReaderHelper::addDataFromBinaryCache(const std::string& content, Data
 
     if (!isAutoLoadSpriteFile(dataInfo) || root->getChildCount() == 0) return;
     bool stopped = false;
-    armCsbEach(&loader, root, [&](const char* key, const char*, CsbNode* member) {
+    armCsbEach(&loader, root, [&](const char* key, const char*, BinaryLayoutNode* member) {
         if (stopped || std::strcmp(key, "config_file_path") != 0) return;
-        armCsbEach(&loader, member, [&](const char*, const char* value, CsbNode*) {
+        armCsbEach(&loader, member, [&](const char*, const char* value, BinaryLayoutNode*) {
             if (stopped) return;
             if (!armCsbHasText(value)) {
                 stopped = true;
@@ -139,16 +139,16 @@ void CCDataReaderHelper::addDataFromBinaryCache(const std::string& content, Data
     });
 }
 
-CCArmatureData* CCDataReaderHelper::decodeArmature(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCArmatureData* CCDataReaderHelper::decodeArmature(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* armature = new CCArmatureData();
     // Without a version text the armature keeps the oldest version, as in JSON.
-    CsbNode* version = armCsbChild(loader, node, 1);
+    BinaryLayoutNode* version = armCsbChild(loader, node, 1);
     if (version != nullptr && armCsbHasText(version->getValue(loader)))
         armature->dataVersion = armCsbFloat(version->getValue(loader));
     dataInfo->studioVersion = armature->dataVersion;
-    if (CsbNode* name = armCsbChild(loader, node, 2)) armature->name = name->getValue(loader);
-    armCsbEach(loader, armCsbChild(loader, node, 3), [&](const char*, const char*, CsbNode* record) {
+    if (BinaryLayoutNode* name = armCsbChild(loader, node, 2)) armature->name = name->getValue(loader);
+    armCsbEach(loader, armCsbChild(loader, node, 3), [&](const char*, const char*, BinaryLayoutNode* record) {
         CCBoneData* bone = decodeBone(loader, record, dataInfo);
         armature->addBoneData(bone);
         bone->release();
@@ -156,12 +156,12 @@ CCArmatureData* CCDataReaderHelper::decodeArmature(CsbLoader* loader, CsbNode* n
     return armature;
 }
 
-CCBoneData* CCDataReaderHelper::decodeBone(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCBoneData* CCDataReaderHelper::decodeBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* bone = new CCBoneData();
     bone->init();
     const bool colorMember = dataInfo->studioVersion >= 1.1f;
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (armCsbNodeMember(bone, key, value, dataInfo->contentScale)) return;
         if (colorMember && std::strcmp(key, "color") == 0) {
             decodeColor(bone, loader, member);
@@ -170,7 +170,7 @@ CCBoneData* CCDataReaderHelper::decodeBone(CsbLoader* loader, CsbNode* node, Dat
         } else if (std::strcmp(key, "parent") == 0) {
             if (value != nullptr) bone->parentName = value;
         } else if (std::strcmp(key, "display_data") == 0) {
-            armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 if (CCDisplayData* display = decodeBoneDisplay(loader, record, dataInfo)) {
                     bone->addDisplayData(display);
                     display->release();
@@ -182,21 +182,21 @@ CCBoneData* CCDataReaderHelper::decodeBone(CsbLoader* loader, CsbNode* node, Dat
     return bone;
 }
 
-CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
-    CsbNode* typeNode = armCsbChild(loader, node, 1);
+    BinaryLayoutNode* typeNode = armCsbChild(loader, node, 1);
     if (typeNode == nullptr || std::strcmp(typeNode->getName(loader), "displayType") != 0) return nullptr;
     const int type = armCsbInt(typeNode->getValue(loader));
 
     CCDisplayData* display = nullptr;
     switch (type) {
-    case CS_DISPLAY_SPRITE: {
+    case DisplaySprite: {
         auto* sprite = new CCSpriteDisplayData();
         sprite->displayName = armCsbChild(loader, node, 0)->getValue(loader);
-        CsbNode* skins = armCsbChild(loader, node, 2);
-        if (CsbNode* skin = armCsbChild(loader, skins, 0)) {
+        BinaryLayoutNode* skins = armCsbChild(loader, node, 2);
+        if (BinaryLayoutNode* skin = armCsbChild(loader, skins, 0)) {
             CCBaseData& data = sprite->skinData;
-            armCsbEach(loader, skin, [&](const char* key, const char* value, CsbNode*) {
+            armCsbEach(loader, skin, [&](const char* key, const char* value, BinaryLayoutNode*) {
                 if (std::strcmp(key, "x") == 0)
                     data.x = armCsbFloat(value) * getPositionReadScale();
                 else if (std::strcmp(key, "y") == 0)
@@ -216,13 +216,13 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(CsbLoader* loader, CsbNode*
         display = sprite;
         break;
     }
-    case CS_DISPLAY_ARMATURE:
+    case DisplayArmature:
         display = new CCArmatureDisplayData();
         display->displayName = node->getValue(loader);
         break;
-    case CS_DISPLAY_PARTICLE:
+    case DisplayParticle:
         display = new CCParticleDisplayData();
-        armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode*) {
+        armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode*) {
             if (std::strcmp(key, "plist") != 0 || value == nullptr) return;
             const std::string& base =
                 dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
@@ -237,14 +237,14 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(CsbLoader* loader, CsbNode*
     return display;
 }
 
-CCAnimationData* CCDataReaderHelper::decodeAnimation(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCAnimationData* CCDataReaderHelper::decodeAnimation(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* animation = new CCAnimationData();
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (std::strcmp(key, "name") == 0) {
             if (value != nullptr) animation->name = value;
         } else if (std::strcmp(key, "mov_data") == 0) {
-            armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCMovementData* movement = decodeMovement(loader, record, dataInfo);
                 animation->addMovement(movement);
                 movement->release();
@@ -254,11 +254,11 @@ CCAnimationData* CCDataReaderHelper::decodeAnimation(CsbLoader* loader, CsbNode*
     return animation;
 }
 
-CCMovementData* CCDataReaderHelper::decodeMovement(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCMovementData* CCDataReaderHelper::decodeMovement(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* movement = new CCMovementData();
     movement->scale = 1.0f;
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (std::strcmp(key, "name") == 0) {
             if (value != nullptr) movement->name = value;
         } else if (std::strcmp(key, "lp") == 0) {
@@ -274,7 +274,7 @@ CCMovementData* CCDataReaderHelper::decodeMovement(CsbLoader* loader, CsbNode* n
         } else if (std::strcmp(key, "sc") == 0) {
             movement->scale = armCsbHasText(value) ? armCsbFloat(value) : 1.0f;
         } else if (std::strcmp(key, "mov_bone_data") == 0) {
-            armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCMovementBoneData* track = decodeMovementBone(loader, record, dataInfo);
                 movement->addMovementBoneData(track);
                 track->release();
@@ -284,11 +284,11 @@ CCMovementData* CCDataReaderHelper::decodeMovement(CsbLoader* loader, CsbNode* n
     return movement;
 }
 
-CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* track = new CCMovementBoneData();
     track->init();
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (std::strcmp(key, "name") == 0) {
             if (value != nullptr) track->name = value;
         } else if (std::strcmp(key, "dl") == 0) {
@@ -296,7 +296,7 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(CsbLoader* loader, Cs
         } else if (std::strcmp(key, "frame_data") == 0) {
             // Room for every frame and the closing copy at once.
             if (track->frameList.count() == 0) track->frameList.initWithCapacity(member->getChildCount() + 1u);
-            armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCFrameData* frame = decodeFrame(loader, record, dataInfo);
                 track->addFrameData(frame);
                 frame->release();
@@ -307,12 +307,12 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(CsbLoader* loader, Cs
     return track;
 }
 
-CCFrameData* CCDataReaderHelper::decodeFrame(CsbLoader* loader, CsbNode* node, DataInfo* dataInfo)
+CCFrameData* CCDataReaderHelper::decodeFrame(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo)
 {
     auto* frame = new CCFrameData();
     const bool frameIDs = dataInfo->studioVersion >= 0.3f;
     const bool colorMember = dataInfo->studioVersion >= 1.1f;
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (armCsbNodeMember(frame, key, value, dataInfo->contentScale)) return;
         auto is = [key](const char* name) { return std::strcmp(key, name) == 0; };
         switch (key[0]) {
@@ -331,7 +331,7 @@ CCFrameData* CCDataReaderHelper::decodeFrame(CsbLoader* loader, CsbNode* node, D
                 frame->easingParamNumber = count;
                 if (count > 0) {
                     frame->easingParams = new float[static_cast<std::size_t>(count)];
-                    CsbNode* params = member->getChildren(loader);
+                    BinaryLayoutNode* params = member->getChildren(loader);
                     for (int i = 0; i < count; ++i) frame->easingParams[i] = armCsbFloat(params[i].getValue(loader));
                 }
             }
@@ -361,11 +361,11 @@ CCFrameData* CCDataReaderHelper::decodeFrame(CsbLoader* loader, CsbNode* node, D
     return frame;
 }
 
-CCTextureData* CCDataReaderHelper::decodeTexture(CsbLoader* loader, CsbNode* node)
+CCTextureData* CCDataReaderHelper::decodeTexture(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
     auto* texture = new CCTextureData();
     texture->init();
-    armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (std::strcmp(key, "name") == 0) {
             if (value != nullptr) texture->name = value;
         } else if (std::strcmp(key, "width") == 0) {
@@ -377,7 +377,7 @@ CCTextureData* CCDataReaderHelper::decodeTexture(CsbLoader* loader, CsbNode* nod
         } else if (std::strcmp(key, "pY") == 0) {
             texture->pivotY = armCsbFloat(value);
         } else if (std::strcmp(key, "contour_data") == 0) {
-            armCsbEach(loader, member, [&](const char*, const char*, CsbNode* record) {
+            armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCContourData* contour = decodeContour(loader, record);
                 texture->addContourData(contour);
                 contour->release();
@@ -387,19 +387,19 @@ CCTextureData* CCDataReaderHelper::decodeTexture(CsbLoader* loader, CsbNode* nod
     return texture;
 }
 
-CCContourData* CCDataReaderHelper::decodeContour(CsbLoader* loader, CsbNode* node)
+CCContourData* CCDataReaderHelper::decodeContour(BinaryLayoutLoader* loader, BinaryLayoutNode* node)
 {
     auto* contour = new CCContourData();
     contour->init();
-    CsbNode* vertices = nullptr;
-    armCsbEach(loader, node, [&](const char* key, const char*, CsbNode* member) {
+    BinaryLayoutNode* vertices = nullptr;
+    armCsbEach(loader, node, [&](const char* key, const char*, BinaryLayoutNode* member) {
         if (vertices == nullptr && std::strcmp(key, "vertex") == 0) vertices = member;
     });
     if (vertices != nullptr) {
         for (int i = vertices->getChildCount() - 1; i >= 0; --i) {
-            CsbNode* vertex = vertices->getChildren(loader) + i;
-            CsbNode* x = armCsbChild(loader, vertex, 0);
-            CsbNode* y = armCsbChild(loader, vertex, 1);
+            BinaryLayoutNode* vertex = vertices->getChildren(loader) + i;
+            BinaryLayoutNode* x = armCsbChild(loader, vertex, 0);
+            BinaryLayoutNode* y = armCsbChild(loader, vertex, 1);
             contour->addVertex(CCPoint(x != nullptr ? armCsbFloat(x->getValue(loader)) : 0.0f,
                                        y != nullptr ? armCsbFloat(y->getValue(loader)) : 0.0f));
         }
@@ -407,10 +407,10 @@ CCContourData* CCDataReaderHelper::decodeContour(CsbLoader* loader, CsbNode* nod
     return contour;
 }
 
-void CCDataReaderHelper::decodeNode(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord, DataInfo* dataInfo)
+void CCDataReaderHelper::decodeNode(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord, DataInfo* dataInfo)
 {
     const bool colorMember = dataInfo->studioVersion >= 1.1f;
-    armCsbEach(loader, nodeRecord, [&](const char* key, const char* value, CsbNode* member) {
+    armCsbEach(loader, nodeRecord, [&](const char* key, const char* value, BinaryLayoutNode* member) {
         if (!armCsbNodeMember(node, key, value, dataInfo->contentScale) && colorMember &&
             std::strcmp(key, "color") == 0)
             decodeColor(node, loader, member);
@@ -418,17 +418,17 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, CsbLoader* loader, CsbNode
     if (!colorMember) decodeOldColor(node, loader, nodeRecord);
 }
 
-void CCDataReaderHelper::decodeOldColor(CCBaseData* node, CsbLoader* loader, CsbNode* nodeRecord)
+void CCDataReaderHelper::decodeOldColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord)
 {
     // Older files keep the colour as the node's first child.
-    CsbNode* first = armCsbChild(loader, nodeRecord, 0);
+    BinaryLayoutNode* first = armCsbChild(loader, nodeRecord, 0);
     if (first != nullptr && first->getChildCount() > 0) decodeColor(node, loader, first);
 }
 
-void CCDataReaderHelper::decodeColor(CCBaseData* node, CsbLoader* loader, CsbNode* colorNode)
+void CCDataReaderHelper::decodeColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* colorNode)
 {
     if (colorNode->getType(loader) == kCsbObjectType && colorNode->getChildCount() == 4) {
-        CsbNode* channels = colorNode->getChildren(loader);
+        BinaryLayoutNode* channels = colorNode->getChildren(loader);
         node->a = armCsbInt(channels[0].getValue(loader));
         node->r = armCsbInt(channels[1].getValue(loader));
         node->g = armCsbInt(channels[2].getValue(loader));

@@ -100,10 +100,10 @@ CCBoneData* CCDataReaderHelper::decodeBone(const JsonValue& json, DataInfo* data
 CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(const JsonValue& json, DataInfo* dataInfo)
 {
     JsonValueReader* reader = armJsonReader();
-    const int type = reader->getIntValue(json, "displayType", CS_DISPLAY_SPRITE);
+    const int type = reader->getIntValue(json, "displayType", DisplaySprite);
     CCDisplayData* display = nullptr;
     switch (type) {
-    case CS_DISPLAY_SPRITE: {
+    case DisplaySprite: {
         auto* sprite = new CCSpriteDisplayData();
         sprite->displayName = armJsonText(json, "name", sprite->displayName);
         const rapidjson::Value& skin = reader->getElement(reader->getSubValue(json, "skin_data"), 0);
@@ -121,11 +121,11 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(const JsonValue& json, Data
         display = sprite;
         break;
     }
-    case CS_DISPLAY_ARMATURE:
+    case DisplayArmature:
         display = new CCArmatureDisplayData();
         display->displayName = armJsonText(json, "name", display->displayName);
         break;
-    case CS_DISPLAY_PARTICLE: {
+    case DisplayParticle: {
         display = new CCParticleDisplayData();
         const char* plist = reader->getStringValue(json, "plist", nullptr);
         if (plist != nullptr) {

@@ -12,7 +12,7 @@
 #include "Classes/app/TestCustomLabelTTFScene.h"
 #include "Classes/app/TestStringComparatorScene.h"
 #include "Classes/data/MstDataLoader.h"
-#include "Classes/home/BannerList.h"
+#include "Classes/home/BannerScrlList.h"
 #include "Classes/home/BannerMstList.h"
 #include "Classes/home/TestBannerListScene.h"
 #include "Classes/ui/GameSprite.h"
@@ -147,7 +147,7 @@ TEST_F(TestScenesTest, TheBannerStripShowsFiveDifferentBannersCentredAndFollowsA
     EXPECT_EQ(BannerMstList::shared()->getRecordAt(7), nullptr);
 
     auto* scene = show(new TestBannerListScene());
-    BannerList* list = scene->getBannerList();
+    BannerScrlList* list = scene->getBannerList();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getCount(), 5u);
     std::set<int> ids;

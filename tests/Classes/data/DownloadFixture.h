@@ -6,7 +6,7 @@
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/data/DownloadResourceList.h"
 #include "Classes/data/DungeonResourceLoadMst.h"
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceMstList.h"
@@ -39,7 +39,7 @@ protected:
         ResourceVersionMstLocalizeList::shared()->clearData();
         ResourceMapVersionMstLocalizeList::shared()->clearData();
         UrlMst::shared()->clearData();
-        GameSettingValues::clear();
+        GameSettingInfo::clear();
         ResourceLocale::setLanguageFolderSource(nullptr);
         ResourceLocale::setHDSource(nullptr);
         setResourceRefreshGate(nullptr);

@@ -155,7 +155,7 @@ TEST_F(ResourceTablesTest, DownloadDecisionPrefersTheCommonFolder)
     EXPECT_FALSE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(2), true, choice));
     EXPECT_TRUE(decideResourceDownload(ResourceMstList::shared()->getResourceMst(2), false, choice));
 
-    GameSettingValues::set("P_GS_CDN_PATH", "cdn.example/content");
+    GameSettingInfo::set("P_GS_CDN_PATH", "cdn.example/content");
     EXPECT_EQ(getResourceRemoteUrl(choice), "https://cdn.example/content/fr/sd/resources/Ver1_town.cpk");
     UrlSettings::setScheme("http");
     EXPECT_EQ(getResourceBaseUrl(), "http://cdn.example/content/");
@@ -361,7 +361,7 @@ TEST_F(ResourceTablesTest, CurrentVersionMissingAndOlderFilesQueuedByTheLanguage
 TEST_F(ResourceTablesTest, SingleFilesAreQueuedOnlyWhenMissingAndNamedPlainly)
 {
     ResourceLocale::setLanguageFolderSource([] { return std::string("en"); });
-    GameSettingValues::set("P_GS_NOTICE_STATIC", "https://notice.example/");
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "https://notice.example/");
     FileDownloadManager* manager = FileDownloadManager::create();
     EXPECT_FALSE(queueFileIfMissing(nullptr, "board.png"));
     for (const char* refused : {"", "..", "../board.png", "a/board.png", "a\\b.png"})

@@ -275,7 +275,7 @@ TEST_F(SeekableMstListTest, NoCacheIsKeptForCountsThatDoNotFitSixteenBits)
         put("Sk0file1.i", "stale");
     }
     // The key index itself: 65,536 entries fail the stream instead of wrapping to 0.
-    std::map<int, MstIndexEntry> big;
+    std::map<int, IndexEntry> big;
     for (int i = 0; i < 65536; ++i) big[i];
     std::ostringstream out;
     writeMstKeyIndex(out, big);

@@ -23,7 +23,7 @@ TEST_F(UrlMstTest, NamedUrlsAreCompletedWithTheirHosts)
     table->readRecord(row("HTTPISH_URL", "/go?to=http_page"));
     table->readRecord(row("SERIAL_CODE_URL", "/serial"));
     table->readRecord(row("VEMRA_POSSESSIONS_URL", "/holdings"));
-    GameSettingValues::set("P_GS_NOTICE_HOST_SERVER", "https://notice.example");
+    GameSettingInfo::set("P_GS_NOTICE_HOST_SERVER", "https://notice.example");
     UrlSettings::setGameServerHost("game.example:8443");
     ResourceLocale::setLanguageFolderSource([] { return std::string("es"); });
 

@@ -40,7 +40,7 @@ GameSprite* solidSprite(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8
         pixels[i + 3] = 255;
     }
     auto* texture = new engine::CCTexture2D();
-    texture->initWithData(pixels.data(), engine::kCCTexture2DPixelFormat_RGBA8888, static_cast<unsigned int>(w),
+    texture->initWithData(pixels.data(), engine::RGBA8888, static_cast<unsigned int>(w),
                           static_cast<unsigned int>(h), CCSize(static_cast<float>(w), static_cast<float>(h)));
     texture->autorelease();
     return GameSprite::createWithTexture(texture);

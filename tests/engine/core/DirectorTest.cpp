@@ -359,15 +359,15 @@ TEST_F(DirectorTest, InitTakesTheTextureDefaultsFromTheConfiguration)
         bool pvrPremultiplied;
         CCTexture2DPixelFormat expected;
     } cases[] = {
-        {nullptr, false, kCCTexture2DPixelFormat_RGBA8888},
-        {"rgba4444", true, kCCTexture2DPixelFormat_RGBA4444},
-        {"rgba5551", false, kCCTexture2DPixelFormat_RGB5A1},
-        {"rgba8888", true, kCCTexture2DPixelFormat_RGBA8888},
+        {nullptr, false, RGBA8888},
+        {"rgba4444", true, RGBA4444},
+        {"rgba5551", false, RGB5A1},
+        {"rgba8888", true, RGBA8888},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pngFormat ? c.pngFormat : "(absent)");
         director->purgeDirector();
-        CCTexture2D::setDefaultAlphaPixelFormat(kCCTexture2DPixelFormat_A8);
+        CCTexture2D::setDefaultAlphaPixelFormat(A8);
         CCTexture2D::PVRImagesHavePremultipliedAlpha(!c.pvrPremultiplied);
         CCDictionary* values = CCConfiguration::sharedConfiguration()->getValueDictionary();
         values->removeObjectForKey("engine.texture.pixel_format_for_png");

@@ -56,7 +56,7 @@ CCTexture2D* solidTexture(unsigned int w, unsigned int h, RGBA colour)
     std::vector<unsigned char> pixels;
     for (unsigned int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
     auto* texture = new CCTexture2D();
-    EXPECT_TRUE(texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, w, h,
+    EXPECT_TRUE(texture->initWithData(pixels.data(), RGBA8888, w, h,
                                       CCSize(static_cast<float>(w), static_cast<float>(h))));
     texture->autorelease();
     return texture;

@@ -53,7 +53,7 @@ protected:
     {
         const unsigned char pixel[4] = {255, 255, 255, 255};
         auto* texture = new CCTexture2D();
-        texture->initWithData(pixel, kCCTexture2DPixelFormat_RGBA8888, 1, 1, CCSize(1, 1));
+        texture->initWithData(pixel, RGBA8888, 1, 1, CCSize(1, 1));
         texture->autorelease();
         return texture;
     }

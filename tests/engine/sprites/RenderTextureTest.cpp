@@ -154,7 +154,7 @@ TEST_F(RenderTextureTest, DepthAndStencilAttachments)
         GLint stencilType;
     };
     for (const Case& c : {Case{GL_DEPTH24_STENCIL8_OES, GL_RENDERBUFFER}, Case{GL_DEPTH_COMPONENT16, GL_NONE}}) {
-        CCRenderTexture* target = CCRenderTexture::create(8, 8, kCCTexture2DPixelFormat_RGBA8888, c.format);
+        CCRenderTexture* target = CCRenderTexture::create(8, 8, RGBA8888, c.format);
         ASSERT_NE(target, nullptr) << c.format;
         EXPECT_NE(target->getDepthRenderBuffer(), 0u);
         glBindFramebuffer(GL_FRAMEBUFFER, target->getFrameBuffer());
@@ -176,8 +176,8 @@ TEST_F(RenderTextureTest, IncompleteFrameBuffersAreReported)
         CCTexture2DPixelFormat format;
         GLuint depth;
     };
-    for (const Case& c : {Case{"colour format GL cannot render to", kCCTexture2DPixelFormat_A8, 0},
-                          Case{"colour buffer as depth", kCCTexture2DPixelFormat_RGBA8888, GL_RGBA4}}) {
+    for (const Case& c : {Case{"colour format GL cannot render to", A8, 0},
+                          Case{"colour buffer as depth", RGBA8888, GL_RGBA4}}) {
         EXPECT_EQ(CCRenderTexture::create(8, 8, c.format, c.depth), nullptr) << c.what;
         GLint bound = -1;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

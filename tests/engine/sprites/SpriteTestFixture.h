@@ -113,7 +113,7 @@ protected:
     static engine::CCTexture2D* straightTexture(const Pixels& p)
     {
         auto* texture = new engine::CCTexture2D();
-        texture->initWithData(p.bytes.data(), engine::kCCTexture2DPixelFormat_RGBA8888, unsigned(p.width),
+        texture->initWithData(p.bytes.data(), engine::RGBA8888, unsigned(p.width),
                               unsigned(p.height), engine::CCSize(float(p.width), float(p.height)));
         texture->autorelease();
         return texture;

@@ -63,7 +63,7 @@ protected:
     static CCTexture2D* straightTexture(const Pixels& p)
     {
         auto* texture = new CCTexture2D();
-        texture->initWithData(p.bytes.data(), kCCTexture2DPixelFormat_RGBA8888, unsigned(p.width), unsigned(p.height),
+        texture->initWithData(p.bytes.data(), RGBA8888, unsigned(p.width), unsigned(p.height),
                               CCSize(float(p.width), float(p.height)));
         texture->autorelease();
         return texture;

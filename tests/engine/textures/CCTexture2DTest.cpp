@@ -77,16 +77,16 @@ TEST(PixelFormatTable, BitsPerPixelAndGLFormats)
         GLenum glFormat, glType;
     };
     const Row rows[] = {
-        {engine::kCCTexture2DPixelFormat_RGBA8888, 32, GL_RGBA, GL_UNSIGNED_BYTE},
-        {engine::kCCTexture2DPixelFormat_RGB888, 32, GL_RGB, GL_UNSIGNED_BYTE},
-        {engine::kCCTexture2DPixelFormat_RGB565, 16, GL_RGB, 0x8363},
-        {engine::kCCTexture2DPixelFormat_A8, 8, GL_ALPHA, GL_UNSIGNED_BYTE},
-        {engine::kCCTexture2DPixelFormat_I8, 8, GL_LUMINANCE, GL_UNSIGNED_BYTE},
-        {engine::kCCTexture2DPixelFormat_AI88, 16, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE},
-        {engine::kCCTexture2DPixelFormat_RGBA4444, 16, GL_RGBA, 0x8033},
-        {engine::kCCTexture2DPixelFormat_RGB5A1, 16, GL_RGBA, 0x8034},
-        {engine::kCCTexture2DPixelFormat_PVRTC4, 4, 0, 0},
-        {engine::kCCTexture2DPixelFormat_PVRTC2, 2, 0, 0},
+        {engine::RGBA8888, 32, GL_RGBA, GL_UNSIGNED_BYTE},
+        {engine::RGB888, 32, GL_RGB, GL_UNSIGNED_BYTE},
+        {engine::RGB565, 16, GL_RGB, 0x8363},
+        {engine::A8, 8, GL_ALPHA, GL_UNSIGNED_BYTE},
+        {engine::I8, 8, GL_LUMINANCE, GL_UNSIGNED_BYTE},
+        {engine::AI88, 16, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE},
+        {engine::RGBA4444, 16, GL_RGBA, 0x8033},
+        {engine::RGB5A1, 16, GL_RGBA, 0x8034},
+        {engine::PVRTC4, 4, 0, 0},
+        {engine::PVRTC2, 2, 0, 0},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(CCTexture2D::bitsPerPixelForFormat(r.format), r.bpp) << r.format;
@@ -101,34 +101,34 @@ TEST(PixelConversion, OnePixelIntoEveryFormat)
     const unsigned char rgba[4] = {255, 128, 64, 255};
     auto conv = [&](CCTexture2DPixelFormat f) { return CCTexture2D::convertPixels(rgba, 1, true, f); };
 
-    EXPECT_EQ(u16(conv(engine::kCCTexture2DPixelFormat_RGB565).get()), 0xFC08);
-    EXPECT_EQ(u16(conv(engine::kCCTexture2DPixelFormat_RGBA4444).get()), 0xF84F);
-    EXPECT_EQ(u16(conv(engine::kCCTexture2DPixelFormat_RGB5A1).get()), 0xFC11);
-    EXPECT_EQ(conv(engine::kCCTexture2DPixelFormat_A8)[0], 0xFF);
-    const auto rgb = conv(engine::kCCTexture2DPixelFormat_RGB888);
+    EXPECT_EQ(u16(conv(engine::RGB565).get()), 0xFC08);
+    EXPECT_EQ(u16(conv(engine::RGBA4444).get()), 0xF84F);
+    EXPECT_EQ(u16(conv(engine::RGB5A1).get()), 0xFC11);
+    EXPECT_EQ(conv(engine::A8)[0], 0xFF);
+    const auto rgb = conv(engine::RGB888);
     EXPECT_EQ(Bytes(rgb.get(), rgb.get() + 3), (Bytes{255, 128, 64}));
     // Luminance 0.299 R + 0.587 G + 0.114 B: (255 * 77 + 128 * 150 + 64 * 29 + 128) >> 8 = 159.
-    EXPECT_EQ(conv(engine::kCCTexture2DPixelFormat_I8)[0], 159);
-    const auto ai = conv(engine::kCCTexture2DPixelFormat_AI88);
+    EXPECT_EQ(conv(engine::I8)[0], 159);
+    const auto ai = conv(engine::AI88);
     EXPECT_EQ(Bytes(ai.get(), ai.get() + 2), (Bytes{159, 255}));
 
     // The source's own layout needs no conversion.
-    EXPECT_EQ(conv(engine::kCCTexture2DPixelFormat_RGBA8888), nullptr);
-    EXPECT_EQ(CCTexture2D::convertPixels(rgba, 1, false, engine::kCCTexture2DPixelFormat_RGB888), nullptr);
+    EXPECT_EQ(conv(engine::RGBA8888), nullptr);
+    EXPECT_EQ(CCTexture2D::convertPixels(rgba, 1, false, engine::RGB888), nullptr);
 }
 
 TEST(PixelConversion, ThreeBytePixelsAndExtremes)
 {
     // RGB sources read with alpha 255; white and black keep their luminance exactly.
     const unsigned char rgb[6] = {255, 128, 64, 0, 0, 0};
-    const auto p565 = CCTexture2D::convertPixels(rgb, 2, false, engine::kCCTexture2DPixelFormat_RGB565);
+    const auto p565 = CCTexture2D::convertPixels(rgb, 2, false, engine::RGB565);
     EXPECT_EQ(u16(p565.get()), 0xFC08);
     EXPECT_EQ(u16(p565.get() + 2), 0x0000);
 
     const unsigned char bw[8] = {255, 255, 255, 0, 0, 0, 0, 127};
-    const auto ai = CCTexture2D::convertPixels(bw, 2, true, engine::kCCTexture2DPixelFormat_AI88);
+    const auto ai = CCTexture2D::convertPixels(bw, 2, true, engine::AI88);
     EXPECT_EQ(Bytes(ai.get(), ai.get() + 4), (Bytes{255, 0, 0, 127}));
-    const auto a1 = CCTexture2D::convertPixels(bw, 2, true, engine::kCCTexture2DPixelFormat_RGB5A1);
+    const auto a1 = CCTexture2D::convertPixels(bw, 2, true, engine::RGB5A1);
     EXPECT_EQ(u16(a1.get()), 0xFFFE); // alpha 0 clears the low bit
     EXPECT_EQ(u16(a1.get() + 2), 0x0000); // alpha 127 is below half
 }
@@ -141,11 +141,11 @@ TEST_F(Texture2DTest, UnpackAlignmentFollowsTheRowWidth)
         GLint alignment;
     };
     const Case cases[] = {
-        {engine::kCCTexture2DPixelFormat_RGB888, 3, 1},   // 9 bytes a row
-        {engine::kCCTexture2DPixelFormat_RGBA8888, 2, 8}, // 8
-        {engine::kCCTexture2DPixelFormat_RGB565, 3, 2},   // 6
-        {engine::kCCTexture2DPixelFormat_RGBA8888, 1, 4}, // 4
-        {engine::kCCTexture2DPixelFormat_A8, 5, 1},       // 5
+        {engine::RGB888, 3, 1},   // 9 bytes a row
+        {engine::RGBA8888, 2, 8}, // 8
+        {engine::RGB565, 3, 2},   // 6
+        {engine::RGBA8888, 1, 4}, // 4
+        {engine::A8, 5, 1},       // 5
     };
     for (const Case& c : cases) {
         const Bytes data(64, 0);
@@ -162,7 +162,7 @@ TEST_F(Texture2DTest, InitWithDataSetsSizesAndTexCoordLimits)
 {
     const Bytes data(8 * 4 * 4, 0);
     CCTexture2D full;
-    ASSERT_TRUE(full.initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 8, 4, CCSize(8, 4)));
+    ASSERT_TRUE(full.initWithData(data.data(), engine::RGBA8888, 8, 4, CCSize(8, 4)));
     EXPECT_NE(full.getName(), 0u);
     EXPECT_EQ(full.getPixelsWide(), 8u);
     EXPECT_EQ(full.getPixelsHigh(), 4u);
@@ -180,13 +180,13 @@ TEST_F(Texture2DTest, InitWithDataSetsSizesAndTexCoordLimits)
     EXPECT_EQ(program->retainCount(), held - 1);
 
     CCTexture2D half;
-    ASSERT_TRUE(half.initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 8, 4, CCSize(4, 3)));
+    ASSERT_TRUE(half.initWithData(data.data(), engine::RGBA8888, 8, 4, CCSize(4, 3)));
     EXPECT_FLOAT_EQ(half.getMaxS(), 0.5f);
     EXPECT_FLOAT_EQ(half.getMaxT(), 0.75f);
 
     // Compressed formats make the GL texture but upload nothing through this path.
     CCTexture2D compressed;
-    ASSERT_TRUE(compressed.initWithData(nullptr, engine::kCCTexture2DPixelFormat_PVRTC4, 8, 8, CCSize(8, 8)));
+    ASSERT_TRUE(compressed.initWithData(nullptr, engine::PVRTC4, 8, 8, CCSize(8, 8)));
     EXPECT_NE(compressed.getName(), 0u);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -197,7 +197,7 @@ TEST_F(Texture2DTest, ContentSizeIsInPointsOfTheContentScale)
     director->setContentScaleFactor(2.0f);
     const Bytes data(200 * 100 * 4, 0);
     CCTexture2D tex;
-    tex.initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 200, 100, CCSize(200, 100));
+    tex.initWithData(data.data(), engine::RGBA8888, 200, 100, CCSize(200, 100));
     EXPECT_FLOAT_EQ(tex.getContentSize().width, 100.0f);
     EXPECT_FLOAT_EQ(tex.getContentSize().height, 50.0f);
     EXPECT_FLOAT_EQ(tex.getContentSizeInPixels().width, 200.0f);
@@ -211,7 +211,7 @@ TEST_F(Texture2DTest, RGBA8888UploadReadsBackEqualToItsSource)
     CCTexture2D tex;
     ASSERT_TRUE(tex.initWithImage(image));
     image->release();
-    EXPECT_EQ(tex.getPixelFormat(), engine::kCCTexture2DPixelFormat_RGBA8888);
+    EXPECT_EQ(tex.getPixelFormat(), engine::RGBA8888);
     EXPECT_EQ(fixtures::drawTextureAndReadBack(tex.getName(), w, h), src);
 }
 
@@ -223,10 +223,10 @@ TEST_F(Texture2DTest, EveryFormatUploadsItsConvertedLayout)
     const int w = 3, h = 2; // odd rows: 9, 6 and 3 bytes
     const Bytes src = rgbaPattern(w, h);
     const CCTexture2DPixelFormat formats[] = {
-        engine::kCCTexture2DPixelFormat_RGB888, engine::kCCTexture2DPixelFormat_RGB565,
-        engine::kCCTexture2DPixelFormat_A8,     engine::kCCTexture2DPixelFormat_I8,
-        engine::kCCTexture2DPixelFormat_AI88,   engine::kCCTexture2DPixelFormat_RGBA4444,
-        engine::kCCTexture2DPixelFormat_RGB5A1,
+        engine::RGB888, engine::RGB565,
+        engine::A8,     engine::I8,
+        engine::AI88,   engine::RGBA4444,
+        engine::RGB5A1,
     };
     for (CCTexture2DPixelFormat format : formats) {
         DefaultAlphaFormat scoped(format);
@@ -241,16 +241,16 @@ TEST_F(Texture2DTest, EveryFormatUploadsItsConvertedLayout)
             const unsigned lum = (r * 77 + g * 150 + b * 29 + 128) >> 8;
             testsupport::RGBA want;
             switch (format) {
-            case engine::kCCTexture2DPixelFormat_RGB888: want = {uint8_t(r), uint8_t(g), uint8_t(b), 255}; break;
-            case engine::kCCTexture2DPixelFormat_RGB565:
+            case engine::RGB888: want = {uint8_t(r), uint8_t(g), uint8_t(b), 255}; break;
+            case engine::RGB565:
                 want = {uint8_t(expand(r >> 3, 5)), uint8_t(expand(g >> 2, 6)), uint8_t(expand(b >> 3, 5)), 255};
                 break;
-            case engine::kCCTexture2DPixelFormat_A8: want = {0, 0, 0, uint8_t(a)}; break;
-            case engine::kCCTexture2DPixelFormat_I8: want = {uint8_t(lum), uint8_t(lum), uint8_t(lum), 255}; break;
-            case engine::kCCTexture2DPixelFormat_AI88:
+            case engine::A8: want = {0, 0, 0, uint8_t(a)}; break;
+            case engine::I8: want = {uint8_t(lum), uint8_t(lum), uint8_t(lum), 255}; break;
+            case engine::AI88:
                 want = {uint8_t(lum), uint8_t(lum), uint8_t(lum), uint8_t(a)};
                 break;
-            case engine::kCCTexture2DPixelFormat_RGBA4444:
+            case engine::RGBA4444:
                 want = {uint8_t(expand(r >> 4, 4)), uint8_t(expand(g >> 4, 4)), uint8_t(expand(b >> 4, 4)),
                         uint8_t(expand(a >> 4, 4))};
                 break;
@@ -276,12 +276,12 @@ TEST_F(Texture2DTest, DecodedImagesFollowTheDefaultAlphaFormat)
         s.rows = {Bytes{10, 20, 30, 40, 50, 60}};
         return s;
     }());
-    DefaultAlphaFormat scoped(engine::kCCTexture2DPixelFormat_RGBA4444);
+    DefaultAlphaFormat scoped(engine::RGBA4444);
     CCImage image;
     ASSERT_TRUE(image.initWithImageData(png.data(), int(png.size()), CCImage::kFormatPNG));
     CCTexture2D tex;
     ASSERT_TRUE(tex.initWithImage(&image));
-    EXPECT_EQ(tex.getPixelFormat(), engine::kCCTexture2DPixelFormat_RGBA4444);
+    EXPECT_EQ(tex.getPixelFormat(), engine::RGBA4444);
     EXPECT_FALSE(tex.hasPremultipliedAlpha());
 }
 
@@ -348,7 +348,7 @@ TEST_F(Texture2DTest, AliasParametersAndETC)
 {
     const Bytes data(16, 0);
     CCTexture2D tex;
-    tex.initWithData(data.data(), engine::kCCTexture2DPixelFormat_RGBA8888, 2, 2, CCSize(2, 2));
+    tex.initWithData(data.data(), engine::RGBA8888, 2, 2, CCSize(2, 2));
     tex.setAliasTexParameters();
     GLint minFilter = 0, magFilter = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &minFilter);

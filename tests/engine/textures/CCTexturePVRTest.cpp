@@ -71,7 +71,7 @@ TEST(PVRLayout, Version2LevelsAreCountedFromTheData)
         ASSERT_TRUE(pvr->unpackPVRData(file.data(), file.size(), device())) << c.dataLength;
         EXPECT_EQ(levelLengths(*pvr), c.levels) << c.dataLength;
         EXPECT_EQ(pvr->getMipmap(0).address, file.data() + 52);
-        EXPECT_EQ(pvr->getFormat(), engine::kCCTexture2DPixelFormat_RGBA8888);
+        EXPECT_EQ(pvr->getFormat(), engine::RGBA8888);
         EXPECT_EQ(pvr->getWidth(), 4u);
         pvr->release();
     }
@@ -87,7 +87,7 @@ TEST(PVRLayout, Version3PVRTCLevelsNeverDropBelowTwoBlocks)
     ASSERT_TRUE(pvr->unpackPVRData(file.data(), file.size(), device(true, true)));
     EXPECT_EQ(levelLengths(*pvr), want);
     EXPECT_EQ(pvr->getMipmap(0).address, file.data() + 52 + 20); // after the metadata
-    EXPECT_EQ(pvr->getFormat(), engine::kCCTexture2DPixelFormat_PVRTC4);
+    EXPECT_EQ(pvr->getFormat(), engine::PVRTC4);
     EXPECT_TRUE(pvr->hasAlpha());
     // The same file on a device without PVRTC does not match any key.
     EXPECT_FALSE(pvr->unpackPVRData(file.data(), file.size(), device()));
@@ -103,14 +103,14 @@ TEST(PVRLayout, Version3UncompressedKeys)
         unsigned bytesPerPixel;
     };
     const Case cases[] = {
-        {"rgba", {8, 8, 8, 8}, engine::kCCTexture2DPixelFormat_RGBA8888, 4},
-        {"rgba", {4, 4, 4, 4}, engine::kCCTexture2DPixelFormat_RGBA4444, 2},
-        {"rgba", {5, 5, 5, 1}, engine::kCCTexture2DPixelFormat_RGB5A1, 2},
-        {"rgb", {5, 6, 5, 0}, engine::kCCTexture2DPixelFormat_RGB565, 2},
-        {"rgb", {8, 8, 8, 0}, engine::kCCTexture2DPixelFormat_RGB888, 3},
-        {"a", {8, 0, 0, 0}, engine::kCCTexture2DPixelFormat_A8, 1},
-        {"l", {8, 0, 0, 0}, engine::kCCTexture2DPixelFormat_I8, 1},
-        {"la", {8, 8, 0, 0}, engine::kCCTexture2DPixelFormat_AI88, 2},
+        {"rgba", {8, 8, 8, 8}, engine::RGBA8888, 4},
+        {"rgba", {4, 4, 4, 4}, engine::RGBA4444, 2},
+        {"rgba", {5, 5, 5, 1}, engine::RGB5A1, 2},
+        {"rgb", {5, 6, 5, 0}, engine::RGB565, 2},
+        {"rgb", {8, 8, 8, 0}, engine::RGB888, 3},
+        {"a", {8, 0, 0, 0}, engine::A8, 1},
+        {"l", {8, 0, 0, 0}, engine::I8, 1},
+        {"la", {8, 8, 0, 0}, engine::AI88, 2},
     };
     for (const Case& c : cases) {
         const uint64_t key = fixtures::pvrV3Key(c.channels, c.bits[0], c.bits[1], c.bits[2], c.bits[3]);
@@ -202,7 +202,7 @@ TEST_F(PVRFileTest, PlainGzipAndCCZFilesLoadAndReadBackEqual)
         EXPECT_FLOAT_EQ(tex.getMaxS(), 1.0f);
         EXPECT_FLOAT_EQ(tex.getContentSizeInPixels().width, 2.0f);
         EXPECT_FALSE(tex.hasMipmaps());
-        EXPECT_EQ(tex.getPixelFormat(), engine::kCCTexture2DPixelFormat_RGBA8888);
+        EXPECT_EQ(tex.getPixelFormat(), engine::RGBA8888);
         EXPECT_EQ(fixtures::drawTextureAndReadBack(tex.getName(), 2, 2), pixels) << path;
     }
 }

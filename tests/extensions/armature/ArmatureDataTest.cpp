@@ -91,10 +91,10 @@ TEST(ArmatureRecordTest, NewRecordsHoldTheirInitialValues)
     CCTextureData texture;
     EXPECT_EQ(texture.pivotX, 0.5f);
     EXPECT_EQ(CCArmatureData().dataVersion, 0.1f);
-    EXPECT_EQ(CCSpriteDisplayData().displayType, CS_DISPLAY_SPRITE);
-    EXPECT_EQ(CCArmatureDisplayData().displayType, CS_DISPLAY_ARMATURE);
-    EXPECT_EQ(CCParticleDisplayData().displayType, CS_DISPLAY_PARTICLE);
-    EXPECT_EQ(CCDisplayData().displayType, CS_DISPLAY_MAX);
+    EXPECT_EQ(CCSpriteDisplayData().displayType, DisplaySprite);
+    EXPECT_EQ(CCArmatureDisplayData().displayType, DisplayArmature);
+    EXPECT_EQ(CCParticleDisplayData().displayType, DisplayParticle);
+    EXPECT_EQ(CCDisplayData().displayType, DisplayNone);
 }
 
 TEST(ArmatureRecordTest, SubtractLimitsSkewsAndAddsTurns)

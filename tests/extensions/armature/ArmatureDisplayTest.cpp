@@ -7,6 +7,7 @@
 #include "tests/extensions/armature/ArmatureRuntimeFixture.h"
 
 #include <cmath>
+#include <utility>
 
 namespace armaturetest {
 namespace {
@@ -49,10 +50,10 @@ TEST_F(ArmatureDisplayTest, DisplayNamesLookUpPngFramesAndMissingFramesShowNothi
     EXPECT_EQ(displayAt(stem, 4), nullptr);
 
     stem->changeDisplayWithIndex(0, false);
-    EXPECT_EQ(stem->getDisplayRenderNodeType(), CS_DISPLAY_SPRITE);
+    EXPECT_EQ(stem->getDisplayRenderNodeType(), DisplaySprite);
     stem->changeDisplayWithIndex(4, false);
     EXPECT_EQ(stem->getDisplayRenderNode(), nullptr);
-    EXPECT_EQ(stem->getDisplayRenderNodeType(), CS_DISPLAY_MAX);
+    EXPECT_EQ(stem->getDisplayRenderNodeType(), DisplayNone);
 }
 
 TEST_F(ArmatureDisplayTest, IndexesOutsideTheListAreHandledWithoutShowing)
@@ -130,7 +131,7 @@ TEST_F(ArmatureDisplayTest, AParticleDisplayFollowsPositionAndScaleButNotRotatio
     ASSERT_NE(particles, nullptr);
     stem->addDisplay(particles, 1);
     stem->changeDisplayWithIndex(1, true);
-    EXPECT_EQ(stem->getDisplayRenderNodeType(), CS_DISPLAY_PARTICLE);
+    EXPECT_EQ(stem->getDisplayRenderNodeType(), DisplayParticle);
     EXPECT_EQ(particles->getParent(), a);
 
     stem->setPosition(CCPoint(7, 9));
@@ -143,6 +144,36 @@ TEST_F(ArmatureDisplayTest, AParticleDisplayFollowsPositionAndScaleButNotRotatio
     EXPECT_NEAR(particles->getScaleX(), 2.0f, 1e-4f);
     EXPECT_NEAR(particles->getScaleY(), 2.0f, 1e-4f);
     EXPECT_EQ(particles->getRotation(), 0.0f);
+}
+
+TEST_F(ArmatureDisplayTest, APlainNodeDisplayTakesTheBonesWholeTransform)
+{
+    load(bare({"red.png"}));
+    CCArmature* a = CCArmature::create("bare");
+    ASSERT_NE(a, nullptr);
+    CCBone* stem = a->getBone("stem");
+    CCNode* plain = CCNode::create();
+    plain->setPosition(CCPoint(1, 2));
+    stem->addDisplay(plain, 1);
+    EXPECT_EQ(stem->getDisplayManager()->getDecorativeDisplayByIndex(1)->getDisplayData()->displayType, DisplayNone);
+    stem->changeDisplayWithIndex(1, true);
+    EXPECT_EQ(stem->getDisplayRenderNode(), plain);
+    EXPECT_EQ(stem->getDisplayRenderNodeType(), DisplayNone);
+
+    stem->setPosition(CCPoint(7, 9));
+    stem->setRotation(90.0f);
+    stem->setTransformDirty(true);
+    a->update(1.0f / 60.0f);
+    // The node's own placement comes first, then the bone's.
+    const CCAffineTransform bone = stem->getNodeToArmatureTransform();
+    const CCAffineTransform t = plain->nodeToParentTransform();
+    EXPECT_NEAR(bone.tx, 7.0f, 1e-4f);
+    EXPECT_NEAR(bone.ty, 9.0f, 1e-4f);
+    for (auto [got, want] : {std::pair{t.a, bone.a}, {t.b, bone.b}, {t.c, bone.c}, {t.d, bone.d}})
+        EXPECT_NEAR(got, want, 1e-4f);
+    const CCPoint placed = CCPointApplyAffineTransform(CCPoint(1, 2), bone);
+    EXPECT_NEAR(t.tx, placed.x, 1e-4f);
+    EXPECT_NEAR(t.ty, placed.y, 1e-4f);
 }
 
 TEST_F(ArmatureDisplayTest, OnlyTheShownDisplaysContoursFollowTheBone)

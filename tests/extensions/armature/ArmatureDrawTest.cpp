@@ -165,7 +165,7 @@ TEST_F(ArmatureDrawTest, ANestedArmatureFollowsItsBoneAndDrawsIntoTheOuterRun)
     CCArmature* seed = holder->getChildArmature();
     ASSERT_NE(seed, nullptr);
     EXPECT_EQ(seed->getParentBone(), holder);
-    EXPECT_EQ(holder->getDisplayRenderNodeType(), CS_DISPLAY_ARMATURE);
+    EXPECT_EQ(holder->getDisplayRenderNodeType(), DisplayArmature);
     const CCAffineTransform core = seed->getBone("core")->getNodeToArmatureTransform();
     EXPECT_NEAR(core.tx, holder->getNodeToArmatureTransform().tx, 1e-3f);
     EXPECT_NEAR(core.tx, 14.0f, 1e-3f);

@@ -139,7 +139,7 @@ TEST_F(CsbFormatTest, DisplaysByPosition)
     EXPECT_EQ(sprite->skinData.x, 20.0f) << "10 at content scale 2";
     EXPECT_EQ(sprite->skinData.scaleY, 2.0f);
     EXPECT_EQ(sprite->skinData.skewX, 0.25f);
-    EXPECT_EQ(b->getDisplayData(1)->displayType, CS_DISPLAY_ARMATURE);
+    EXPECT_EQ(b->getDisplayData(1)->displayType, DisplayArmature);
     EXPECT_EQ(b->getDisplayData(1)->displayName, "cape");
     EXPECT_EQ(b->getDisplayData(2)->displayName, "folder/fx/spark.plist");
     EXPECT_EQ(b->getDisplayData(3)->displayType, 7);

@@ -128,9 +128,9 @@ TEST_F(JsonFormatTest, DisplaysByType)
     EXPECT_EQ(sprite->skinData.scaleX, 3.0f);
     EXPECT_EQ(sprite->skinData.scaleY, 1.0f);
     EXPECT_EQ(sprite->skinData.skewY, 0.5f);
-    EXPECT_EQ(bone->getDisplayData(1)->displayType, CS_DISPLAY_ARMATURE);
+    EXPECT_EQ(bone->getDisplayData(1)->displayType, DisplayArmature);
     EXPECT_EQ(bone->getDisplayData(1)->displayName, "cape");
-    EXPECT_EQ(bone->getDisplayData(2)->displayType, CS_DISPLAY_PARTICLE);
+    EXPECT_EQ(bone->getDisplayData(2)->displayType, DisplayParticle);
     EXPECT_EQ(bone->getDisplayData(2)->displayName, "folder/fx/spark.plist");
     auto* odd = dynamic_cast<CCSpriteDisplayData*>(bone->getDisplayData(3));
     ASSERT_NE(odd, nullptr);

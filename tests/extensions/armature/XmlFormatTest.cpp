@@ -202,9 +202,9 @@ TEST_F(XmlFormatTest, ArmaturesBonesAndDisplays)
     EXPECT_EQ(root->zOrder, 2);
     EXPECT_TRUE(root->parentName.empty());
     ASSERT_EQ(root->displayDataList.count(), 2u);
-    EXPECT_EQ(root->getDisplayData(0)->displayType, CS_DISPLAY_SPRITE);
+    EXPECT_EQ(root->getDisplayData(0)->displayType, DisplaySprite);
     EXPECT_EQ(root->getDisplayData(0)->displayName, "body.png");
-    EXPECT_EQ(root->getDisplayData(1)->displayType, CS_DISPLAY_ARMATURE);
+    EXPECT_EQ(root->getDisplayData(1)->displayType, DisplayArmature);
     EXPECT_EQ(rig->getBoneData("head")->parentName, "root");
     EXPECT_NE(manager()->getTextureData("body"), nullptr);
     EXPECT_EQ(manager()->getRelativeData("folder/figure")->armatures.size(), 1u);

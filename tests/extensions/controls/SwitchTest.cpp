@@ -33,7 +33,7 @@ CCSprite* switchTestImage(int w, int h, ccColor4B colour, int clearColumns = 0)
             p[3] = x < clearColumns ? 0 : colour.a;
         }
     CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, w, h, CCSize(w, h));
+    texture->initWithData(pixels.data(), RGBA8888, w, h, CCSize(w, h));
     CCSprite* sprite = CCSprite::createWithTexture(texture);
     texture->release();
     return sprite;

@@ -15,7 +15,7 @@
 #include "extensions/GUI/frame_actions/ActionNode.h"
 #include "extensions/GUI/frame_actions/ActionObject.h"
 #include "extensions/GUI/widgets/Widget.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include "tests/extensions/frame_actions/FrameActionFixtures.h"
 #include "tests/support/GLTestSupport.h"
@@ -96,7 +96,7 @@ protected:
     ui::Widget* target = nullptr;
     rapidjson::Document doc;
     std::vector<unsigned char> bytes;
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
 };
 
 const char* const kMoveTrack = R"({"actionlist": [{"name": "slide", "unittime": 0.1, "actionnodelist": [
@@ -190,7 +190,7 @@ TEST_F(FrameActionTest, BinaryNodeWithoutFramesAndFileWithoutActions)
     node->play();
     EXPECT_TRUE(node->isDoneOnce());
 
-    CsbLoader other;
+    BinaryLayoutLoader other;
     bytes = frameactiontest::binaryOf(R"({"x": 1})");
     ASSERT_TRUE(other.readBuffer(bytes.data(), bytes.size()));
     ActionManager::sharedActionManager()->loadFromBinary("empty.csb", root, &other, other.getRootNode());

@@ -11,7 +11,7 @@
 #include "extensions/GUI/widgets/LoadingBar.h"
 #include "extensions/GUI/widgets/Slider.h"
 #include "extensions/GUI/widgets/TextField.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
@@ -209,9 +209,9 @@ TEST_F(GUIReaderTest, ResourcePathsByLengthAndType)
                    std::to_string(inputs[i].second) + "}}")
                       .c_str());
         const std::vector<unsigned char> bytes = testsupport::CsbWriter::writeJson(doc, "layout", false);
-        engine::extension::CsbLoader loader;
+        engine::extension::BinaryLayoutLoader loader;
         ASSERT_TRUE(loader.readBuffer(bytes.data(), bytes.size()));
-        engine::extension::CsbNode* node = loader.getRootNode()->getChildren(&loader);
+        engine::extension::BinaryLayoutNode* node = loader.getRootNode()->getChildren(&loader);
         EXPECT_EQ(WidgetReader::getInstance()->getResourcePath(&loader, node, inputs[i].second), expected[i])
             << inputs[i].first;
     }

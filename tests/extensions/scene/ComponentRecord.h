@@ -3,7 +3,7 @@
 // One component's record for the component tests, from JSON text or as the binary container
 // of the same object, optionally read as if from a scene file at the given full path.
 
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/scene/SceneComponentData.h"
 #include "tests/support/CsbWriter.h"
 
@@ -26,7 +26,7 @@ public:
             return;
         }
         m_file = testsupport::CsbWriter::writeJson(m_document, "component", false);
-        m_loader = std::make_unique<engine::extension::CsbLoader>();
+        m_loader = std::make_unique<engine::extension::BinaryLayoutLoader>();
         if (m_loader->readBuffer(m_file.data(), m_file.size())) {
             m_data.node = m_loader->getRootNode();
             m_data.loader = m_loader.get();
@@ -37,7 +37,7 @@ public:
 private:
     rapidjson::Document m_document;
     std::vector<unsigned char> m_file;
-    std::unique_ptr<engine::extension::CsbLoader> m_loader;
+    std::unique_ptr<engine::extension::BinaryLayoutLoader> m_loader;
     engine::extension::SceneComponentData m_data;
 };
 

@@ -17,7 +17,7 @@
 #include "extensions/armature/CCArmature.h"
 #include "extensions/armature/animation/CCArmatureAnimation.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/scene/CCComRender.h"
 #include "extensions/scene/SceneComponentData.h"

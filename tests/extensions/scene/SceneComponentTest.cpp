@@ -12,7 +12,7 @@
 #include "engine/keypad_dispatcher/CCKeypadDispatcher.h"
 #include "engine/touch_dispatcher/CCTouchDispatcher.h"
 #include "engine/touch_dispatcher/CCTouchHandler.h"
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/scene/CCComAttribute.h"
 #include "extensions/scene/CCComAudio.h"

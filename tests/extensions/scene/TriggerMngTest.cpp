@@ -12,8 +12,8 @@
 #include "extensions/armature/CCArmature.h"
 #include "extensions/armature/animation/CCArmatureAnimation.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
-#include "extensions/csb/CsbLoader.h"
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 #include "extensions/factory/ObjectFactory.h"
 #include "extensions/json/JsonValueReader.h"
 #include "extensions/scene/BaseTriggerAction.h"
@@ -54,14 +54,14 @@ struct TestDataItems {
             if (key == "name") name = reader->getStringValue(item, "value", "");
         }
     }
-    void read(CsbLoader* loader, CsbNode* list)
+    void read(BinaryLayoutLoader* loader, BinaryLayoutNode* list)
     {
         if (list == nullptr) return;
         for (int i = 0; i < list->getChildCount(); ++i) {
-            CsbNode& item = list->getChildren(loader)[i];
+            BinaryLayoutNode& item = list->getChildren(loader)[i];
             std::string key, value;
             for (int j = 0; j < item.getChildCount(); ++j) {
-                CsbNode& part = item.getChildren(loader)[j];
+                BinaryLayoutNode& part = item.getChildren(loader)[j];
                 (std::strcmp(part.getName(loader), "key") == 0 ? key : value) = part.getValue(loader);
             }
             if (key == "holds") holds = value == "1";
@@ -79,7 +79,7 @@ public:
         return data.holds;
     }
     void loadFromJson(const rapidjson::Value& json) override { data.read(json); }
-    void loadFromBinary(CsbLoader* loader, CsbNode* node) override { data.read(loader, node); }
+    void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) override { data.read(loader, node); }
     void removeAll() override { g_triggerLog.push_back("clear " + data.name); }
     TestDataItems data;
 };
@@ -93,7 +93,7 @@ public:
         if (data.name == "vanish") TriggerMng::sharedTriggerMng()->removeTriggerObj(20);
     }
     void loadFromJson(const rapidjson::Value& json) override { data.read(json); }
-    void loadFromBinary(CsbLoader* loader, CsbNode* node) override { data.read(loader, node); }
+    void loadFromBinary(BinaryLayoutLoader* loader, BinaryLayoutNode* node) override { data.read(loader, node); }
     TestDataItems data;
 };
 
@@ -236,7 +236,7 @@ TEST_F(TriggerMngTest, BinaryTriggerListsReadAsTheirJsonForm)
     for (const bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "compressed" : "stored");
         const std::vector<unsigned char> file = scenetest::triggerSceneBinary(scenetest::triggerScene(), compress);
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         ASSERT_TRUE(loader.readBuffer(file.data(), file.size()));
         TriggerMng::sharedTriggerMng()->parseBinary(&loader, loader.getRootNode());
         TriggerMng* triggers = TriggerMng::sharedTriggerMng();
@@ -251,7 +251,7 @@ TEST_F(TriggerMngTest, BinaryTriggerListsReadAsTheirJsonForm)
     testsupport::CsbWriterNode bare;
     bare.name = "CCNode";
     const std::vector<unsigned char> file = testsupport::CsbWriter::write(bare, false);
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     ASSERT_TRUE(loader.readBuffer(file.data(), file.size()));
     TriggerMng::sharedTriggerMng()->parseBinary(&loader, loader.getRootNode());
     EXPECT_EQ(TriggerMng::sharedTriggerMng()->get(5), nullptr);

@@ -18,6 +18,7 @@
 #include "extensions/GUI/widgets/TouchGroup.h"
 #include "extensions/timeline/ActionTimeline.h"
 #include "extensions/timeline/ActionTimelineCache.h"
+#include "extensions/timeline/NodeCreateCallFunc.h"
 #include "extensions/timeline/NodeReader.h"
 #include "extensions/timeline/TimelineActionData.h"
 #include "platform/ResourceRoot.h"
@@ -162,6 +163,27 @@ TEST_F(NodeReaderTest, BuildsTheTreeWithItsPropertiesSpritesAndWidgets)
     EXPECT_TRUE(button->isVisible());
     ASSERT_NE(dynamic_cast<ui::Label*>(text), nullptr);
     EXPECT_TRUE(text->isVisible());
+}
+
+TEST_F(NodeReaderTest, NodeCreatorsCallTheirTargetAndHoldItUntilTheyGo)
+{
+    NodeReader* reader = NodeReader::sharedNodeReader();
+    const auto plain = static_cast<SEL_NodeCreateFunc>(&NodeReader::createPlainNode);
+    EXPECT_EQ(NodeCreateCallFunc::create(nullptr, plain), nullptr);
+    EXPECT_EQ(NodeCreateCallFunc::create(reader, nullptr), nullptr);
+
+    const unsigned int held = reader->retainCount();
+    CCPoolManager::sharedPoolManager()->push();
+    NodeCreateCallFunc* creator = NodeCreateCallFunc::create(reader, plain);
+    ASSERT_NE(creator, nullptr);
+    EXPECT_EQ(reader->retainCount(), held + 1);
+    rapidjson::Document options;
+    options.Parse(R"({"tag": 7})");
+    CCNode* node = creator->call(options);
+    ASSERT_NE(dynamic_cast<CCNodeRGBA*>(node), nullptr);
+    EXPECT_EQ(node->getTag(), 7);
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(reader->retainCount(), held);
 }
 
 TEST_F(NodeReaderTest, ClonesOfTheFilesActionAnimateTwoTreesAndTheFileIsParsedOnce)

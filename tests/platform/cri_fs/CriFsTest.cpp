@@ -16,7 +16,7 @@ protected:
     {
         crifs::finalizeLibrary();
         crifs::testControl().reset();
-        ASSERT_TRUE(crifs::initializeLibrary(crifs::Config()));
+        ASSERT_TRUE(crifs::initializeLibrary(crifs::CriFsConfig()));
         binder = crifs::createBinder();
         ASSERT_NE(0u, binder);
     }
@@ -193,7 +193,7 @@ TEST_F(CriFsTest, LimitsOfTheConfiguration)
 {
     crifs::finalizeLibrary();
     EXPECT_EQ(0u, crifs::createBinder());
-    crifs::Config config;
+    crifs::CriFsConfig config;
     config.numBinders = 1;
     config.maxBinds = 1;
     config.maxPath = 16;

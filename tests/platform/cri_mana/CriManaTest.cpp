@@ -75,7 +75,7 @@ TEST(MovieFormatTest, HeadersAreCheckedAgainstTheFile)
 
 TEST_F(CriManaTest, MoviesAreReadThroughTheArchiveBinder)
 {
-    ASSERT_TRUE(crifs::initializeLibrary(crifs::Config()));
+    ASSERT_TRUE(crifs::initializeLibrary(crifs::CriFsConfig()));
     crimana::MovieWriter writer(4, 4, false, 10);
     writer.addSolidFrame(9, 8, 7);
     crifs::ArchiveWriter archive;

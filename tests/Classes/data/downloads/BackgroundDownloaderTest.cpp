@@ -34,7 +34,7 @@ protected:
         engine::CCPoolManager::sharedPoolManager()->push();
         ASSERT_TRUE(content.start());
         engine::platform::ensureFolder(getWritableDirectory());
-        GameSettingValues::set("P_GS_CDN_PATH", "127.0.0.1:" + std::to_string(content.server().port()) + "/cdn");
+        GameSettingInfo::set("P_GS_CDN_PATH", "127.0.0.1:" + std::to_string(content.server().port()) + "/cdn");
         resetInstalls();
         installRecordingTrackers();
     }

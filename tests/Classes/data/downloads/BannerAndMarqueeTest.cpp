@@ -85,7 +85,7 @@ TEST_F(BannerAndMarqueeTest, MarqueeCheckKeepsServingPicturesAndFetchesTheRest)
 
 // The running gacha schedules' banners: one info per schedule, images queued per category.
 
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/gacha/GachaBannerInfo.h"
 #include "Classes/gacha/GachaScheduleMst.h"
@@ -93,7 +93,7 @@ TEST_F(BannerAndMarqueeTest, MarqueeCheckKeepsServingPicturesAndFetchesTheRest)
 
 TEST_F(BannerAndMarqueeTest, ActiveSchedulesGiveBannerInfosAndQueueTheirMissingImages)
 {
-    GameSettingValues::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
     GachaScheduleMstList* schedules = GachaScheduleMstList::shared();
     schedules->clear();
     schedules->addSchedule(GachaScheduleMst::create(7, true, "lumen", {"lumen_main.png", "lumen_sub.png"}));
@@ -127,5 +127,5 @@ TEST_F(BannerAndMarqueeTest, ActiveSchedulesGiveBannerInfosAndQueueTheirMissingI
     schedules->clear();
     banners->release();
     downloader->release();
-    GameSettingValues::set("P_GS_NOTICE_STATIC", "");
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "");
 }

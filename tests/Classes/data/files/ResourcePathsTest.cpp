@@ -1,4 +1,4 @@
-#include "Classes/data/GameSettingValues.h"
+#include "Classes/data/GameSettingInfo.h"
 #include "Classes/data/ResourceLocale.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/ResourcePaths.h"
@@ -20,7 +20,7 @@ protected:
     {
         ResourceLocale::setLanguageFolderSource(nullptr);
         ResourceLocale::setHDSource(nullptr);
-        GameSettingValues::clear();
+        GameSettingInfo::clear();
         engine::platform::setWritableDataRoot("");
     }
     testsupport::TempDir root;
@@ -35,7 +35,7 @@ TEST_F(ResourcePathsTest, BannerFoldersFillLanguageAndQuality)
     EXPECT_EQ(getWritableDirectory() + "fr/hd/static_banner/bundle/", path);
 
     ResourceLocale::setHDSource([] { return false; });
-    GameSettingValues::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
     const struct {
         int index;
         const char* expected;

@@ -78,8 +78,8 @@ TEST_F(SmallRecordsTest, ItemAndMateriaMergeAddRecordsWithPositiveCounts)
 {
     UserItemInfoResponseMerge::registerTag();
     UserMateriaInfoResponseMerge::registerTag();
-    auto* items = UserItemInfoListCommon<UserItemInfo>::shared();
-    auto* materia = UserItemInfoListCommon<UserMateriaInfo>::shared();
+    auto* items = UserItemInfoList::shared();
+    auto* materia = UserMateriaInfoList::shared();
     items->removeAllObjects();
     materia->removeAllObjects();
     ASSERT_TRUE(answer("4rC0aLkA", R"({"HpL3FM4V":"501:3,502:0,503:-1,504:2,"})"));

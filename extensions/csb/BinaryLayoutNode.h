@@ -1,7 +1,7 @@
 #pragma once
 
 // One 16-byte node record of a binary layout-editor file, read in place inside the data block
-// of the CsbLoader that handed it out (little endian):
+// of the BinaryLayoutLoader that handed it out (little endian):
 //   0  int16  object-description index (negative: none)
 //   2  int16  attribute index within that object's descriptions (negative: none)
 //   4  uint8  child count; for a value node (no object, an attribute) its value type instead
@@ -15,7 +15,7 @@
 
 namespace engine::extension {
 
-class CsbLoader;
+class BinaryLayoutLoader;
 
 /// Value types, numbered as the JSON library numbers its own.
 enum CsbValueType : int {
@@ -28,23 +28,23 @@ enum CsbValueType : int {
     kCsbNumberType = 6,
 };
 
-class CsbNode {
+class BinaryLayoutNode {
 public:
     /// The number of child records (0 for a value node, whose count byte holds its type).
     unsigned char getChildCount() const;
     /// The first of getChildCount() consecutive child records; null without children.
-    CsbNode* getChildren(CsbLoader* loader) const;
+    BinaryLayoutNode* getChildren(BinaryLayoutLoader* loader) const;
     /// The value text. A string whose text is "null" reads as the empty text (the loader's
     /// copy of the pool is blanked, so it stays empty on later reads).
-    const char* getValue(CsbLoader* loader) const;
-    const char* getName(CsbLoader* loader) const;
-    CsbValueType getType(CsbLoader* loader) const;
+    const char* getValue(BinaryLayoutLoader* loader) const;
+    const char* getName(BinaryLayoutLoader* loader) const;
+    CsbValueType getType(BinaryLayoutLoader* loader) const;
 
     std::int16_t objectIndex() const;
     std::int16_t attributeIndex() const;
 
 private:
-    friend class CsbLoader;
+    friend class BinaryLayoutLoader;
 
     std::uint8_t countByte() const { return m_record[4]; }
     std::uint32_t valueOffset() const;
@@ -54,6 +54,9 @@ private:
     unsigned char m_record[16];
 };
 
-static_assert(sizeof(CsbNode) == 16, "node records are 16 bytes");
+static_assert(sizeof(BinaryLayoutNode) == 16, "node records are 16 bytes");
+
+/// The record named after its container's file extension (".csb").
+using CsbNode = BinaryLayoutNode;
 
 }  // namespace engine::extension

@@ -1,4 +1,4 @@
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include "engine/platform/CCCommon.h"
 
@@ -17,13 +17,13 @@ std::uint32_t csbLoaderReadWord(const unsigned char* p)
 
 bool csbLoaderRefuse(const char* reason)
 {
-    logMessage("CsbLoader: damaged file (%s)", reason);
+    logMessage("BinaryLayoutLoader: damaged file (%s)", reason);
     return false;
 }
 
 }  // namespace
 
-bool CsbLoader::readBuffer(const unsigned char* bytes, std::size_t size)
+bool BinaryLayoutLoader::readBuffer(const unsigned char* bytes, std::size_t size)
 {
     if (m_loaded) {
         return true;
@@ -87,44 +87,44 @@ bool CsbLoader::readBuffer(const unsigned char* bytes, std::size_t size)
     return true;
 }
 
-CsbNode* CsbLoader::getRootNode()
+BinaryLayoutNode* BinaryLayoutLoader::getRootNode()
 {
     return m_loaded ? nodeAt(0) : nullptr;
 }
 
-std::uint32_t CsbLoader::word(std::size_t offset) const
+std::uint32_t BinaryLayoutLoader::word(std::size_t offset) const
 {
     return csbLoaderReadWord(&m_block[offset]);
 }
 
-CsbNode* CsbLoader::nodeAt(std::uint32_t nodeAreaOffset)
+BinaryLayoutNode* BinaryLayoutLoader::nodeAt(std::uint32_t nodeAreaOffset)
 {
-    return reinterpret_cast<CsbNode*>(&m_block[m_nodeOffset + nodeAreaOffset]);
+    return reinterpret_cast<BinaryLayoutNode*>(&m_block[m_nodeOffset + nodeAreaOffset]);
 }
 
-const unsigned char* CsbLoader::objectRecord(std::int16_t objectIndex) const
+const unsigned char* BinaryLayoutLoader::objectRecord(std::int16_t objectIndex) const
 {
     return &m_block[static_cast<std::size_t>(objectIndex) * kObjectRecordSize];
 }
 
-const unsigned char* CsbLoader::attributeRecord(std::int16_t objectIndex, std::int16_t attributeIndex) const
+const unsigned char* BinaryLayoutLoader::attributeRecord(std::int16_t objectIndex, std::int16_t attributeIndex) const
 {
     const std::uint32_t arrayOffset = csbLoaderReadWord(objectRecord(objectIndex) + 8);
     return &m_block[m_attributeOffset + arrayOffset + static_cast<std::size_t>(attributeIndex) * kAttributeRecordSize];
 }
 
-bool CsbLoader::isText(std::uint32_t poolOffset) const
+bool BinaryLayoutLoader::isText(std::uint32_t poolOffset) const
 {
     return poolOffset < m_poolTextLimit;
 }
 
-bool CsbLoader::isObject(std::int16_t objectIndex) const
+bool BinaryLayoutLoader::isObject(std::int16_t objectIndex) const
 {
     return objectIndex >= 0 && static_cast<std::uint64_t>(objectIndex) < m_attributeOffset / kObjectRecordSize &&
            isText(csbLoaderReadWord(objectRecord(objectIndex) + 4));
 }
 
-bool CsbLoader::isAttribute(std::int16_t objectIndex, std::int16_t attributeIndex) const
+bool BinaryLayoutLoader::isAttribute(std::int16_t objectIndex, std::int16_t attributeIndex) const
 {
     const std::uint64_t areaSize = m_nodeOffset - m_attributeOffset;
     const std::uint64_t offset = static_cast<std::uint64_t>(csbLoaderReadWord(objectRecord(objectIndex) + 8)) +
@@ -133,7 +133,7 @@ bool CsbLoader::isAttribute(std::int16_t objectIndex, std::int16_t attributeInde
            isText(csbLoaderReadWord(attributeRecord(objectIndex, attributeIndex) + 4));
 }
 
-bool CsbLoader::checkTree() const
+bool BinaryLayoutLoader::checkTree() const
 {
     const std::uint64_t areaSize = m_poolOffset - m_nodeOffset;
     // A tree visits each record once; more visits mean shared or circular children.
@@ -150,7 +150,7 @@ bool CsbLoader::checkTree() const
         if (++visits > maxVisits) {
             return false;
         }
-        const auto* node = reinterpret_cast<const CsbNode*>(&m_block[m_nodeOffset + at]);
+        const auto* node = reinterpret_cast<const BinaryLayoutNode*>(&m_block[m_nodeOffset + at]);
         const std::int16_t objectIndex = node->objectIndex();
         const std::int16_t attributeIndex = node->attributeIndex();
         if (!isText(node->valueOffset())) {

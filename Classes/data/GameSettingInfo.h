@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-class GameSettingValues {
+class GameSettingInfo {
 public:
     // "" when the setting was not received.
     static std::string get(const std::string& name);

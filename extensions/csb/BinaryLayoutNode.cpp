@@ -1,6 +1,6 @@
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include <cstring>
 
@@ -27,37 +27,37 @@ CsbValueType csbNodeBooleanOf(const char* text)
 
 }  // namespace
 
-std::int16_t CsbNode::objectIndex() const
+std::int16_t BinaryLayoutNode::objectIndex() const
 {
     return csbNodeReadShort(m_record);
 }
 
-std::int16_t CsbNode::attributeIndex() const
+std::int16_t BinaryLayoutNode::attributeIndex() const
 {
     return csbNodeReadShort(m_record + 2);
 }
 
-std::uint32_t CsbNode::valueOffset() const
+std::uint32_t BinaryLayoutNode::valueOffset() const
 {
     return csbNodeReadWord(m_record + 8);
 }
 
-std::uint32_t CsbNode::childOffset() const
+std::uint32_t BinaryLayoutNode::childOffset() const
 {
     return csbNodeReadWord(m_record + 12);
 }
 
-unsigned char CsbNode::getChildCount() const
+unsigned char BinaryLayoutNode::getChildCount() const
 {
     return isValueNode() ? 0 : countByte();
 }
 
-CsbNode* CsbNode::getChildren(CsbLoader* loader) const
+BinaryLayoutNode* BinaryLayoutNode::getChildren(BinaryLayoutLoader* loader) const
 {
     return getChildCount() == 0 ? nullptr : loader->nodeAt(childOffset());
 }
 
-const char* CsbNode::getValue(CsbLoader* loader) const
+const char* BinaryLayoutNode::getValue(BinaryLayoutLoader* loader) const
 {
     char* text = loader->text(valueOffset());
     if (text[0] == 'n' && std::strcmp(text, "null") == 0 && getType(loader) == kCsbStringType) {
@@ -66,7 +66,7 @@ const char* CsbNode::getValue(CsbLoader* loader) const
     return text;
 }
 
-const char* CsbNode::getName(CsbLoader* loader) const
+const char* BinaryLayoutNode::getName(BinaryLayoutLoader* loader) const
 {
     const std::int16_t object = objectIndex();
     const std::int16_t attribute = attributeIndex();
@@ -83,7 +83,7 @@ const char* CsbNode::getName(CsbLoader* loader) const
     return loader->text(valueOffset());
 }
 
-CsbValueType CsbNode::getType(CsbLoader* loader) const
+CsbValueType BinaryLayoutNode::getType(BinaryLayoutLoader* loader) const
 {
     const std::int16_t object = objectIndex();
     const std::int16_t attribute = attributeIndex();

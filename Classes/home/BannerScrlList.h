@@ -32,10 +32,10 @@ private:
     GameSprite* m_sprite = nullptr;  // retained; on the list's layer once attached
 };
 
-class BannerList : public ScrlObjectList {
+class BannerScrlList : public ScrlObjectList {
 public:
     // Autoreleased.
-    static BannerList* create();
+    static BannerScrlList* create();
 
     // Stores the layer and the rectangle (layout points, y from the top), gives the list its
     // position, item width and view size, enables scrolling of the layer and makes the
@@ -48,7 +48,7 @@ public:
     bool addBanner(BannerMst* banner);
 
 private:
-    BannerList() = default;
+    BannerScrlList() = default;
 
     int m_layerIndex = -1;
     engine::CCRect m_viewArea;

@@ -1,4 +1,4 @@
-#include "extensions/csb/CsbLoader.h"
+#include "extensions/csb/BinaryLayoutLoader.h"
 
 #include "tests/support/CsbWriter.h"
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-using engine::extension::CsbLoader;
-using engine::extension::CsbNode;
+using engine::extension::BinaryLayoutLoader;
+using engine::extension::BinaryLayoutNode;
 using testsupport::CsbWriter;
 using testsupport::CsbWriterNode;
 using Bytes = std::vector<unsigned char>;
@@ -37,14 +37,14 @@ Bytes documentFile(bool compress)
 }
 
 // The tree as text: name:type=value, children in braces.
-std::string dump(CsbLoader& loader, const CsbNode* node)
+std::string dump(BinaryLayoutLoader& loader, const BinaryLayoutNode* node)
 {
     std::string out = std::string(node->getName(&loader)) + ":" + std::to_string(node->getType(&loader)) + "=" +
                       node->getValue(&loader);
     const int count = node->getChildCount();
     if (count > 0) {
         out += "{";
-        const CsbNode* children = node->getChildren(&loader);
+        const BinaryLayoutNode* children = node->getChildren(&loader);
         for (int i = 0; i < count; ++i)
             out += (i ? "," : "") + dump(loader, &children[i]);
         out += "}";
@@ -63,7 +63,7 @@ void putWord(Bytes& file, std::size_t at, std::uint32_t v)
         file[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-TEST(CsbLoader, CompressedAndStoredFilesGiveTheSameTree)
+TEST(BinaryLayoutLoader, CompressedAndStoredFilesGiveTheSameTree)
 {
     const std::string expected =
         "Root:3={version:5=1.2.0,size:3={width:6=480,height:6=320.5},visible:2=1,hidden:1=0,nothing:0=,"
@@ -71,7 +71,7 @@ TEST(CsbLoader, CompressedAndStoredFilesGiveTheSameTree)
     for (bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "compressed" : "stored");
         Bytes file = documentFile(compress);
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         ASSERT_TRUE(loader.readBuffer(file.data(), file.size()));
         // The loader keeps its own copy: the caller's buffer may go.
         Bytes().swap(file);
@@ -81,7 +81,7 @@ TEST(CsbLoader, CompressedAndStoredFilesGiveTheSameTree)
     }
 }
 
-TEST(CsbLoader, NullTextsOfStringsReadEmptyWithoutTouchingTheCallersBuffer)
+TEST(BinaryLayoutLoader, NullTextsOfStringsReadEmptyWithoutTouchingTheCallersBuffer)
 {
     CsbWriterNode root;
     root.name = "Root";
@@ -90,9 +90,9 @@ TEST(CsbLoader, NullTextsOfStringsReadEmptyWithoutTouchingTheCallersBuffer)
     const Bytes file = CsbWriter::write(root, false);
     const Bytes original = file;
 
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     ASSERT_TRUE(loader.readBuffer(file.data(), file.size()));
-    const CsbNode* children = loader.getRootNode()->getChildren(&loader);
+    const BinaryLayoutNode* children = loader.getRootNode()->getChildren(&loader);
     // The string and the number share one pool text; the string blanks it on its first read.
     EXPECT_STREQ(children[1].getValue(&loader), "null");
     EXPECT_STREQ(children[0].getValue(&loader), "");
@@ -100,7 +100,7 @@ TEST(CsbLoader, NullTextsOfStringsReadEmptyWithoutTouchingTheCallersBuffer)
     EXPECT_EQ(file, original);
 }
 
-TEST(CsbLoader, BooleansAreFalseOnlyForATextBeginningWithZero)
+TEST(BinaryLayoutLoader, BooleansAreFalseOnlyForATextBeginningWithZero)
 {
     const std::pair<const char*, int> cases[] = {{"0", 1}, {"0.5", 1}, {"1", 2}, {"false", 2}, {"", 2}, {"true", 2}};
     for (const auto& [text, type] : cases) {
@@ -113,9 +113,9 @@ TEST(CsbLoader, BooleansAreFalseOnlyForATextBeginningWithZero)
         list.children.push_back(CsbWriterNode::value('P', "", text));
         root.children.push_back(list);
         const Bytes file = CsbWriter::write(root, false);
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         ASSERT_TRUE(loader.readBuffer(file.data(), file.size()));
-        const CsbNode* c = loader.getRootNode()->getChildren(&loader);
+        const BinaryLayoutNode* c = loader.getRootNode()->getChildren(&loader);
         EXPECT_EQ(c[0].getType(&loader), type);
         EXPECT_EQ(c[1].getType(&loader), type);
         EXPECT_EQ(c[2].getChildren(&loader)[0].getType(&loader), type);
@@ -125,25 +125,25 @@ TEST(CsbLoader, BooleansAreFalseOnlyForATextBeginningWithZero)
     }
 }
 
-TEST(CsbLoader, ASecondReadKeepsTheFirstFile)
+TEST(BinaryLayoutLoader, ASecondReadKeepsTheFirstFile)
 {
     const Bytes first = documentFile(true);
     CsbWriterNode other;
     other.name = "Other";
     const Bytes second = CsbWriter::write(other, false);
-    CsbLoader loader;
+    BinaryLayoutLoader loader;
     EXPECT_EQ(loader.getRootNode(), nullptr);
     ASSERT_TRUE(loader.readBuffer(first.data(), first.size()));
     EXPECT_TRUE(loader.readBuffer(second.data(), second.size()));
     EXPECT_STREQ(loader.getRootNode()->getName(&loader), "Root");
 }
 
-TEST(CsbLoader, DamagedFilesAreRefusedAndLeaveTheLoaderEmpty)
+TEST(BinaryLayoutLoader, DamagedFilesAreRefusedAndLeaveTheLoaderEmpty)
 {
     const Bytes good = documentFile(false);
     const std::uint32_t attributes = wordAt(good, 76), nodes = wordAt(good, 80), pool = wordAt(good, 84);
-    const std::size_t root = CsbLoader::kHeaderSize + nodes;
-    const std::size_t block = good.size() - CsbLoader::kHeaderSize;
+    const std::size_t root = BinaryLayoutLoader::kHeaderSize + nodes;
+    const std::size_t block = good.size() - BinaryLayoutLoader::kHeaderSize;
     const std::function<void(Bytes&)> damages[] = {
         [](Bytes& f) { f.resize(87); },
         [&](Bytes& f) { putWord(f, 84, static_cast<std::uint32_t>(block + 1)); },  // pool past the block
@@ -155,14 +155,14 @@ TEST(CsbLoader, DamagedFilesAreRefusedAndLeaveTheLoaderEmpty)
         [&](Bytes& f) { f.back() = 'x'; },                                        // last text unterminated
         [&](Bytes& f) { f[root] = 0x40; },                                        // object index past the table
         [&](Bytes& f) { f[root + 2] = 0x7f; f[root + 3] = 0; },                   // attribute past the area
-        [&](Bytes& f) { putWord(f, CsbLoader::kHeaderSize + 8, attributes); },    // attributes past the area
+        [&](Bytes& f) { putWord(f, BinaryLayoutLoader::kHeaderSize + 8, attributes); },    // attributes past the area
     };
     int i = 0;
     for (const auto& damage : damages) {
         SCOPED_TRACE(i++);
         Bytes file = good;
         damage(file);
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         EXPECT_FALSE(loader.readBuffer(file.data(), file.size()));
         EXPECT_EQ(loader.getRootNode(), nullptr);
         // The loader stays usable for a sound file.
@@ -170,7 +170,7 @@ TEST(CsbLoader, DamagedFilesAreRefusedAndLeaveTheLoaderEmpty)
     }
 }
 
-TEST(CsbLoader, CompressedSizesMustMatchWhatZlibProduces)
+TEST(BinaryLayoutLoader, CompressedSizesMustMatchWhatZlibProduces)
 {
     const Bytes good = documentFile(true);
     const std::uint32_t inflated = wordAt(good, 64);
@@ -178,7 +178,7 @@ TEST(CsbLoader, CompressedSizesMustMatchWhatZlibProduces)
     const std::pair<std::size_t, std::uint32_t> damages[] = {
         {64, inflated + 1},
         {64, inflated - 1},
-        {64, static_cast<std::uint32_t>(CsbLoader::kMaxDataBlockSize + 1)},
+        {64, static_cast<std::uint32_t>(BinaryLayoutLoader::kMaxDataBlockSize + 1)},
         {64, 0},
         {68, compressed + 1},
         {68, compressed - 1},
@@ -187,21 +187,21 @@ TEST(CsbLoader, CompressedSizesMustMatchWhatZlibProduces)
         SCOPED_TRACE(std::to_string(at) + "=" + std::to_string(value));
         Bytes file = good;
         putWord(file, at, value);
-        CsbLoader loader;
+        BinaryLayoutLoader loader;
         EXPECT_FALSE(loader.readBuffer(file.data(), file.size()));
     }
 }
 
 // Every truncation fails; every single-byte change fails or gives a tree that walks inside the
 // block (the sanitizers watch the walk).
-TEST(CsbLoader, TruncatedAndCorruptedFilesNeverReadOutsideTheBlock)
+TEST(BinaryLayoutLoader, TruncatedAndCorruptedFilesNeverReadOutsideTheBlock)
 {
     for (bool compress : {false, true}) {
         const Bytes good = documentFile(compress);
         for (std::size_t n = 0; n < good.size(); ++n) {
             auto copy = std::make_unique<unsigned char[]>(n + 1);
             std::memcpy(copy.get(), good.data(), n);
-            CsbLoader loader;
+            BinaryLayoutLoader loader;
             EXPECT_FALSE(loader.readBuffer(copy.get(), n)) << n;
         }
         int accepted = 0;
@@ -211,7 +211,7 @@ TEST(CsbLoader, TruncatedAndCorruptedFilesNeverReadOutsideTheBlock)
                 if (file[at] == v)
                     continue;
                 file[at] = v;
-                CsbLoader loader;
+                BinaryLayoutLoader loader;
                 if (loader.readBuffer(file.data(), file.size())) {
                     ++accepted;
                     EXPECT_FALSE(dump(loader, loader.getRootNode()).empty());

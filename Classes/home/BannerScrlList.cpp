@@ -1,4 +1,4 @@
-#include "Classes/home/BannerList.h"
+#include "Classes/home/BannerScrlList.h"
 
 #include "Classes/home/BannerMstList.h"
 #include "Classes/ui/GameLayer.h"
@@ -64,14 +64,14 @@ void BannerScrlObj::onAttach(int layer, float, float, float, float)
         GameLayer::shared()->addChildToLayer(layer, 0, m_sprite);
 }
 
-BannerList* BannerList::create()
+BannerScrlList* BannerScrlList::create()
 {
-    auto* list = new BannerList();
+    auto* list = new BannerScrlList();
     list->autorelease();
     return list;
 }
 
-void BannerList::setViewArea(int layerIndex, const engine::CCRect& rect)
+void BannerScrlList::setViewArea(int layerIndex, const engine::CCRect& rect)
 {
     m_layerIndex = layerIndex;
     m_viewArea = rect;
@@ -85,7 +85,7 @@ void BannerList::setViewArea(int layerIndex, const engine::CCRect& rect)
                                                            rect.size.height);
 }
 
-bool BannerList::addBanner(BannerMst* banner)
+bool BannerScrlList::addBanner(BannerMst* banner)
 {
     BannerScrlObj* cell = BannerScrlObj::create(banner);
     if (!cell || m_layerIndex < 0)

@@ -13,7 +13,7 @@
 // node area, texts inside the pool and terminated before its end, a bound on the records
 // visited), so that the node accessors never leave the data block.
 
-#include "extensions/csb/CsbNode.h"
+#include "extensions/csb/BinaryLayoutNode.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@
 
 namespace engine::extension {
 
-class CsbLoader {
+class BinaryLayoutLoader {
 public:
     static constexpr std::size_t kHeaderSize = 88;
     static constexpr std::size_t kObjectRecordSize = 12;
@@ -30,9 +30,9 @@ public:
     /// The largest data block accepted, inflated or stored.
     static constexpr std::size_t kMaxDataBlockSize = std::size_t{64} * 1024 * 1024;
 
-    CsbLoader() = default;
-    CsbLoader(const CsbLoader&) = delete;
-    CsbLoader& operator=(const CsbLoader&) = delete;
+    BinaryLayoutLoader() = default;
+    BinaryLayoutLoader(const BinaryLayoutLoader&) = delete;
+    BinaryLayoutLoader& operator=(const BinaryLayoutLoader&) = delete;
 
     /// Reads a whole file. True when the loader holds a file afterwards: a loader that already
     /// holds one keeps it and answers true at once. A damaged file is refused (false, logged)
@@ -40,10 +40,10 @@ public:
     bool readBuffer(const unsigned char* bytes, std::size_t size);
 
     /// The root node record; null while the loader holds no file.
-    CsbNode* getRootNode();
+    BinaryLayoutNode* getRootNode();
 
 private:
-    friend class CsbNode;
+    friend class BinaryLayoutNode;
 
     bool checkTree() const;
     bool isText(std::uint32_t poolOffset) const;
@@ -54,7 +54,7 @@ private:
     char* text(std::uint32_t poolOffset) { return reinterpret_cast<char*>(&m_block[m_poolOffset + poolOffset]); }
     const unsigned char* objectRecord(std::int16_t objectIndex) const;
     const unsigned char* attributeRecord(std::int16_t objectIndex, std::int16_t attributeIndex) const;
-    CsbNode* nodeAt(std::uint32_t nodeAreaOffset);
+    BinaryLayoutNode* nodeAt(std::uint32_t nodeAreaOffset);
 
     std::vector<unsigned char> m_block;
     std::uint32_t m_attributeOffset = 0;
@@ -63,5 +63,8 @@ private:
     std::size_t m_poolTextLimit = 0;  // texts start below it (one past the pool's last NUL)
     bool m_loaded = false;
 };
+
+/// The container named after its file extension (".csb").
+using CsbLoader = BinaryLayoutLoader;
 
 }  // namespace engine::extension
