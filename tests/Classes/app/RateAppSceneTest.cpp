@@ -46,8 +46,8 @@ protected:
         // Relative to the window's area.
         writeText("layout/item/layout_itemDetail_common.csv", "160,30,240,40,0,windows_caption\n");
         ASSERT_TRUE(KeyTable::loadConfigured());
-        platform::UrlOpener::shared().reset();
-        platform::UrlOpener::shared().registerScheme("itms-apps");
+        ::platform::UrlOpener::shared().reset();
+        ::platform::UrlOpener::shared().registerScheme("itms-apps");
         RateAppManager::setStoreHost("store.test");
         UserInfo::shared()->setUserId("u-7");
         UserInfo::shared()->setRateAppRewarded(false);
@@ -55,7 +55,7 @@ protected:
     void TearDown() override
     {
         RateAppManager::setStoreHost("");
-        platform::UrlOpener::shared().reset();
+        ::platform::UrlOpener::shared().reset();
         UserInfo::shared()->setUserId("");
         UserInfo::shared()->setRateAppPending(false);
         ChromeSceneTest::TearDown();
@@ -129,9 +129,9 @@ TEST_F(RateAppSceneTest, ATappedButtonDoesWhatItsTagDoes)
         SCOPED_TRACE(c.name);
         Outcome results[2];
         for (int way = 0; way < 2; ++way) {
-            platform::UrlOpener::shared().reset();
+            ::platform::UrlOpener::shared().reset();
             if (c.canOpen)
-                platform::UrlOpener::shared().registerScheme("itms-apps");
+                ::platform::UrlOpener::shared().registerScheme("itms-apps");
             manager->resetPrompt();
             for (int i = 0; i < 5; ++i)
                 manager->countFinishedMission();
@@ -203,7 +203,7 @@ TEST_F(RateAppSceneTest, TheRateStepPushesTheRateScreenOrOpensThePendingReviewPa
 {
     RateAppManager* manager = RateAppManager::shared();
     engine::PlatformSettings::setSystemVersion(9.0f);
-    platform::StoreReview::shared().reset();
+    ::platform::StoreReview::shared().reset();
     chrometest::OpenerScene* home = start();
     saveUserDefault(UserInfo::shared()->getRateAppCountKey(), "5");
     EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptScreen);
@@ -214,10 +214,10 @@ TEST_F(RateAppSceneTest, TheRateStepPushesTheRateScreenOrOpensThePendingReviewPa
     manager->resetPrompt();
     manager->setReviewPending(true);
     EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptReviewPage);
-    EXPECT_EQ(platform::UrlOpener::shared().opened(), (std::vector<std::string>{manager->buildReviewAddress()}));
+    EXPECT_EQ(::platform::UrlOpener::shared().opened(), (std::vector<std::string>{manager->buildReviewAddress()}));
     EXPECT_EQ(manager->runPromptStep(home), RateAppManager::kPromptNone);
-    EXPECT_EQ(platform::UrlOpener::shared().opened().size(), 1u);
-    EXPECT_EQ(platform::StoreReview::shared().requests(), 0);
+    EXPECT_EQ(::platform::UrlOpener::shared().opened().size(), 1u);
+    EXPECT_EQ(::platform::StoreReview::shared().requests(), 0);
 }
 
 }  // namespace

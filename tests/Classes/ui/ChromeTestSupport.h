@@ -124,7 +124,7 @@ protected:
         UserState::shared()->setTownEntered(false);
         UserInfo::shared()->setTutorialFinished(true);
         NetworkStatus::set(0);
-        platform::BatteryMonitor::reset();
+        ::platform::BatteryMonitor::reset();
         GameScene::setStorageLookup({});
         GameScene::setTownExitHook(nullptr);
         GameScene::resetCommonBackgroundId();
