@@ -458,7 +458,7 @@ void GameScene::showCommonBackground(int backgroundId)
     engine::CCTexture2D* texture = loadTextureFromFile("image/ui/common/common_bg.png");
     if (GameSprite* background = texture ? GameSprite::createWithTexture(texture) : nullptr) {
         background->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
-        background->setPosition(engine::CCPoint(getScreenWidth() / 2.0f, getScreenHeight() / 2.0f + 18.0f));
+        background->setPosition(engine::CCPoint(getScreenWidth() / 2.0f, getUsableWinHeight() / 2.0f + 18.0f));
         layers->addChildToLayer(1, 0, background);
     }
     g_gameSceneBackgroundId = backgroundId;
@@ -1120,10 +1120,15 @@ void GameScene::setTickerVisible(bool visible)
 
 void GameScene::clearHeaderAndFooter()
 {
+    releaseHeaderAndFooter();
+    GameLayer::shared()->clearLayers(0, GameLayer::kLayerCount - 1, true);
+}
+
+void GameScene::releaseHeaderAndFooter()
+{
     UIHeader::shared()->clear();
     UIFooter::shared()->clear();
     FooterTicker::shared()->releaseNodes();
-    GameLayer::shared()->clearLayers(0, GameLayer::kLayerCount - 1, true);
 }
 
 bool GameScene::handleFooterMenu(SpriteButton* button)
