@@ -26,6 +26,11 @@ ConnectScene::~ConnectScene()
         hideLoadingRunner(m_runnerAnime);
         m_runnerAnime->release();
     }
+    // The connecting animation (unless leaving the layers took it already) and its project go
+    // with the screen; the next connecting screen loads the project again.
+    SS5PlayerList* players = SS5PlayerList::shared();
+    players->removePlayerIfHeld(m_connectingPlayer);
+    players->unloadResource(kAnimationName);
 }
 
 void ConnectScene::initialize()

@@ -311,6 +311,9 @@ public:
     void setTickerVisible(bool visible);
     // Header, footer and ticker released; all 84 layers cleared.
     void clearHeaderAndFooter();
+    // The header, the footer and its ticker emptied from their layers, and the nodes their
+    // records keep for refreshes released.
+    static void releaseHeaderAndFooter();
 
 protected:
     // Per-frame and entry work of the common chrome, run by the pipeline.

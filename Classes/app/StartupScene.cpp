@@ -52,12 +52,11 @@ void StartupScene::onSceneStart()
 void StartupScene::releaseLayers()
 {
     GameScene::releaseLayers();
-    GameLayer* layers = GameLayer::shared();
-    // The header and the footer with its ticker.
-    layers->clearLayer(GameLayer::kHeaderLayer, true);
-    layers->clearLayer(GameLayer::kFooterLayer, true);
+    // The records of the header, the footer and its ticker let go of their nodes too: a
+    // restart builds them anew, and detached nodes kept there would be refreshed unseen.
+    releaseHeaderAndFooter();
     // Every shared layer but the system bar's.
-    layers->clearLayers(0, GameLayer::kSystemBarLayer - 1, true);
+    GameLayer::shared()->clearLayers(0, GameLayer::kSystemBarLayer - 1, true);
 }
 
 void StartupScene::onNoticeClosed(int noticeId)

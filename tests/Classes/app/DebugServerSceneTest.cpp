@@ -44,6 +44,13 @@ protected:
         LayerScreenTest::TearDown();
     }
 
+    // The text of the notice the scene opened with the popup id; empty without one.
+    std::string noticeText(int popupId) const
+    {
+        auto* notice = dynamic_cast<NoticeScene*>(scene->getNextScene());
+        return notice && notice->getPopupId() == popupId ? notice->getSettings().message : std::string();
+    }
+
     bool logged(const std::string& text) const
     {
         for (const std::string& line : logLines) {
@@ -76,7 +83,7 @@ TEST_F(DebugServerSceneTest, ANewScreenSizeAsksForARestartAndTheNoticeEndsThePro
     EXPECT_EQ(UserDebugInfo::shared()->getScreenSizeOverride(), 9);
     EXPECT_EQ(scene->getInfoLine(0), "Screen Size: 1024x640");
     scene->onButton(DebugServerScene::kButtonOk);
-    EXPECT_TRUE(logged("notice 1 Screen resolution has changed. Please restart the app."));
+    EXPECT_EQ(noticeText(1), "Screen resolution has changed. Please restart the app.");
     EXPECT_NE(dynamic_cast<NoticeScene*>(scene->getNextScene()), nullptr) << "only the notice opens";
     EXPECT_TRUE(exits.empty());
     scene->onNoticeClosed(2);
@@ -92,7 +99,7 @@ TEST_F(DebugServerSceneTest, AnEmptyAddressIsRefused)
     scene->editBoxReturn(box); // the field allows an empty text
     EXPECT_EQ(scene->getUrl(), "");
     scene->onButton(DebugServerScene::kButtonOk);
-    EXPECT_TRUE(logged("Please input an url!"));
+    EXPECT_EQ(noticeText(0), "Please input an url!");
     EXPECT_NE(dynamic_cast<NoticeScene*>(scene->getNextScene()), nullptr) << "only the notice opens";
 }
 
@@ -111,7 +118,7 @@ TEST_F(DebugServerSceneTest, DevEnvCyclesTheHostsFromTheSecond)
     EXPECT_STREQ(scene->getField(scene->getUrlFieldIndex())->getDisplayLabel()->getString(), expected.back().c_str());
     // A switched server asks for a restart too.
     scene->onButton(DebugServerScene::kButtonOk);
-    EXPECT_TRUE(logged("notice 1 Game server switched. Please restart the app."));
+    EXPECT_EQ(noticeText(1), "Game server switched. Please restart the app.");
 }
 
 TEST_F(DebugServerSceneTest, ServerCertFlipsOnlyTheSimulationSwitch)

@@ -1,11 +1,14 @@
 #pragma once
 // Screens driven by the director one frame of 1/60 s at a time on the frame clock: the scene
-// updates, then a recorded scene switch happens. Notices are read from the log lines.
+// updates, then a recorded scene switch happens. Notices are counted from the log lines and
+// their texts read from the notice scene.
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 
+#include "Classes/app/BaseScene.h"
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/data/files/TextureLoader.h"
+#include "Classes/ui/NoticeScene.h"
 #include "Classes/ui/SS5PlayerList.h"
 
 #include "engine/CCDirector.h"
@@ -53,14 +56,23 @@ protected:
         return -1;
     }
     static engine::CCScene* running() { return engine::CCDirector::sharedDirector()->getRunningScene(); }
-    // How many notice lines with the popup id and text were logged.
+    // How many notices with the popup id were logged (the log names the id only), counted
+    // when the notice that opened last, on its way in or running, has that id and text.
     int notices(int popupId, const std::string& text) const
     {
-        const std::string wanted = "notice " + std::to_string(popupId) + " " + text;
+        const std::string wanted = "notice " + std::to_string(popupId);
         int count = 0;
         for (const std::string& line : this->logLines)
             count += line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0;
-        return count;
+        return count > 0 && shownNotice(popupId) == text ? count : 0;
+    }
+    static std::string shownNotice(int popupId)
+    {
+        engine::CCScene* scene = running();
+        auto* notice = dynamic_cast<NoticeScene*>(scene);
+        if (auto* base = dynamic_cast<BaseScene*>(scene); !notice && base)
+            notice = dynamic_cast<NoticeScene*>(base->getNextScene());
+        return notice && notice->getPopupId() == popupId ? notice->getSettings().message : "<no notice>";
     }
 
     testsupport::FakeClock clock;

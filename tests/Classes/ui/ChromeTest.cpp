@@ -451,14 +451,7 @@ TEST_F(ChromeTest, MainScreenShowsHeaderFooterTickerAndSystemBar)
     setDefine("TICKER_LOG_FLOW_SPEED_COEFFICIENT", "0.01");
     UserInfo::shared()->setUserName("Orin");
     player(3, 10, 5, 10);
-    OpenerScene* scene = new OpenerScene();
-    scene->build = [](OpenerScene* s) {
-        s->loadLayout("layout/header/layout_header");
-        UIHeader::shared()->build();
-        s->setupFooter();
-        s->showFooterTicker();
-    };
-    start(scene);
+    start(mainScreen());
     frames(40);
     draw();
     EXPECT_TRUE(writeScreenshot("main_screen"));

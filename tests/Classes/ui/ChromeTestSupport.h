@@ -163,6 +163,18 @@ protected:
         frames(20);  // entry, fade-in and settle
         return scene;
     }
+    // A scene that builds the header (from its layout), the footer and the ticker.
+    static OpenerScene* mainScreen()
+    {
+        OpenerScene* scene = new OpenerScene();
+        scene->build = [](OpenerScene* s) {
+            s->loadLayout("layout/header/layout_header");
+            UIHeader::shared()->build();
+            s->setupFooter();
+            s->showFooterTicker();
+        };
+        return scene;
+    }
     // Runs the scene (replacing the running one) through its entry and fade-in.
     template <class T>
     T* show(T* scene)

@@ -330,6 +330,55 @@ TEST_F(PopupSceneTest, BrokenJsonIsLoggedWithoutItsText)
     EXPECT_TRUE(writeScreenshot("notice"));
 }
 
+TEST_F(PopupSceneTest, NoticeTextsOverTheSizeOrDepthCapShowNothing)
+{
+    // Sixteen levels of nesting are read; a seventeenth, or more than 64 KiB, is refused.
+    auto nested = [](int depth) {
+        return R"({"en":"Gate closed","deep":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    // An object of `size` bytes.
+    auto padded = [](size_t size) {
+        const std::string head = R"({"en":"Gate closed","pad":")";
+        return head + std::string(size - head.size() - 2, 'x') + "\"}";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+        const char* logged;
+    } cases[] = {
+        {"at the depth cap", nested(16), "Gate closed", nullptr},
+        {"over the depth cap", nested(17), "", "deeper than 16"},
+        {"a million brackets", std::string(1000000, '['), "", "refused"},
+        {"at the size cap", padded(65536), "Gate closed", nullptr},
+        {"over the size cap", padded(65537), "", "65537 bytes refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        EXPECT_EQ(GameScene::noticeMessage(c.text), c.message);
+        bool logged = false;
+        for (const std::string& line : logLines) {
+            EXPECT_EQ(line.find("Gate"), std::string::npos) << line;
+            logged = logged || (c.logged && line.find(c.logged) != std::string::npos);
+        }
+        EXPECT_EQ(logged, c.logged != nullptr);
+    }
+}
+
+TEST_F(PopupSceneTest, ShowingANoticeLogsItsIdButNotItsText)
+{
+    OpenerScene* opener = start();
+    logLines.clear();
+    opener->showNotice(21, R"({"en":"private words"})");
+    bool logged = false;
+    for (const std::string& line : logLines) {
+        EXPECT_EQ(line.find("private"), std::string::npos) << line;
+        logged = logged || line.find("notice 21") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(PopupSceneTest, ServerMessagesOpenTheNoticeOfTheirKind)
 {
     struct Case {
