@@ -35,6 +35,8 @@ public:
     void stop();
     int port() const { return m_port; }
     bool https() const { return m_https; }
+    // False when the certificate or key of an HTTPS server could not be used.
+    bool valid() const { return m_server->is_valid(); }
 
     // Call at the start of every request.
     void noteRequest();
