@@ -1,6 +1,20 @@
 #include "server/LoopbackHost.h"
 
+#include <sys/socket.h>
+
 namespace server {
+namespace {
+
+// cpp-httplib's own socket options set SO_REUSEPORT, which lets a second server bind a port
+// that one already listens on and then share its connections. Only SO_REUSEADDR here: a port
+// left in TIME_WAIT can be bound again, a port in use cannot.
+void loopbackSocketOptions(socket_t sock)
+{
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
 
 LoopbackHost::LoopbackHost(const TlsFiles& tls) : m_last(std::chrono::steady_clock::now())
 {
@@ -10,13 +24,14 @@ LoopbackHost::LoopbackHost(const TlsFiles& tls) : m_last(std::chrono::steady_clo
     } else {
         m_server = std::make_unique<httplib::Server>();
     }
+    m_server->set_socket_options(loopbackSocketOptions);
 }
 
 LoopbackHost::~LoopbackHost() { stop(); }
 
 bool LoopbackHost::start(int port)
 {
-    if (!m_server->is_valid() || m_thread.joinable()) return false;
+    if (!m_server->is_valid() || m_thread.joinable() || port < 0 || port > 65535) return false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;

@@ -30,7 +30,8 @@ public:
     LoopbackHost& operator=(const LoopbackHost&) = delete;
 
     httplib::Server& http() { return *m_server; }
-    // Binds 127.0.0.1:port (0: a port the system chooses) and serves; false when that fails.
+    // Binds 127.0.0.1:port (0: a port the system chooses) and serves; false when that fails,
+    // also when the port is out of range or already in use.
     bool start(int port = 0);
     void stop();
     int port() const { return m_port; }

@@ -163,6 +163,10 @@ int main(int argc, char** argv)
         return serverUsage("--max-requests takes a whole number, not " + options["--max-requests"]);
     if (!serverParseSeconds(options["--idle-timeout"], idleSeconds))
         return serverUsage("--idle-timeout takes a number of seconds, not " + options["--idle-timeout"]);
+    long gamePort = 0, contentPort = 0;
+    for (const auto& [name, port] : {std::pair{"--game-port", &gamePort}, std::pair{"--content-port", &contentPort}})
+        if (!serverParseWhole(options[name], 65535, *port))
+            return serverUsage(std::string(name) + " takes a port from 0 to 65535, not " + options[name]);
 
     server::ServerKeys keys;
     for (const std::string& file : keyFiles)
@@ -191,15 +195,16 @@ int main(int argc, char** argv)
     server::ContentServer content(root, contentHttp ? server::TlsFiles{} : tls);
     if (!game.signerLoaded()) return serverUsage("the signing key " + options["--signing-key"] + " is no private key");
     if (!game.host().valid()) return serverUsage("the certificate or its private key cannot be used");
-    if (!content.start(std::atoi(options["--content-port"].c_str())) ||
-        !game.start(std::atoi(options["--game-port"].c_str()))) {
-        std::fprintf(stderr, "server: cannot listen on 127.0.0.1\n");
+    if (!content.start(static_cast<int>(contentPort)) || !game.start(static_cast<int>(gamePort))) {
+        const bool contentFailed = content.port() <= 0;
+        std::fprintf(stderr, "server: the %s server cannot listen on 127.0.0.1:%ld (is the port in use?)\n",
+                     contentFailed ? "content" : "game", contentFailed ? contentPort : gamePort);
         return 1;
     }
-    const int contentPort = content.port();
+    const int servedContentPort = content.port();
     const std::string noticeHost = options["--notice-host"];
-    game.handle(kGameSettingRequest, [contentPort, noticeHost](const server::GameRequest&) {
-        return server::gameSettingAnswer(contentPort, noticeHost);
+    game.handle(kGameSettingRequest, [servedContentPort, noticeHost](const server::GameRequest&) {
+        return server::gameSettingAnswer(servedContentPort, noticeHost);
     });
 
     // A client that hangs up mid-answer (a time-out, a cut transfer) must not end the program.
@@ -207,12 +212,12 @@ int main(int argc, char** argv)
     std::signal(SIGINT, serverOnSignal);
     std::signal(SIGTERM, serverOnSignal);
     if (!options["--ready-file"].empty() &&
-        !serverWriteReadyFile(options["--ready-file"], game.port(), contentPort)) {
+        !serverWriteReadyFile(options["--ready-file"], game.port(), servedContentPort)) {
         std::fprintf(stderr, "server: cannot write the ready file\n");
         return 1;
     }
     std::printf("server: game https://127.0.0.1:%d, content %s://127.0.0.1:%d/cdn/\n", game.port(),
-                contentHttp ? "http" : "https", contentPort);
+                contentHttp ? "http" : "https", servedContentPort);
     std::fflush(stdout);
 
     while (!g_serverStop) {

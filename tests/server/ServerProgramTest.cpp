@@ -173,11 +173,33 @@ TEST(ServerProgram, NamesEveryOptionInItsHelpAndWhatItRefuses)
         {{"--max-requests", "many"}, "--max-requests"},
         {{"--idle-timeout", "-1"}, "--idle-timeout"},
         {{"--keys"}, "--keys needs a value"},
+        {{"--game-port", "99999"}, "--game-port takes a port"},
+        {{"--game-port", "-1"}, "--game-port takes a port"},
+        {{"--content-port", "8o8o"}, "--content-port takes a port"},
+        {{"--content-port", ""}, "--content-port takes a port"},
     };
     for (const Case& c : refused) {
         std::vector<std::string> args = base;
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(runProgram(args, output), 2) << c.said;
         EXPECT_NE(output.find(c.said), std::string::npos) << output;
+    }
+}
+
+TEST(ServerProgram, RefusesAPortAnotherServerListensOn)
+{
+    testsupport::TempDir dir;
+    std::ofstream(dir.file("keys.tsv")) << "request\tOTX6Fmvu\tsettingk\n";
+    server::LoopbackHost other(server::TlsFiles{});
+    ASSERT_TRUE(other.start());
+    const std::string taken = std::to_string(other.port());
+    for (const char* option : {"--game-port", "--content-port"}) {
+        std::string output;
+        EXPECT_EQ(runProgram({"--content-root", dir.path(), "--keys", dir.file("keys.tsv"), option, taken,
+                              "--content-http", "--idle-timeout", "0.1"},
+                             output),
+                  1)
+            << option;
+        EXPECT_NE(output.find("cannot listen on 127.0.0.1:" + taken), std::string::npos) << output;
     }
 }
