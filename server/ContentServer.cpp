@@ -3,9 +3,9 @@
 #include "server/ContentBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace server {
@@ -45,6 +45,35 @@ bool ContentServer::resolve(const std::string& path, std::string& file) const
     return true;
 }
 
+void ContentServer::serveFile(const std::string& file, std::size_t keepBytes, httplib::Response& res)
+{
+    // The file is read a chunk at a time as the answer is sent, never held whole.
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!*in || ec) {
+        res.status = 404;
+        return;
+    }
+    res.status = 200;
+    if (size == 0) {
+        res.set_content("", "application/octet-stream");
+        return;
+    }
+    const std::size_t keep = std::min<std::uintmax_t>(keepBytes, size);
+    res.set_content_provider(size, "application/octet-stream",
+                             [in, keep](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 // Past `keep` (a truncating fault) the connection is cut.
+                                 if (offset >= keep) return false;
+                                 char chunk[64 * 1024];
+                                 const std::size_t want = std::min({length, keep - offset, sizeof chunk});
+                                 if (!in->seekg(static_cast<std::streamoff>(offset)) ||
+                                     !in->read(chunk, static_cast<std::streamsize>(want)))
+                                     return false;
+                                 return sink.write(chunk, want);
+                             });
+}
+
 void ContentServer::serve(const httplib::Request& req, httplib::Response& res)
 {
     m_host.noteRequest();
@@ -63,19 +92,7 @@ void ContentServer::serve(const httplib::Request& req, httplib::Response& res)
     if ((faulted && fault.kind == ContentFault::Kind::NotFound) || !resolve(req.path, file)) {
         res.status = 404;
     } else {
-        std::ifstream in(file, std::ios::binary);
-        auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (faulted && fault.kind == ContentFault::Kind::Truncate) {
-            const std::size_t keep = std::min(fault.keepBytes, bytes->size());
-            res.set_content_provider(bytes->size(), "application/octet-stream",
-                                     [bytes, keep](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                         if (offset < keep) sink.write(bytes->data() + offset, keep - offset);
-                                         return offset < keep;
-                                     });
-        } else {
-            res.set_content(*bytes, "application/octet-stream");
-        }
-        res.status = 200;
+        serveFile(file, faulted && fault.kind == ContentFault::Kind::Truncate ? fault.keepBytes : SIZE_MAX, res);
     }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.emplace_back(req.path, res.status);

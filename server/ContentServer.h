@@ -30,6 +30,10 @@ struct ContentFault {
 class ContentServer {
 public:
     ContentServer(const std::string& root, const TlsFiles& tls);
+    // Stops serving first: a request still in progress uses the members declared after the host.
+    ~ContentServer() { stop(); }
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
 
     void queueFault(const ContentFault& fault);
     bool start(int port = 0) { return m_host.start(port); }
@@ -42,6 +46,8 @@ public:
 private:
     void serve(const httplib::Request& req, httplib::Response& res);
     bool resolve(const std::string& path, std::string& file) const;
+    // Answers with the file's bytes (the first `keepBytes` of them, then a cut connection).
+    static void serveFile(const std::string& file, std::size_t keepBytes, httplib::Response& res);
 
     LoopbackHost m_host;
     std::string m_root;

@@ -84,6 +84,10 @@ class GameServer {
 public:
     // `signingKey` is the PEM private key of the answer signature.
     GameServer(const ServerKeys& keys, const TlsFiles& tls, const std::string& signingKey);
+    // Stops serving first: a request still in progress uses the members declared after the host.
+    ~GameServer() { stop(); }
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
 
     void handle(const std::string& requestId, GameHandler handler);
     void queueFault(const GameFault& fault);

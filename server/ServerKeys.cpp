@@ -9,7 +9,7 @@ bool ServerKeys::load(const std::string& path)
 {
     std::ifstream in(path);
     if (!in) return false;
-    std::map<std::pair<std::string, std::string>, std::string> rows;
+    auto rows = m_keys;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);

@@ -13,7 +13,8 @@ namespace server {
 
 class ServerKeys {
 public:
-    // Reads the key file; false (keys unchanged) when it cannot be read or a row is malformed.
+    // Reads a key file over the keys already held (a row replaces a key of the same role and
+    // name); false (keys unchanged) when it cannot be read or a row is malformed.
     bool load(const std::string& path);
     // Adds or replaces one key (tests and generated fixtures).
     void set(const std::string& role, const std::string& name, const std::string& value);

@@ -247,6 +247,14 @@ TEST(ServerKeys, ReadsTheKeyFileWholeOrNotAtAll)
     EXPECT_FALSE(keys.find("request", "TstReq02", value));
     EXPECT_TRUE(keys.find("request", "TstReq01", value));
     EXPECT_FALSE(keys.load(dir.file("missing.tsv")));
+    // A second file is read over the first: its rows add keys and replace those of the same name.
+    std::ofstream(dir.file("over.tsv")) << "file F_X_MST filekey2\nfile F_Z_MST filekey3\n";
+    ASSERT_TRUE(keys.load(dir.file("over.tsv")));
+    for (const auto& [name, expected] : {std::pair{"F_X_MST", "filekey2"}, std::pair{"F_Z_MST", "filekey3"}}) {
+        ASSERT_TRUE(keys.find("file", name, value));
+        EXPECT_EQ(value, expected);
+    }
+    EXPECT_TRUE(keys.find("request", "TstReq01", value));
 }
 
 TEST(ContentBuilder, ManifestNamesStayInsideTheirTrees)

@@ -85,3 +85,56 @@ TEST(ContentServer, FaultsThenWholeFilesOverPlainHttp)
     EXPECT_EQ(seen[0], std::make_pair(std::string(path), 404));
     EXPECT_EQ(seen[4].second, 200);
 }
+
+namespace {
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+std::size_t processMemory(const std::string& name)
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, name.size() + 1, name + ":") == 0) return std::stoul(line.substr(name.size() + 1)) * 1024;
+    return 0;
+}
+
+}  // namespace
+
+// Files go out a chunk at a time: a file far larger than any chunk arrives whole and in order,
+// and serving a large one leaves the process's peak memory well below the file's size.
+TEST(ContentServer, StreamsFilesInsteadOfHoldingThem)
+{
+    ContentTree tree;
+    std::string pattern;
+    for (int i = 0; i < 300 * 1024; ++i) pattern.push_back(static_cast<char>('a' + i % 23));
+    std::ofstream(tree.root + "/mst/Ver1_long.dat", std::ios::binary) << pattern;
+    std::ofstream(tree.root + "/mst/Ver1_empty.dat");
+    constexpr std::size_t kLarge = 128u << 20;
+    std::ofstream(tree.root + "/mst/Ver1_large.dat");
+    server::ContentServer content(tree.root, server::TlsFiles{});
+    ASSERT_TRUE(content.start());
+    httplib::Client c("127.0.0.1", content.port());
+
+    auto res = c.Get("/cdn/mst/Ver1_long.dat");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_TRUE(res->body == pattern);
+    res = c.Get("/cdn/mst/Ver1_empty.dat");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->get_header_value("Content-Length"), "0");
+
+    // A sparse file: no disk to fill, but every byte is read and sent.
+    std::filesystem::resize_file(std::filesystem::path(tree.root) / "mst" / "Ver1_large.dat", kLarge);
+    std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak count where the kernel allows it
+    const std::size_t before = std::max(processMemory("VmRSS"), processMemory("VmHWM"));
+    std::size_t received = 0;
+    c.set_read_timeout(60);  // a loaded machine must not fail this on time
+    res = c.Get("/cdn/mst/Ver1_large.dat", [&](const char*, std::size_t n) {
+        received += n;
+        return true;
+    });
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(received, kLarge);
+    EXPECT_LT(processMemory("VmHWM"), before + kLarge / 4);
+}

@@ -266,3 +266,19 @@ TEST(GameSettingAnswer, PointsTheClientAtTheContentServer)
     EXPECT_EQ(record.at("P_GS_CDN_PATH"), "127.0.0.1:4711/cdn");
     EXPECT_EQ(record.at("P_GS_NOTICE_HOST_SERVER"), "http://127.0.0.1:4711/notice");
 }
+
+// A body past the cap is answered 413 and never reaches a handler; one under it still does.
+TEST_F(GameServerTest, RefusesABodyPastTheCap)
+{
+    auto c = servertest::client(game.port());
+    const std::string tooLarge(server::kMaxRequestBody + 1, ' ');
+    auto res = c->Post("/actionSymbol/a.php", tooLarge, "text/plain");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 413);
+    EXPECT_TRUE(game.exchanges().empty());
+    // Padding past the envelope keeps it readable, and stays under the cap.
+    const std::string body = envelope(kRequestId, kRequestKey, "{}") + std::string(64 * 1024, ' ');
+    res = c->Post("/actionSymbol/a.php", body, "text/plain");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+}
