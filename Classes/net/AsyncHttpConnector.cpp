@@ -4,6 +4,7 @@
 #include "Classes/net/requests/RequestData.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -16,6 +17,17 @@ long& asyncHttpConnectorTimeout()
 bool asyncHttpConnectorIsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string asyncHttpConnectorTrim(const std::string& text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && asyncHttpConnectorIsSpace(text[begin]))
+        ++begin;
+    while (end > begin && asyncHttpConnectorIsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -115,25 +127,28 @@ size_t AsyncHttpConnector::onHeaderLine(char* data, size_t size, size_t count, v
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     // A status line starts a new header block (after a redirect or an interim answer).
-    if (line.compare(0, 5, "HTTP/") == 0)
+    if (line.compare(0, 5, "HTTP/") == 0) {
         connector->m_retryHeader = false;
-    else if (line == "Retry: true")
+        return size * count;
+    }
+    // Header names are case-insensitive, and HTTP/2 delivers them in lower case.
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return size * count;
+    const std::string name = asyncHttpConnectorTrim(line.substr(0, colon));
+    if (name.size() == 5 && strncasecmp(name.c_str(), "Retry", 5) == 0 &&
+        asyncHttpConnectorTrim(line.substr(colon + 1)) == "true")
         connector->m_retryHeader = true;
     return size * count;
 }
 
 std::string AsyncHttpConnector::getData() const
 {
-    size_t begin = 0;
-    size_t end = m_data.size();
-    while (begin < end && asyncHttpConnectorIsSpace(m_data[begin]))
-        ++begin;
-    while (end > begin && asyncHttpConnectorIsSpace(m_data[end - 1]))
-        --end;
+    std::string text = asyncHttpConnectorTrim(m_data);
     // An answer that is no UTF-8 text is handed on empty, which the parser refuses.
-    if (!isValidUtf8(reinterpret_cast<const unsigned char*>(m_data.data()) + begin, end - begin))
+    if (!isValidUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size()))
         return std::string();
-    return m_data.substr(begin, end - begin);
+    return text;
 }
 
 void AsyncHttpConnector::onTransferDone(CURL* easy, CURLcode result)

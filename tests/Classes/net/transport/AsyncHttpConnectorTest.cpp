@@ -42,6 +42,11 @@ protected:
             res.set_header("Retry", "true");
             res.set_content("later", "text/plain");
         });
+        // As an HTTP/2 answer delivers it: the name in lower case.
+        http.Post("/retry-lower", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("retry", "true");
+            res.set_content("later", "text/plain");
+        });
         http.Post("/empty", [](const httplib::Request&, httplib::Response&) {});
         http.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             lastContentType = req.get_header_value("Content-Type");
@@ -87,6 +92,7 @@ TEST_F(AsyncHttpConnectorTest, OutcomesByServerAnswer)
         {"/status/503", true, false, {}, {}},
         {"/status/404", true, true, {}, {}},
         {"/retry", true, false, {}, {""}},
+        {"/retry-lower", true, false, {}, {""}},
         {"/empty", false, false, {""}, {}},
         {"/echo", false, false, {"body text"}, {}},
     };
