@@ -240,7 +240,7 @@ void BaseRequest::addUserInfo()
     node->setString("NggnPgQC", device.advertisingId());
     if (user->getSocialLinked() == 1) {
         const platform::SocialPlugin& social = platform::SocialPlugin::shared();
-        if (!social.accessToken().empty()) LogSink::registerSecret(social.accessToken());
+        if (!social.accessToken().empty()) LogSink::registerSecret("social.access_token", social.accessToken());
         node->setString("X6jT6zrQ", social.accessTokenUserId());
         node->setString("DOFV3qRF", social.accessToken());
         newGroup("Euv8cncS")->newNode()->setInt("K2jzG6bp", user->getSocialLinked());
