@@ -14,6 +14,12 @@ long& asyncHttpConnectorTimeout()
     return s_timeout;
 }
 
+std::size_t& asyncHttpConnectorAnswerLimit()
+{
+    static std::size_t s_limit = std::size_t{64} << 20;
+    return s_limit;
+}
+
 bool asyncHttpConnectorIsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -47,6 +53,16 @@ long AsyncHttpConnector::getTimeoutMilliseconds()
     return asyncHttpConnectorTimeout();
 }
 
+void AsyncHttpConnector::setAnswerLimitBytes(std::size_t bytes)
+{
+    asyncHttpConnectorAnswerLimit() = bytes;
+}
+
+std::size_t AsyncHttpConnector::getAnswerLimitBytes()
+{
+    return asyncHttpConnectorAnswerLimit();
+}
+
 void AsyncHttpConnector::start(const std::string& url, const char* /*requestId*/, RequestData* request,
                                AsyncHttpConnectorReceiver* receiver)
 {
@@ -59,7 +75,7 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
     cancelTransfer();
     m_receiver = receiver;
     m_data.clear();
-    m_retryHeader = false;
+    m_retryHeader = m_statusChecked = m_keepBody = m_tooLarge = false;
     m_errorFlg = m_finishFlg = m_notFoundErrorFlg = false;
     m_body = body;
 
@@ -116,8 +132,25 @@ void AsyncHttpConnector::connectError()
 size_t AsyncHttpConnector::onBodyChunk(char* data, size_t size, size_t count, void* self)
 {
     auto* connector = static_cast<AsyncHttpConnector*>(self);
-    connector->m_data.append(data, size * count);
-    return size * count;
+    const size_t bytes = size * count;
+    if (!connector->m_statusChecked) {
+        long status = 0;
+        curl_easy_getinfo(connector->m_easy, CURLINFO_RESPONSE_CODE, &status);
+        connector->m_statusChecked = true;
+        connector->m_keepBody = status == 200;
+    }
+    // The body of a failed answer is never used: it is not kept.
+    if (!connector->m_keepBody || connector->m_retryHeader)
+        return bytes;
+    if (bytes > asyncHttpConnectorAnswerLimit() - connector->m_data.size()) {
+        // Stops the transfer: libcurl ends it with a write error.
+        connector->m_tooLarge = true;
+        connector->m_data.clear();
+        connector->m_data.shrink_to_fit();
+        return 0;
+    }
+    connector->m_data.append(data, bytes);
+    return bytes;
 }
 
 size_t AsyncHttpConnector::onHeaderLine(char* data, size_t size, size_t count, void* self)
@@ -160,7 +193,7 @@ void AsyncHttpConnector::onTransferDone(CURL* easy, CURLcode result)
     m_finishFlg = true;
     if (result != CURLE_OK) {
         if (m_receiver)
-            m_receiver->setErrorMessage(curl_easy_strerror(result));
+            m_receiver->setErrorMessage(m_tooLarge ? "the answer is too large" : curl_easy_strerror(result));
         connectError();
     } else if (status != 200) {
         m_notFoundErrorFlg = status == 404;

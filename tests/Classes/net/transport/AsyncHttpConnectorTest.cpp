@@ -63,6 +63,7 @@ protected:
     {
         CCNetworkSettings::setCAFile("");
         AsyncHttpConnector::setTimeoutMilliseconds(15000);
+        AsyncHttpConnector::setAnswerLimitBytes(std::size_t{64} << 20);
     }
 
     // Pumps frames until the connection ended.
@@ -106,12 +107,39 @@ TEST_F(AsyncHttpConnectorTest, OutcomesByServerAnswer)
         EXPECT_EQ(connection->isNotFoundError(), c.notFound);
         EXPECT_EQ(receiver.finished, c.finished);
         EXPECT_EQ(receiver.errors, c.errors);
+        // Nothing of the answer stays: a failed answer's body is never kept.
+        EXPECT_EQ(connection->getData(), "");
         connection->release();
     }
     EXPECT_FALSE(AsyncHttpConnector::hasTransfers());
     // The envelope is posted as it is, without libcurl's default headers.
     EXPECT_EQ(lastContentType, "");
     EXPECT_EQ(lastExpect, "");
+}
+
+TEST_F(AsyncHttpConnectorTest, AnAnswerOverTheLimitFailsAsAConnectionError)
+{
+    EXPECT_EQ(AsyncHttpConnector::getAnswerLimitBytes(), std::size_t{64} << 20);
+    AsyncHttpConnector::setAnswerLimitBytes(1024);
+    // The echo adds 7 bytes of white space around the body.
+    for (const std::size_t bodySize : {std::size_t{1017}, std::size_t{1018}, std::size_t{200000}}) {
+        SCOPED_TRACE(bodySize);
+        RecordingReceiver receiver;
+        auto* connection = new AsyncHttpConnector();
+        connection->startWithBody(server.url("/echo"), std::string(bodySize, 'w'), &receiver);
+        ASSERT_TRUE(pumpUntilFinished(connection));
+        if (bodySize == 1017) {
+            EXPECT_FALSE(connection->isError());
+            ASSERT_EQ(receiver.finished.size(), 1u);
+            EXPECT_EQ(receiver.finished[0].size(), bodySize);
+        } else {
+            EXPECT_TRUE(connection->isError());
+            EXPECT_FALSE(connection->isNotFoundError());
+            EXPECT_TRUE(receiver.finished.empty());
+            EXPECT_EQ(receiver.errors, std::vector<std::string>{"the answer is too large"});
+        }
+        connection->release();
+    }
 }
 
 TEST_F(AsyncHttpConnectorTest, TimeOutFailsWithATextAndHandsNothingOn)
