@@ -1,7 +1,7 @@
 #pragma once
 
 // The connection of one attempt of a server exchange: posts a request's body over verified
-// HTTPS and hands the answer text, or the failure, to its receiver. Transfers run on the
+// HTTPS (libcurl is allowed no other protocol, for the URL or a redirect) and hands the answer text, or the failure, to its receiver. Transfers run on the
 // process's transfer pump (one libcurl multi handle, shared with file downloads), which pump()
 // drives once per frame on the main thread, so nothing blocks the main thread and every
 // callback arrives there.

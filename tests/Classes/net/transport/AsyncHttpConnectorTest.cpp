@@ -142,6 +142,27 @@ TEST_F(AsyncHttpConnectorTest, AnAnswerOverTheLimitFailsAsAConnectionError)
     }
 }
 
+TEST_F(AsyncHttpConnectorTest, AServerInClearIsNeverReached)
+{
+    testsupport::LoopbackServer plain;
+    std::atomic<int> hits{0};
+    plain.server().Post("/echo", [&hits](const httplib::Request& req, httplib::Response& res) {
+        ++hits;
+        res.set_content(req.body, "text/plain");
+    });
+    ASSERT_TRUE(plain.start());
+    ASSERT_EQ(plain.url("/echo").compare(0, 7, "http://"), 0);
+    RecordingReceiver receiver;
+    auto* connection = new AsyncHttpConnector();
+    connection->startWithBody(plain.url("/echo"), "identity", &receiver);
+    ASSERT_TRUE(pumpUntilFinished(connection));
+    EXPECT_TRUE(connection->isError());
+    EXPECT_TRUE(receiver.finished.empty());
+    EXPECT_EQ(receiver.errors.size(), 1u);
+    EXPECT_EQ(hits.load(), 0);
+    connection->release();
+}
+
 TEST_F(AsyncHttpConnectorTest, TimeOutFailsWithATextAndHandsNothingOn)
 {
     AsyncHttpConnector::setTimeoutMilliseconds(300);
