@@ -200,14 +200,14 @@ void BaseRequest::buildParams()
     addCommonParams();
 }
 
-int BaseRequest::getResourceVersion()
+unsigned int BaseRequest::getResourceVersion()
 {
-    return static_cast<int>(DataMstManager::shared()->getResourceVersion());
+    return DataMstManager::shared()->getResourceVersion();
 }
 
-int BaseRequest::getMstVersion()
+unsigned int BaseRequest::getMstVersion()
 {
-    return static_cast<int>(DataMstManager::shared()->getMstVersion());
+    return DataMstManager::shared()->getMstVersion();
 }
 
 void BaseRequest::addCommonParams()
@@ -301,10 +301,10 @@ void BaseRequest::addVersionInfo()
     fillAppVersionNode(group->newNode());
     JsonNode* resources = group->newNode();
     resources->setString("a4hXTIm0", "F_RSC_VERSION");
-    resources->setInt("wM9AfX6I", getResourceVersion());
+    resources->setUnsigned("wM9AfX6I", getResourceVersion());
     JsonNode* masters = group->newNode();
     masters->setString("a4hXTIm0", "F_MST_VERSION");
-    masters->setInt("wM9AfX6I", getMstVersion());
+    masters->setUnsigned("wM9AfX6I", getMstVersion());
 }
 
 JsonGroup* BaseRequest::newGroup(const std::string& key)
