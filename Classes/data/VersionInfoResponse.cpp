@@ -3,8 +3,26 @@
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadMstFileList.h"
 
-#include <cstdlib>
+#include <climits>
 #include <cstring>
+
+namespace {
+
+// A version is the leading decimal digits of the text ("4.000000" for a JSON number 4), at most
+// 32 bits; a sign, no digits or a larger number read 0, which is refused.
+unsigned long long versionInfoNumber(const char* text)
+{
+    unsigned long long number = 0;
+    if (text == nullptr) return 0;
+    while (*text == ' ') ++text;
+    for (const char* c = text; *c >= '0' && *c <= '9'; ++c) {
+        number = number * 10 + static_cast<unsigned long long>(*c - '0');
+        if (number > UINT_MAX) return 0;
+    }
+    return number;
+}
+
+}  // namespace
 
 bool VersionInfoResponse::readParam(int, int fieldIndex, const char* key, const char* value, bool last)
 {
@@ -13,10 +31,10 @@ bool VersionInfoResponse::readParam(int, int fieldIndex, const char* key, const 
         m_version = 0;
     }
     if (std::strcmp(key, "a4hXTIm0") == 0) m_name = value;
-    else if (std::strcmp(key, "wM9AfX6I") == 0) m_version = std::atoi(value);
+    else if (std::strcmp(key, "wM9AfX6I") == 0) m_version = versionInfoNumber(value);
     if (!last) return true;
 
-    if (m_version <= 0) return false;
+    if (m_version == 0) return false;
     DataMstManager* manager = DataMstManager::shared();
     bool queue = manager->getLoader(m_name) != nullptr;
     if (!queue) {
@@ -26,9 +44,11 @@ bool VersionInfoResponse::readParam(int, int fieldIndex, const char* key, const 
                      m_name == "F_MATERIA_LIMIT_MST";
     }
     if (queue) {
-        DownloadMstFileList::shared()->addFile(m_name, m_version, manager->getLoaderVersion(m_name),
+        // File versions are counted in int by the download list.
+        if (m_version > INT_MAX) return false;
+        DownloadMstFileList::shared()->addFile(m_name, static_cast<int>(m_version), manager->getLoaderVersion(m_name),
                                                m_versionInfoFlag);
-        m_versions[m_name] = m_version;
+        m_versions[m_name] = static_cast<int>(m_version);
     }
     return true;
 }

@@ -24,7 +24,7 @@ public:
 
 private:
     std::string m_name;
-    int m_version = 0;
+    unsigned long long m_version = 0;
     bool m_versionInfoFlag;
     std::map<std::string, int> m_versions;
 };

@@ -4,6 +4,7 @@
 #include "Classes/net/requests/RequestData.h"
 
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -13,9 +14,26 @@ long& asyncHttpConnectorTimeout()
     return s_timeout;
 }
 
+std::size_t& asyncHttpConnectorAnswerLimit()
+{
+    static std::size_t s_limit = std::size_t{64} << 20;
+    return s_limit;
+}
+
 bool asyncHttpConnectorIsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string asyncHttpConnectorTrim(const std::string& text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && asyncHttpConnectorIsSpace(text[begin]))
+        ++begin;
+    while (end > begin && asyncHttpConnectorIsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
 }
 
 }  // namespace
@@ -35,6 +53,16 @@ long AsyncHttpConnector::getTimeoutMilliseconds()
     return asyncHttpConnectorTimeout();
 }
 
+void AsyncHttpConnector::setAnswerLimitBytes(std::size_t bytes)
+{
+    asyncHttpConnectorAnswerLimit() = bytes;
+}
+
+std::size_t AsyncHttpConnector::getAnswerLimitBytes()
+{
+    return asyncHttpConnectorAnswerLimit();
+}
+
 void AsyncHttpConnector::start(const std::string& url, const char* /*requestId*/, RequestData* request,
                                AsyncHttpConnectorReceiver* receiver)
 {
@@ -47,7 +75,7 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
     cancelTransfer();
     m_receiver = receiver;
     m_data.clear();
-    m_retryHeader = false;
+    m_retryHeader = m_statusChecked = m_keepBody = m_tooLarge = false;
     m_errorFlg = m_finishFlg = m_notFoundErrorFlg = false;
     m_body = body;
 
@@ -66,6 +94,9 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
              curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, asyncHttpConnectorTimeout()) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+             // Never in clear, not even through a redirect.
+             curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK &&
+             curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
              platform::TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &AsyncHttpConnector::onBodyChunk) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
@@ -104,8 +135,25 @@ void AsyncHttpConnector::connectError()
 size_t AsyncHttpConnector::onBodyChunk(char* data, size_t size, size_t count, void* self)
 {
     auto* connector = static_cast<AsyncHttpConnector*>(self);
-    connector->m_data.append(data, size * count);
-    return size * count;
+    const size_t bytes = size * count;
+    if (!connector->m_statusChecked) {
+        long status = 0;
+        curl_easy_getinfo(connector->m_easy, CURLINFO_RESPONSE_CODE, &status);
+        connector->m_statusChecked = true;
+        connector->m_keepBody = status == 200;
+    }
+    // The body of a failed answer is never used: it is not kept.
+    if (!connector->m_keepBody || connector->m_retryHeader)
+        return bytes;
+    if (bytes > asyncHttpConnectorAnswerLimit() - connector->m_data.size()) {
+        // Stops the transfer: libcurl ends it with a write error.
+        connector->m_tooLarge = true;
+        connector->m_data.clear();
+        connector->m_data.shrink_to_fit();
+        return 0;
+    }
+    connector->m_data.append(data, bytes);
+    return bytes;
 }
 
 size_t AsyncHttpConnector::onHeaderLine(char* data, size_t size, size_t count, void* self)
@@ -115,25 +163,28 @@ size_t AsyncHttpConnector::onHeaderLine(char* data, size_t size, size_t count, v
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
         line.pop_back();
     // A status line starts a new header block (after a redirect or an interim answer).
-    if (line.compare(0, 5, "HTTP/") == 0)
+    if (line.compare(0, 5, "HTTP/") == 0) {
         connector->m_retryHeader = false;
-    else if (line == "Retry: true")
+        return size * count;
+    }
+    // Header names are case-insensitive, and HTTP/2 delivers them in lower case.
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return size * count;
+    const std::string name = asyncHttpConnectorTrim(line.substr(0, colon));
+    if (name.size() == 5 && strncasecmp(name.c_str(), "Retry", 5) == 0 &&
+        asyncHttpConnectorTrim(line.substr(colon + 1)) == "true")
         connector->m_retryHeader = true;
     return size * count;
 }
 
 std::string AsyncHttpConnector::getData() const
 {
-    size_t begin = 0;
-    size_t end = m_data.size();
-    while (begin < end && asyncHttpConnectorIsSpace(m_data[begin]))
-        ++begin;
-    while (end > begin && asyncHttpConnectorIsSpace(m_data[end - 1]))
-        --end;
+    std::string text = asyncHttpConnectorTrim(m_data);
     // An answer that is no UTF-8 text is handed on empty, which the parser refuses.
-    if (!isValidUtf8(reinterpret_cast<const unsigned char*>(m_data.data()) + begin, end - begin))
+    if (!isValidUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size()))
         return std::string();
-    return m_data.substr(begin, end - begin);
+    return text;
 }
 
 void AsyncHttpConnector::onTransferDone(CURL* easy, CURLcode result)
@@ -145,7 +196,7 @@ void AsyncHttpConnector::onTransferDone(CURL* easy, CURLcode result)
     m_finishFlg = true;
     if (result != CURLE_OK) {
         if (m_receiver)
-            m_receiver->setErrorMessage(curl_easy_strerror(result));
+            m_receiver->setErrorMessage(m_tooLarge ? "the answer is too large" : curl_easy_strerror(result));
         connectError();
     } else if (status != 200) {
         m_notFoundErrorFlg = status == 404;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The connection of one attempt of a server exchange: posts a request's body over verified
-// HTTPS and hands the answer text, or the failure, to its receiver. Transfers run on the
+// HTTPS (libcurl is allowed no other protocol, for the URL or a redirect) and hands the answer text, or the failure, to its receiver. Transfers run on the
 // process's transfer pump (one libcurl multi handle, shared with file downloads), which pump()
 // drives once per frame on the main thread, so nothing blocks the main thread and every
 // callback arrives there.
@@ -11,6 +11,7 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <string>
 
 class RequestData;
@@ -52,6 +53,10 @@ public:
     // The time-out of one attempt, 15 seconds by default.
     static void setTimeoutMilliseconds(long milliseconds);
     static long getTimeoutMilliseconds();
+    // The most bytes an answer may hold, 64 MiB by default; a longer one fails the attempt as a
+    // connection error.
+    static void setAnswerLimitBytes(std::size_t bytes);
+    static std::size_t getAnswerLimitBytes();
 
 private:
     void connectError();
@@ -65,6 +70,9 @@ private:
     std::string m_body;
     std::string m_data;
     bool m_retryHeader = false;
+    bool m_statusChecked = false;
+    bool m_keepBody = false;
+    bool m_tooLarge = false;
     bool m_errorFlg = false;
     bool m_finishFlg = false;
     bool m_notFoundErrorFlg = false;

@@ -45,6 +45,8 @@ void JsonNode::addCStringParam(const std::string& key, const char* text)
 
 void JsonNode::setInt(const std::string& key, int number) { setString(key, streamWord(number)); }
 
+void JsonNode::setUnsigned(const std::string& key, unsigned int number) { setString(key, std::to_string(number)); }
+
 void JsonNode::setBool(const std::string& key, bool flag) { setString(key, flag ? "1" : "0"); }
 
 void JsonNode::setFloat(const std::string& key, float number)

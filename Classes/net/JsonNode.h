@@ -24,6 +24,8 @@ public:
     void addCStringParam(const std::string& key, const char* text);
     // Decimal text: -7 gives "-7".
     void setInt(const std::string& key, int number);
+    // Decimal text of an unsigned number: 4294967295 stays 4294967295.
+    void setUnsigned(const std::string& key, unsigned int number);
     // "1" or "0".
     void setBool(const std::string& key, bool flag);
     // The number widened to double in a standard stream's default notation (6 significant

@@ -136,7 +136,9 @@ bool KeyTable::loadFile(const std::string& path)
         wipe(rows);
         return false;
     }
-    for (const auto& row : rows) LogSink::registerSecret(row.second);
+    for (const auto& row : rows)
+        LogSink::registerSecret("key." + std::to_string(static_cast<int>(row.first.first)) + "." + row.first.second,
+                                row.second);
     TableState& state = tableState();
     std::unique_lock<std::shared_mutex> lock(state.mutex);
     wipe(state.rows);

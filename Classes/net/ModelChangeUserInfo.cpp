@@ -15,7 +15,7 @@ ModelChangeUserInfo* ModelChangeUserInfo::shared()
 void ModelChangeUserInfo::setTransferPassword(const std::string& value)
 {
     transferPassword = value;
-    LogSink::registerSecret(value);
+    LogSink::registerSecret("model_change.transfer_password", value);
 }
 
 void ModelChangeUserInfo::copyFromCurrent()

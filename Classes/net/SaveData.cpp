@@ -14,6 +14,9 @@
 #include "platform/clock/DeviceClock.h"
 #include "platform/keychain/Keychain.h"
 
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -101,6 +104,18 @@ void saveDataScramble(unsigned char* buffer, std::size_t length, const std::stri
             buffer[second + i] = static_cast<unsigned char>(a ^ k ^ fixed);
         }
     }
+}
+
+// The check value after the backup body: HMAC-SHA256 of the clear body under the scramble key.
+// A body unscrambled under another key, or changed, does not match it.
+constexpr std::size_t kSaveDataCheckSize = 32;
+
+bool saveDataBackupCheck(const std::string& key, const unsigned char* body, std::size_t length,
+                         unsigned char (&check)[kSaveDataCheckSize])
+{
+    unsigned int size = 0;
+    return HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), body, length, check, &size) != nullptr &&
+           size == kSaveDataCheckSize;
 }
 
 }  // namespace
@@ -321,7 +336,15 @@ bool SaveData::writeAccountBackup(const std::string& userId, const std::string& 
     const std::uint32_t n = static_cast<std::uint32_t>(body.size());
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(n >> (8 * i));
     std::copy(body.begin(), body.end(), bytes.begin() + 4);
-    if (!withBackupKey([&](const std::string& key) { scrambleAccountBackup(bytes.data() + 4, body.size(), key); }))
+    bool checked = false;
+    if (!withBackupKey([&](const std::string& key) {
+            unsigned char check[kSaveDataCheckSize];
+            checked = saveDataBackupCheck(key, bytes.data() + 4, body.size(), check);
+            scrambleAccountBackup(bytes.data() + 4, body.size(), key);
+            bytes.insert(bytes.end(), check, check + kSaveDataCheckSize);
+            OPENSSL_cleanse(check, sizeof check);
+        }) ||
+        !checked)
         return false;
     if (!engine::platform::ensureFolder(engine::platform::cachesFolder())) return false;
     // The body holds the identity and the pending purchase: owner only, never half-written.
@@ -341,14 +364,24 @@ std::vector<std::string> SaveData::readAccountBackup()
     std::uint32_t n = 0;
     if (readable) {
         for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-        readable = n != 0 && n <= bytes.size() - 4;
+        // A file without its check value (or with a short one) is refused as unverifiable.
+        readable = n != 0 && n <= bytes.size() - 4 && bytes.size() - 4 - n >= kSaveDataCheckSize;
     }
     std::string text;
     if (readable) {
-        readable = withBackupKey([&](const std::string& key) { unscrambleAccountBackup(bytes.data() + 4, n, key); });
+        bool matches = false;
+        const bool keyed = withBackupKey([&](const std::string& key) {
+            unscrambleAccountBackup(bytes.data() + 4, n, key);
+            unsigned char check[kSaveDataCheckSize];
+            matches = saveDataBackupCheck(key, bytes.data() + 4, n, check) &&
+                      CRYPTO_memcmp(check, bytes.data() + 4 + n, kSaveDataCheckSize) == 0;
+        });
         // Without the key the file is kept: it may be whole.
-        if (!readable) return lines;
-        text.assign(bytes.begin() + 4, bytes.begin() + 4 + n);
+        if (!keyed) return lines;
+        // Read under another key or changed: its id would be garbage.
+        if (!matches) LogSink::write("SaveData: the account backup does not match its check value");
+        readable = matches;
+        if (readable) text.assign(bytes.begin() + 4, bytes.begin() + 4 + n);
     }
     if (!readable || text.empty()) {
         deleteBackupFile();

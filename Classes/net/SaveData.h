@@ -57,10 +57,12 @@ public:
     // does not write the backup file again: a file written there would bring back the
     // account just deleted.
     void deleteAccountBackup();
-    // Writes the backup file (user id, line feed, record), scrambled. False when it could not.
+    // Writes the backup file (user id, line feed, record), scrambled, followed by its check
+    // value (HMAC-SHA256 of the clear body under the scramble key). False when it could not.
     bool writeAccountBackup(const std::string& userId, const std::string& record);
     // The lines of the backup file; an unreadable file (short, zero or too long a length, an
-    // empty text) is deleted and gives no lines.
+    // empty text, no check value, a check value that does not match: a file written under
+    // another key or changed) is deleted and gives no lines.
     std::vector<std::string> readAccountBackup();
     // The identity from the backup file, put back into the keychain; true when a user id came.
     bool restoreFromBackupFile();

@@ -52,7 +52,7 @@ void UrlSettings::reset()
 
 std::string UrlSettings::getGameServerAppBase()
 {
-    return scheme() + "://" + gameServerHost() + "/vemraProd/app";
+    return "https://" + gameServerHost() + "/vemraProd/app";
 }
 
 bool isFullUrl(const std::string& text)

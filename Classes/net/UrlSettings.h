@@ -1,14 +1,18 @@
 #pragma once
-// The addresses the client builds URLs from: the scheme of the content server and the game
-// server's pages ("https" unless the setting CLIENT_URL_SCHEME says "http", which tests and the
-// local servers use) and the game server's host (the setting CLIENT_GAME_SERVER_HOST, a
-// host[:port] without scheme). Read from the environment on first use; tests set them.
+// The addresses the client builds URLs from: the scheme of the content server ("https" unless
+// the setting CLIENT_URL_SCHEME says "http", which the local content server may use) and the
+// game server's host (the setting CLIENT_GAME_SERVER_HOST, a host[:port] without scheme). Read
+// from the environment on first use; tests set them.
+//
+// The game server is reached over https only, whatever the scheme setting: its exchanges carry
+// the identity, the signal key and receipts, and an answer without a body is trusted unsigned.
+// A loopback game server is reached through the test-only CA setting.
 
 #include <string>
 
 class UrlSettings {
 public:
-    // "https" or "http".
+    // The content server's scheme: "https" or "http".
     static std::string scheme();
     // Anything but "http" gives "https".
     static void setScheme(const std::string& scheme);
@@ -17,7 +21,7 @@ public:
     // The settings read again from the environment.
     static void reset();
 
-    // scheme + "://" + the game server's host + "/vemraProd/app".
+    // "https://" + the game server's host + "/vemraProd/app".
     static std::string getGameServerAppBase();
 };
 

@@ -19,26 +19,26 @@ UserInfo* UserInfo::shared()
 
 void UserInfo::setTransferPassword(const std::string& value)
 {
-    LogSink::registerSecret(value);
+    LogSink::registerSecret("user.transfer_password", value);
     m_transferPassword = value;
 }
 
 void UserInfo::setSignalKey(const std::string& value)
 {
     ASSERT_MAIN_THREAD("UserInfo::setSignalKey");
-    LogSink::registerSecret(value);
+    LogSink::registerSecret("user.signal_key", value);
     m_signalKey = value;
 }
 
 void UserInfo::setPurchaseReceipt(const std::string& value)
 {
-    LogSink::registerSecret(value);
+    LogSink::registerSecret("user.purchase_receipt", value);
     m_purchaseReceipt = value;
 }
 
 void UserInfo::setPurchaseTransactionId(const std::string& value)
 {
-    LogSink::registerSecret(value);
+    LogSink::registerSecret("user.purchase_transaction", value);
     m_purchaseTransactionId = value;
 }
 

@@ -154,7 +154,7 @@ int VemraAnalytics::getHolding(int kind, int id) const
 
 void VemraAnalytics::logRevenue(const RevenueInfo& revenue, int serviceIndex)
 {
-    LogSink::registerSecret(revenue.receipt);
+    LogSink::registerSecret("revenue.receipt", revenue.receipt);
     RevenueInfo copy = revenue;
     SaveData* save = SaveData::shared();
     const bool firstPayment = !save->isPayingUser();
@@ -320,7 +320,7 @@ void VemraAnalytics::logIapEvent(int stage, const std::string& productId, const 
     for (const char* key : {"Receipt", "Transaction"}) {
         auto it = params.find(key);
         if (it == params.end()) continue;
-        LogSink::registerSecret(it->second);
+        LogSink::registerSecret(std::string("iap.") + key, it->second);
         it->second = EventTracker::receiptTail(it->second);
     }
     params["Product"] = productId;

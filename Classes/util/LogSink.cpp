@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 
 struct SinkState {
   std::mutex mutex;
+  // The registered value of each field, and the same values longest first for masking.
+  std::map<std::string, std::string> secretsByField;
   std::vector<std::string> secrets;
   std::function<void(const std::string&)> listener;
   std::atomic<bool> crashReporting{false};
@@ -116,20 +119,33 @@ std::string redactLocked(const SinkState& state, std::string text) {
 
 namespace LogSink {
 
-void registerSecret(const std::string& value) {
-  if (value.size() < 4) return;
+void registerSecret(const std::string& field, const std::string& value) {
   SinkState& state = sinkState();
   std::lock_guard<std::mutex> lock(state.mutex);
-  if (std::find(state.secrets.begin(), state.secrets.end(), value) != state.secrets.end()) return;
-  state.secrets.push_back(value);
+  if (value.size() < 4)
+    state.secretsByField.erase(field);
+  else
+    state.secretsByField[field] = value;
+  state.secrets.clear();
+  for (const auto& entry : state.secretsByField) {
+    if (std::find(state.secrets.begin(), state.secrets.end(), entry.second) == state.secrets.end())
+      state.secrets.push_back(entry.second);
+  }
   // Longer secrets first, so a secret that contains another is masked whole.
   std::sort(state.secrets.begin(), state.secrets.end(),
             [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
 }
 
+std::size_t secretCount() {
+  SinkState& state = sinkState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return state.secrets.size();
+}
+
 void clearSecrets() {
   SinkState& state = sinkState();
   std::lock_guard<std::mutex> lock(state.mutex);
+  state.secretsByField.clear();
   state.secrets.clear();
 }
 

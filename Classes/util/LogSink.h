@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,9 +15,15 @@
 // the crash reporter only while crash reporting is on.
 namespace LogSink {
 
-// Masks `value` in every later line. Values shorter than four bytes are ignored: masking them
-// would blank ordinary words and numbers without protecting anything.
-void registerSecret(const std::string& value);
+// Masks `value` in every later line. Each secret belongs to a field ("signal_key", a key
+// table row, ...): a new value of a field replaces the one registered before, so the list
+// stays as long as the fields in use however often a value changes. A value shorter than four
+// bytes masks nothing (masking it would blank ordinary words and numbers without protecting
+// anything) and, like an empty one, only forgets the field's previous value.
+void registerSecret(const std::string& field, const std::string& value);
+
+// The number of values being masked (tests).
+std::size_t secretCount();
 
 // Forgets every registered secret (tests, account reset).
 void clearSecrets();

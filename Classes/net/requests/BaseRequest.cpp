@@ -200,14 +200,14 @@ void BaseRequest::buildParams()
     addCommonParams();
 }
 
-int BaseRequest::getResourceVersion()
+unsigned int BaseRequest::getResourceVersion()
 {
-    return static_cast<int>(DataMstManager::shared()->getResourceVersion());
+    return DataMstManager::shared()->getResourceVersion();
 }
 
-int BaseRequest::getMstVersion()
+unsigned int BaseRequest::getMstVersion()
 {
-    return static_cast<int>(DataMstManager::shared()->getMstVersion());
+    return DataMstManager::shared()->getMstVersion();
 }
 
 void BaseRequest::addCommonParams()
@@ -240,7 +240,7 @@ void BaseRequest::addUserInfo()
     node->setString("NggnPgQC", device.advertisingId());
     if (user->getSocialLinked() == 1) {
         const platform::SocialPlugin& social = platform::SocialPlugin::shared();
-        if (!social.accessToken().empty()) LogSink::registerSecret(social.accessToken());
+        if (!social.accessToken().empty()) LogSink::registerSecret("social.access_token", social.accessToken());
         node->setString("X6jT6zrQ", social.accessTokenUserId());
         node->setString("DOFV3qRF", social.accessToken());
         newGroup("Euv8cncS")->newNode()->setInt("K2jzG6bp", user->getSocialLinked());
@@ -301,10 +301,10 @@ void BaseRequest::addVersionInfo()
     fillAppVersionNode(group->newNode());
     JsonNode* resources = group->newNode();
     resources->setString("a4hXTIm0", "F_RSC_VERSION");
-    resources->setInt("wM9AfX6I", getResourceVersion());
+    resources->setUnsigned("wM9AfX6I", getResourceVersion());
     JsonNode* masters = group->newNode();
     masters->setString("a4hXTIm0", "F_MST_VERSION");
-    masters->setInt("wM9AfX6I", getMstVersion());
+    masters->setUnsigned("wM9AfX6I", getMstVersion());
 }
 
 JsonGroup* BaseRequest::newGroup(const std::string& key)

@@ -48,8 +48,9 @@ public:
     bool isBackground() override { return false; }
 
     virtual void buildParams();
-    virtual int getResourceVersion();
-    virtual int getMstVersion();
+    // The set versions are unsigned from the answer that sets them to the request that sends them.
+    virtual unsigned int getResourceVersion();
+    virtual unsigned int getMstVersion();
 
     void addCommonParams();
     void addUserInfo();

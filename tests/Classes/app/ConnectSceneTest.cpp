@@ -16,7 +16,7 @@
 namespace {
 
 // Nobody listens on port 1 of the loopback address: every exchange fails at once.
-constexpr const char* kClosedBaseUrl = "http://127.0.0.1:1";
+constexpr const char* kClosedBaseUrl = "https://127.0.0.1:1";
 
 class ClosedPortRequest : public RequestData {
 public:

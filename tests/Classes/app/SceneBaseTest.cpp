@@ -156,7 +156,7 @@ class AskingScene : public ProbeScene {
 public:
     void sendInitialRequest() override
     {
-        startConnection("http://127.0.0.1:" + std::to_string(port), "/quiet.php", new UnansweredRequest());
+        startConnection("https://127.0.0.1:" + std::to_string(port), "/quiet.php", new UnansweredRequest());
     }
     int port = 0;
 };
@@ -797,7 +797,7 @@ TEST_F(SceneBaseTest, RetryOfTheCurrentConnectionSkipsOnlyTheOldSystemWithoutNet
     HttpConnector* connector = HttpConnector::shared();
     connector->retryCurrent();
     EXPECT_EQ(connector->getRetryCount(), 0) << "no current connection";
-    connector->enqueue("http://127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()), "/quiet.php",
+    connector->enqueue("https://127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()), "/quiet.php",
                        new UnansweredRequest(), nullptr);
     ::platform::Reachability& reachability = ::platform::Reachability::shared();
     struct Case {

@@ -43,8 +43,9 @@ TEST_F(UrlMstTest, NamedUrlsAreCompletedWithTheirHosts)
         {"SERIAL_CODE_URL_X", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(table->getUrl(c.name), c.url) << c.name;
+    // The game server's pages stay on https when the content scheme is set to http.
     UrlSettings::setScheme("http");
-    EXPECT_EQ(table->getUrl("SERIAL_CODE_URL"), "http://game.example:8443/vemraProd/app/serial");
+    EXPECT_EQ(table->getUrl("SERIAL_CODE_URL"), "https://game.example:8443/vemraProd/app/serial");
     table->clearData();
     EXPECT_EQ(table->getUrl("HELP_URL"), "");
 }

@@ -54,6 +54,23 @@ TEST_F(VersionInfoResponseTest, QueuesKnownFilesSetsSetVersionsAndLoadersTakeNew
     EXPECT_EQ(manager->getLoaderVersion("F_UNIT_MST"), 7);
 }
 
+TEST_F(VersionInfoResponseTest, SetVersionsAreReadUnsignedUpToThirtyTwoBits)
+{
+    DataMstManager* manager = DataMstManager::shared();
+    ASSERT_TRUE(parse("v9eXq07H", R"({"v9eXq07H":[
+        {"a4hXTIm0":"F_RSC_VERSION","wM9AfX6I":"3000000000"},
+        {"a4hXTIm0":"F_MST_VERSION","wM9AfX6I":"4294967295"}]})"));
+    EXPECT_EQ(manager->getResourceVersion(), 3000000000u);
+    EXPECT_EQ(manager->getMstVersion(), 4294967295u);
+    // Past 32 bits, or a file version past the list's range: refused, nothing changes.
+    EXPECT_FALSE(parse("v9eXq07H", R"({"v9eXq07H":[{"a4hXTIm0":"F_MST_VERSION","wM9AfX6I":"4294967296"}]})"));
+    EXPECT_EQ(manager->getMstVersion(), 4294967295u);
+    EXPECT_FALSE(parse("v9eXq07H", R"({"v9eXq07H":[{"a4hXTIm0":"F_UNIT_MST","wM9AfX6I":"3000000000"}]})"));
+    EXPECT_FALSE(DownloadMstFileList::shared()->contains("F_UNIT_MST", false));
+    manager->setResourceVersion(0);
+    manager->setMstVersion(0);
+}
+
 TEST_F(VersionInfoResponseTest, AVersionNotAboveZeroFailsAfterEarlierRecordsQueued)
 {
     for (const char* bad : {R"("0")", R"("-2")", R"("")"}) {

@@ -8,6 +8,7 @@
 #include "Classes/net/UserState.h"
 #include "Classes/net/UserSwitchInfo.h"
 #include "Classes/net/UserTeamInfo.h"
+#include "Classes/util/LogSink.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
 #include "platform/offer_wall/OfferWall.h"
@@ -40,6 +41,16 @@ TEST_F(UserInfoTest, AccountFieldsComeFromTheirKeys)
     EXPECT_EQ(info->getLinkId1() + info->getLinkId2() + info->getLinkId3() + info->getLinkId4(), "lalblcld");
     EXPECT_EQ(info->getLastLoginDate(), 20240510);
     EXPECT_EQ(info->getRateAppCountKey(), "rate_app_countu100");
+}
+
+TEST_F(UserInfoTest, OnlyTheCurrentSignalKeyIsMaskedInTheLog)
+{
+    UserInfo* info = UserInfo::shared();
+    info->setSignalKey("firstsignal");
+    info->setSignalKey("secondsignal");
+    EXPECT_EQ(LogSink::redact("firstsignal secondsignal"), "firstsignal ****");
+    info->setSignalKey("");
+    EXPECT_EQ(LogSink::redact("secondsignal"), "secondsignal");
 }
 
 TEST_F(UserInfoTest, ValueRulesOfSingleKeys)

@@ -318,7 +318,11 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
     SaveData* save = SaveData::shared();
     ASSERT_TRUE(save->writeAccountBackup("u-1", "Ann"));
     const std::string whole = testsupport::TempDir::read(backupPath());
+    // The body ("u-1", line feed, "Ann") and its 32-byte check value.
+    ASSERT_EQ(whole.size(), 4u + 7u + 32u);
     const std::string body = whole.substr(4);
+    std::string changed = whole;
+    changed[5] = static_cast<char>(changed[5] ^ 0x01);
     const auto le = [](std::uint32_t n) {
         return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
                            static_cast<char>(n >> 24)};
@@ -332,6 +336,9 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
         {"huge length", le(0xFFFFFFFFu) + body},
         {"short header", std::string("\x05\x00", 2)},
         {"empty file", std::string()},
+        {"no check value", whole.substr(0, 4 + 7)},
+        {"short check value", whole.substr(0, whole.size() - 1)},
+        {"changed body", changed},
     };
     for (const auto& c : cases) {
         testsupport::TempDir::read(backupPath());
@@ -349,6 +356,21 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-1", "Ann"}));
+}
+
+TEST_F(SaveDataAccountTest, ABackupWrittenUnderAnotherKeyRestoresNothing)
+{
+    SaveData* save = SaveData::shared();
+    fillUserInfo();
+    ASSERT_TRUE(save->writeAccountBackup("u-5521", SaveData::buildAccountRecord()));
+    // Another key file: the body unscrambles to other bytes.
+    ASSERT_TRUE(KeyTable::loadForTesting(keys.write("other.tsv", "backup LKCBK.dat " + saveDataTestKey(24) + "\n")));
+    restart();
+    EXPECT_FALSE(save->restoreFromBackupFile());
+    EXPECT_EQ(save->getUserId(), "");
+    EXPECT_EQ(UserInfo::shared()->getUserName(), "");
+    EXPECT_EQ(getKeychainAccount(SaveData::kKeychainService), "");
+    EXPECT_FALSE(backupExists()) << "a fresh backup is written at the next save";
 }
 
 TEST_F(SaveDataAccountTest, TheScrambleIsUndoneForEveryLengthAndSparesAnOddMiddleByte)

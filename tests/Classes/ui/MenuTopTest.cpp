@@ -21,6 +21,7 @@
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/SpriteButton.h"
 #include "extensions/edit_box/CCEditBox.h"
+#include "extensions/network/CCNetworkSettings.h"
 #include "server/GameServer.h"
 #include "server/ServerKeys.h"
 #include "tests/support/LoopbackServer.h"
@@ -98,6 +99,7 @@ protected:
         MenuPlayerInfo::setLeaderSource(nullptr);
         HttpConnector::shared()->cancelAll();
         UrlSettings::reset();
+        engine::extension::CCNetworkSettings::setCAFile("");
         clearClientResetHooks();
         MenuTopScene::setClaimableCountSource(nullptr);
         UserInfo::shared()->setUserName("");
@@ -377,11 +379,13 @@ TEST_F(MenuTopTest, TheConfirmedNameReachesTheGameServerOnTheWayBack)
         keyDir.write("keys.tsv", std::string("request ") + kUserInfoRequestId + " " + kUserInfoRequestKey + "\n")));
     server::ServerKeys keys;
     keys.set("request", kUserInfoRequestId, kUserInfoRequestKey);
-    server::GameServer game{keys, server::TlsFiles{}, ""};
+    // The game server is reached over https only: a loopback one through the test CA.
+    const std::string certs = std::string(TEST_CERT_DIR) + "/";
+    server::GameServer game{keys, server::TlsFiles{certs + "server.pem", certs + "server.key"}, ""};
+    engine::extension::CCNetworkSettings::setCAFile(certs + "ca.pem");
     game.handle(kUserInfoRequestId, [](const server::GameRequest&) { return server::GameAnswer{}; });
     game.host().http().set_keep_alive_max_count(1);
     ASSERT_TRUE(game.start());
-    UrlSettings::setScheme("http");
     UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(game.port()));
 
     MenuPlayerInfo* scene = show(MenuPlayerInfo::create());

@@ -97,7 +97,6 @@ TEST_F(StepSceneTest, ImmediateFlagCoversAtOnceAndTheChangeKeepsTheEdgeAnimation
 
 TEST_F(StepSceneTest, QueuedRequestsAreSentOneByOneBeforeTheChange)
 {
-    UrlSettings::setScheme("http");
     UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()));
     ConnectRequestList* queue = ConnectRequestList::shared();
     queue->addRequest(new QueuedRequest("First"), false);

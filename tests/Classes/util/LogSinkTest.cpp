@@ -21,16 +21,34 @@ class LogSinkTest : public ::testing::Test {
 };
 
 TEST_F(LogSinkTest, RegisteredSecretsNeverReachAListener) {
-  LogSink::registerSecret("pebblequartz");
-  LogSink::registerSecret("pebble");
+  LogSink::registerSecret("first", "pebblequartz");
+  LogSink::registerSecret("second", "pebble");
   LogSink::write("key pebblequartz and pebble twice pebble");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "key **** and **** twice ****");
 }
 
 TEST_F(LogSinkTest, ShortValuesAreNotTreatedAsSecrets) {
-  LogSink::registerSecret("ab");
+  LogSink::registerSecret("short", "ab");
   EXPECT_EQ(LogSink::redact("ab cab"), "ab cab");
+}
+
+TEST_F(LogSinkTest, ANewValueOfAFieldReplacesTheOldOne) {
+  LogSink::registerSecret("signal", "mossyharbour");
+  LogSink::registerSecret("other", "lanternfield");
+  for (int i = 0; i < 50; ++i) LogSink::registerSecret("signal", "tidewater" + std::to_string(i));
+  EXPECT_EQ(LogSink::secretCount(), 2u);
+  EXPECT_EQ(LogSink::redact("mossyharbour lanternfield tidewater49 tidewater3"),
+            "mossyharbour **** **** tidewater3");
+  // Two fields holding one value: it stays masked while either holds it.
+  LogSink::registerSecret("copy", "lanternfield");
+  LogSink::registerSecret("other", "");
+  EXPECT_EQ(LogSink::redact("lanternfield"), "****");
+  // A short or empty value forgets the field's previous one.
+  LogSink::registerSecret("signal", "ab");
+  LogSink::registerSecret("copy", "");
+  EXPECT_EQ(LogSink::secretCount(), 0u);
+  EXPECT_EQ(LogSink::redact("tidewater49 lanternfield"), "tidewater49 lanternfield");
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ TEST_F(LogSinkMaskingTest, TokensAccountRecordsAndIdentityFieldsAreMasked) {
 
 TEST_F(LogSinkMaskingTest, CrashReportLinesPassOnlyWhileReportingIsOn) {
   platform::CrashReporter& reporter = platform::CrashReporter::shared();
-  LogSink::registerSecret("quartzvalue");
+  LogSink::registerSecret("value", "quartzvalue");
   LogSink::crashReportLog("early quartzvalue");
   LogSink::breadcrumb("TitleScene");
   EXPECT_TRUE(reporter.lines().empty());

@@ -59,7 +59,8 @@ protected:
         // One exchange per connection, so stopping the server waits for no idle connection.
         game.host().http().set_keep_alive_max_count(1);
         ASSERT_TRUE(game.start());
-        UrlSettings::setScheme("https");
+        // The content scheme in clear does not take the game server with it.
+        UrlSettings::setScheme("http");
         UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(game.port()));
         answer = probeAnswer();
         scene = new SendingScene();

@@ -145,8 +145,9 @@ TEST_F(RequestEnvelopeTest, UserGroupCarriesIdentityAndDevice)
     platform::DeviceIdentity& device = platform::DeviceIdentity::shared();
     device.setLocaleCountry("fr");
     device.setSwitchControlRunning(true);
-    DataMstManager::shared()->setResourceVersion(41);
-    DataMstManager::shared()->setMstVersion(77);
+    // Set versions are unsigned: the top of the range travels as it is.
+    DataMstManager::shared()->setResourceVersion(3000000041u);
+    DataMstManager::shared()->setMstVersion(4294967295u);
 
     RequestPtr request(new GetUserInfoRequest());
     const DecodedRequest d = send(request.get());
@@ -182,9 +183,9 @@ TEST_F(RequestEnvelopeTest, UserGroupCarriesIdentityAndDevice)
     EXPECT_EQ(d.text("v9eXq07H", "a4hXTIm0", 0), "F_APP_VERSION_IOS");
     EXPECT_EQ(d.text("v9eXq07H", "wM9AfX6I", 0), "1043");
     EXPECT_EQ(d.text("v9eXq07H", "a4hXTIm0", 1), "F_RSC_VERSION");
-    EXPECT_EQ(d.text("v9eXq07H", "wM9AfX6I", 1), "41");
+    EXPECT_EQ(d.text("v9eXq07H", "wM9AfX6I", 1), "3000000041");
     EXPECT_EQ(d.text("v9eXq07H", "a4hXTIm0", 2), "F_MST_VERSION");
-    EXPECT_EQ(d.text("v9eXq07H", "wM9AfX6I", 2), "77");
+    EXPECT_EQ(d.text("v9eXq07H", "wM9AfX6I", 2), "4294967295");
     DataMstManager::shared()->setResourceVersion(0);
     DataMstManager::shared()->setMstVersion(0);
 }

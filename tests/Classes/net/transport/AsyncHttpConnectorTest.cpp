@@ -42,6 +42,11 @@ protected:
             res.set_header("Retry", "true");
             res.set_content("later", "text/plain");
         });
+        // As an HTTP/2 answer delivers it: the name in lower case.
+        http.Post("/retry-lower", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("retry", "true");
+            res.set_content("later", "text/plain");
+        });
         http.Post("/empty", [](const httplib::Request&, httplib::Response&) {});
         http.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
             lastContentType = req.get_header_value("Content-Type");
@@ -58,6 +63,7 @@ protected:
     {
         CCNetworkSettings::setCAFile("");
         AsyncHttpConnector::setTimeoutMilliseconds(15000);
+        AsyncHttpConnector::setAnswerLimitBytes(std::size_t{64} << 20);
     }
 
     // Pumps frames until the connection ended.
@@ -87,6 +93,7 @@ TEST_F(AsyncHttpConnectorTest, OutcomesByServerAnswer)
         {"/status/503", true, false, {}, {}},
         {"/status/404", true, true, {}, {}},
         {"/retry", true, false, {}, {""}},
+        {"/retry-lower", true, false, {}, {""}},
         {"/empty", false, false, {""}, {}},
         {"/echo", false, false, {"body text"}, {}},
     };
@@ -100,12 +107,60 @@ TEST_F(AsyncHttpConnectorTest, OutcomesByServerAnswer)
         EXPECT_EQ(connection->isNotFoundError(), c.notFound);
         EXPECT_EQ(receiver.finished, c.finished);
         EXPECT_EQ(receiver.errors, c.errors);
+        // Nothing of the answer stays: a failed answer's body is never kept.
+        EXPECT_EQ(connection->getData(), "");
         connection->release();
     }
     EXPECT_FALSE(AsyncHttpConnector::hasTransfers());
     // The envelope is posted as it is, without libcurl's default headers.
     EXPECT_EQ(lastContentType, "");
     EXPECT_EQ(lastExpect, "");
+}
+
+TEST_F(AsyncHttpConnectorTest, AnAnswerOverTheLimitFailsAsAConnectionError)
+{
+    EXPECT_EQ(AsyncHttpConnector::getAnswerLimitBytes(), std::size_t{64} << 20);
+    AsyncHttpConnector::setAnswerLimitBytes(1024);
+    // The echo adds 7 bytes of white space around the body.
+    for (const std::size_t bodySize : {std::size_t{1017}, std::size_t{1018}, std::size_t{200000}}) {
+        SCOPED_TRACE(bodySize);
+        RecordingReceiver receiver;
+        auto* connection = new AsyncHttpConnector();
+        connection->startWithBody(server.url("/echo"), std::string(bodySize, 'w'), &receiver);
+        ASSERT_TRUE(pumpUntilFinished(connection));
+        if (bodySize == 1017) {
+            EXPECT_FALSE(connection->isError());
+            ASSERT_EQ(receiver.finished.size(), 1u);
+            EXPECT_EQ(receiver.finished[0].size(), bodySize);
+        } else {
+            EXPECT_TRUE(connection->isError());
+            EXPECT_FALSE(connection->isNotFoundError());
+            EXPECT_TRUE(receiver.finished.empty());
+            EXPECT_EQ(receiver.errors, std::vector<std::string>{"the answer is too large"});
+        }
+        connection->release();
+    }
+}
+
+TEST_F(AsyncHttpConnectorTest, AServerInClearIsNeverReached)
+{
+    testsupport::LoopbackServer plain;
+    std::atomic<int> hits{0};
+    plain.server().Post("/echo", [&hits](const httplib::Request& req, httplib::Response& res) {
+        ++hits;
+        res.set_content(req.body, "text/plain");
+    });
+    ASSERT_TRUE(plain.start());
+    ASSERT_EQ(plain.url("/echo").compare(0, 7, "http://"), 0);
+    RecordingReceiver receiver;
+    auto* connection = new AsyncHttpConnector();
+    connection->startWithBody(plain.url("/echo"), "identity", &receiver);
+    ASSERT_TRUE(pumpUntilFinished(connection));
+    EXPECT_TRUE(connection->isError());
+    EXPECT_TRUE(receiver.finished.empty());
+    EXPECT_EQ(receiver.errors.size(), 1u);
+    EXPECT_EQ(hits.load(), 0);
+    connection->release();
 }
 
 TEST_F(AsyncHttpConnectorTest, TimeOutFailsWithATextAndHandsNothingOn)
