@@ -10,6 +10,7 @@
 #include "Classes/app/download/DownloadScene.h"
 #include "Classes/data/AppVersionInfo.h"
 #include "Classes/data/CriFileInstaller.h"
+#include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadMstFileList.h"
@@ -867,6 +868,23 @@ void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
         parent->onConfirmYes(popupId);
     else
         parent->onConfirmNo(popupId);
+}
+
+void GameScene::dispatchNoticeClosed(GameScene* opener, int popupId)
+{
+    if (!opener)
+        return;
+    if (popupId == kTitleBackPopupId) {
+        opener->changeSceneById(kTitleSceneId);
+        return;
+    }
+    if (popupId == kConnectErrorPopupId) {
+        if (opener->hasConnectionError())
+            opener->m_connector->retry();
+        if (CriFsInstallerPool::shared()->isFailed())
+            opener->m_installer->retry();
+    }
+    opener->onNoticeClosed(popupId);
 }
 
 bool GameScene::checkServerMessage()

@@ -264,6 +264,17 @@ public:
     // -1996 answered yes is the footer's home question in a town and is handled here: outside
     // a town it does nothing.
     static void dispatchPopupResult(GameScene* parent, int popupId, bool yes);
+    // The connection-error notice: its closing tries again what failed.
+    static constexpr int kConnectErrorPopupId = -3997;
+    // The notice of an install error or of master data that did not load: its closing goes
+    // back to the title.
+    static constexpr int kTitleBackPopupId = -3993;
+    static constexpr int kTitleSceneId = 4;
+    // A closed notice's answer to its opener. kConnectErrorPopupId retries the opener's failed
+    // server exchange and, when the install pool failed, the failed installs, then reaches
+    // onNoticeClosed; kTitleBackPopupId changes to the title scene; other ids reach
+    // onNoticeClosed.
+    static void dispatchNoticeClosed(GameScene* opener, int popupId);
     bool checkServerMessage() override;
     // Shows a pending server message as a notice with the id of its kind; false when none.
     virtual bool showServerMessage();
