@@ -376,7 +376,7 @@ bool GameScene::isInputEnabled()
 
 void GameScene::pushScene(BaseScene* next, bool fade)
 {
-    if (m_pushPending || next == nullptr)
+    if (!acceptsPush(next))
         return;
     if (m_pushDelay == 0.0f) {
         m_pushDelay = kGameSceneFirstPushDelay;

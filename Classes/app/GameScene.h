@@ -72,7 +72,7 @@ public:
     void touchesCancelled(engine::CCSet* touches, engine::CCEvent* event) override;
     bool isInputEnabled() override;
 
-    // Waits 0.1 s (pushDelay when set) before the push is handed over.
+    // Waits 0.1 s (pushDelay when set) before the push is handed over (refused as the base's).
     void pushScene(BaseScene* next, bool fade) override;
     void setNextScene(BaseScene* next, bool fade, int fadeOutStep) override;
     bool isLeaveTransitionDone() override;
