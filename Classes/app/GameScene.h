@@ -245,7 +245,8 @@ protected:
     // ---- Popups, notices, step changes and the common chrome ----
 public:
     // The storage counts that the capacity checks compare; the unit, item, equipment and
-    // materia features register them at start-up (until then every count and capacity is 0).
+    // materia features register them at start-up. Until then (or for a kind without its count)
+    // nothing is full, and the first check logs the missing look-up once.
     struct StorageLookup {
         int (*capacity)(int kind, int subKind) = nullptr;
         int (*unitCount)() = nullptr;
@@ -256,7 +257,8 @@ public:
     };
     static void setStorageLookup(const StorageLookup& lookup);
     // Leaving a town from the footer's home question (-1996 answered yes): the field map
-    // registers the release of its drawing and effects and the map state it stores.
+    // registers the release of its drawing and effects and the map state it stores. Without it
+    // the town is left all the same and the missing hook is logged once.
     using TownExitHook = void (*)();
     static void setTownExitHook(TownExitHook hook);
 
