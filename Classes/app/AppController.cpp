@@ -57,9 +57,11 @@ std::function<std::vector<ExpeditionReminderEntry>()>& appControllerExpeditionSo
 
 void appControllerStartCrashReporting()
 {
-    // The API key is the SDK's; the stand-in only hears that reporting starts.
-    KeyTable::handToSdk("crash_reporter", [](const char*) {});
-    if (::platform::CrashReporter::shared().start())
+    // The SDK starts with its API key; without the key it stays off.
+    bool started = false;
+    KeyTable::handToSdk("crash_reporter",
+                        [&started](const char* key) { started = ::platform::CrashReporter::shared().start(key); });
+    if (started)
         LogSink::setCrashReporting(true);
 }
 
@@ -98,6 +100,9 @@ AppController::~AppController()
 
 bool AppController::applicationDidFinishLaunching()
 {
+    // Every key of the system, from the key file named by the setting: the SDKs set up below
+    // (offer wall, crash reporter) and the application's start ask for theirs.
+    KeyTable::loadConfigured();
     // The window, the OpenGL ES view in it (RGBA8, 24-bit depth with 8-bit stencil, no
     // retained back buffer, no multisampling) and the root view.
     const engine::CCSize screen = engine::PlatformSettings::screenSize();

@@ -200,8 +200,6 @@ bool AppDelegate::startSound()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    // Every key of the system, from the key file named by the setting.
-    KeyTable::loadConfigured();
     // The answer parts of the master-data folder, the text tables in the master-data registry,
     // and the language folder of resource paths and page addresses.
     registerDataResponseParts();

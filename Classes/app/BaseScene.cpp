@@ -331,9 +331,21 @@ void BaseScene::setNextScene(BaseScene* next, bool fade, int fadeOutStep)
     }
 }
 
-void BaseScene::pushScene(BaseScene* next, bool fade)
+bool BaseScene::acceptsPush(BaseScene* next)
 {
     if (m_pushPending || next == nullptr)
+        return false;
+    if (m_nextScene) {
+        LogSink::write(getSceneName() + ": push of " + next->getSceneName() + " refused: a change to " +
+                       m_nextScene->getSceneName() + " is pending");
+        return false;
+    }
+    return true;
+}
+
+void BaseScene::pushScene(BaseScene* next, bool fade)
+{
+    if (!acceptsPush(next))
         return;
     next->m_unbindOnExit = false;
     next->m_pausedNodes->addObjectsFromArray(m_pausedNodes);

@@ -76,7 +76,7 @@ public:
     virtual bool isInputEnabled() = 0;
 
     // Covers this scene with `next` once the leave animation finished (ignored while a push is
-    // pending).
+    // pending; refused, with a log line, while a change is pending).
     virtual void pushScene(BaseScene* next, bool fade);
     virtual bool checkServerMessage() { return true; }
     virtual void changeScene(BaseScene* next) { changeScene(next, true); }
@@ -139,6 +139,10 @@ public:
     static bool isUnfadedLayer(int index) { return index == 1 || index == 72 || index == 74; }
 
 protected:
+    // Whether a push of `next` may be recorded: not while a push is pending, nor for no scene,
+    // nor while a change is pending (the change would be pushed over this scene, which would
+    // then never be released; the refusal is logged).
+    bool acceptsPush(BaseScene* next);
     // The download screen pushed at stages 2, 4, 6 and 7; none until the download flows exist,
     // in which case those stages are passed.
     virtual BaseScene* createDownloadScene() { return nullptr; }

@@ -14,7 +14,6 @@ class Player;
 
 class ConnectScene : public GameScene {
 public:
-    static constexpr int kConnectErrorPopupId = -3997;
     static constexpr const char* kAnimationName = "common_animation_key";
 
     ConnectScene();

@@ -10,6 +10,7 @@
 #include "Classes/app/download/DownloadScene.h"
 #include "Classes/data/AppVersionInfo.h"
 #include "Classes/data/CriFileInstaller.h"
+#include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadMstFileList.h"
@@ -377,7 +378,7 @@ bool GameScene::isInputEnabled()
 
 void GameScene::pushScene(BaseScene* next, bool fade)
 {
-    if (m_pushPending || next == nullptr)
+    if (!acceptsPush(next))
         return;
     if (m_pushDelay == 0.0f) {
         m_pushDelay = kGameSceneFirstPushDelay;
@@ -790,13 +791,12 @@ void GameScene::resetLayerScroll(int layerIndex)
 namespace {
 GameScene::StorageLookup g_gameSceneStorage;
 GameScene::TownExitHook g_gameSceneTownExit = nullptr;
+// Whether the missing hook was reported since it was last set.
+bool g_gameSceneStorageMissingLogged = false;
+bool g_gameSceneTownExitMissingLogged = false;
 constexpr int kGameSceneTownHomePopupId = -1996;
 constexpr int kGameSceneTownExitSceneId = 10051;
 
-int gameSceneCall(int (*f)())
-{
-    return f ? f() : 0;
-}
 
 // The popup id of a pending server message, by its code and kind.
 int gameSceneServerMessagePopupId(const MessageState* message)
@@ -911,11 +911,13 @@ std::string GameScene::noticeMessage(const std::string& text)
 void GameScene::setStorageLookup(const StorageLookup& lookup)
 {
     g_gameSceneStorage = lookup;
+    g_gameSceneStorageMissingLogged = false;
 }
 
 void GameScene::setTownExitHook(TownExitHook hook)
 {
     g_gameSceneTownExit = hook;
+    g_gameSceneTownExitMissingLogged = false;
 }
 
 void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
@@ -929,6 +931,9 @@ void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
         parent->onLeaveMenu();
         if (g_gameSceneTownExit)
             g_gameSceneTownExit();
+        else
+            LogSink::writeOnce(g_gameSceneTownExitMissingLogged,
+                               "GameScene: no town-exit hook installed; the town is left without its release");
         state->setTownEntered(false);
         parent->goToStepScene(kGameSceneTownExitSceneId, true, 0);
         return;
@@ -937,6 +942,23 @@ void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
         parent->onConfirmYes(popupId);
     else
         parent->onConfirmNo(popupId);
+}
+
+void GameScene::dispatchNoticeClosed(GameScene* opener, int popupId)
+{
+    if (!opener)
+        return;
+    if (popupId == kTitleBackPopupId) {
+        opener->changeSceneById(kTitleSceneId);
+        return;
+    }
+    if (popupId == kConnectErrorPopupId) {
+        if (opener->hasConnectionError())
+            opener->m_connector->retry();
+        if (CriFsInstallerPool::shared()->isFailed())
+            opener->m_installer->retry();
+    }
+    opener->onNoticeClosed(popupId);
 }
 
 bool GameScene::checkServerMessage()
@@ -1022,22 +1044,35 @@ namespace {
 struct GameSceneStorageCheck {
     int kind;
     int subKind;
-    int count;
+    std::function<int()> count;  // empty while the feature has not installed its count
     const char* titleKey;
     const char* messageKey;
     const char* noLabel;
 };
 
+// Without a capacity or a count nothing can be full: the check answers "not full" and the
+// missing look-up is logged once.
 bool gameSceneStorageFull(const GameSceneStorageCheck& check, bool adding)
 {
-    const int capacity = g_gameSceneStorage.capacity ? g_gameSceneStorage.capacity(check.kind, check.subKind) : 0;
-    return adding ? check.count >= capacity : check.count > capacity;
+    if (!g_gameSceneStorage.capacity || !check.count) {
+        LogSink::writeOnce(g_gameSceneStorageMissingLogged,
+                           "GameScene: no storage look-up installed; storage counts as not full");
+        return false;
+    }
+    const int capacity = g_gameSceneStorage.capacity(check.kind, check.subKind);
+    const int count = check.count();
+    return adding ? count >= capacity : count > capacity;
+}
+
+std::function<int()> gameSceneCount(int (*f)())
+{
+    return f ? std::function<int()>(f) : std::function<int()>();
 }
 } // namespace
 
 bool GameScene::checkUnitOverCap(int popupId, bool adding)
 {
-    const GameSceneStorageCheck unit{10, 0, gameSceneCall(g_gameSceneStorage.unitCount), "ERROR_UNIT_OVER_CAP",
+    const GameSceneStorageCheck unit{10, 0, gameSceneCount(g_gameSceneStorage.unitCount), "ERROR_UNIT_OVER_CAP",
                                      "ERROR_UNIT_OVER_MSG", "middlebutton_label_unit.png"};
     if (!gameSceneStorageFull(unit, adding))
         return false;
@@ -1049,16 +1084,16 @@ bool GameScene::checkUnitOverCap(int popupId, bool adding)
 
 bool GameScene::checkItemOverCap(int popupId, bool adding)
 {
-    auto slots = [](int itemKind) {
-        return g_gameSceneStorage.itemSlotCount ? g_gameSceneStorage.itemSlotCount(itemKind) : 0;
-    };
+    int (*const slots)(int) = g_gameSceneStorage.itemSlotCount;
+    auto slotCount = [slots](std::function<int()> count) { return slots ? count : std::function<int()>(); };
     const GameSceneStorageCheck checks[] = {
-        {20, 1, slots(1), "ERROR_ITEM_OVER_CAP", "ERROR_ITEM_OVER_MSG", "middlebutton_label_item.png"},
-        {20, 2, slots(2) + slots(3), "ERROR_MATERIAL_ITEM_OVER_CAP", "ERROR_MATERIAL_ITEM_OVER_MSG",
+        {20, 1, slotCount([slots] { return slots(1); }), "ERROR_ITEM_OVER_CAP", "ERROR_ITEM_OVER_MSG",
          "middlebutton_label_item.png"},
-        {21, 0, gameSceneCall(g_gameSceneStorage.equipCount), "ERROR_EQUIP_ITEM_OVER_CAP",
+        {20, 2, slotCount([slots] { return slots(2) + slots(3); }), "ERROR_MATERIAL_ITEM_OVER_CAP",
+         "ERROR_MATERIAL_ITEM_OVER_MSG", "middlebutton_label_item.png"},
+        {21, 0, gameSceneCount(g_gameSceneStorage.equipCount), "ERROR_EQUIP_ITEM_OVER_CAP",
          "ERROR_EQUIP_ITEM_OVER_MSG", "middlebutton_label_item.png"},
-        {22, 0, gameSceneCall(g_gameSceneStorage.materiaCount), "ERROR_AC_OVER_CAP", "ERROR_AC_OVER_MSG",
+        {22, 0, gameSceneCount(g_gameSceneStorage.materiaCount), "ERROR_AC_OVER_CAP", "ERROR_AC_OVER_MSG",
          "middlebutton_label_item.png"},
     };
     for (const GameSceneStorageCheck& check : checks) {

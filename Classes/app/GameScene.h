@@ -72,7 +72,7 @@ public:
     void touchesCancelled(engine::CCSet* touches, engine::CCEvent* event) override;
     bool isInputEnabled() override;
 
-    // Waits 0.1 s (pushDelay when set) before the push is handed over.
+    // Waits 0.1 s (pushDelay when set) before the push is handed over (refused as the base's).
     void pushScene(BaseScene* next, bool fade) override;
     void setNextScene(BaseScene* next, bool fade, int fadeOutStep) override;
     bool isLeaveTransitionDone() override;
@@ -245,7 +245,8 @@ protected:
     // ---- Popups, notices, step changes and the common chrome ----
 public:
     // The storage counts that the capacity checks compare; the unit, item, equipment and
-    // materia features register them at start-up (until then every count and capacity is 0).
+    // materia features register them at start-up. Until then (or for a kind without its count)
+    // nothing is full, and the first check logs the missing look-up once.
     struct StorageLookup {
         int (*capacity)(int kind, int subKind) = nullptr;
         int (*unitCount)() = nullptr;
@@ -256,7 +257,8 @@ public:
     };
     static void setStorageLookup(const StorageLookup& lookup);
     // Leaving a town from the footer's home question (-1996 answered yes): the field map
-    // registers the release of its drawing and effects and the map state it stores.
+    // registers the release of its drawing and effects and the map state it stores. Without it
+    // the town is left all the same and the missing hook is logged once.
     using TownExitHook = void (*)();
     static void setTownExitHook(TownExitHook hook);
 
@@ -264,6 +266,17 @@ public:
     // -1996 answered yes is the footer's home question in a town and is handled here: outside
     // a town it does nothing.
     static void dispatchPopupResult(GameScene* parent, int popupId, bool yes);
+    // The connection-error notice: its closing tries again what failed.
+    static constexpr int kConnectErrorPopupId = -3997;
+    // The notice of an install error or of master data that did not load: its closing goes
+    // back to the title.
+    static constexpr int kTitleBackPopupId = -3993;
+    static constexpr int kTitleSceneId = 4;
+    // A closed notice's answer to its opener. kConnectErrorPopupId retries the opener's failed
+    // server exchange and, when the install pool failed, the failed installs, then reaches
+    // onNoticeClosed; kTitleBackPopupId changes to the title scene; other ids reach
+    // onNoticeClosed.
+    static void dispatchNoticeClosed(GameScene* opener, int popupId);
     bool checkServerMessage() override;
     // Shows a pending server message as a notice with the id of its kind; false when none.
     virtual bool showServerMessage();

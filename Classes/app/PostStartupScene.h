@@ -10,7 +10,6 @@
 class PostStartupScene : public GameScene {
 public:
     static constexpr int kInitializeSceneId = 2;
-    static constexpr int kTitleSceneId = 4;
 
     // Autoreleased, not entered.
     static PostStartupScene* create();

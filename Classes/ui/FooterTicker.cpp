@@ -11,6 +11,7 @@
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabel.h"
+#include "Classes/util/LogSink.h"
 #include "Classes/util/ParamList.h"
 
 #include "engine/CCDirector.h"
@@ -23,6 +24,7 @@
 namespace {
 FooterTicker* g_footerTicker = nullptr;
 FooterTicker::Sources g_footerTickerSources;
+bool g_footerTickerSourcesMissingLogged = false;
 constexpr int kFooterTickerLayer = 74;
 constexpr float kFooterTickerLabelBox = 44.0f;
 
@@ -124,6 +126,7 @@ void FooterTicker::purgeShared()
 void FooterTicker::setSources(Sources sources)
 {
     g_footerTickerSources = std::move(sources);
+    g_footerTickerSourcesMissingLogged = false;
 }
 
 FooterTicker::~FooterTicker()
@@ -192,6 +195,9 @@ float FooterTicker::getLabelX() const
 std::string FooterTicker::nextMessage()
 {
     TickerLogEntry entry;
+    if (!g_footerTickerSources.nextLogEntry || !g_footerTickerSources.logCount)
+        LogSink::writeOnce(g_footerTickerSourcesMissingLogged,
+                           "FooterTicker: log sources not installed; only the defined messages run");
     if (g_footerTickerSources.nextLogEntry && g_footerTickerSources.nextLogEntry(entry)) {
         m_mode = kModeLog;
         const std::string key = "MST_TICKERLOG_MSGFORMAT_" + std::to_string(entry.category);

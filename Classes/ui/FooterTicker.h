@@ -26,7 +26,8 @@ public:
     enum Mode { kModeDefined = 1, kModeLog = 2 };
 
     // Where the log lines and the names they mention come from; the home and master-data
-    // features register them at start-up. Without a source there are no log lines and no names.
+    // features register them at start-up. Without a source there are no log lines and no names;
+    // the first message chosen without the log sources logs that once.
     struct Sources {
         // The next entry in turn (after the last the first again); false for an empty list.
         std::function<bool(TickerLogEntry& entry)> nextLogEntry;

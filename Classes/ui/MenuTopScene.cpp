@@ -27,7 +27,6 @@ namespace {
 constexpr int kMenuTopMainLayer = 2;
 constexpr int kMenuTopListLayer = 4;
 constexpr int kMenuTopHomeSceneId = 100;
-constexpr int kMenuTopTitleSceneId = 4;
 constexpr int kMenuTopTextZ = 3;
 constexpr int kMenuTopTextFontSize = 20;
 
@@ -249,5 +248,5 @@ void MenuTopScene::onConfirmYes(int popupId)
         return;
     engine::CCDirector::sharedDirector()->setTeamInfoFlag(false);
     resetClientState();
-    changeSceneByIdWithParam(kMenuTopTitleSceneId, true);
+    changeSceneByIdWithParam(kTitleSceneId, true);
 }

@@ -11,5 +11,5 @@ void NoticeScene::deliverAnswer(bool)
         return;
     if (m_backDisabled)
         m_opener->setHeaderButtonEnabled(false);
-    m_opener->onNoticeClosed(m_popupId);
+    GameScene::dispatchNoticeClosed(m_opener, m_popupId);
 }

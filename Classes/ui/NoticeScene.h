@@ -1,7 +1,8 @@
 #pragma once
 // A notice: the confirmation window with one button that closes it. Closing (the button or the
-// back action) tells the opener `onNoticeClosed` with the popup id, once, and gives the opener
-// its back button again when the notice took it away. Main thread only.
+// back action) answers the opener once (GameScene::dispatchNoticeClosed: a retry, the title, or
+// `onNoticeClosed` with the popup id) and gives the opener its back button again when the
+// notice took it away. Main thread only.
 
 #include "Classes/ui/ConfirmScene.h"
 

@@ -15,6 +15,7 @@
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/StringLabelList.h"
+#include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
@@ -22,6 +23,7 @@
 namespace {
 UIFooter* g_uiFooter = nullptr;
 UIFooter::Sources g_uiFooterSources;
+bool g_uiFooterSourcesMissingLogged = false;
 bool g_uiFooterSlidOut = false;
 constexpr int kUIFooterDefaultSummonCost = 200;
 
@@ -73,6 +75,7 @@ void uiFooterMove(const engine::CCPoint& to, float seconds)
 void UIFooter::setSources(Sources sources)
 {
     g_uiFooterSources = std::move(sources);
+    g_uiFooterSourcesMissingLogged = false;
 }
 
 const UIFooter::Sources& UIFooter::sources()
@@ -231,6 +234,9 @@ void UIFooter::placeCountBadge(int index, const std::string& buttonKey, int coun
 
 bool UIFooter::refreshBadges(const std::function<void()>& loadLayout)
 {
+    if (!g_uiFooterSources.summonCost || !g_uiFooterSources.friendCount || !g_uiFooterSources.isEventBadgeShown)
+        LogSink::writeOnce(g_uiFooterSourcesMissingLogged,
+                           "UIFooter: badge sources not installed; their badges show the defaults");
     const int cost = g_uiFooterSources.summonCost ? g_uiFooterSources.summonCost() : kUIFooterDefaultSummonCost;
     const int summon = cost < 1 ? 0 : UserTeamInfo::shared()->getFriendPoints() / cost;
     const int friends = g_uiFooterSources.friendCount ? g_uiFooterSources.friendCount() : 0;

@@ -27,7 +27,8 @@ public:
     static constexpr float kSlideOutY = -104.0f;
 
     // What the footer's badges show; the summon, friend and event features register them at
-    // start-up. Without them the summon cost is 200, no friend entries and no new events.
+    // start-up. Without them the summon cost is 200, no friend entries and no new events, and
+    // the first refresh logs the missing sources once.
     struct Sources {
         std::function<int()> summonCost;
         std::function<int()> friendCount;

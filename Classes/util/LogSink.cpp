@@ -168,6 +168,12 @@ void write(const std::string& text) {
   if (listener) listener(line);
 }
 
+void writeOnce(bool& written, const std::string& text) {
+  if (written) return;
+  written = true;
+  write(text);
+}
+
 void setListener(std::function<void(const std::string&)> listener) {
   SinkState& state = sinkState();
   std::lock_guard<std::mutex> lock(state.mutex);

@@ -34,6 +34,10 @@ std::string redact(const std::string& text);
 // Writes one line, redacted, to standard error and to the listener if one is set.
 void write(const std::string& text);
 
+// Writes the line unless `written` is set, then sets it: a lasting condition (a registry hook
+// no feature installed) reported once, until its owner clears the flag.
+void writeOnce(bool& written, const std::string& text);
+
 // Receives every redacted line (tests, the crash reporter's log); null removes it.
 void setListener(std::function<void(const std::string&)> listener);
 

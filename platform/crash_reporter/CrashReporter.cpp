@@ -8,8 +8,10 @@ CrashReporter& CrashReporter::shared()
     return reporter;
 }
 
-bool CrashReporter::start()
+bool CrashReporter::start(const char* apiKey)
 {
+    if (!apiKey || !*apiKey)
+        return false;
     if (m_failNextStart) {
         m_failNextStart = false;
         return false;

@@ -12,9 +12,10 @@ class CrashReporter {
 public:
     static CrashReporter& shared();
 
-    /// Starts reporting with the application key (a setting; not kept here in the clear).
-    /// A test can make the start fail; the answer tells whether reporting runs.
-    bool start();
+    /// Starts reporting with the application key (a setting; not kept here). Without a key
+    /// (null or empty) the SDK does not start, as the real one refuses to. A test can make the
+    /// start fail; the answer tells whether reporting runs.
+    bool start(const char* apiKey);
     bool isStarted() const { return m_started; }
 
     void leaveBreadcrumb(const std::string& text);

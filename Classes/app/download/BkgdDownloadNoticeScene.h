@@ -20,7 +20,6 @@ class StringLabelList;
 
 class BkgdDownloadNoticeScene : public GameScene {
 public:
-    static constexpr int kTitleSceneId = 4;
     static constexpr int kWindowLayer = 70;
     static constexpr int kYesButtonId = 1;
     static constexpr int kNoButtonId = 2;

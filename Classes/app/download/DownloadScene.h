@@ -20,8 +20,7 @@ class Player;
 class DownloadScene : public GameScene {
 public:
     static constexpr int kCloseFrames = 20;
-    static constexpr int kInstallErrorPopupId = -3993;
-    static constexpr int kConnectErrorPopupId = -3997;
+    static constexpr int kInstallErrorPopupId = kTitleBackPopupId;
     static constexpr int kLayer = 82;
     static constexpr const char* kProjectName = "DownloadScene";
     static constexpr const char* kProjectPath = "spritestudio/common_animation/common_animation.ssbp";

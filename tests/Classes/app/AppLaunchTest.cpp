@@ -10,6 +10,7 @@
 #include "Classes/data/SortFilterList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/data/text/LocalizationManager.h"
+#include "Classes/net/KeyTable.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/UserDiamondInfo.h"
 #include "Classes/net/UserInfo.h"
@@ -61,6 +62,8 @@ protected:
         PlatformSettings::reset();
         UIApplication::shared()->reset();
         resetStandIns();
+        // The launch itself reads the key file: no key left by an earlier test may stand in.
+        KeyTable::clear();
         // What the game writes (the user defaults) stays in the test's own folder.
         ::engine::platform::setWritableDataRoot(dataDir.path());
         ::engine::platform::PlatformUserDefaults::resetStandard();

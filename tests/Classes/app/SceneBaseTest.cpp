@@ -337,6 +337,24 @@ TEST_F(SceneBaseTest, ChangeWithoutFadeHappensNextFrameAndTheNextSceneDoesNotFad
     EXPECT_FALSE(next->isFadeInRunning());
 }
 
+TEST_F(SceneBaseTest, PushInTheFrameOfAChangeIsRefusedAndTheChangeReplacesTheOldScene)
+{
+    ProbeScene* first = start(ProbeScene::make("First"));
+    ProbeScene* next = ProbeScene::make("Second");
+    logLines.clear();
+    first->changeScene(next, false);
+    first->pushScene(ProbeScene::make("Pushed"), false);
+    EXPECT_FALSE(first->isPushPending());
+    EXPECT_EQ(first->getNextScene(), next);
+    EXPECT_EQ(logLines, (std::vector<std::string>{"First: push of Pushed refused: a change to Second is pending"}));
+
+    // The change replaced the old scene: the director holds the new one alone.
+    ASSERT_GT(framesUntil([next] { return running() == next; }), 0);
+    EXPECT_EQ(CCDirector::sharedDirector()->getSceneCount(), 1u);
+    EXPECT_EQ(next->getPreviousScene(), nullptr);
+    EXPECT_EQ(next->initializeCount, 1);
+}
+
 TEST_F(SceneBaseTest, FadeChangeTakesThirteenFramesAndReplaceClearsEdgeAnimations)
 {
     ProbeScene* first = ProbeScene::make("First");

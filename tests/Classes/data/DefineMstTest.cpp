@@ -50,7 +50,7 @@ TEST_F(DefineMstTest, ConstantsAnswerByNameAndARepeatedNameReplaces)
     EXPECT_EQ(defines->getInt("EMPTY"), 0);
 
     platform::CrashReporter& reporter = platform::CrashReporter::shared();
-    ASSERT_TRUE(reporter.start());
+    ASSERT_TRUE(reporter.start("reporterkey01"));
     LogSink::setCrashReporting(true);
     EXPECT_EQ(defines->getValue("TUTORIAL_END_SWITCH_ID"), nullptr);
     EXPECT_EQ(defines->getInt("TUTORIAL_END_SWITCH_ID"), 0);

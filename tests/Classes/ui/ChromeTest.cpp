@@ -209,6 +209,7 @@ TEST_F(ChromeTest, FooterBadgesCountSummonsAndRefreshOnlyOnChange)
     LayoutCacheList::shared()->removeEntry("footer_bg");
     scene->refreshFooter();
     EXPECT_EQ(LayoutCacheList::shared()->getObject("footer_bg"), nullptr);
+    EXPECT_EQ(logLinesWith("UIFooter: badge sources not installed"), 1) << "logged once";
 
     UIFooter::Sources sources;
     sources.summonCost = [] { return 0; };
@@ -344,6 +345,7 @@ TEST_F(ChromeTest, TickerCyclesTheDefinedMessagesWithoutShowingOneTwice)
         shown.push_back(ticker->nextMessage());
     EXPECT_EQ(shown, (std::vector<std::string>{"alpha", "beta", "gamma", "alpha"}));
     EXPECT_EQ(ticker->getMode(), FooterTicker::kModeDefined);
+    EXPECT_EQ(logLinesWith("FooterTicker: log sources not installed"), 1) << "logged once";
 
     TickerDefineMessageMstList::shared()->removeAllObjects();
     setTickerMessages({"solo"});

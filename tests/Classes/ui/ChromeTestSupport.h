@@ -143,6 +143,14 @@ protected:
         for (int i = 0; i < count; ++i)
             frame();
     }
+    // How many log lines so far hold the text.
+    int logLinesWith(const std::string& text) const
+    {
+        int count = 0;
+        for (const std::string& line : logLines)
+            count += line.find(text) != std::string::npos;
+        return count;
+    }
     // Frames until `done` holds (at most `limit`); answers how many ran, or -1.
     int framesUntil(const std::function<bool()>& done, int limit = 120)
     {

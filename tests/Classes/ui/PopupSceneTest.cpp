@@ -281,6 +281,19 @@ TEST_F(PopupSceneTest, HomeQuestionAnsweredYesLeavesOnlyATown)
     StepScene* step = dynamic_cast<StepScene*>(opener->getNextScene());
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->getNextSceneId(), 10051);
+    EXPECT_EQ(logLinesWith("no town-exit hook installed"), 0);
+
+    // Without the field map's hook the town is left all the same; the missing hook is logged
+    // once.
+    GameScene::setTownExitHook(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        OpenerScene* other = start();
+        UserState::shared()->setTownEntered(true);
+        GameScene::dispatchPopupResult(other, -1996, true);
+        EXPECT_FALSE(UserState::shared()->getTownEntered());
+        EXPECT_NE(dynamic_cast<StepScene*>(other->getNextScene()), nullptr);
+    }
+    EXPECT_EQ(logLinesWith("no town-exit hook installed"), 1);
 }
 
 TEST_F(PopupSceneTest, NoticeTextsByLanguageAndPlainKeys)
@@ -416,6 +429,23 @@ int g_popupTestUnits = 0;
 int g_popupTestSlots[4] = {};
 int g_popupTestEquips = 0;
 } // namespace
+
+TEST_F(PopupSceneTest, WithoutAStorageLookUpNothingIsFullAndTheMissingLookUpIsLoggedOnce)
+{
+    OpenerScene* opener = start();
+    EXPECT_FALSE(opener->checkUnitOverCap(40, true));
+    EXPECT_FALSE(opener->checkItemOverCap(41, true));
+    frames(10);
+    EXPECT_EQ(dynamic_cast<ConfirmScene*>(running()), nullptr) << "no storage question";
+    EXPECT_EQ(logLinesWith("GameScene: no storage look-up installed"), 1);
+
+    // A capacity without the unit count: the unit storage is not full either.
+    GameScene::StorageLookup lookup;
+    lookup.capacity = [](int, int) { return 0; };
+    GameScene::setStorageLookup(lookup);
+    EXPECT_FALSE(opener->checkUnitOverCap(40, true));
+    EXPECT_EQ(logLinesWith("GameScene: no storage look-up installed"), 2) << "logged again once re-installed";
+}
 
 TEST_F(PopupSceneTest, StorageIsFullAtCapacityWhenAddingAndTheItemCheckStopsAtTheFirstFullKind)
 {

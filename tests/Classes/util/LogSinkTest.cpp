@@ -92,7 +92,8 @@ TEST_F(LogSinkMaskingTest, CrashReportLinesPassOnlyWhileReportingIsOn) {
   EXPECT_TRUE(reporter.lines().empty());
   EXPECT_TRUE(reporter.breadcrumbs().empty());
 
-  ASSERT_TRUE(reporter.start());
+  EXPECT_FALSE(reporter.start("")) << "the SDK does not start without its key";
+  ASSERT_TRUE(reporter.start("reporterkey01"));
   LogSink::setCrashReporting(true);
   LogSink::crashReportLog("key quartzvalue token=abc");
   LogSink::breadcrumb("HomeScene quartzvalue");

@@ -1,5 +1,6 @@
 // The download overlays over the loopback content server, stepped on the frame clock: the entry
-// pipeline's overlay, an owner's hook and release, and the notices of failed installs.
+// pipeline's overlay, an owner's hook and release, and the notices of failed installs and what
+// closing them does.
 
 #include "tests/Classes/app/SceneStepFixture.h"
 
@@ -14,6 +15,7 @@
 #include "Classes/data/WritableFiles.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/VemraAnalytics.h"
+#include "Classes/ui/NoticeScene.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
@@ -132,6 +134,14 @@ protected:
         ASSERT_NE(pool()->getInstallErrorMark(), 0);
     }
 
+    // Frames until a notice runs; null when none opens.
+    NoticeScene* noticeShown()
+    {
+        NoticeScene* notice = nullptr;
+        framesUntil([&notice] { return (notice = dynamic_cast<NoticeScene*>(running())) != nullptr; });
+        return notice;
+    }
+
     testsupport::TempDir root;
     testsupport::ContentServerFixture content;
 };
@@ -207,6 +217,42 @@ TEST_F(DownloadScreensTest, InstallErrorSendsToTheTitleAndResetsPoolAndQueue)
     EXPECT_EQ(queue()->getState(), CriFileInstaller::kDone);
     EXPECT_FALSE(GameLayer::shared()->getLayer(82)->isVisible());
     EXPECT_FALSE(overlay->isFinished());
+
+    // Closing the notice changes to the title scene, which replaces every scene.
+    NoticeScene* notice = noticeShown();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getOpener(), overlay);
+    notice->onBack();
+    ASSERT_GT(framesUntil([] {
+                  auto* scene = dynamic_cast<BaseScene*>(running());
+                  return scene && scene->getSceneName() == "TitleScene";
+              }),
+              0);
+    EXPECT_EQ(engine::CCDirector::sharedDirector()->getSceneCount(), 1u);
+    EXPECT_EQ(notices(-3993, "INSTALL_ERROR_TITLE_BACK"), 1) << "no second notice";
+}
+
+TEST_F(DownloadScreensTest, ClosingTheConnectionNoticeRetriesTheFailedInstallUntilTheFileArrives)
+{
+    content.put("res/Ver1_pebble.cpk", "pebble");
+    content.server().queueFault(server::ContentFault{server::ContentFault::Kind::NotFound, 1});
+    FetchingScene* scene = new FetchingScene();
+    scene->files = {"Ver1_pebble.cpk"};
+    scene->baseUrl = content.url("res/");
+    start(scene);
+    ASSERT_TRUE(framesWithTransfersUntil([] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }));
+    auto* notice = static_cast<NoticeScene*>(running());
+    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 1);
+    EXPECT_NE(dynamic_cast<DownloadScene*>(notice->getOpener()), nullptr);
+    EXPECT_TRUE(pool()->isFailed());
+
+    // Closing it retries the failed install: the file arrives, the overlay closes and the scene
+    // completes its entry, without a second notice.
+    notice->onBack();
+    ASSERT_TRUE(framesWithTransfersUntil([scene] { return running() == scene && scene->initializeCount == 1; }));
+    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 1);
+    EXPECT_EQ(content.requestsFor("res/Ver1_pebble.cpk"), 2);
+    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("Ver1_pebble.cpk")), "pebble");
 }
 
 TEST_F(DownloadScreensTest, TitleVariantResetsAndClosesWithoutANotice)

@@ -182,7 +182,7 @@ TEST_F(GameResponseParserTest, ParseErrorsLogLabelPositionAndLengthOnly)
 {
     platform::CrashReporter& reporter = platform::CrashReporter::shared();
     reporter.reset();
-    ASSERT_TRUE(reporter.start());
+    ASSERT_TRUE(reporter.start("reporterkey01"));
     LogSink::setCrashReporting(true);
     EXPECT_FALSE(parseAs("{\"TEAYk6R1\":{\"dNrSy63V\":secretWord}}"));
     LogSink::setCrashReporting(false);
