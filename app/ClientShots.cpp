@@ -16,13 +16,17 @@
 #include "engine/platform/FramePacer.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -112,12 +116,47 @@ void clientShotsShow(engine::CCScene* scene)
 
 } // namespace
 
+namespace {
+volatile std::sig_atomic_t s_interruptSignal = 0;
+
+extern "C" void clientInterruptHandler(int signal)
+{
+    s_interruptSignal = signal;
+}
+} // namespace
+
+void watchClientInterrupts()
+{
+    struct sigaction action {};
+    action.sa_handler = clientInterruptHandler;
+    sigemptyset(&action.sa_mask);
+    // Writes in progress finish (an image file is completed or removed by its writer).
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int clientInterruptSignal()
+{
+    return s_interruptSignal;
+}
+
+void endWithClientInterrupt()
+{
+    const int signal = s_interruptSignal ? s_interruptSignal : SIGTERM;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
 void runClientFrames(int frames)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(frames);
-    engine::FramePacer::shared()->runRealTime(
-        [&] { return engine::FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
+    engine::FramePacer::shared()->runRealTime([&] {
+        return s_interruptSignal == 0 && engine::FramePacer::shared()->linkCount() > 0 &&
+               director->getTotalFrames() < last;
+    });
 }
 
 const std::vector<std::string>& clientShotNames()
@@ -133,6 +172,8 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     engine::EAGLView* view = engine::EAGLView::sharedEGLView();
     auto shot = [&](const std::string& name, int frames) {
         runClientFrames(frames);
+        if (clientInterruptSignal())
+            return;
         const std::string path = (std::filesystem::path(folder) / name).string();
         if (!view || !view->saveFrameToFile(path.c_str()))
             missing.push_back(name);
@@ -141,13 +182,29 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     shot("startup.png", 30);
 
     const std::string dir = getWritableDirectory();
+    const std::string archive = dir + "client-shots.cpk";
+    // The archive is the tour's alone: it does not stay among the player's files, whether the
+    // tour ends, fails or is interrupted.
+    struct RemoveArchive {
+        const std::string& path;
+        ~RemoveArchive()
+        {
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(path, ignored))
+                std::filesystem::remove(path, ignored);
+        }
+    } removeArchive{archive};
     ClientShotsResources resources;
     ChromeResourceSet(resources, kClientShotsPalette).writeAll();
-    const bool bound = resources.bind(dir + "client-shots.cpk");
-    if (!bound)
-        std::fprintf(stderr, "client: the screenshot resources could not be bound\n");
+    if (!resources.bind(archive)) {
+        // Without its resources every later screen would be drawn black: none is written.
+        std::fprintf(stderr, "client: the screenshot resources could not be written to %s\n", archive.c_str());
+        for (const std::string& name : clientShotNames())
+            if (name != "startup.png")
+                missing.push_back(name);
+        return missing;
+    }
     auto rebind = [&resources] { resources.rebind(); };
-
     // The scene after start-up enters the title (a placeholder screen today).
     PostStartupScene* post = PostStartupScene::create();
     clientShotsShow(post);
@@ -182,8 +239,5 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     director->pushScene(createSceneById(80002));
     shot("loading.png", 2);
     runClientFrames(30);
-    // The archive is the tour's alone: it does not stay among the player's files.
-    std::error_code ignored;
-    std::filesystem::remove(dir + "client-shots.cpk", ignored);
     return missing;
 }

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <array>
@@ -95,12 +100,13 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
     } cases[] = {
         {"--resources missing", "the --resources folder "},
         {"--data missing", "the --data folder "},
-        {"--output nowhere/shot.png", "for --output does not exist"},
+        {"--output plain.txt/shot.png", "for --output could not be made"},
         {"--screen 0x960", "each side from 1 to 8192"},
         {"--design 640x9000", "each side from 1 to 8192"},
         {"--frames 0", "from 1 to 100000"},
         {"--unknown", "unknown option"},
     };
+    dir.write("plain.txt", "words");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const ClientRun run = client(c.args);
@@ -110,6 +116,123 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
     }
     EXPECT_NE(client("--resources missing").err.find(dir.file("missing")), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("last-frame.png")));
+}
+
+TEST_F(ClientCommandTest, OutputReplacesOnlyARegularFileAndMakesItsFolders)
+{
+    // Checked before any frame runs: the refusals come from runs that would take minutes.
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    std::filesystem::create_directories(dir.file("folder.png"));
+    ASSERT_EQ(symlink(dir.file("pipe").c_str(), dir.file("link.png").c_str()), 0);
+    for (const char* name : {"pipe", "folder.png", "link.png"}) {
+        SCOPED_TRACE(name);
+        const ClientRun run = client(std::string("--frames 100000 --data data --output ") + name);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(dir.file("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.png")));
+
+    // Missing folders are made; a regular file is replaced.
+    const ClientRun made = client("--frames 1 --data data --output shots/first/frame.jpg");
+    ASSERT_EQ(made.status, 0) << made.err.substr(0, 3000);
+    EXPECT_EQ(magic("shots/first/frame.jpg", 3), kJPEG);
+    dir.write("old.png", "old");
+    ASSERT_EQ(client("--frames 1 --data data --output old.png").status, 0);
+    EXPECT_EQ(magic("old.png", 4), kPNG);
+}
+
+namespace {
+
+// A client started in the background, interrupted when a file appears in a watched folder.
+struct InterruptedRun {
+    int status = -1;
+    bool sawFile = false;
+};
+
+InterruptedRun interruptWhenCreated(const std::string& folder, const std::string& args, const std::string& watched,
+                                    const std::string& nameHas, int signal)
+{
+    InterruptedRun result;
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, watched.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+        return result;
+    // The child holds the write end of this pipe: its end shows as a hang-up, so a client that
+    // never makes the file cannot keep the test waiting.
+    int alive[2];
+    if (pipe(alive) != 0)
+        return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(alive[0]);
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        const std::string command = "exec '" CLIENT_PROGRAM "' " + args + " >stdout.txt 2>stderr.txt";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(alive[1]);
+    bool sent = false;
+    while (!sent) {
+        pollfd fds[2] = {{watch, POLLIN, 0}, {alive[0], POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0)
+            break;
+        if (fds[0].revents & POLLIN) {
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && std::string(event->name).find(nameHas) != std::string::npos && !sent) {
+                    kill(pid, signal);
+                    sent = result.sawFile = true;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!sent && (fds[1].revents & (POLLHUP | POLLIN)))
+            break;
+    }
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    result.status = raw;
+    close(alive[0]);
+    close(watch);
+    return result;
+}
+
+bool holdsNameWith(const std::string& folder, const std::string& part)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        if (entry.path().filename().string().find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ClientCommandTest, AnInterruptLeavesNoTemporaryFileBehind)
+{
+    // Interrupted while the tour's own archive is among the player's files.
+    std::filesystem::create_directories(dir.file("data/Library/Caches"));
+    const InterruptedRun tour =
+        interruptWhenCreated(dir.path(), "--shots shots --data data", dir.file("data/Library/Caches"), "client-shots",
+                             SIGINT);
+    ASSERT_TRUE(tour.sawFile);
+    EXPECT_TRUE(WIFSIGNALED(tour.status) && WTERMSIG(tour.status) == SIGINT);
+    EXPECT_FALSE(holdsNameWith(dir.file("data"), "client-shots"));
+    EXPECT_EQ(testsupport::TempDir::read(dir.file("stdout.txt")), "");
+
+    // Interrupted the moment a temporary file appears beside the output.
+    std::filesystem::create_directories(dir.file("out"));
+    const InterruptedRun frame =
+        interruptWhenCreated(dir.path(), "--frames 1 --data data --output out/frame.png", dir.file("out"), ".tmp-",
+                             SIGTERM);
+    ASSERT_TRUE(frame.sawFile);
+    EXPECT_FALSE(holdsNameWith(dir.file("out"), ".tmp-"));
 }
 
 namespace {
