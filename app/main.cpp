@@ -1,5 +1,6 @@
 // The client program: launches the game headless, lets it run for a number of frames at
-// the display's pace, and writes the last frame to an image file.
+// the display's pace, and writes the last frame to an image file. Standard output carries the
+// one result line; everything else goes to standard error.
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
@@ -73,7 +74,7 @@ void printUsage(FILE* out)
                  "                      small resource set of solid colours that the client writes\n"
                  "                      itself; the screen is 640x1136 unless --screen says otherwise\n"
                  "  --verbose           also print the engine's log (GL capabilities and other\n"
-                 "                      diagnostics) on standard output\n"
+                 "                      diagnostics) and the sound library's on standard error\n"
                  "  --help              this text\n",
                  kMaxSide, kMaxSide);
 }
@@ -244,8 +245,11 @@ int main(int argc, char** argv)
     if (status > 0)
         return status;
 
-    // Standard output carries the result; the engine's diagnostics join it only on request.
-    setLogStream(options.verbose ? stdout : nullptr);
+    // Standard output carries the result alone; the engine's diagnostics and the sound
+    // library's own lines go to standard error, and only on request (a level the caller set
+    // in the environment stands).
+    setLogStream(options.verbose ? stderr : nullptr);
+    setenv("ALSOFT_LOGLEVEL", options.verbose ? "3" : "0", 0);
 
     if (!options.dataRoot.empty())
         platform::setWritableDataRoot(options.dataRoot);

@@ -79,12 +79,17 @@ TEST_F(ClientCommandTest, RelativeOutputsLandInTheCallersFolderInTheFormatTheirN
     EXPECT_EQ(magic("last-frame.png", 4), kPNG);
 }
 
-TEST_F(ClientCommandTest, TheEnginesLogShowsOnlyWhenAskedFor)
+TEST_F(ClientCommandTest, TheLogsShowOnlyWhenAskedForAndNeverOnStandardOutput)
 {
+    // The engine's log and the sound library's own lines (at its information level unless the
+    // caller set one) join standard error; standard output stays the one result line.
     const ClientRun verbose = client("--frames 1 --data data --verbose");
     ASSERT_EQ(verbose.status, 0) << verbose.err;
-    EXPECT_NE(verbose.out.find("Engine: "), std::string::npos);
-    EXPECT_NE(verbose.out.find("client: 1 frames run"), std::string::npos);
+    EXPECT_EQ(verbose.out, "client: 1 frames run; the last one is in " + dir.file("last-frame.png") + "\n");
+    EXPECT_NE(verbose.err.find("Engine: "), std::string::npos);
+    EXPECT_NE(verbose.err.find("AL lib: "), std::string::npos);
+    const ClientRun quiet = client("--frames 1 --data data");
+    EXPECT_EQ(quiet.err, "");
     const ClientRun help = client("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--verbose"), std::string::npos);
