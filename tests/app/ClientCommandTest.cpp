@@ -305,3 +305,17 @@ TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
     EXPECT_EQ(main.at(320, 150), (std::array<int, 3>{150, 60, 120}));
     EXPECT_EQ(main.at(320, 950), (std::array<int, 3>{50, 140, 160}));
 }
+
+TEST_F(ClientCommandTest, ShotsWhoseResourcesCannotBeWrittenFail)
+{
+    // A folder where the tour's archive would go: the resources cannot be written, and the
+    // screens past start-up would be drawn without them.
+    std::filesystem::create_directories(dir.file("data/Library/Caches/client-shots.cpk"));
+    const ClientRun run = client("--shots shots --data data");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("the screenshot resources could not be written"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shots/title.png")));
+    // What the tour did not make stays.
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/Library/Caches/client-shots.cpk")));
+}
