@@ -10,6 +10,10 @@
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/UIHeader.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/EAGLView.h"
@@ -37,7 +41,9 @@ constexpr ChromeResourceSet::Palette kClientShotsPalette{
     {150, 60, 120, 255}, // header
     {50, 140, 160, 255}, // footer
     {210, 190, 60, 255}, // bar
-    {240, 240, 240, 255} // digits
+    {240, 240, 240, 255}, // digits
+    {230, 120, 40, 255},  // caption
+    {70, 40, 100, 255}    // title
 };
 
 // A game scene whose set-up is given by the tour; the tour's archive is bound again first.
@@ -104,6 +110,28 @@ private:
     crifs::ArchiveWriter m_archive;
     std::vector<std::string> m_sheets;
 };
+
+// The tour's title screen: the title's own class is not built yet, so the tour draws its
+// background and logo from the resource set's title layout.
+ClientShotsResources* s_titleResources = nullptr;
+
+GameScene* createClientShotsTitle()
+{
+    ClientShotsResources* resources = s_titleResources;
+    return new ClientShotScene(
+        [](ClientShotScene* scene) {
+            // A screen's frames go with the screen before it: the title loads its own sheet.
+            FileManager::shared()->addSpriteFrames("image/ui/title/title.plist", "image/ui/title/title.png");
+            scene->loadLayout("layout/title/layout_title");
+            // On the background layer, where the game's screens put theirs.
+            for (const char* part : {"title_bg", "title_logo"})
+                addSpriteFromLayout(GameLayer::shared()->getLayer(1), LayoutCacheList::shared()->getObject(part), 0);
+        },
+        [resources] {
+            if (resources)
+                resources->rebind();
+        });
+}
 
 void clientShotsShow(engine::CCScene* scene)
 {
@@ -205,7 +233,16 @@ std::vector<std::string> writeClientShots(const std::string& folder)
         return missing;
     }
     auto rebind = [&resources] { resources.rebind(); };
-    // The scene after start-up enters the title (a placeholder screen today).
+    // The scene after start-up enters the title, drawn by the tour while the screen is a placeholder.
+    s_titleResources = &resources;
+    setSceneCreator(PostStartupScene::kTitleSceneId, &createClientShotsTitle);
+    struct ForgetTitle {
+        ~ForgetTitle()
+        {
+            setSceneCreator(PostStartupScene::kTitleSceneId, nullptr);
+            s_titleResources = nullptr;
+        }
+    } forgetTitle;
     PostStartupScene* post = PostStartupScene::create();
     clientShotsShow(post);
     runClientFrames(10);

@@ -15,10 +15,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -260,6 +262,22 @@ struct ClientShot {
         const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * channels;
         return {p[0], p[1], p[2]};
     }
+    // Whether every pixel of the rectangle is of the colour.
+    bool filled(int x0, int y0, int width, int height, std::array<int, 3> colour)
+    {
+        for (int y = y0; y < y0 + height; ++y)
+            for (int x = x0; x < x0 + width; ++x)
+                if (at(x, y) != colour)
+                    return false;
+        return true;
+    }
+    bool samePixels(ClientShot& other)
+    {
+        const size_t bytes = static_cast<size_t>(image->getWidth()) * image->getHeight() * (image->hasAlpha() ? 4 : 3);
+        return image->getWidth() == other.image->getWidth() && image->getHeight() == other.image->getHeight() &&
+               image->hasAlpha() == other.image->hasAlpha() &&
+               std::equal(image->getData(), image->getData() + bytes, other.image->getData());
+    }
     size_t colours()
     {
         std::set<std::array<int, 3>> seen;
@@ -273,7 +291,7 @@ struct ClientShot {
 
 } // namespace
 
-TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
+TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenEachWithItsOwnParts)
 {
     const ClientRun run = client("--shots shots --data data");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -304,6 +322,29 @@ TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
     ASSERT_TRUE(main.read(dir.file("shots/main.png")));
     EXPECT_EQ(main.at(320, 150), (std::array<int, 3>{150, 60, 120}));
     EXPECT_EQ(main.at(320, 950), (std::array<int, 3>{50, 140, 160}));
+
+    // The buttons' captions in their own colour, inside the button they label.
+    const std::array<int, 3> caption{230, 120, 40};
+    EXPECT_TRUE(confirm.filled(100, 603, 34, 14, caption));
+    EXPECT_TRUE(confirm.filled(354, 603, 34, 14, caption));
+    EXPECT_TRUE(confirm.filled(150, 630, 120, 40, {60, 170, 90}));
+    // The title: its background over the screen and its logo in the middle.
+    ClientShot title;
+    ASSERT_TRUE(title.read(dir.file("shots/title.png")));
+    EXPECT_TRUE(title.filled(10, 60, 620, 250, {70, 40, 100}));
+    EXPECT_TRUE(title.filled(125, 341, 390, 150, caption));
+    EXPECT_TRUE(title.filled(10, 520, 620, 600, {70, 40, 100}));
+
+    // No two screens are drawn alike. The connection and loading screens come over the main
+    // screen and show nothing of their own yet (their animations are not drawn), so they are
+    // left out.
+    const std::vector<std::string> own = {"startup.png", "title.png", "confirm.png", "notice.png", "main.png"};
+    std::vector<ClientShot> shots(own.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        ASSERT_TRUE(shots[i].read(dir.file("shots/" + own[i])));
+    for (size_t i = 0; i < own.size(); ++i)
+        for (size_t j = i + 1; j < own.size(); ++j)
+            EXPECT_FALSE(shots[i].samePixels(shots[j])) << own[i] << " and " << own[j];
 }
 
 TEST_F(ClientCommandTest, ShotsWhoseResourcesCannotBeWrittenFail)
