@@ -2,10 +2,16 @@
 
 #include "engine/platform/ImageEncoder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 void ChromeResourceSet::writeCommonSheet()
 {
+    std::vector<Patch> captions;
+    if (m_palette.caption.a != 0)
+        captions.push_back({200, 0, 40, 20, m_palette.caption});
+    // The captions share one frame beside the buttons; in a colour of their own they show on
+    // the button they label.
     writeSheet("image/ui/common/common", 256, 128, m_palette.button,
                {{"button_middle_long1.png", 0, 0, 192, 80},
                 {"button_middle_long2.png", 0, 0, 192, 80},
@@ -19,7 +25,8 @@ void ChromeResourceSet::writeCommonSheet()
                 {"badge.png", 200, 30, 24, 24},
                 {"badge_new.png", 200, 60, 24, 24},
                 {"icon_coin.png", 200, 90, 20, 20},
-                {"icon_dia.png", 230, 90, 20, 20}});
+                {"icon_dia.png", 230, 90, 20, 20}},
+               captions);
 }
 
 void ChromeResourceSet::writeWindowImages()
@@ -107,6 +114,16 @@ void ChromeResourceSet::writeSystemBarResources()
                 {"sys_nosignal.png", 0, 44, 30, 20}});
 }
 
+void ChromeResourceSet::writeTitleResources()
+{
+    writeSheet("image/ui/title/title", 64, 32, m_palette.title,
+               {{"title_bg.png", 0, 0, 32, 32}, {"title_logo.png", 32, 0, 32, 32}},
+               {{32, 0, 32, 32, m_palette.caption}});
+    writeLayoutTable("layout/title/layout_title",
+                     "0,0,640,1136,0,title_bg,title_bg.png\n"
+                     "120,300,400,160,0,title_logo,title_logo.png\n");
+}
+
 void ChromeResourceSet::writeAll()
 {
     writeCommonSheet();
@@ -115,12 +132,16 @@ void ChromeResourceSet::writeAll()
     writeHeaderResources();
     writeFooterResources();
     writeSystemBarResources();
+    writeTitleResources();
 }
 
 void ChromeResourceSet::writeSheet(const std::string& base, int width, int height, Colour colour,
-                                   const std::vector<Frame>& frames)
+                                   const std::vector<Frame>& frames, const std::vector<Patch>& patches)
 {
-    m_sink.putImage(base + ".png", width, height, colour);
+    if (patches.empty())
+        m_sink.putImage(base + ".png", width, height, colour);
+    else
+        m_sink.putPNG(base + ".png", patchedPNG(width, height, colour, patches));
     m_sink.putText(base + ".plist", sheetPlist(frames));
     m_sink.sheetWritten(base);
 }
@@ -162,13 +183,27 @@ std::string ChromeResourceSet::sheetPlist(const std::vector<Frame>& frames)
 
 std::string ChromeResourceSet::solidPNG(int width, int height, Colour colour)
 {
+    return patchedPNG(width, height, colour, {});
+}
+
+std::string ChromeResourceSet::patchedPNG(int width, int height, Colour colour, const std::vector<Patch>& patches)
+{
+    if (width <= 0 || height <= 0)
+        return {};
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = colour.r;
-        pixels[i + 1] = colour.g;
-        pixels[i + 2] = colour.b;
-        pixels[i + 3] = colour.a;
-    }
+    auto paint = [&](int x0, int y0, int w, int h, Colour c) {
+        for (int y = std::max(y0, 0); y < std::min(y0 + h, height); ++y)
+            for (int x = std::max(x0, 0); x < std::min(x0 + w, width); ++x) {
+                unsigned char* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+                p[0] = c.r;
+                p[1] = c.g;
+                p[2] = c.b;
+                p[3] = c.a;
+            }
+    };
+    paint(0, 0, width, height, colour);
+    for (const Patch& patch : patches)
+        paint(patch.x, patch.y, patch.width, patch.height, patch.colour);
     return pngBytes(width, height, pixels);
 }
 

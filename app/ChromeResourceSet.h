@@ -28,6 +28,15 @@ public:
         Colour footer;  // the footer and the friend-level sheet
         Colour bar;     // the system bar
         Colour digits;  // the bitmap number fonts
+        // The buttons' caption frames; a clear caption leaves them in the button's colour.
+        Colour caption{0, 0, 0, 0};
+        Colour title{0, 0, 0, 0}; // the title screen's background (its logo is in the caption colour)
+    };
+
+    // A frame's rectangle painted in its own colour over a sheet.
+    struct Patch {
+        int x, y, width, height;
+        Colour colour;
     };
 
     // Where the files go.
@@ -37,6 +46,8 @@ public:
         // A solid image of one colour, as a PNG under `name`.
         virtual void putImage(const std::string& name, int width, int height, Colour colour) = 0;
         virtual void putText(const std::string& name, const std::string& body) = 0;
+        // An image of several colours, as PNG bytes; by default put as any other file.
+        virtual void putPNG(const std::string& name, const std::string& png) { putText(name, png); }
         // The sheet's image and frame list (base + ".png", base + ".plist") are both put.
         virtual void sheetWritten(const std::string& base) { (void)base; }
     };
@@ -53,11 +64,14 @@ public:
     // The footer sheet and buttons, the friend-level sheet and the footer layout.
     void writeFooterResources();
     void writeSystemBarResources();
+    // The title screen's sheet and layout: a background and a logo.
+    void writeTitleResources();
     // Every part above.
     void writeAll();
 
-    // A sheet of the frames over one solid image.
-    void writeSheet(const std::string& base, int width, int height, Colour colour, const std::vector<Frame>& frames);
+    // A sheet of the frames over one image of the colour, with the patches painted over it.
+    void writeSheet(const std::string& base, int width, int height, Colour colour, const std::vector<Frame>& frames,
+                    const std::vector<Patch>& patches = {});
     // A font ("font/name" without extension) of solid 8 x 10 cells, 8 points apart.
     void writeFont(const std::string& base, const std::string& characters, Colour colour);
     // The table for both design sizes (640 x 960 and 640 x 1136).
@@ -68,6 +82,8 @@ public:
     static std::string fontGlyphLine(char letter, int x, int width, int height, int advance);
     // The frame list (plist) of a sheet.
     static std::string sheetPlist(const std::vector<Frame>& frames);
+    // The PNG bytes of an image of one colour with the patches painted over it.
+    static std::string patchedPNG(int width, int height, Colour colour, const std::vector<Patch>& patches);
     // The PNG bytes of a solid image; empty when it cannot be encoded.
     static std::string solidPNG(int width, int height, Colour colour);
     // The PNG bytes of RGBA rows (top row first), encoded the same way.

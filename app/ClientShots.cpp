@@ -10,19 +10,27 @@
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/net/UserInfo.h"
+#include "Classes/ui/GameLayer.h"
+#include "Classes/ui/LayoutBuilders.h"
+#include "Classes/ui/LayoutCacheList.h"
+#include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/UIHeader.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/FramePacer.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <signal.h>
 
 namespace {
 
@@ -33,7 +41,9 @@ constexpr ChromeResourceSet::Palette kClientShotsPalette{
     {150, 60, 120, 255}, // header
     {50, 140, 160, 255}, // footer
     {210, 190, 60, 255}, // bar
-    {240, 240, 240, 255} // digits
+    {240, 240, 240, 255}, // digits
+    {230, 120, 40, 255},  // caption
+    {70, 40, 100, 255}    // title
 };
 
 // A game scene whose set-up is given by the tour; the tour's archive is bound again first.
@@ -101,6 +111,28 @@ private:
     std::vector<std::string> m_sheets;
 };
 
+// The tour's title screen: the title's own class is not built yet, so the tour draws its
+// background and logo from the resource set's title layout.
+ClientShotsResources* s_titleResources = nullptr;
+
+GameScene* createClientShotsTitle()
+{
+    ClientShotsResources* resources = s_titleResources;
+    return new ClientShotScene(
+        [](ClientShotScene* scene) {
+            // A screen's frames go with the screen before it: the title loads its own sheet.
+            FileManager::shared()->addSpriteFrames("image/ui/title/title.plist", "image/ui/title/title.png");
+            scene->loadLayout("layout/title/layout_title");
+            // On the background layer, where the game's screens put theirs.
+            for (const char* part : {"title_bg", "title_logo"})
+                addSpriteFromLayout(GameLayer::shared()->getLayer(1), LayoutCacheList::shared()->getObject(part), 0);
+        },
+        [resources] {
+            if (resources)
+                resources->rebind();
+        });
+}
+
 void clientShotsShow(engine::CCScene* scene)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
@@ -112,12 +144,47 @@ void clientShotsShow(engine::CCScene* scene)
 
 } // namespace
 
+namespace {
+volatile std::sig_atomic_t s_interruptSignal = 0;
+
+extern "C" void clientInterruptHandler(int signal)
+{
+    s_interruptSignal = signal;
+}
+} // namespace
+
+void watchClientInterrupts()
+{
+    struct sigaction action {};
+    action.sa_handler = clientInterruptHandler;
+    sigemptyset(&action.sa_mask);
+    // Writes in progress finish (an image file is completed or removed by its writer).
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+int clientInterruptSignal()
+{
+    return s_interruptSignal;
+}
+
+void endWithClientInterrupt()
+{
+    const int signal = s_interruptSignal ? s_interruptSignal : SIGTERM;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    std::_Exit(128 + signal);
+}
+
 void runClientFrames(int frames)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(frames);
-    engine::FramePacer::shared()->runRealTime(
-        [&] { return engine::FramePacer::shared()->linkCount() > 0 && director->getTotalFrames() < last; });
+    engine::FramePacer::shared()->runRealTime([&] {
+        return s_interruptSignal == 0 && engine::FramePacer::shared()->linkCount() > 0 &&
+               director->getTotalFrames() < last;
+    });
 }
 
 const std::vector<std::string>& clientShotNames()
@@ -133,6 +200,8 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     engine::EAGLView* view = engine::EAGLView::sharedEGLView();
     auto shot = [&](const std::string& name, int frames) {
         runClientFrames(frames);
+        if (clientInterruptSignal())
+            return;
         const std::string path = (std::filesystem::path(folder) / name).string();
         if (!view || !view->saveFrameToFile(path.c_str()))
             missing.push_back(name);
@@ -141,14 +210,39 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     shot("startup.png", 30);
 
     const std::string dir = getWritableDirectory();
+    const std::string archive = dir + "client-shots.cpk";
+    // The archive is the tour's alone: it does not stay among the player's files, whether the
+    // tour ends, fails or is interrupted.
+    struct RemoveArchive {
+        const std::string& path;
+        ~RemoveArchive()
+        {
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(path, ignored))
+                std::filesystem::remove(path, ignored);
+        }
+    } removeArchive{archive};
     ClientShotsResources resources;
     ChromeResourceSet(resources, kClientShotsPalette).writeAll();
-    const bool bound = resources.bind(dir + "client-shots.cpk");
-    if (!bound)
-        std::fprintf(stderr, "client: the screenshot resources could not be bound\n");
+    if (!resources.bind(archive)) {
+        // Without its resources every later screen would be drawn black: none is written.
+        std::fprintf(stderr, "client: the screenshot resources could not be written to %s\n", archive.c_str());
+        for (const std::string& name : clientShotNames())
+            if (name != "startup.png")
+                missing.push_back(name);
+        return missing;
+    }
     auto rebind = [&resources] { resources.rebind(); };
-
-    // The scene after start-up enters the title (a placeholder screen today).
+    // The scene after start-up enters the title, drawn by the tour while the screen is a placeholder.
+    s_titleResources = &resources;
+    setSceneCreator(PostStartupScene::kTitleSceneId, &createClientShotsTitle);
+    struct ForgetTitle {
+        ~ForgetTitle()
+        {
+            setSceneCreator(PostStartupScene::kTitleSceneId, nullptr);
+            s_titleResources = nullptr;
+        }
+    } forgetTitle;
     PostStartupScene* post = PostStartupScene::create();
     clientShotsShow(post);
     runClientFrames(10);
@@ -182,8 +276,5 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     director->pushScene(createSceneById(80002));
     shot("loading.png", 2);
     runClientFrames(30);
-    // The archive is the tour's alone: it does not stay among the player's files.
-    std::error_code ignored;
-    std::filesystem::remove(dir + "client-shots.cpk", ignored);
     return missing;
 }

@@ -7,12 +7,23 @@
 #include <string>
 #include <vector>
 
-// Runs the engine for `frames` frames at the display's pace (fewer when the engine stops).
+// From here on SIGINT and SIGTERM only ask the client to stop: the frames end at the next
+// turn, nothing more is written, and the caller cleans up before ending with the signal.
+void watchClientInterrupts();
+// The signal that asked the client to stop, or 0.
+int clientInterruptSignal();
+// Ends the process with the signal that interrupted it, as its default action would.
+[[noreturn]] void endWithClientInterrupt();
+
+// Runs the engine for `frames` frames at the display's pace (fewer when the engine stops or
+// the client is interrupted).
 void runClientFrames(int frames);
 
 // The file names the tour writes, in order, without folder.
 const std::vector<std::string>& clientShotNames();
 
 // Runs the tour on the launched engine; answers the names that could not be written (empty
-// when every shot is in `folder`). Main thread, after the launch, before the shutdown.
+// when every shot is in `folder`; every name when the tour's resources could not be written).
+// An interrupted tour writes no further shots. Its own files under the data root are gone
+// when it returns. Main thread, after the launch, before the shutdown.
 std::vector<std::string> writeClientShots(const std::string& folder);

@@ -1,5 +1,6 @@
 // The client program: launches the game headless, lets it run for a number of frames at
-// the display's pace, and writes the last frame to an image file.
+// the display's pace, and writes the last frame to an image file. Standard output carries the
+// one result line; everything else goes to standard error.
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/UIApplication.h"
 #include "engine/platform/WritableDataRoot.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -56,7 +60,8 @@ void printUsage(FILE* out)
                  "  --frames N          frames to run before the screenshot, 1 to 100000 (default 60:\n"
                  "                      one second)\n"
                  "  --output FILE       the image to write (default last-frame.png): a JPEG when FILE\n"
-                 "                      ends in .jpg or .jpeg (in any case), otherwise a PNG\n"
+                 "                      ends in .jpg or .jpeg (in any case), otherwise a PNG; missing\n"
+                 "                      folders are made, and only a regular file is ever replaced\n"
                  "  --resources DIR     the resource root, where the game's files are read from; it\n"
                  "                      must exist (default: Resources beside the program)\n"
                  "  --data DIR          the data root, where the game keeps what it writes; it must\n"
@@ -69,7 +74,7 @@ void printUsage(FILE* out)
                  "                      small resource set of solid colours that the client writes\n"
                  "                      itself; the screen is 640x1136 unless --screen says otherwise\n"
                  "  --verbose           also print the engine's log (GL capabilities and other\n"
-                 "                      diagnostics) on standard output\n"
+                 "                      diagnostics) and the sound library's on standard error\n"
                  "  --help              this text\n",
                  kMaxSide, kMaxSide);
 }
@@ -93,6 +98,38 @@ bool isFolder(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::is_directory(path, ec);
+}
+
+// Whether the image can be written at `path`: it is a regular file or nothing yet, and its
+// folder (made when missing) takes a new file. Checked before the frames run, so that a long
+// run does not end in a refusal; the image writer replaces the file by renaming over it, which
+// would replace a device node or a pipe as readily.
+bool checkOutput(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::fprintf(stderr, "client: --output %s is not a regular file; only a regular file is replaced\n",
+                     path.c_str());
+        return false;
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (!isFolder(folder.string())) {
+        std::fprintf(stderr, "client: the folder %s for --output could not be made%s%s\n", folder.c_str(),
+                     ec ? ": " : "", ec ? ec.message().c_str() : "");
+        return false;
+    }
+    // A probe of the writer's own kind: a new file beside the target, removed at once.
+    std::string probe = path + ".tmp-XXXXXX";
+    const int fd = mkstemp(&probe[0]);
+    if (fd < 0) {
+        std::fprintf(stderr, "client: --output %s cannot be written: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
 }
 
 // Answers 0 to go on, otherwise the exit status.
@@ -161,11 +198,8 @@ int parseOptions(int argc, char** argv, Options& options)
     // Paths are the caller's: relative ones are taken from the current folder, and the
     // folders they name must be there before the game starts.
     options.output = absolutePath(options.output);
-    const std::string outputFolder = std::filesystem::path(options.output).parent_path().string();
-    if (!isFolder(outputFolder)) {
-        std::fprintf(stderr, "client: the folder %s for --output does not exist\n", outputFolder.c_str());
+    if (options.shotsFolder.empty() && !checkOutput(options.output))
         return 2;
-    }
     if (!options.shotsFolder.empty()) {
         options.shotsFolder = absolutePath(options.shotsFolder);
         std::error_code ec;
@@ -201,6 +235,9 @@ int parseOptions(int argc, char** argv, Options& options)
 
 int main(int argc, char** argv)
 {
+    // Before anything is written (the output's probe included), so that an interrupt never
+    // leaves a file half made.
+    watchClientInterrupts();
     Options options;
     const int status = parseOptions(argc, argv, options);
     if (status < 0)
@@ -208,8 +245,11 @@ int main(int argc, char** argv)
     if (status > 0)
         return status;
 
-    // Standard output carries the result; the engine's diagnostics join it only on request.
-    setLogStream(options.verbose ? stdout : nullptr);
+    // Standard output carries the result alone; the engine's diagnostics and the sound
+    // library's own lines go to standard error, and only on request (a level the caller set
+    // in the environment stands).
+    setLogStream(options.verbose ? stderr : nullptr);
+    setenv("ALSOFT_LOGLEVEL", options.verbose ? "3" : "0", 0);
 
     if (!options.dataRoot.empty())
         platform::setWritableDataRoot(options.dataRoot);
@@ -237,6 +277,11 @@ int main(int argc, char** argv)
         director->popScene();
         director->mainLoop();
         s_application.shutdown();
+        if (clientInterruptSignal()) {
+            std::fprintf(stderr, "client: interrupted; the shots written so far are in %s\n",
+                         options.shotsFolder.c_str());
+            endWithClientInterrupt();
+        }
         for (const std::string& name : missing)
             std::fprintf(stderr, "client: could not write %s\n", name.c_str());
         if (!missing.empty())
@@ -250,13 +295,19 @@ int main(int argc, char** argv)
 
     const unsigned int drawn = director->getTotalFrames() - first;
     EAGLView* view = EAGLView::sharedEGLView();
-    const bool saved = view && view->saveFrameToFile(options.output.c_str());
+    const bool interrupted = clientInterruptSignal() != 0;
+    const bool saved = !interrupted && view && view->saveFrameToFile(options.output.c_str());
 
     // Popping the last scene ends the engine at the next turn of the loop.
     director->popScene();
     director->mainLoop();
     s_application.shutdown();
 
+    if (interrupted) {
+        std::fprintf(stderr, "client: interrupted after %u frames; %s was not written\n", drawn,
+                     options.output.c_str());
+        endWithClientInterrupt();
+    }
     if (!saved) {
         std::fprintf(stderr, "client: could not write %s\n", options.output.c_str());
         return 1;

@@ -7,13 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,12 +81,17 @@ TEST_F(ClientCommandTest, RelativeOutputsLandInTheCallersFolderInTheFormatTheirN
     EXPECT_EQ(magic("last-frame.png", 4), kPNG);
 }
 
-TEST_F(ClientCommandTest, TheEnginesLogShowsOnlyWhenAskedFor)
+TEST_F(ClientCommandTest, TheLogsShowOnlyWhenAskedForAndNeverOnStandardOutput)
 {
+    // The engine's log and the sound library's own lines (at its information level unless the
+    // caller set one) join standard error; standard output stays the one result line.
     const ClientRun verbose = client("--frames 1 --data data --verbose");
     ASSERT_EQ(verbose.status, 0) << verbose.err;
-    EXPECT_NE(verbose.out.find("Engine: "), std::string::npos);
-    EXPECT_NE(verbose.out.find("client: 1 frames run"), std::string::npos);
+    EXPECT_EQ(verbose.out, "client: 1 frames run; the last one is in " + dir.file("last-frame.png") + "\n");
+    EXPECT_NE(verbose.err.find("Engine: "), std::string::npos);
+    EXPECT_NE(verbose.err.find("AL lib: "), std::string::npos);
+    const ClientRun quiet = client("--frames 1 --data data");
+    EXPECT_EQ(quiet.err, "");
     const ClientRun help = client("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--verbose"), std::string::npos);
@@ -95,12 +107,13 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
     } cases[] = {
         {"--resources missing", "the --resources folder "},
         {"--data missing", "the --data folder "},
-        {"--output nowhere/shot.png", "for --output does not exist"},
+        {"--output plain.txt/shot.png", "for --output could not be made"},
         {"--screen 0x960", "each side from 1 to 8192"},
         {"--design 640x9000", "each side from 1 to 8192"},
         {"--frames 0", "from 1 to 100000"},
         {"--unknown", "unknown option"},
     };
+    dir.write("plain.txt", "words");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         const ClientRun run = client(c.args);
@@ -110,6 +123,123 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
     }
     EXPECT_NE(client("--resources missing").err.find(dir.file("missing")), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.file("last-frame.png")));
+}
+
+TEST_F(ClientCommandTest, OutputReplacesOnlyARegularFileAndMakesItsFolders)
+{
+    // Checked before any frame runs: the refusals come from runs that would take minutes.
+    ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    std::filesystem::create_directories(dir.file("folder.png"));
+    ASSERT_EQ(symlink(dir.file("pipe").c_str(), dir.file("link.png").c_str()), 0);
+    for (const char* name : {"pipe", "folder.png", "link.png"}) {
+        SCOPED_TRACE(name);
+        const ClientRun run = client(std::string("--frames 100000 --data data --output ") + name);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is not a regular file"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    struct stat st {};
+    ASSERT_EQ(stat(dir.file("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("folder.png")));
+
+    // Missing folders are made; a regular file is replaced.
+    const ClientRun made = client("--frames 1 --data data --output shots/first/frame.jpg");
+    ASSERT_EQ(made.status, 0) << made.err.substr(0, 3000);
+    EXPECT_EQ(magic("shots/first/frame.jpg", 3), kJPEG);
+    dir.write("old.png", "old");
+    ASSERT_EQ(client("--frames 1 --data data --output old.png").status, 0);
+    EXPECT_EQ(magic("old.png", 4), kPNG);
+}
+
+namespace {
+
+// A client started in the background, interrupted when a file appears in a watched folder.
+struct InterruptedRun {
+    int status = -1;
+    bool sawFile = false;
+};
+
+InterruptedRun interruptWhenCreated(const std::string& folder, const std::string& args, const std::string& watched,
+                                    const std::string& nameHas, int signal)
+{
+    InterruptedRun result;
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, watched.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+        return result;
+    // The child holds the write end of this pipe: its end shows as a hang-up, so a client that
+    // never makes the file cannot keep the test waiting.
+    int alive[2];
+    if (pipe(alive) != 0)
+        return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(alive[0]);
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        const std::string command = "exec '" CLIENT_PROGRAM "' " + args + " >stdout.txt 2>stderr.txt";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(alive[1]);
+    bool sent = false;
+    while (!sent) {
+        pollfd fds[2] = {{watch, POLLIN, 0}, {alive[0], POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0)
+            break;
+        if (fds[0].revents & POLLIN) {
+            alignas(inotify_event) char buffer[4096];
+            const ssize_t n = read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len && std::string(event->name).find(nameHas) != std::string::npos && !sent) {
+                    kill(pid, signal);
+                    sent = result.sawFile = true;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!sent && (fds[1].revents & (POLLHUP | POLLIN)))
+            break;
+    }
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    result.status = raw;
+    close(alive[0]);
+    close(watch);
+    return result;
+}
+
+bool holdsNameWith(const std::string& folder, const std::string& part)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+        if (entry.path().filename().string().find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(ClientCommandTest, AnInterruptLeavesNoTemporaryFileBehind)
+{
+    // Interrupted while the tour's own archive is among the player's files.
+    std::filesystem::create_directories(dir.file("data/Library/Caches"));
+    const InterruptedRun tour =
+        interruptWhenCreated(dir.path(), "--shots shots --data data", dir.file("data/Library/Caches"), "client-shots",
+                             SIGINT);
+    ASSERT_TRUE(tour.sawFile);
+    EXPECT_TRUE(WIFSIGNALED(tour.status) && WTERMSIG(tour.status) == SIGINT);
+    EXPECT_FALSE(holdsNameWith(dir.file("data"), "client-shots"));
+    EXPECT_EQ(testsupport::TempDir::read(dir.file("stdout.txt")), "");
+
+    // Interrupted the moment a temporary file appears beside the output.
+    std::filesystem::create_directories(dir.file("out"));
+    const InterruptedRun frame =
+        interruptWhenCreated(dir.path(), "--frames 1 --data data --output out/frame.png", dir.file("out"), ".tmp-",
+                             SIGTERM);
+    ASSERT_TRUE(frame.sawFile);
+    EXPECT_FALSE(holdsNameWith(dir.file("out"), ".tmp-"));
 }
 
 namespace {
@@ -132,6 +262,22 @@ struct ClientShot {
         const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * channels;
         return {p[0], p[1], p[2]};
     }
+    // Whether every pixel of the rectangle is of the colour.
+    bool filled(int x0, int y0, int width, int height, std::array<int, 3> colour)
+    {
+        for (int y = y0; y < y0 + height; ++y)
+            for (int x = x0; x < x0 + width; ++x)
+                if (at(x, y) != colour)
+                    return false;
+        return true;
+    }
+    bool samePixels(ClientShot& other)
+    {
+        const size_t bytes = static_cast<size_t>(image->getWidth()) * image->getHeight() * (image->hasAlpha() ? 4 : 3);
+        return image->getWidth() == other.image->getWidth() && image->getHeight() == other.image->getHeight() &&
+               image->hasAlpha() == other.image->hasAlpha() &&
+               std::equal(image->getData(), image->getData() + bytes, other.image->getData());
+    }
     size_t colours()
     {
         std::set<std::array<int, 3>> seen;
@@ -145,7 +291,7 @@ struct ClientShot {
 
 } // namespace
 
-TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
+TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenEachWithItsOwnParts)
 {
     const ClientRun run = client("--shots shots --data data");
     ASSERT_EQ(run.status, 0) << run.err;
@@ -176,4 +322,41 @@ TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenAndNoneIsBlank)
     ASSERT_TRUE(main.read(dir.file("shots/main.png")));
     EXPECT_EQ(main.at(320, 150), (std::array<int, 3>{150, 60, 120}));
     EXPECT_EQ(main.at(320, 950), (std::array<int, 3>{50, 140, 160}));
+
+    // The buttons' captions in their own colour, inside the button they label.
+    const std::array<int, 3> caption{230, 120, 40};
+    EXPECT_TRUE(confirm.filled(100, 603, 34, 14, caption));
+    EXPECT_TRUE(confirm.filled(354, 603, 34, 14, caption));
+    EXPECT_TRUE(confirm.filled(150, 630, 120, 40, {60, 170, 90}));
+    // The title: its background over the screen and its logo in the middle.
+    ClientShot title;
+    ASSERT_TRUE(title.read(dir.file("shots/title.png")));
+    EXPECT_TRUE(title.filled(10, 60, 620, 250, {70, 40, 100}));
+    EXPECT_TRUE(title.filled(125, 341, 390, 150, caption));
+    EXPECT_TRUE(title.filled(10, 520, 620, 600, {70, 40, 100}));
+
+    // No two screens are drawn alike. The connection and loading screens come over the main
+    // screen and show nothing of their own yet (their animations are not drawn), so they are
+    // left out.
+    const std::vector<std::string> own = {"startup.png", "title.png", "confirm.png", "notice.png", "main.png"};
+    std::vector<ClientShot> shots(own.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        ASSERT_TRUE(shots[i].read(dir.file("shots/" + own[i])));
+    for (size_t i = 0; i < own.size(); ++i)
+        for (size_t j = i + 1; j < own.size(); ++j)
+            EXPECT_FALSE(shots[i].samePixels(shots[j])) << own[i] << " and " << own[j];
+}
+
+TEST_F(ClientCommandTest, ShotsWhoseResourcesCannotBeWrittenFail)
+{
+    // A folder where the tour's archive would go: the resources cannot be written, and the
+    // screens past start-up would be drawn without them.
+    std::filesystem::create_directories(dir.file("data/Library/Caches/client-shots.cpk"));
+    const ClientRun run = client("--shots shots --data data");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("the screenshot resources could not be written"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("shots/title.png")));
+    // What the tour did not make stays.
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/Library/Caches/client-shots.cpk")));
 }
