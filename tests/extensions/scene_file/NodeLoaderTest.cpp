@@ -165,3 +165,14 @@ TEST_F(NodeLoaderTest, NestedNamesCannotLeaveTheRootsAndSelfNestingStops)
     EXPECT_NE(newReader()->readNodeGraphFromFile("loop"), nullptr);
     EXPECT_NE(log().find("nested scene files too deep"), std::string::npos);
 }
+
+TEST_F(NodeLoaderTest, ButtonStateNameWithoutItsDigitIsAnUnexpectedProperty)
+{
+    // "name|" ends where the state digit would be: the name is not read beyond its end.
+    CcbiWriter w;
+    w.noSequences();
+    w.nodeHead("CCControlButton").u(0).u(1).u(0).prop(10, "backgroundSpriteFrame|").str("").str("none.png");
+    w.u(0);
+    ASSERT_NE(read(w.finish()), nullptr);
+    EXPECT_NE(log().find("Unexpected property: 'backgroundSpriteFrame|'!"), std::string::npos);
+}
