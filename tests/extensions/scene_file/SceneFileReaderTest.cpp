@@ -301,6 +301,16 @@ TEST_F(SceneFileReaderTest, SharedLibraryTeardown)
         EXPECT_NE(second->getLoader(name), nullptr) << name;
     CCNodeLoaderLibrary::purgeSharedLibrary();
 
+    // A reader that holds the shared library keeps it through the teardown.
+    auto* reader = new CCBReader(CCNodeLoaderLibrary::sharedLibrary());
+    reader->autorelease();
+    CCNodeLoaderLibrary::destroyInstance();
+    CCNode* root = read(taggedFile(6), reader);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), 6);
+    EXPECT_NE(CCNodeLoaderLibrary::sharedLibrary(), reader->getNodeLoaderLibrary());
+    CCNodeLoaderLibrary::destroyInstance();
+
     // A name registered twice keeps its first loader.
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultLibrary();
     CCNodeLoader* before = library->getLoader("CCSprite");
