@@ -71,6 +71,9 @@ CCBReader::CCBReader(CCBReader* parent)
         m_rootPath = parent->m_rootPath;
         m_nestingDepth = parent->m_nestingDepth + 1;
         m_topReader = parent->m_topReader;
+        // The nested root takes the place of the parent's file node, at its depth: nesting
+        // across files spends the one node-depth budget of the whole read.
+        m_nodeDepth = parent->m_nodeDepth;
     }
     init();
 }

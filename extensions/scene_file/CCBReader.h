@@ -81,7 +81,8 @@ public:
     static constexpr int kCCBVersion = 5;
     // Nesting beyond these limits is refused: a file embedding itself (once or several
     // times), or records nested deeper than any scene needs, would otherwise exhaust the
-    // stack or the memory. The file count is over the whole read of a top-level file.
+    // stack or the memory. The file count and the node depth are over the whole read of a
+    // top-level file: a nested file's records count from the depth of the node it replaces.
     static constexpr int kMaxNestingDepth = 8;
     static constexpr int kMaxNestedFiles = 256;
     static constexpr int kMaxNodeDepth = 256;
