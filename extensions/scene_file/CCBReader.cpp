@@ -71,6 +71,9 @@ CCBReader::CCBReader(CCBReader* parent)
         m_rootPath = parent->m_rootPath;
         m_nestingDepth = parent->m_nestingDepth + 1;
         m_topReader = parent->m_topReader;
+        // The nested root takes the place of the parent's file node, at its depth: nesting
+        // across files spends the one node-depth budget of the whole read.
+        m_nodeDepth = parent->m_nodeDepth;
     }
     init();
 }
@@ -89,6 +92,7 @@ bool CCBReader::init()
 
 CCBReader::~CCBReader()
 {
+    dropPending(0, m_addedSpriteSheets.size());
     CC_SAFE_RELEASE(m_owner);
     CC_SAFE_RELEASE(m_data);
     CC_SAFE_RELEASE(m_nodeLoaderLibrary);
@@ -206,6 +210,8 @@ CCScene* CCBReader::createSceneWithNodeGraphFromFile(const char* fileName, CCObj
 
 CCNode* CCBReader::readFile(bool cleanUp, CCDictionary* animationManagers)
 {
+    const size_t bindingMark = m_topReader->m_pendingBindings.size();
+    const size_t sheetMark = m_topReader->m_addedSpriteSheets.size();
     if (!readHeader()) return nullptr;
     readStringCache();
     readSequences();
@@ -215,9 +221,13 @@ CCNode* CCBReader::readFile(bool cleanUp, CCDictionary* animationManagers)
         fail("CCBReader: damaged scene file refused%s", "");
         m_animationManager->forgetNodes();
         m_animationManagers = nullptr;
+        m_topReader->dropPending(bindingMark, sheetMark);
         return nullptr;
     }
     animationManagers->setObjectForIntKey(m_animationManager, reinterpret_cast<intptr_t>(root));
+    // The whole top-level file stands: what its records (and the files nested in it) queued
+    // is handed out now, before the extra-property lists are cleared as before.
+    if (m_topReader == this) applyPending();
     if (cleanUp) cleanUpNodeGraph(root);
     m_animationManagers = nullptr;
     return root;
@@ -422,27 +432,18 @@ CCNode* CCBReader::readNodeGraph(CCNode* parent)
             CCObject* target = assignmentType == kCCBTargetTypeDocumentRoot ? static_cast<CCObject*>(m_animationManager->getRootNode())
                                : assignmentType == kCCBTargetTypeOwner      ? m_owner
                                                                             : nullptr;
-            if (target != nullptr) {
-                bool assigned = false;
-                if (CCBMemberVariableAssigner* assigner = dynamic_cast<CCBMemberVariableAssigner*>(target))
-                    assigned = assigner->assignMemberVariable(target, memberName.c_str(), node);
-                if (!assigned && m_memberVariableAssigner != nullptr)
-                    m_memberVariableAssigner->assignMemberVariable(target, memberName.c_str(), node);
-            }
+            if (target != nullptr) queueBinding(Binding::Member, target, memberName, node, nullptr);
         }
     }
 
-    // Custom properties go to the node itself when it takes them.
+    // Custom properties go to the node itself when it takes them. The loader's dictionary
+    // is refilled by the next record: each entry is queued on its own.
     CCDictionary* custom = loader->getCustomProperties();
-    if (custom != nullptr && custom->count() > 0 && !m_deferredBinding) {
-        if (CCBMemberVariableAssigner* assigner = dynamic_cast<CCBMemberVariableAssigner*>(node)) {
-            CCDictElement* element = nullptr;
-            CCDICT_FOREACH(custom, element)
-            {
-                const bool taken = assigner->assignCustomProperty(node, element->getStrKey(), element->getObject());
-                if (!taken && m_memberVariableAssigner != nullptr)
-                    m_memberVariableAssigner->assignCustomProperty(node, element->getStrKey(), element->getObject());
-            }
+    if (custom != nullptr && custom->count() > 0 && !m_deferredBinding && dynamic_cast<CCBMemberVariableAssigner*>(node) != nullptr) {
+        CCDictElement* element = nullptr;
+        CCDICT_FOREACH(custom, element)
+        {
+            queueBinding(Binding::Custom, node, element->getStrKey(), element->getObject(), nullptr);
         }
     }
     m_animatedProperties = nullptr;
@@ -457,13 +458,81 @@ CCNode* CCBReader::readNodeGraph(CCNode* parent)
     --m_nodeDepth;
     if (m_failed) return nullptr;
 
-    if (!embedded) {
-        if (CCNodeLoaderListener* listener = dynamic_cast<CCNodeLoaderListener*>(node))
-            listener->nodeLoaded(node, loader);
-        else if (m_nodeLoaderListener != nullptr)
-            m_nodeLoaderListener->nodeLoaded(node, loader);
-    }
+    if (!embedded) queueBinding(Binding::Loaded, node, std::string(), nullptr, loader);
     return node;
+}
+
+void CCBReader::queueBinding(Binding::Kind kind, CCObject* target, const std::string& name, CCObject* value,
+                             CCNodeLoader* loader)
+{
+    CC_SAFE_RETAIN(target);
+    CC_SAFE_RETAIN(value);
+    CC_SAFE_RETAIN(loader);
+    m_topReader->m_pendingBindings.push_back(
+        Binding{kind, target, name, value, loader, m_memberVariableAssigner, m_nodeLoaderListener});
+}
+
+void CCBReader::noteAddedSpriteSheet(const std::string& sheetName, const std::string& path)
+{
+    m_topReader->m_addedSpriteSheets.emplace_back(sheetName, path);
+}
+
+void CCBReader::dropPending(size_t bindings, size_t sheets)
+{
+    releaseBindings(m_pendingBindings, bindings);
+    if (sheets < m_addedSpriteSheets.size()) {
+        CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+        for (size_t i = sheets; i < m_addedSpriteSheets.size(); ++i) {
+            // Forgotten as loaded too, so a later read with this reader adds it again.
+            m_loadedSpriteSheets.erase(m_addedSpriteSheets[i].first);
+            cache->removeSpriteFramesFromFile(m_addedSpriteSheets[i].second.c_str());
+        }
+        m_addedSpriteSheets.resize(sheets);
+    }
+}
+
+void CCBReader::applyPending()
+{
+    // Taken out first: code called here may read another file with this reader.
+    std::vector<Binding> bindings;
+    bindings.swap(m_pendingBindings);
+    m_addedSpriteSheets.clear();
+    for (const Binding& b : bindings) {
+        switch (b.kind) {
+        case Binding::Member: {
+            auto* node = static_cast<CCNode*>(b.value);
+            bool assigned = false;
+            if (CCBMemberVariableAssigner* assigner = dynamic_cast<CCBMemberVariableAssigner*>(b.target))
+                assigned = assigner->assignMemberVariable(b.target, b.name.c_str(), node);
+            if (!assigned && b.assigner != nullptr) b.assigner->assignMemberVariable(b.target, b.name.c_str(), node);
+            break;
+        }
+        case Binding::Custom: {
+            const bool taken = dynamic_cast<CCBMemberVariableAssigner*>(b.target)->assignCustomProperty(b.target, b.name.c_str(), b.value);
+            if (!taken && b.assigner != nullptr) b.assigner->assignCustomProperty(b.target, b.name.c_str(), b.value);
+            break;
+        }
+        case Binding::Loaded: {
+            auto* node = static_cast<CCNode*>(b.target);
+            if (CCNodeLoaderListener* listener = dynamic_cast<CCNodeLoaderListener*>(node))
+                listener->nodeLoaded(node, b.loader);
+            else if (b.listener != nullptr)
+                b.listener->nodeLoaded(node, b.loader);
+            break;
+        }
+        }
+    }
+    releaseBindings(bindings, 0);
+}
+
+void CCBReader::releaseBindings(std::vector<Binding>& bindings, size_t from)
+{
+    for (size_t i = from; i < bindings.size(); ++i) {
+        CC_SAFE_RELEASE(bindings[i].target);
+        CC_SAFE_RELEASE(bindings[i].value);
+        CC_SAFE_RELEASE(bindings[i].loader);
+    }
+    if (from < bindings.size()) bindings.resize(from);
 }
 
 CCBKeyframe* CCBReader::readKeyframe(int type)

@@ -8,7 +8,8 @@
 // The format carries no length, so every read is checked against the end of the data, every
 // string index against the table and every count against what remains: a file that runs
 // short, holds an impossible count or names an unknown class or property type is refused
-// whole (null and one log line).
+// whole (null and one log line), and leaves nothing behind: no outlet, custom property, loaded
+// call or sprite sheet of it reaches code outside the refused tree.
 
 #include "engine/CCGeometry.h"
 #include "engine/CCObject.h"
@@ -18,6 +19,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -81,7 +83,8 @@ public:
     static constexpr int kCCBVersion = 5;
     // Nesting beyond these limits is refused: a file embedding itself (once or several
     // times), or records nested deeper than any scene needs, would otherwise exhaust the
-    // stack or the memory. The file count is over the whole read of a top-level file.
+    // stack or the memory. The file count and the node depth are over the whole read of a
+    // top-level file: a nested file's records count from the depth of the node it replaces.
     static constexpr int kMaxNestingDepth = 8;
     static constexpr int kMaxNestedFiles = 256;
     static constexpr int kMaxNodeDepth = 256;
@@ -150,6 +153,11 @@ public:
     void addDocumentCallbackNode(CCNode* node);
     void addDocumentCallbackControlEvents(int events);
 
+    // A sprite sheet this read added to the frame cache (its name in the loaded set, and its
+    // full path): taken out again when the file that added it, or one it is nested in, is
+    // refused.
+    void noteAddedSpriteSheet(const std::string& sheetName, const std::string& path);
+
     // Used by the nested-file parser: the bytes to read next, from their start.
     void setData(CCData* data);
 
@@ -175,6 +183,25 @@ private:
     void cleanUpNodeGraph(CCNode* node);
     size_t remaining() const { return m_currentByte < m_size ? m_size - m_currentByte : 0; }
 
+    // What a node record hands to code outside the tree (owner and document outlets, custom
+    // properties, loaded calls) waits until the whole top-level file has been read: a refused
+    // file's nodes go with the next pool drain, and nothing outside may point at them. Nested
+    // readers queue on the top reader; a refused nested file drops what it queued.
+    struct Binding {
+        enum Kind { Member, Custom, Loaded } kind;
+        CCObject* target;  // retained: the outlet's target, or the node
+        std::string name;
+        CCObject* value;       // retained: the outlet's node, or the custom value
+        CCNodeLoader* loader;  // retained
+        CCBMemberVariableAssigner* assigner;
+        CCNodeLoaderListener* listener;
+    };
+    void queueBinding(Binding::Kind kind, CCObject* target, const std::string& name, CCObject* value, CCNodeLoader* loader);
+    // Drops the queued bindings from `bindings` on and takes out the sheets added from `sheets` on.
+    void dropPending(size_t bindings, size_t sheets);
+    void applyPending();
+    static void releaseBindings(std::vector<Binding>& bindings, size_t from);
+
     CCData* m_data = nullptr;  // retained
     const unsigned char* m_bytes = nullptr;
     size_t m_size = 0;
@@ -183,6 +210,8 @@ private:
     std::vector<std::string> m_stringCache;
     std::unordered_map<std::string, std::string> m_resolvedResources;
     std::set<std::string> m_loadedSpriteSheets;
+    std::vector<Binding> m_pendingBindings;         // top reader only
+    std::vector<std::pair<std::string, std::string>> m_addedSpriteSheets;  // top reader only
     CCObject* m_owner = nullptr;  // retained
     CCBAnimationManager* m_animationManager = nullptr;  // owned
     CCDictionary* m_animationManagers = nullptr;        // not retained; alive while reading

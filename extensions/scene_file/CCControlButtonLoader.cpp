@@ -14,7 +14,10 @@ namespace {
 CCControlState ccbButtonState(const char* propName, const char* base)
 {
     const size_t length = std::strlen(base);
-    if (std::strncmp(propName, base, length) != 0 || propName[length] != '|' || propName[length + 2] != '\0') return 0;
+    // Each character is looked at only after the one before it was found not to end the name.
+    if (std::strncmp(propName, base, length) != 0 || propName[length] != '|' || propName[length + 1] == '\0' ||
+        propName[length + 2] != '\0')
+        return 0;
     switch (propName[length + 1]) {
     case '1': return 1;
     case '2': return 2;

@@ -364,7 +364,11 @@ CCSpriteFrame* CCNodeLoader::loadSpriteFrame(CCBReader* reader, const std::strin
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
     if (reader->getLoadedSpriteSheets().count(sheetName) == 0) {
         const std::string path = reader->resolveResource(sheet);
-        if (!path.empty()) cache->addSpriteFramesWithFile(path.c_str());
+        if (!path.empty() && !cache->isLoaded(path)) {
+            cache->addSpriteFramesWithFile(path.c_str());
+            // Taken out again if the file turns out damaged: a refused file leaves no sheets.
+            if (cache->isLoaded(path)) reader->noteAddedSpriteSheet(sheetName, path);
+        }
         reader->getLoadedSpriteSheets().insert(sheetName);
     }
     return cache->getSpriteFrameByName(name.c_str());

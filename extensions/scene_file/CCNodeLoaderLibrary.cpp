@@ -48,7 +48,9 @@ CCNodeLoaderLibrary* CCNodeLoaderLibrary::sharedLibrary()
 
 void CCNodeLoaderLibrary::destroyInstance()
 {
-    delete g_sharedNodeLoaderLibrary;
+    // Readers (nested ones among them, autoreleased) retain the library they read with: the
+    // shared one gives up only its own reference and lives on while any of them holds it.
+    CC_SAFE_RELEASE(g_sharedNodeLoaderLibrary);
     g_sharedNodeLoaderLibrary = nullptr;
 }
 

@@ -20,8 +20,9 @@ public:
     static CCNodeLoaderLibrary* library();
     static CCNodeLoaderLibrary* newDefaultLibrary();
     static CCNodeLoaderLibrary* sharedLibrary();
-    // Destroys the shared library (safe when there is none); the next sharedLibrary builds a
-    // new one. Both names are the same operation.
+    // Gives up the shared library (safe when there is none): it is released, so readers
+    // that still hold it keep it; the next sharedLibrary builds a new one. Both names are
+    // the same operation.
     static void destroyInstance();
     static void purgeSharedLibrary() { destroyInstance(); }
 

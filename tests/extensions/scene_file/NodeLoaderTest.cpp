@@ -165,3 +165,50 @@ TEST_F(NodeLoaderTest, NestedNamesCannotLeaveTheRootsAndSelfNestingStops)
     EXPECT_NE(newReader()->readNodeGraphFromFile("loop"), nullptr);
     EXPECT_NE(log().find("nested scene files too deep"), std::string::npos);
 }
+
+TEST_F(NodeLoaderTest, ButtonStateNameWithoutItsDigitIsAnUnexpectedProperty)
+{
+    // "name|" ends where the state digit would be: the name is not read beyond its end.
+    CcbiWriter w;
+    w.noSequences();
+    w.nodeHead("CCControlButton").u(0).u(1).u(0).prop(10, "backgroundSpriteFrame|").str("").str("none.png");
+    w.u(0);
+    ASSERT_NE(read(w.finish()), nullptr);
+    EXPECT_NE(log().find("Unexpected property: 'backgroundSpriteFrame|'!"), std::string::npos);
+}
+
+TEST_F(NodeLoaderTest, NestedFilesShareOneNodeDepthBudget)
+{
+    // A chain of `depth` plain records; the deepest embeds `nested` when one is named.
+    auto chain = [](int depth, const std::string& nested) {
+        CcbiWriter w;
+        w.noSequences();
+        for (int i = 0; i < depth; ++i) w.nodeHead("CCNode").u(0).u(0).u(0).u(1);
+        if (nested.empty()) {
+            w.nodeHead("CCNode").u(0).u(0).u(0).u(0);
+        } else {
+            w.nodeHead("CCBFile").u(0).u(1).u(0).prop(23, "ccbFile").str(nested);
+            w.u(0);
+        }
+        return w.finish();
+    };
+    auto depthOf = [](CCNode* node) {
+        int depth = 1;
+        while (node->getChildrenCount() > 0) {
+            node = static_cast<CCNode*>(node->getChildren()->objectAtIndex(0));
+            ++depth;
+        }
+        return depth;
+    };
+    // Each file alone keeps within the budget; together they go past it.
+    const int outerDepth = CCBReader::kMaxNodeDepth - 56;
+    writeFile("inner.ccbi", chain(100, ""));
+    CCNode* inner = newReader()->readNodeGraphFromFile("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(depthOf(inner), 101);
+
+    CCNode* root = read(chain(outerDepth, "inner.ccb"));
+    ASSERT_NE(root, nullptr) << "the outer file stands; only the nested one is refused";
+    EXPECT_EQ(depthOf(root), outerDepth + 1) << "the file node stays empty";
+    EXPECT_NE(log().find("node records nested too deep"), std::string::npos);
+}

@@ -4,6 +4,7 @@
 #include "extensions/scene_file/CCBValue.h"
 #include "extensions/scene_file/CCNodeLoader.h"
 #include "extensions/scene_file/CCNodeLoaderLibrary.h"
+#include "extensions/scene_file/CCNodeLoaderListener.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCNode.h"
@@ -60,8 +61,10 @@ class CustomNode : public CCNode, public CCBMemberVariableAssigner {
 public:
     std::map<std::string, float> floats;
     bool assignMemberVariable(CCObject*, const char*, CCNode*) override { return false; }
+    // Takes the "speed..." properties; the others go on to the reader's assigner.
     bool assignCustomProperty(CCObject*, const char* name, CCObject* value) override
     {
+        if (std::string(name).rfind("speed", 0) != 0) return false;
         floats[name] = static_cast<CCBValue*>(value)->getFloatValue();
         return true;
     }
@@ -75,6 +78,11 @@ protected:
         node->autorelease();
         return node;
     }
+};
+
+struct RecordingListener : CCNodeLoaderListener {
+    std::vector<int> tags;
+    void nodeLoaded(CCNode* node, CCNodeLoader*) override { tags.push_back(node->getTag()); }
 };
 
 }  // namespace
@@ -240,6 +248,44 @@ TEST_F(SceneFileReaderTest, CustomPropertiesAndUnexpectedProperties)
     EXPECT_NE(log().find("Unexpected property: 'life'!"), std::string::npos);
 }
 
+TEST_F(SceneFileReaderTest, OutletsCustomPropertiesAndLoadedCallsOnlyForAFileReadWhole)
+{
+    // A custom root (owner outlet "panel", custom "level") with a tagged child (owner outlet
+    // "first"), then a second child of an unknown class when `damaged`.
+    auto file = [](bool damaged) {
+        CcbiWriter w;
+        w.noSequences();
+        w.nodeHead("Custom", 2, "panel").u(0).u(1).u(1).prop(6, "tag").s(1).prop(6, "level").s(3);
+        w.u(damaged ? 2 : 1);
+        taggedNode(w, "CCNode", 2, 2, "first");
+        if (damaged) taggedNode(w, "CCNothing", 3);
+        return w.finish();
+    };
+    for (const bool damaged : {true, false}) {
+        CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultLibrary();
+        library->registerLoader("Custom", new CustomNodeLoader());
+        library->getLoader("Custom")->release();
+        RecordingAssigner assigner;
+        RecordingListener listener;
+        auto* reader = new CCBReader(library, &assigner, nullptr, &listener);
+        reader->autorelease();
+        CCNode* root = read(file(damaged), reader, CCNode::create());
+        if (damaged) {
+            // The refused file's nodes go with the next pool drain: nothing may point at them.
+            EXPECT_EQ(root, nullptr);
+            EXPECT_TRUE(assigner.members.empty());
+            EXPECT_TRUE(assigner.custom.empty());
+            EXPECT_TRUE(listener.tags.empty());
+        } else {
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(assigner.members, (std::vector<std::string>{"panel", "first"}));
+            ASSERT_EQ(assigner.custom.count("level"), 1u);
+            EXPECT_EQ(static_cast<CCBValue*>(assigner.custom.at("level"))->getIntValue(), 3);
+            EXPECT_EQ(listener.tags, (std::vector<int>{2, 1})) << "children before their parent";
+        }
+    }
+}
+
 TEST_F(SceneFileReaderTest, DamagedFilesAreRefusedWhole)
 {
     // A layer with a sprite child and a sequence, cut at every length.
@@ -300,6 +346,16 @@ TEST_F(SceneFileReaderTest, SharedLibraryTeardown)
                              "CCControlButton", "CCParticleSystemQuad"})
         EXPECT_NE(second->getLoader(name), nullptr) << name;
     CCNodeLoaderLibrary::purgeSharedLibrary();
+
+    // A reader that holds the shared library keeps it through the teardown.
+    auto* reader = new CCBReader(CCNodeLoaderLibrary::sharedLibrary());
+    reader->autorelease();
+    CCNodeLoaderLibrary::destroyInstance();
+    CCNode* root = read(taggedFile(6), reader);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getTag(), 6);
+    EXPECT_NE(CCNodeLoaderLibrary::sharedLibrary(), reader->getNodeLoaderLibrary());
+    CCNodeLoaderLibrary::destroyInstance();
 
     // A name registered twice keeps its first loader.
     CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultLibrary();

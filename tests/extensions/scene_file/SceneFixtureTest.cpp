@@ -174,3 +174,41 @@ TEST_F(SceneFixtureTest, BuildsTheTreeRunsItsSequencesAndDraws)
     root->release();
     owner->release();
 }
+
+TEST_F(SceneFixtureTest, SheetsAddedByARefusedFileLeaveTheFrameCache)
+{
+    solidPNG("dots.png", 0, 0, 255);
+    const std::string sheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>frames</key><dict><key>dot</key><dict><key>x</key><real>0</real>
+<key>y</key><real>0</real><key>width</key><real>8</real><key>height</key><real>8</real>
+<key>offsetX</key><real>0</real><key>offsetY</key><real>0</real><key>originalWidth</key><integer>8</integer>
+<key>originalHeight</key><integer>8</integer></dict></dict></dict></plist>
+)";
+    writeFile("dots.plist", testsupport::CcbiWriter::Bytes(sheet.begin(), sheet.end()));
+    // A nested file whose sprite takes its frame from the sheet.
+    testsupport::CcbiWriter part;
+    part.noSequences();
+    part.nodeHead("CCSprite").u(0).u(1).u(0).prop(10, "displayFrame").str("dots.plist").str("dot");
+    part.u(0);
+    writeFile("part.ccbi", part.finish());
+    // The outer file embeds it, then (when damaged) names an unknown class.
+    auto outer = [](bool damaged) {
+        testsupport::CcbiWriter w;
+        w.noSequences();
+        w.nodeHead("CCNode").u(0).u(0).u(0).u(damaged ? 2 : 1);
+        w.nodeHead("CCBFile").u(0).u(1).u(0).prop(23, "ccbFile").str("part.ccb");
+        w.u(0);
+        if (damaged) w.nodeHead("CCNothing").u(0).u(0).u(0).u(0);
+        return w.finish();
+    };
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_EQ(read(outer(true)), nullptr);
+    EXPECT_EQ(cache->getSpriteFrameByName("dot"), nullptr);
+
+    CCNode* root = read(outer(false));
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(cache->getSpriteFrameByName("dot"), nullptr);
+    auto* sprite = dynamic_cast<CCSprite*>(root->getChildren()->objectAtIndex(0));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize().width, 8.0f);
+}
