@@ -24,6 +24,7 @@
 #include "server/GameServer.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/engine/textures/ImageFixtures.h"
 #include "tests/engine/textures/TextureFixtures.h"
@@ -724,6 +725,31 @@ void indexedValuesSeeds()
     seed("indexedvalues", "flags.txt", std::string("\x08") + "0,0,1,0,0,0,0,0");
 }
 
+// Short sounds in each format the sound engine decodes, as effects (selector below 0x80) and as
+// music; the selector's low bits pick the extension the target gives the file.
+void soundSeeds(const std::string& scratch)
+{
+    struct SoundSeed {
+        const char* name;
+        unsigned selector;
+        int format;
+        int channels;
+    } seeds[] = {
+        {"m16.wav", 0, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1},
+        {"s8.wav", 1, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2},
+        {"deep.caf", 2, SF_FORMAT_CAF | SF_FORMAT_PCM_24, 1},
+        {"wide.aiff", 3, SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 2},
+        {"tone.flac", 4, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1},
+        {"tone.ogg", 5, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2},
+        {"music.ogg", 0x85, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1},
+        {"music.wav", 0x80, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2},
+    };
+    for (const SoundSeed& s : seeds) {
+        const std::string path = audiotest::writeSound(scratch + "/" + s.name, s.format, s.channels, 8000, 400);
+        if (!path.empty()) seed("sound", s.name, withSelector(s.selector, audiotest::readBytes(path)));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -769,6 +795,7 @@ int main(int argc, char** argv)
     cueSheetSeeds();
     movieSeeds();
     xmlResourceSeeds();
+    soundSeeds(scratch.path());
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }
