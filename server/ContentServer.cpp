@@ -48,6 +48,9 @@ bool ContentServer::resolve(const std::string& path, std::string& file) const
 void ContentServer::serve(const httplib::Request& req, httplib::Response& res)
 {
     m_host.noteRequest();
+    // Files are always sent whole with 200: a Range header would otherwise have the library cut
+    // the body while the status still says 200.
+    const_cast<httplib::Request&>(req).ranges.clear();
     ContentFault fault;
     bool faulted = false;
     {
