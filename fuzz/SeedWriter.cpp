@@ -24,6 +24,7 @@
 #include "server/GameServer.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
+#include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/engine/textures/ImageFixtures.h"
 #include "tests/engine/textures/TextureFixtures.h"
@@ -724,6 +725,81 @@ void indexedValuesSeeds()
     seed("indexedvalues", "flags.txt", std::string("\x08") + "0,0,1,0,0,0,0,0");
 }
 
+// Short sounds in each format the sound engine decodes, as effects (selector below 0x80) and as
+// music; the selector's low bits pick the extension the target gives the file.
+void soundSeeds(const std::string& scratch)
+{
+    struct SoundSeed {
+        const char* name;
+        unsigned selector;
+        int format;
+        int channels;
+    } seeds[] = {
+        {"m16.wav", 0, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1},
+        {"s8.wav", 1, SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 2},
+        {"deep.caf", 2, SF_FORMAT_CAF | SF_FORMAT_PCM_24, 1},
+        {"wide.aiff", 3, SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 2},
+        {"tone.flac", 4, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 1},
+        {"tone.ogg", 5, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2},
+        {"music.ogg", 0x85, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1},
+        {"music.wav", 0x80, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2},
+    };
+    for (const SoundSeed& s : seeds) {
+        const std::string path = audiotest::writeSound(scratch + "/" + s.name, s.format, s.channels, 8000, 400);
+        if (!path.empty()) seed("sound", s.name, withSelector(s.selector, audiotest::readBytes(path)));
+    }
+}
+
+// Request bodies of the server's request target: envelopes as the client writes them, under
+// the target's two request keys, and ones it must refuse.
+void serverRequestSeeds()
+{
+    const auto envelope = [](const std::string& id, const std::string& key, const std::string& payload) {
+        std::string cipher;
+        encryptAes256Base64(payload.c_str(), key.c_str(), cipher);
+        return "{\"TEAYk6R1\":{\"ytHoz4E2\":\"1207\",\"z5hB3P01\":\"" + id + "\"},\"t7n6cVWf\":{\"qrVcDe48\":\"" +
+               cipher + "\"}}";
+    };
+    seed("serverrequest", "own.json", envelope("FzReq001", "fzkey001", R"({"FcSk8kL4":[{"9Tbns0eI":"42"}]})"));
+    seed("serverrequest", "array.json", envelope("FzReq002", "fzkey002", "[1,2]"));
+    seed("serverrequest", "unknown.json", envelope("Unknown9", "fzkey001", "{}"));
+    seed("serverrequest", "no-payload.json", R"({"TEAYk6R1":{"z5hB3P01":"FzReq001"}})");
+}
+
+// Master files of the master-file target, under its key: rows for the row loader (even
+// selectors) and for the parsable tables (odd ones), with an empty line and a broken one.
+void mstFileSeeds()
+{
+    const std::string key = fuzzsupport::textTableFuzzKey();
+    const auto rows = [&key](std::initializer_list<const char*> plain) {
+        std::string file, line;
+        for (const char* row : plain) {
+            encryptAes256Base64(row, key.c_str(), line);
+            file += line + "\n";
+        }
+        return file;
+    };
+    seed("mstfile", "rows.dat", std::string(1, char(0)) + rows({R"({"a1b2c3d4":"7"})", R"({"a1b2c3d4":"8"})"}) + "\n");
+    seed("mstfile", "broken.dat", std::string(1, char(0)) + rows({R"({"a1b2c3d4":"7"})"}) + "not base64\n");
+    for (unsigned table = 0; table < 4; ++table)
+        seed("mstfile", "table" + std::to_string(table) + ".dat",
+             std::string(1, char(1 + 2 * table)) + rows({R"({"0HUPxDf1":"3","qtkvrS60":"icon_3.png"})", "[{\"x\":\"1\"}]"}));
+}
+
+// Update packages: a folder and a file in it, stored and deflated, and names that try to leave
+// the storage folder.
+void packageSeeds(const std::string& scratch)
+{
+    const std::string path = scratch + "/package.zip";
+    const auto zipped = [&path](const std::vector<testsupport::ZipEntry>& entries) {
+        std::filesystem::remove(path);
+        testsupport::writeZip(path, entries);
+        return text(fixtures::readFile(path));
+    };
+    seed("package", "folder.zip", zipped({{"res/", ""}, {"res/a.txt", "alpha", 0}, {"b.txt", "beta beta beta"}}));
+    seed("package", "escape.zip", zipped({{"../out.txt", "x"}, {"/abs.txt", "y"}}));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -769,6 +845,10 @@ int main(int argc, char** argv)
     cueSheetSeeds();
     movieSeeds();
     xmlResourceSeeds();
+    soundSeeds(scratch.path());
+    serverRequestSeeds();
+    mstFileSeeds();
+    packageSeeds(scratch.path());
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -77,6 +77,9 @@ void ContentServer::serveFile(const std::string& file, std::size_t keepBytes, ht
 void ContentServer::serve(const httplib::Request& req, httplib::Response& res)
 {
     m_host.noteRequest();
+    // Files are always sent whole with 200: a Range header would otherwise have the library cut
+    // the body while the status still says 200.
+    const_cast<httplib::Request&>(req).ranges.clear();
     ContentFault fault;
     bool faulted = false;
     {

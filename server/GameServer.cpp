@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <stdexcept>
 
 namespace server {
 namespace {
@@ -81,14 +82,22 @@ bool GameServer::readEnvelope(const std::string& body, GameRequest& request, std
 bool GameServer::decodeRequest(const ServerKeys& keys, const std::string& body, GameRequest& request,
                                std::string* key)
 {
-    std::string cipherText, found;
-    if (!readEnvelope(body, request, cipherText)) return false;
-    if (keys.find("request", request.requestId, found)) {
-        std::string plain;
-        if (serverDecryptText(cipherText, found, plain) && picojson::parse(request.payload, plain).empty() &&
-            request.payload.is<picojson::object>())
-            request.decrypted = true;
-        if (key) *key = found;
+    // The JSON reader throws for a number beyond the range of a double (1e999): such a request
+    // is as unreadable as any other malformed one.
+    try {
+        std::string cipherText, found;
+        if (!readEnvelope(body, request, cipherText)) return false;
+        if (keys.find("request", request.requestId, found)) {
+            std::string plain;
+            if (serverDecryptText(cipherText, found, plain) && picojson::parse(request.payload, plain).empty() &&
+                request.payload.is<picojson::object>())
+                request.decrypted = true;
+            if (key) *key = found;
+        }
+    } catch (const std::overflow_error&) {
+        request.payload = picojson::value();
+        request.decrypted = false;
+        return false;
     }
     return true;
 }
@@ -140,6 +149,9 @@ std::string GameServer::writeAnswer(const GameAnswer& answer, const std::string&
 void GameServer::serve(const httplib::Request& req, httplib::Response& res)
 {
     m_host.noteRequest();
+    // An answer is always whole: a Range header would otherwise have the library cut the body
+    // while the status still says 200.
+    const_cast<httplib::Request&>(req).ranges.clear();
     GameExchange exchange;
     GameRequest& request = exchange.request;
     request.path = req.path;

@@ -67,6 +67,10 @@ bool FontInfoList::parseLine(const std::string& line)
     // The byte after the opening quote: 8 characters after the key's start.
     if (letter + 8 >= line.size())
         return false;
+    // The glyphs are kept by their letter as a C string: a NUL letter would become the empty
+    // key, a glyph no text can ask for.
+    if (line[letter + 8] == '\0')
+        return false;
     float values[7];
     static const char* const kKeys[7] = {"x=", "y=", "width=", "height=", "xoffset=", "yoffset=", "xadvance="};
     for (int i = 0; i < 7; ++i) {

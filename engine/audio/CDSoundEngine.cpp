@@ -52,6 +52,14 @@ std::string pathExtension(const std::string& path)
     return last.substr(dot + 1);
 }
 
+// The most one decoded sound may hold: a little over three minutes of 16-bit stereo at
+// 44.1 kHz. Effects are short; a file that decodes to more is refused rather than cut, since a
+// header or a compressed stream can claim any length at all.
+constexpr size_t kMaxDecodedBytes = size_t(32) << 20;
+
+// Frames read per step of the converting decoder; the buffer grows only by what was read.
+constexpr uint32_t kDecodeStepFrames = 4096;
+
 // Size of the file on disk; a file cannot hold more sample data than this.
 uint64_t fileSizeOnDisk(const std::string& path)
 {
@@ -76,6 +84,8 @@ bool decodePlain(const std::string& path, DecodedAudio& out)
     // A header may declare more data than the file holds; never allocate past the file.
     uint64_t declared = file->audioDataByteCount();
     uint32_t size = static_cast<uint32_t>(std::min<uint64_t>(declared & 0xFFFFFFFFu, fileSizeOnDisk(path)));
+    if (size > kMaxDecodedBytes)
+        return false;
     try {
         out.bytes.assign(size, 0);
     } catch (const std::bad_alloc&) {
@@ -115,21 +125,34 @@ bool decodeConverting(const std::string& path, DecodedAudio& out)
     if (!file->setClientFormat(client))
         return false;
 
-    int64_t frames = file->fileLengthFrames();
-    uint32_t size = static_cast<uint32_t>(static_cast<uint64_t>(frames) * client.bytesPerFrame);
+    // The frame count in the header is only a claim: the buffer grows with what is really
+    // decoded, a step at a time, up to the maximum.
+    const size_t stepBytes = size_t(kDecodeStepFrames) * client.bytesPerFrame;
+    size_t used = 0;
     try {
-        out.bytes.assign(size, 0);
+        for (;;) {
+            if (used > kMaxDecodedBytes)
+                break;
+            out.bytes.resize(used + stepBytes);
+            uint32_t got = kDecodeStepFrames;
+            if (!file->read(got, reinterpret_cast<int16_t*>(out.bytes.data() + used))) {
+                out.bytes.clear();
+                return false;
+            }
+            used += size_t(got) * client.bytesPerFrame;
+            if (got < kDecodeStepFrames)
+                break;
+        }
     } catch (const std::bad_alloc&) {
-        return false;
-    }
-    uint32_t wanted = size / client.bytesPerFrame;
-    uint32_t got = wanted;
-    if (!file->read(got, reinterpret_cast<int16_t*>(out.bytes.data()))) {
         out.bytes.clear();
         return false;
     }
-    // What the file really held.
-    out.bytes.resize(static_cast<size_t>(got) * client.bytesPerFrame);
+    if (used > kMaxDecodedBytes) {
+        out.bytes.clear();
+        return false;
+    }
+    out.bytes.resize(used);
+    out.bytes.shrink_to_fit();
     out.format = client.channelsPerFrame > 1 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     out.frequency = static_cast<ALsizei>(fileFormat.sampleRate);
     return true;

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -57,7 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const char* tag = kPossessionPartsTags[data[0] % 5];
     picojson::value value;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (!picojson::parse(value, text).empty()) return 0;
+    // The game's readers catch what the JSON reader throws for a number beyond a double (1e999).
+    try {
+        if (!picojson::parse(value, text).empty()) return 0;
+    } catch (const std::overflow_error&) {
+        return 0;
+    }
     picojson::object body;
     body[tag] = value;
     parseBodyTag(body, tag, false, false);

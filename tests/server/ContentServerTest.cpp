@@ -48,6 +48,21 @@ TEST(ContentServer, ServesTheTreeWithItsLengthAndNothingOutsideIt)
     }
 }
 
+TEST(ContentServer, ARangeHeaderIsIgnoredAndTheWholeFileSentWith200)
+{
+    ContentTree tree;
+    server::ContentServer content(tree.root, server::TlsFiles{});
+    ASSERT_TRUE(content.start());
+    httplib::Client c("127.0.0.1", content.port());
+    for (const char* range : {"bytes=2-4", "bytes=0-1,5-6", "bytes=50-60", "bytes=-3"}) {
+        auto res = c.Get("/cdn/fr/hd/sound/bgm/Ver5_tune.acb", {{"Range", range}});
+        ASSERT_TRUE(res) << range;
+        EXPECT_EQ(res->status, 200) << range;
+        EXPECT_EQ(res->body, "0123456789") << range;
+        EXPECT_FALSE(res->has_header("Content-Range")) << range;
+    }
+}
+
 TEST(ContentServer, FaultsThenWholeFilesOverPlainHttp)
 {
     ContentTree tree;

@@ -123,6 +123,43 @@ TEST_F(GameServerTest, RoutesByTheRequestIdAloneAndRefusesWhatItCannotRead)
     }
 }
 
+TEST_F(GameServerTest, ANumberBeyondADoubleIsABadRequestThatIsRecordedAndTakesItsFault)
+{
+    const std::string bodies[] = {
+        R"({"TEAYk6R1":{"z5hB3P01":"TstReq01","n":1e999},"t7n6cVWf":{"qrVcDe48":""}})",  // the envelope
+        envelope(kRequestId, kRequestKey, R"({"FcSk8kL4":-1e999})"),                        // the payload
+    };
+    for (const std::string& body : bodies) {
+        auto res = post("/actionSymbol/x.php", body);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 400) << body;
+    }
+    game.queueFault({server::GameFault::Kind::Status, 503});
+    auto res = post("/actionSymbol/x.php", bodies[0]);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 503);
+    const auto exchanges = game.exchanges();
+    ASSERT_EQ(exchanges.size(), 3u);
+    EXPECT_EQ(exchanges[0].status, 400);
+    EXPECT_EQ(exchanges[2].status, 503);
+    res = postOwn();
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200) << "the fault was used up";
+}
+
+TEST_F(GameServerTest, ARangeHeaderIsIgnoredAndTheWholeAnswerSentWith200)
+{
+    auto c = servertest::client(game.port());
+    auto res = c->Post("/actionSymbol/Qw3rTy12.php", {{"Range", "bytes=2-5"}},
+                       envelope(kRequestId, kRequestKey, "{}"), "text/plain");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_FALSE(res->has_header("Content-Range"));
+    EXPECT_GT(res->body.size(), 4u);
+    EXPECT_EQ(res->body.front(), '{');
+    EXPECT_EQ(game.exchanges().back().answer, res->body);
+}
+
 TEST_F(GameServerTest, EnvelopeOptions)
 {
     struct Case {

@@ -69,6 +69,18 @@ TEST(FontInfoListTest, GlyphLinesReplaceEarlierOnesAndIncompleteOnesAreSkipped)
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
+TEST(FontInfoListTest, AGlyphWhoseLetterIsANulByteIsRefused)
+{
+    engine::CCPoolManager::sharedPoolManager()->push();
+    FontInfoList* list = FontInfoList::create("font/test.fnt");
+    const std::string line = "char id=0 x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8 letter=\"";
+    EXPECT_EQ(list->parse(line + std::string(1, '\0') + "\"\n" + line + "7\""), 1);
+    EXPECT_EQ(list->getGlyphs()->count(), 1u);
+    EXPECT_EQ(list->getGlyph(""), nullptr);
+    EXPECT_NE(list->getGlyph("7"), nullptr);
+    engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
 TEST_F(BitmapLabelTest, CountLabelCapsAt99AndReusesItsCachedLabel)
 {
     BitmapLabelEx* capped = createCountLabel(kWhiteFont, 5, 100, 100, 150, 0, "", "");
