@@ -1,0 +1,66 @@
+// Armature files written to break the runtime: bone parents that loop or chain without end,
+// armatures that show themselves. The armature is built from what is sound and plays.
+
+#include "tests/extensions/armature/ArmatureRuntimeFixture.h"
+
+namespace armaturetest {
+namespace {
+
+class ArmatureHostileTest : public ArmatureRuntimeTest {
+protected:
+    // Builds the armature, plays its first movement and steps a few frames.
+    static CCArmature* buildAndPlay(const std::string& name)
+    {
+        CCArmature* a = CCArmature::create(name.c_str());
+        if (a == nullptr)
+            return nullptr;
+        a->getAnimation()->playWithIndex(0);
+        for (int i = 0; i < 4; ++i)
+            a->update(1.0f / 60.0f);
+        return a;
+    }
+};
+
+TEST_F(ArmatureHostileTest, BonesWhoseParentsLoopAreLeftOut)
+{
+    ArmFile f;
+    f.name = "tangle";
+    f.bones = {armBone("root", "", {"red.png"}),     armBone("self", "self", {"red.png"}),
+               armBone("ping", "pong", {"red.png"}), armBone("pong", "ping", {"red.png"}),
+               armBone("hang", "ping", {"red.png"}), armBone("twig", "root", {"green.png"})};
+    f.movements = {armMovement("hold", 4, true,
+                               {armTrack("root", {armFrame(2), armFrame(2, 4)}), armTrack("self", {armFrame(4)}),
+                                armTrack("twig", {armFrame(2), armFrame(2, 0, 4)})})};
+    load(f);
+    CCArmature* a = buildAndPlay("tangle");
+    ASSERT_NE(a, nullptr);
+    for (const char* gone : {"self", "ping", "pong", "hang"})
+        EXPECT_EQ(a->getBone(gone), nullptr) << gone;
+    ASSERT_NE(a->getBone("twig"), nullptr);
+    EXPECT_EQ(a->getBone("twig")->getParentBone(), a->getBone("root"));
+    EXPECT_EQ(a->getBoneDic()->count(), 2u);
+}
+
+TEST_F(ArmatureHostileTest, BoneChainsStopAtTheDepthLimit)
+{
+    // Declared leaf first as well as root first: the limit must not depend on the order.
+    const int length = CCArmature::kMaxBoneDepth + 40;
+    for (bool leafFirst : {false, true}) {
+        ArmFile f;
+        f.name = leafFirst ? "vine-down" : "vine-up";
+        for (int i = 0; i < length; ++i) {
+            const int k = leafFirst ? length - 1 - i : i;
+            f.bones.push_back(armBone("b" + std::to_string(k), k == 0 ? "" : "b" + std::to_string(k - 1), {"red.png"}));
+        }
+        f.movements = {armMovement("hold", 2, true, {armTrack("b0", {armFrame(1), armFrame(1, 3)})})};
+        load(f);
+        CCArmature* a = buildAndPlay(f.name);
+        ASSERT_NE(a, nullptr) << f.name;
+        EXPECT_EQ(a->getBoneDic()->count(), unsigned(CCArmature::kMaxBoneDepth)) << f.name;
+        EXPECT_NE(a->getBone(("b" + std::to_string(CCArmature::kMaxBoneDepth - 1)).c_str()), nullptr) << f.name;
+        EXPECT_EQ(a->getBone(("b" + std::to_string(CCArmature::kMaxBoneDepth)).c_str()), nullptr) << f.name;
+    }
+}
+
+}  // namespace
+}  // namespace armaturetest
