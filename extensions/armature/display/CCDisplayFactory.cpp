@@ -1,6 +1,7 @@
 #include "extensions/armature/display/CCDisplayFactory.h"
 
 #include "engine/particle_nodes/CCParticleSystemQuad.h"
+#include "engine/platform/CCCommon.h"
 #include "extensions/armature/CCArmature.h"
 #include "extensions/armature/CCBone.h"
 #include "extensions/armature/datas/CCDatas.h"
@@ -21,6 +22,29 @@ std::string displayFactoryStem(const std::string& name)
 {
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Whether the bone may show the armature of that name: not when the name is that of the bone's
+// armature or of one the bone's armature is shown in (a file's armatures may show each other
+// without end), nor beyond the nesting limit.
+bool displayFactoryMayNest(CCBone* bone, const std::string& name)
+{
+    int depth = 0;
+    for (CCArmature* armature = bone->getArmature(); armature != nullptr;) {
+        if (armature->getName() == name) {
+            logMessage("armature %s shows itself through bone %s; the display is left empty", name.c_str(),
+                       bone->getName().c_str());
+            return false;
+        }
+        if (++depth >= CCArmature::kMaxNestingDepth) {
+            logMessage("armature %s nests deeper than %d armatures; the display is left empty", name.c_str(),
+                       CCArmature::kMaxNestingDepth);
+            return false;
+        }
+        CCBone* parent = armature->getParentBone();
+        armature = parent != nullptr ? parent->getArmature() : nullptr;
+    }
+    return true;
 }
 }  // namespace
 
@@ -47,7 +71,9 @@ void CCDisplayFactory::createDisplay(CCBone* bone, CCDecorativeDisplay* decoDisp
         break;
     }
     case CS_DISPLAY_ARMATURE:
-        decoDisplay->setDisplay(CCArmature::create(data->displayName.c_str(), bone));
+        decoDisplay->setDisplay(displayFactoryMayNest(bone, data->displayName)
+                                    ? CCArmature::create(data->displayName.c_str(), bone)
+                                    : nullptr);
         break;
     case CS_DISPLAY_PARTICLE: {
         CCParticleSystemQuad* system = CCParticleSystemQuad::create(data->displayName.c_str());

@@ -62,5 +62,35 @@ TEST_F(ArmatureHostileTest, BoneChainsStopAtTheDepthLimit)
     }
 }
 
+
+TEST_F(ArmatureHostileTest, ArmaturesThatShowThemselvesGetAnEmptyDisplay)
+{
+    // "mirror" shows itself; "left" and "right" show each other; "frame" shows "left" sound.
+    auto shows = [](const std::string& name, const std::string& shown) {
+        ArmFile f;
+        f.name = name;
+        ArmBone bone = armBone("hinge", "", {"red.png"});
+        ArmDisplay nested;
+        nested.name = shown;
+        nested.type = 1;
+        bone.displays.push_back(nested);
+        f.bones = {bone};
+        f.movements = {armMovement("show", 2, true, {armTrack("hinge", {armFrame(1, 0, 0, 1), armFrame(1, 2, 0, 1)})})};
+        return f;
+    };
+    for (const ArmFile& f : {shows("mirror", "mirror"), shows("left", "right"), shows("right", "left")}) load(f);
+
+    CCArmature* mirror = buildAndPlay("mirror");
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->getBone("hinge")->getDisplayRenderNode(), nullptr);
+
+    CCArmature* left = buildAndPlay("left");
+    ASSERT_NE(left, nullptr);
+    auto* right = dynamic_cast<CCArmature*>(left->getBone("hinge")->getDisplayRenderNode());
+    ASSERT_NE(right, nullptr) << "one level of nesting is sound";
+    EXPECT_EQ(right->getName(), "right");
+    EXPECT_EQ(right->getBone("hinge")->getDisplayRenderNode(), nullptr) << "but not back into the outer armature";
+}
+
 }  // namespace
 }  // namespace armaturetest
