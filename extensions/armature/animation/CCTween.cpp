@@ -221,7 +221,7 @@ float CCTween::updateFrameData(float currentPercent)
     float fraction = m_betweenDuration == 0 ? 0.0f : (playedTime - float(m_totalDuration)) / float(m_betweenDuration);
     const int type = m_frameTweenEasing != Linear ? m_frameTweenEasing : m_tweenEasing;
     if (type != Linear && type != TweenEasingNone && !m_passLastFrame)
-        fraction = CCTweenFunction::tweenTo(fraction, type, m_from->easingParams);
+        fraction = CCTweenFunction::tweenTo(fraction, type, m_from->easingParams, m_from->easingParamNumber);
     return fraction;
 }
 

@@ -92,5 +92,24 @@ TEST_F(ArmatureHostileTest, ArmaturesThatShowThemselvesGetAnEmptyDisplay)
     EXPECT_EQ(right->getBone("hinge")->getDisplayRenderNode(), nullptr) << "but not back into the outer armature";
 }
 
+TEST_F(ArmatureHostileTest, ACustomCurveWithFewParametersReadsTheMissingOnesAsZero)
+{
+    ArmFile f;
+    f.name = "crook";
+    f.version = 0.5f;
+    f.bones = {armBone("stem", "", {"red.png"})};
+    ArmFrame bent = armFrame(4, 0);
+    bent.easing = CustomEasing;
+    bent.easingParams = {1.0f};
+    f.movements = {armMovement("bend", 8, true, {armTrack("stem", {bent, armFrame(4, 8)})})};
+    load(f);
+    CCFrameData* first = track("crook", "bend", "stem")->getFrameData(0);
+    ASSERT_EQ(first->easingParamNumber, 1);
+    CCArmature* a = buildAndPlay("crook");
+    ASSERT_NE(a, nullptr);
+    // Parameters 1, 3, 5 and 7 all 0: the curve stays at the first key frame.
+    EXPECT_FLOAT_EQ(a->getBone("stem")->getTweenData()->x, 0.0f);
+}
+
 }  // namespace
 }  // namespace armaturetest
