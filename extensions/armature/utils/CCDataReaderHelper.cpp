@@ -45,13 +45,11 @@ std::string readerFileContent(const std::string& fullPath, const char* mode)
     return content;
 }
 
-// A frame position from a track length: files may hold any durations, so lengths beyond the
-// int range saturate instead of converting out of range.
+// A frame position from a track length: files may hold any durations, so lengths saturate at
+// the frame limit instead of converting out of range.
 int readerFrameOf(double length)
 {
-    if (std::isnan(length)) return 0;
-    return static_cast<int>(std::clamp(length, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return CCArmatureLimits::frames(length);
 }
 
 void readerFreeJob(AsyncStruct* job)

@@ -194,10 +194,11 @@ CCMovementData* CCDataReaderHelper::decodeMovement(const JsonValue& json, DataIn
     JsonValueReader* reader = armJsonReader();
     auto* movement = new CCMovementData();
     movement->loop = reader->getBoolValue(json, "lp", true);
-    movement->durationTween = reader->getIntValue(json, "drTW", 0);
-    movement->durationTo = reader->getIntValue(json, "to", 0);
-    movement->duration = reader->getIntValue(json, "dr", 0);
-    movement->scale = reader->hasMember(json, "dr") ? reader->getFloatValue(json, "sc", 1.0f) : 1.0f;
+    movement->durationTween = CCArmatureLimits::frames(reader->getIntValue(json, "drTW", 0));
+    movement->durationTo = CCArmatureLimits::frames(reader->getIntValue(json, "to", 0));
+    movement->duration = CCArmatureLimits::frames(reader->getIntValue(json, "dr", 0));
+    movement->scale =
+        reader->hasMember(json, "dr") ? CCArmatureLimits::scale(reader->getFloatValue(json, "sc", 1.0f)) : 1.0f;
     movement->tweenEasing = reader->getIntValue(json, "twE", 0);
     movement->name = armJsonText(json, "name", movement->name);
     armJsonEach(json, "mov_bone_data", [&](const rapidjson::Value& trackJson) {
@@ -237,9 +238,9 @@ CCFrameData* CCDataReaderHelper::decodeFrame(const JsonValue& json, DataInfo* da
     frame->isTween = reader->getBoolValue(json, "tweenFrame", true);
     frame->strEvent = armJsonText(json, "evt", frame->strEvent);
     if (dataInfo->studioVersion < 0.3f)
-        frame->duration = reader->getIntValue(json, "dr", 1);
+        frame->duration = CCArmatureLimits::frames(reader->getIntValue(json, "dr", 1));
     else
-        frame->frameID = reader->getIntValue(json, "fi", 0);
+        frame->frameID = CCArmatureLimits::frames(reader->getIntValue(json, "fi", 0));
 
     const int count = reader->getArrayCount(json, "twEP", 0);
     if (count > 0) {
@@ -289,7 +290,7 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, const JsonValue& json, Dat
     JsonValueReader* reader = armJsonReader();
     node->x = reader->getFloatValue(json, "x", 0.0f) * dataInfo->contentScale;
     node->y = reader->getFloatValue(json, "y", 0.0f) * dataInfo->contentScale;
-    node->zOrder = reader->getIntValue(json, "z", 0);
+    node->zOrder = CCArmatureLimits::zOrder(reader->getIntValue(json, "z", 0));
     node->skewX = reader->getFloatValue(json, "kX", 0.0f);
     node->skewY = reader->getFloatValue(json, "kY", 0.0f);
     node->scaleX = reader->getFloatValue(json, "cX", 1.0f);
@@ -299,10 +300,10 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, const JsonValue& json, Dat
     const rapidjson::Value& color = dataInfo->studioVersion >= 1.1f ? reader->getSubValue(json, "color")
                                                                     : reader->getElement(json, 0);
     if (reader->valueExists(color)) {
-        node->a = reader->getIntValue(color, "a", 255);
-        node->r = reader->getIntValue(color, "r", 255);
-        node->g = reader->getIntValue(color, "g", 255);
-        node->b = reader->getIntValue(color, "b", 255);
+        node->a = CCArmatureLimits::color(reader->getIntValue(color, "a", 255));
+        node->r = CCArmatureLimits::color(reader->getIntValue(color, "r", 255));
+        node->g = CCArmatureLimits::color(reader->getIntValue(color, "g", 255));
+        node->b = CCArmatureLimits::color(reader->getIntValue(color, "b", 255));
         node->isUseColorInfo = true;
     }
 }

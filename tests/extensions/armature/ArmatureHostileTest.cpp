@@ -111,5 +111,40 @@ TEST_F(ArmatureHostileTest, ACustomCurveWithFewParametersReadsTheMissingOnesAsZe
     EXPECT_FLOAT_EQ(a->getBone("stem")->getTweenData()->x, 0.0f);
 }
 
+// Durations, z orders, scales and colours at the ends of the int range: read into their ranges,
+// so that playing sums and converts them without overflow.
+TEST_F(ArmatureHostileTest, ValuesAtTheEndsOfTheIntRangeAreBroughtIntoRange)
+{
+    const std::string frames = "{\"fi\":0,\"z\":2147483647,\"color\":{\"a\":-7,\"r\":100000,\"g\":0,\"b\":0}},"
+                               "{\"fi\":2147483647,\"x\":5,\"color\":{\"a\":0,\"r\":-2147483648,\"g\":0,\"b\":0}}";
+    const std::string text =
+        "{\"armature_data\":[{\"name\":\"brim\",\"version\":1.5,\"bone_data\":[{\"name\":\"edge\","
+        "\"z\":2147483647,\"display_data\":[{\"name\":\"red.png\"}]}]}],\"animation_data\":[{\"name\":"
+        "\"brim\",\"mov_data\":[{\"name\":\"span\",\"dr\":2147483647,\"drTW\":2147483647,\"to\":-5,"
+        "\"sc\":1e30,\"mov_bone_data\":[{\"name\":\"edge\",\"frame_data\":[" +
+        frames + "]}]}]}]}";
+    for (Form form : {Form::Json, Form::Csb}) {
+        decode(form, form == Form::Json ? text : ArmatureWriter::csbFromJson(text));
+        CCMovementData* span = manager()->getAnimationData("brim")->getMovement("span");
+        ASSERT_NE(span, nullptr);
+        EXPECT_EQ(span->duration, CCArmatureLimits::kMaxFrames);
+        EXPECT_EQ(span->durationTo, 0);
+        EXPECT_EQ(span->scale, CCArmatureLimits::kMaxScale);
+        CCFrameData* first = span->getMovementBoneData("edge")->getFrameData(0);
+        EXPECT_EQ(first->zOrder, CCArmatureLimits::kMaxZOrder);
+        EXPECT_EQ(first->r, 255);
+        EXPECT_EQ(first->a, 0);
+        EXPECT_EQ(span->getMovementBoneData("edge")->getFrameData(1)->r, 0);
+
+        CCArmature* a = CCArmature::create("brim");
+        ASSERT_NE(a, nullptr);
+        a->getAnimation()->play("span", -1, -1, 1);
+        for (int i = 0; i < 4; ++i) a->update(0.5f);
+        EXPECT_GE(a->getAnimation()->getCurrentFrameIndex(), 0);
+        EXPECT_GE(a->getBone("edge")->getZOrder(), CCArmatureLimits::kMaxZOrder);
+        CCArmatureDataManager::destroyInstance();
+    }
+}
+
 }  // namespace
 }  // namespace armaturetest
