@@ -1,5 +1,6 @@
 #include "extensions/armature/display/CCDisplayFactory.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/particle_nodes/CCParticleSystemQuad.h"
 #include "engine/platform/CCCommon.h"
 #include "extensions/armature/CCArmature.h"
@@ -76,7 +77,13 @@ void CCDisplayFactory::createDisplay(CCBone* bone, CCDecorativeDisplay* decoDisp
                                     : nullptr);
         break;
     case CS_DISPLAY_PARTICLE: {
-        CCParticleSystemQuad* system = CCParticleSystemQuad::create(data->displayName.c_str());
+        // A name from a file: it resolves only inside the resource and data roots.
+        const std::string path =
+            CCFileUtils::sharedFileUtils()->fullPathFromRelativeFileConfined(data->displayName.c_str(), nullptr);
+        if (path.empty() && !data->displayName.empty())
+            logMessage("particle file %s is missing or outside the resources; the display is left empty",
+                       data->displayName.c_str());
+        CCParticleSystemQuad* system = path.empty() ? nullptr : CCParticleSystemQuad::create(path.c_str());
         if (system) {
             system->removeFromParent();
             if (bone->getArmature())

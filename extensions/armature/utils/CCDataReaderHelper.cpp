@@ -408,6 +408,27 @@ void CCDataReaderHelper::loadSheetOfFile(DataInfo* dataInfo, const std::string& 
                                                                                configFilePath);
 }
 
+std::string CCDataReaderHelper::particleFileName(DataInfo* dataInfo, const std::string& plist)
+{
+    // Checked by its text alone, as this may run on the loading thread; the display resolves
+    // the name inside the roots when it is made.
+    if (plist.empty()) return std::string();
+    bool climbs = plist.front() == '/';
+    for (std::size_t start = 0; !climbs && start <= plist.size();) {
+        const std::size_t end = std::min(plist.find_first_of("/\\", start), plist.size());
+        climbs = plist.compare(start, end - start, "..") == 0;
+        start = end + 1;
+    }
+    if (climbs) {
+        logMessage("armature file %s names a particle file outside its folder; the display is left empty",
+                   dataInfo->filename.c_str());
+        return std::string();
+    }
+    const std::string& base =
+        dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
+    return base + plist;
+}
+
 void CCDataReaderHelper::unwrapRotations(CCMovementBoneData* track)
 {
     const double twoPi = 2.0 * M_PI;

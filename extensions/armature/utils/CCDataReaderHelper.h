@@ -181,6 +181,9 @@ public:
     static void unwrapRotations(CCMovementBoneData* track);
     // Appends a copy of the last frame at the track's end.
     static void appendClosingFrame(CCMovementBoneData* track);
+    // A particle display's file name from the file's "plist" text, beside the file; empty for a
+    // text that is absolute or climbs with "..".
+    static std::string particleFileName(DataInfo* dataInfo, const std::string& plist);
 
 private:
     CCDataReaderHelper() = default;

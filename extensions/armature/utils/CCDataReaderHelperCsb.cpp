@@ -224,9 +224,7 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(CsbLoader* loader, CsbNode*
         display = new CCParticleDisplayData();
         armCsbEach(loader, node, [&](const char* key, const char* value, CsbNode*) {
             if (std::strcmp(key, "plist") != 0 || value == nullptr) return;
-            const std::string& base =
-                dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
-            display->displayName = base + value;
+            display->displayName = particleFileName(dataInfo, value);
         });
         break;
     default:

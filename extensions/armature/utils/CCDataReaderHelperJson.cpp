@@ -162,11 +162,7 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(const JsonValue& json, Data
     case CS_DISPLAY_PARTICLE: {
         display = new CCParticleDisplayData();
         const char* plist = reader->getStringValue(json, "plist", nullptr);
-        if (plist != nullptr) {
-            const std::string& base =
-                dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
-            display->displayName = base + plist;
-        }
+        if (plist != nullptr) display->displayName = particleFileName(dataInfo, plist);
         break;
     }
     default:

@@ -2,6 +2,9 @@
 // armatures that show themselves. The armature is built from what is sound and plays.
 
 #include "tests/extensions/armature/ArmatureRuntimeFixture.h"
+#include "tests/support/TempDir.h"
+
+#include <filesystem>
 
 namespace armaturetest {
 namespace {
@@ -144,6 +147,52 @@ TEST_F(ArmatureHostileTest, ValuesAtTheEndsOfTheIntRangeAreBroughtIntoRange)
         EXPECT_GE(a->getBone("edge")->getZOrder(), CCArmatureLimits::kMaxZOrder);
         CCArmatureDataManager::destroyInstance();
     }
+}
+
+// Particle files named by an armature file resolve inside the resource and data roots only.
+TEST_F(ArmatureHostileTest, ParticleFilesOutsideTheRootsAreNotOpened)
+{
+    using namespace spritetest;
+    const std::string emitter = plist(key("maxParticles", integer(3)) + key("duration", real(-1)) +
+                                      key("particleLifespan", real(100)) + key("blendFuncSource", integer(1)) +
+                                      key("blendFuncDestination", integer(771)));
+    writeResource("folder/fx/spark.plist", emitter);
+    testsupport::TempDir outside;
+    const std::string stray = outside.write("stray.plist", emitter);
+    const std::string climb =
+        std::filesystem::relative(stray, std::filesystem::path(res.path()) / "folder").generic_string();
+    ASSERT_EQ(climb.rfind("..", 0), 0u);
+
+    const std::vector<std::string> names = {"fx/spark.plist", climb, "fx/../" + climb, stray};
+    std::string displays;
+    for (const std::string& name : names)
+        displays += std::string(displays.empty() ? "" : ",") + "{\"displayType\":2,\"plist\":\"" + name + "\"}";
+    const std::string text = "{\"armature_data\":[{\"name\":\"flare\",\"version\":1.5,\"bone_data\":[{\"name\":"
+                             "\"wick\",\"display_data\":[" + displays + "]}]}],\"animation_data\":[{\"name\":\"flare\"}]}";
+    for (Form form : {Form::Json, Form::Csb}) {
+        decode(form, form == Form::Json ? text : ArmatureWriter::csbFromJson(text));
+        CCArmature* a = CCArmature::create("flare");
+        ASSERT_NE(a, nullptr);
+        CCDisplayManager* displaysOfWick = a->getBone("wick")->getDisplayManager();
+        ASSERT_EQ(displaysOfWick->getDecorativeDisplayList()->count(), names.size());
+        EXPECT_NE(displaysOfWick->getDecorativeDisplayByIndex(0)->getDisplay(), nullptr) << "inside the folder";
+        for (std::size_t i = 1; i < names.size(); ++i)
+            EXPECT_EQ(displaysOfWick->getDecorativeDisplayByIndex(int(i))->getDisplay(), nullptr) << names[i];
+        CCArmatureDataManager::destroyInstance();
+    }
+
+    // Display data given in code goes through the same check when its display is made.
+    load(trellis());
+    CCArmature* a = CCArmature::create("trellis");
+    ASSERT_NE(a, nullptr);
+    CCParticleDisplayData* data = CCParticleDisplayData::create();
+    data->displayType = CS_DISPLAY_PARTICLE;
+    data->displayName = "folder/" + climb;
+    a->getBone("bud")->addDisplay(data, 1);
+    EXPECT_EQ(a->getBone("bud")->getDisplayManager()->getDecorativeDisplayByIndex(1)->getDisplay(), nullptr);
+    data->displayName = "folder/fx/spark.plist";
+    a->getBone("bud")->addDisplay(data, 2);
+    EXPECT_NE(a->getBone("bud")->getDisplayManager()->getDecorativeDisplayByIndex(2)->getDisplay(), nullptr);
 }
 
 }  // namespace
