@@ -3,6 +3,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/CCCommon.h"
+#include "engine/platform/FileBytes.h"
 #include "engine/platform/CCThreadAutoreleasePool.h"
 #include "extensions/armature/datas/CCDatas.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
@@ -199,6 +200,11 @@ void CCDataReaderHelper::addDataFromFileAsync(const char* imagePath, const char*
 
     auto* job = new AsyncStruct();
     job->filename = path;
+    // Resolved here: the file utilities' path cache belongs to the main thread, and the loading
+    // thread reads by absolute path only.
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    job->fullPath = files->fullPathForFilename(path.c_str());
+    if (!files->isAbsolutePath(job->fullPath)) job->fullPath.clear();
     job->baseFilePath = readerBasePath(path);
     job->target = target;
     job->selector = selector;
@@ -242,13 +248,11 @@ void CCDataReaderHelper::loadingThreadMain()
         dataInfo->asyncStruct = job;
         dataInfo->filename = job->filename;
         dataInfo->baseFilePath = job->baseFilePath;
-        {
-            // The file utilities are not thread-safe; the main thread loads sheets under
-            // the same lock.
-            std::lock_guard<std::mutex> lock(s_getFileMutex);
-            dataInfo->fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(job->filename.c_str());
-            job->fileContent = readerFileContent(dataInfo->fullPath, job->configType == kConfigTypeBinary ? "rb" : "r");
-        }
+        // The file utilities are the main thread's: the file is read by its absolute path.
+        dataInfo->fullPath = job->fullPath;
+        std::vector<unsigned char> bytes;
+        if (!job->fullPath.empty() && platform::readFileBytes(job->fullPath, bytes) == platform::ReadStatus::Ok)
+            job->fileContent.assign(bytes.begin(), bytes.end());
 
         switch (job->configType) {
         case kConfigTypeJson: addDataFromJsonCache(job->fileContent, dataInfo.get()); break;

@@ -54,6 +54,7 @@ enum ConfigType {
 // One background job.
 struct AsyncStruct {
     std::string filename;
+    std::string fullPath;  // resolved on the main thread when queued; empty when not found
     std::string fileContent;
     ConfigType configType = kConfigTypeXml;
     std::string baseFilePath;
