@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::extension {
@@ -219,31 +221,27 @@ CCMovementData* CCDataReaderHelper::decodeMovement(XMLElement* movementXML, CCAr
     if (armXmlInt(movementXML, "lp", loop)) movement->loop = loop != 0;
     armXmlEasing(movementXML, movement->tweenEasing);
 
-    XMLElement* movBoneXml = movementXML->FirstChildElement("b");
-    while (movBoneXml != nullptr) {
+    // The tracks by bone name, indexed once (the first of a name counts): each track looks up
+    // its parent's, and this runs under the lock the main thread's additions wait on.
+    std::unordered_map<std::string, XMLElement*> tracksByName;
+    armXmlEach(movementXML, "b", [&](XMLElement* element) {
+        const char* boneName = element->Attribute("name");
+        tracksByName.emplace(boneName != nullptr ? boneName : "", element);
+    });
+    armXmlEach(movementXML, "b", [&](XMLElement* movBoneXml) {
         const char* boneName = movBoneXml->Attribute("name");
         const std::string name = boneName != nullptr ? boneName : "";
-        if (movement->getMovementBoneData(name) != nullptr) {
-            movBoneXml = movBoneXml->NextSiblingElement();
-            continue;
-        }
+        if (movement->getMovementBoneData(name) != nullptr) return;
         CCBoneData* boneData = armatureData != nullptr ? armatureData->getBoneData(name) : nullptr;
         XMLElement* parentXml = nullptr;
         if (boneData != nullptr && !boneData->parentName.empty()) {
-            for (XMLElement* candidate = movementXML->FirstChildElement("b"); candidate != nullptr;
-                 candidate = candidate->NextSiblingElement("b")) {
-                const char* candidateName = candidate->Attribute("name");
-                if (candidateName != nullptr && boneData->parentName == candidateName) {
-                    parentXml = candidate;
-                    break;
-                }
-            }
+            const auto parent = tracksByName.find(boneData->parentName);
+            if (parent != tracksByName.end()) parentXml = parent->second;
         }
         CCMovementBoneData* track = decodeMovementBone(movBoneXml, parentXml, boneData, dataInfo);
         movement->addMovementBoneData(track);
         track->release();
-        movBoneXml = movBoneXml->NextSiblingElement("b");
-    }
+    });
     return movement;
 }
 
