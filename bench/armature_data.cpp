@@ -1,7 +1,9 @@
 // Decoding armature files: one generated armature of 60 bones (chains of ten), 20 movements and
 // 30 key frames per track, in each of the three forms, beside the bare parse of the same bytes
 // (tinyxml2 for XML, RapidJSON for JSON, the container's open and check for the binary form).
-// The decodes fill the data manager; its teardown between iterations is not timed.
+// A second XML armature of 3000 bones and two key frames per track shows that the decode stays
+// linear in the number of tracks. The decodes fill the data manager; its teardown between
+// iterations is not timed.
 
 #include "RatioReport.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
@@ -32,6 +34,14 @@ const testsupport::ArmFile& armature()
 const std::string& xmlText()
 {
     static const std::string text = ArmatureWriter::xml(armature());
+    return text;
+}
+
+// Many bones and few key frames: the XML decode looks up each track's parent track, which must
+// not grow with the number of tracks.
+const std::string& wideXmlText()
+{
+    static const std::string text = ArmatureWriter::xml(ArmatureWriter::generate(3000, 1, 2));
     return text;
 }
 
@@ -78,6 +88,22 @@ void BM_XmlParse(benchmark::State& state)
 }
 BENCHMARK(BM_XmlParse)->Unit(benchmark::kMillisecond);
 
+void BM_XmlDecodeWide(benchmark::State& state)
+{
+    decodeLoop(state, [](DataInfo* info) { CCDataReaderHelper::addDataFromCache(wideXmlText(), info); });
+}
+BENCHMARK(BM_XmlDecodeWide)->Unit(benchmark::kMillisecond);
+
+void BM_XmlParseWide(benchmark::State& state)
+{
+    for (auto _ : state) {
+        tinyxml2::XMLDocument document;
+        document.Parse(wideXmlText().data(), wideXmlText().size());
+        benchmark::DoNotOptimize(document.RootElement());
+    }
+}
+BENCHMARK(BM_XmlParseWide)->Unit(benchmark::kMillisecond);
+
 void BM_JsonDecode(benchmark::State& state)
 {
     decodeLoop(state, [](DataInfo* info) { CCDataReaderHelper::addDataFromJsonCache(jsonText(), info); });
@@ -113,5 +139,6 @@ BENCHMARK(BM_CsbOpen)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCH_RATIOS({"armature XML: full decode / tinyxml2 parse", "BM_XmlDecode", "BM_XmlParse", 3.0},
+             {"armature XML of 3000 bones: full decode / tinyxml2 parse", "BM_XmlDecodeWide", "BM_XmlParseWide", 3.0},
              {"armature JSON: full decode / RapidJSON parse", "BM_JsonDecode", "BM_JsonParse", 3.0},
              {"armature binary: full decode / container open and check", "BM_CsbDecode", "BM_CsbOpen", 3.0});

@@ -38,6 +38,9 @@ if [ -f "fuzz/dict/$target.dict" ]; then
   for d in $with; do cat "fuzz/dict/$d.dict"; done | cat - "fuzz/dict/$target.dict" >"build/fuzz/$target.dict"
   dict=(-dict="build/fuzz/$target.dict")
 fi
+# A target's own libFuzzer options are its source's "// options:" line; options given here
+# come after them and win.
+read -r -a options <<<"$(sed -n 's|^// options:||p' "fuzz/targets/$target.cpp" | head -n 1)"
 # The engine logs every refusal on standard output: closed here to keep the run readable.
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -45,4 +48,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "fuzz/corpus/$target"
 exec "build/fuzz/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "fuzz/corpus/$target" "fuzz/regressions/$target" \
   -max_total_time="$seconds" -close_fd_mask=1 -artifact_prefix="$crashes/" -print_final_stats=1 \
-  "${dict[@]}" "$@"
+  "${dict[@]}" "${options[@]}" "$@"

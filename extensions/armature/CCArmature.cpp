@@ -1,6 +1,7 @@
 #include "extensions/armature/CCArmature.h"
 
 #include "engine/CCArray.h"
+#include "engine/platform/CCCommon.h"
 #include "engine/draw_nodes/CCDrawingPrimitives.h"
 #include "engine/effects/CCGridBase.h"
 #include "engine/math/GL/matrix.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::extension {
@@ -152,6 +155,7 @@ bool CCArmature::init(const char* name)
 
     m_blendFunc = ccBlendFunc{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
     m_name = name ? name : "";
+    m_refusedBones.clear();
 
     CCArmatureDataManager* manager = CCArmatureDataManager::sharedArmatureDataManager();
     if (!m_name.empty()) {
@@ -200,21 +204,59 @@ CCBone* CCArmature::createBone(const char* boneName)
 {
     if (CCBone* existing = getBone(boneName))
         return existing;
-    CCBoneData* boneData = m_armatureData->getBoneData(boneName);
-    if (boneData == nullptr)
+    // The definitions from this bone up to the first ancestor that exists or has no parent,
+    // walked without recursion: a file's parent names may loop or chain without end.
+    if (boneName == nullptr)
         return nullptr;
-    CCBone* bone = nullptr;
-    if (!boneData->parentName.empty()) {
-        // Parents first, so a child always finds its parent in the dictionary.
-        createBone(boneData->parentName.c_str());
-        bone = CCBone::create(boneName);
-        addBone(bone, boneData->parentName.c_str());
-    } else {
-        bone = CCBone::create(boneName);
-        addBone(bone, "");
+    std::vector<CCBoneData*> chain;
+    std::unordered_set<std::string> seen;
+    int depth = 0;
+    bool refused = false;
+    for (CCBoneData* data = m_armatureData->getBoneData(boneName); data != nullptr;
+         data = m_armatureData->getBoneData(data->parentName)) {
+        if (m_refusedBones.count(data->name) != 0) {
+            refused = true;
+            break;
+        }
+        if (!seen.insert(data->name).second) {
+            logMessage("armature %s: the parents of bone %s loop; the bones of the loop are left out",
+                       m_name.c_str(), data->name.c_str());
+            refused = true;
+            break;
+        }
+        chain.push_back(data);
+        if (data->parentName.empty())
+            break;
+        if (CCBone* parent = getBone(data->parentName.c_str())) {
+            for (CCBone* b = parent; b != nullptr; b = b->getParentBone())
+                ++depth;
+            break;
+        }
     }
-    bone->setBoneData(boneData);
-    bone->getDisplayManager()->changeDisplayWithIndex(-1, false);
+    depth += int(chain.size());
+    if (refused) {
+        // Every bone of the walk leads into the loop or to a bone left out.
+        for (CCBoneData* data : chain)
+            m_refusedBones.insert(data->name);
+        return nullptr;
+    }
+    if (depth > kMaxBoneDepth) {
+        logMessage("armature %s: bone %s lies %d bones deep, deeper than %d; the bone is left out", m_name.c_str(),
+                   chain.front()->name.c_str(), depth, kMaxBoneDepth);
+        // Only the bones of the walk beyond the limit: their ancestors are built when asked for.
+        for (std::size_t i = 0; i < chain.size() && depth - int(i) > kMaxBoneDepth; ++i)
+            m_refusedBones.insert(chain[i]->name);
+        return nullptr;
+    }
+    // Parents first, so a child always finds its parent in the dictionary.
+    CCBone* bone = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        CCBoneData* data = *it;
+        bone = CCBone::create(data->name.c_str());
+        addBone(bone, data->parentName.c_str());
+        bone->setBoneData(data);
+        bone->getDisplayManager()->changeDisplayWithIndex(-1, false);
+    }
     return bone;
 }
 

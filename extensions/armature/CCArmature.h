@@ -8,6 +8,7 @@
 #include "engine/CCNodeRGBA.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace engine {
 class CCArray;
@@ -24,6 +25,12 @@ class CCBone;
 
 class CCArmature : public CCNodeRGBA, public CCBlendProtocol {
 public:
+    // Bone trees deeper than this (counted from a top bone) and armatures shown inside
+    // armatures deeper than kMaxNestingDepth are left out: files may nest without end, and
+    // building, updating and drawing them recurses.
+    static constexpr int kMaxBoneDepth = 128;
+    static constexpr int kMaxNestingDepth = 8;
+
     static CCArmature* create();
     static CCArmature* create(const char* name);
     static CCArmature* create(const char* name, CCBone* parentBone);
@@ -72,6 +79,7 @@ public:
     const CCPoint& getOffsetPoint() const { return m_offsetPoint; }
 
 protected:
+    // Null, with a log line, for a bone whose parents loop or nest deeper than kMaxBoneDepth.
     CCBone* createBone(const char* boneName);
     // The GL set-up the armature's own quads draw with.
     void setUpArmatureDraw();
@@ -89,6 +97,8 @@ protected:
     CCPoint m_offsetPoint;
     CCArmatureAnimation* m_animation = nullptr;  // owned
     CCDictionary* m_textureAtlasDic = nullptr;   // owned
+    // Bones createBone left out, so that their descendants are left out without a new walk.
+    std::unordered_set<std::string> m_refusedBones;
 };
 
 // Draws the quads collected so far and empties the atlas for the next run.

@@ -1,9 +1,15 @@
 // Armature files: the first byte picks the form (XML, JSON or the binary container), the rest
-// is the file. What decodes goes into the data manager; every record is then walked, and the
-// manager torn down, so that each input starts afresh.
+// is the file. What decodes goes into the data manager; every record is then walked, the first
+// armature decoded is built and its first movement played for a few frames, and the manager
+// torn down, so that each input starts afresh.
+//
+// options: -max_len=262144
+// (room for nesting a hundred thousand levels deep, which the JSON reader must refuse)
 
 #include "fuzz/FuzzSupport.h"
 
+#include "extensions/armature/CCArmature.h"
+#include "extensions/armature/animation/CCArmatureAnimation.h"
 #include "extensions/armature/datas/CCDatas.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
 #include "extensions/armature/utils/CCDataReaderHelper.h"
@@ -50,7 +56,29 @@ float armatureFuzzWalk(CCDictionary* dictionary)
     return sum;
 }
 
+// Builds the first armature in the manager and steps its first movement, with frame times from
+// a sixtieth of a second up to a whole second.
+void armatureFuzzPlay(CCDictionary* armatures)
+{
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(armatures, element)
+    {
+        CCArmature* armature = CCArmature::create(element->getStrKey());
+        if (armature == nullptr) return;
+        armature->getAnimation()->playWithIndex(0);
+        for (float dt : {1.0f / 60, 0.25f, 1.0f / 60, 1.0f, 0.5f, 1.0f / 60}) armature->update(dt);
+        return;
+    }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Armatures take the shader cache's programs.
+    fuzzsupport::ensureGL();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -72,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     volatile float sum = armatureFuzzWalk(manager->getArmatureDatas()) + armatureFuzzWalk(manager->getAnimationDatas()) +
                          armatureFuzzWalk(manager->getTextureDatas());
     (void)sum;
+    armatureFuzzPlay(manager->getArmatureDatas());
     CCArmatureDataManager::destroyInstance();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "extensions/armature/animation/CCProcessBase.h"
 
+#include "extensions/armature/datas/CCDatas.h"
+
 #include <cmath>
 
 namespace engine::extension {
@@ -55,7 +57,7 @@ void CCProcessBase::stop()
 
 int CCProcessBase::getCurrentFrameIndex()
 {
-    m_curFrameIndex = int(m_currentPercent * float(m_rawDuration - 1));
+    m_curFrameIndex = CCArmatureLimits::saturate(double(m_currentPercent) * (double(m_rawDuration) - 1.0));
     return m_curFrameIndex;
 }
 

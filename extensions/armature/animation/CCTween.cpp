@@ -56,7 +56,7 @@ void CCTween::play(CCMovementBoneData* movementBoneData, int durationTo, int dur
 
     const bool difMovement = movementBoneData != m_movementBoneData;
     m_movementBoneData = movementBoneData;
-    m_rawDuration = int(movementBoneData->duration);
+    m_rawDuration = CCArmatureLimits::saturate(movementBoneData->duration);
 
     CCFrameData* first = movementBoneData->getFrameData(0);
     m_tweenData->displayIndex = first->displayIndex;
@@ -77,7 +77,7 @@ void CCTween::play(CCMovementBoneData* movementBoneData, int durationTo, int dur
             setBetween(m_tweenData, first, true);
         m_frameTweenEasing = Linear;
     } else {
-        m_durationTween = int(float(durationTween) * movementBoneData->scale);
+        m_durationTween = CCArmatureLimits::saturate(double(durationTween) * movementBoneData->scale);
         if (loop && movementBoneData->delay != 0.0f) {
             setBetween(m_tweenData, tweenNodeTo(updateFrameData(1.0f - movementBoneData->delay), m_between), true);
         } else if (durationTo == 0 || !difMovement) {
@@ -207,7 +207,7 @@ float CCTween::updateFrameData(float currentPercent)
             to = static_cast<CCFrameData*>(frames.objectAtIndex(m_toIndex));
 
             if (!from->strEvent.empty() && m_animation && !m_animation->isIgnoreFrameEvent())
-                m_animation->frameEvent(m_bone, from->strEvent.c_str(), from->frameID, int(playedTime));
+                m_animation->frameEvent(m_bone, from->strEvent.c_str(), from->frameID, CCArmatureLimits::saturate(playedTime));
 
             if (playedTime == float(from->frameID) || (m_passLastFrame && m_fromIndex == length - 1))
                 break;
@@ -221,7 +221,7 @@ float CCTween::updateFrameData(float currentPercent)
     float fraction = m_betweenDuration == 0 ? 0.0f : (playedTime - float(m_totalDuration)) / float(m_betweenDuration);
     const int type = m_frameTweenEasing != Linear ? m_frameTweenEasing : m_tweenEasing;
     if (type != Linear && type != TweenEasingNone && !m_passLastFrame)
-        fraction = CCTweenFunction::tweenTo(fraction, type, m_from->easingParams);
+        fraction = CCTweenFunction::tweenTo(fraction, type, m_from->easingParams, m_from->easingParamNumber);
     return fraction;
 }
 
@@ -264,10 +264,11 @@ CCFrameData* CCTween::tweenNodeTo(float percent, CCFrameData* node)
 
 void CCTween::tweenColorTo(float percent, CCFrameData* node)
 {
-    node->a = int(float(m_from->a) + float(m_between->a) * percent);
-    node->r = int(float(m_from->r) + float(m_between->r) * percent);
-    node->g = int(float(m_from->g) + float(m_between->g) * percent);
-    node->b = int(float(m_from->b) + float(m_between->b) * percent);
+    // An easing curve may overshoot: the channels stay within their range.
+    node->a = CCArmatureLimits::color(float(m_from->a) + float(m_between->a) * percent);
+    node->r = CCArmatureLimits::color(float(m_from->r) + float(m_between->r) * percent);
+    node->g = CCArmatureLimits::color(float(m_from->g) + float(m_between->g) * percent);
+    node->b = CCArmatureLimits::color(float(m_from->b) + float(m_between->b) * percent);
     m_bone->updateColor();
 }
 

@@ -1,7 +1,9 @@
 #include "extensions/armature/datas/CCDatas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine::extension {
 
@@ -25,6 +27,33 @@ float datasLimitSkew(float skew)
 }
 
 }  // namespace
+
+// ---- Limits of file values -------------------------------------------------------------------
+
+namespace {
+int datasClamp(double value, double low, double high)
+{
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp(value, low, high));
+}
+}  // namespace
+
+int CCArmatureLimits::frames(double value) { return datasClamp(value, 0.0, kMaxFrames); }
+
+int CCArmatureLimits::zOrder(double value) { return datasClamp(value, -kMaxZOrder, kMaxZOrder); }
+
+int CCArmatureLimits::color(double value) { return datasClamp(value, 0.0, 255.0); }
+
+float CCArmatureLimits::scale(float value)
+{
+    if (std::isnan(value)) return 1.0f;
+    return std::clamp(value, 0.0f, kMaxScale);
+}
+
+int CCArmatureLimits::saturate(double value)
+{
+    return datasClamp(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 // ---- CCBaseData ------------------------------------------------------------------------------
 

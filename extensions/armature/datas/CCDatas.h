@@ -18,6 +18,26 @@
 
 namespace engine::extension {
 
+// The ranges the readers bring file values into, so that the runtime's sums and conversions
+// stay defined whatever a file holds. Out-of-range values saturate; what is no number (NaN)
+// takes the neutral value.
+struct CCArmatureLimits {
+    // Frame positions and durations: beyond about 78 hours at 60 frames a second, and still
+    // exact as floats.
+    static constexpr int kMaxFrames = 1 << 24;
+    // Z orders, so that a bone's and its key frame's sum stays an int.
+    static constexpr int kMaxZOrder = 1 << 24;
+    // Speed scales of movements and tracks.
+    static constexpr float kMaxScale = 1000.0f;
+
+    static int frames(double value);     // 0 .. kMaxFrames
+    static int zOrder(double value);     // -kMaxZOrder .. kMaxZOrder
+    static int color(double value);      // 0 .. 255
+    static float scale(float value);     // 0 .. kMaxScale, NaN 1
+    // Any value as an int, saturating at the int range (NaN 0); for the runtime's conversions.
+    static int saturate(double value);
+};
+
 // The transform and colour of a bone or a key frame. Rotation is held as the two skews.
 class CCBaseData : public CCObject {
 public:

@@ -1,6 +1,8 @@
 #include "extensions/armature/display/CCDisplayFactory.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/particle_nodes/CCParticleSystemQuad.h"
+#include "engine/platform/CCCommon.h"
 #include "extensions/armature/CCArmature.h"
 #include "extensions/armature/CCBone.h"
 #include "extensions/armature/datas/CCDatas.h"
@@ -21,6 +23,29 @@ std::string displayFactoryStem(const std::string& name)
 {
     const size_t dot = name.find_last_of('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// Whether the bone may show the armature of that name: not when the name is that of the bone's
+// armature or of one the bone's armature is shown in (a file's armatures may show each other
+// without end), nor beyond the nesting limit.
+bool displayFactoryMayNest(CCBone* bone, const std::string& name)
+{
+    int depth = 0;
+    for (CCArmature* armature = bone->getArmature(); armature != nullptr;) {
+        if (armature->getName() == name) {
+            logMessage("armature %s shows itself through bone %s; the display is left empty", name.c_str(),
+                       bone->getName().c_str());
+            return false;
+        }
+        if (++depth >= CCArmature::kMaxNestingDepth) {
+            logMessage("armature %s nests deeper than %d armatures; the display is left empty", name.c_str(),
+                       CCArmature::kMaxNestingDepth);
+            return false;
+        }
+        CCBone* parent = armature->getParentBone();
+        armature = parent != nullptr ? parent->getArmature() : nullptr;
+    }
+    return true;
 }
 }  // namespace
 
@@ -47,10 +72,18 @@ void CCDisplayFactory::createDisplay(CCBone* bone, CCDecorativeDisplay* decoDisp
         break;
     }
     case DisplayArmature:
-        decoDisplay->setDisplay(CCArmature::create(data->displayName.c_str(), bone));
+        decoDisplay->setDisplay(displayFactoryMayNest(bone, data->displayName)
+                                    ? CCArmature::create(data->displayName.c_str(), bone)
+                                    : nullptr);
         break;
     case DisplayParticle: {
-        CCParticleSystemQuad* system = CCParticleSystemQuad::create(data->displayName.c_str());
+        // A name from a file: it resolves only inside the resource and data roots.
+        const std::string path =
+            CCFileUtils::sharedFileUtils()->fullPathFromRelativeFileConfined(data->displayName.c_str(), nullptr);
+        if (path.empty() && !data->displayName.empty())
+            logMessage("particle file %s is missing or outside the resources; the display is left empty",
+                       data->displayName.c_str());
+        CCParticleSystemQuad* system = path.empty() ? nullptr : CCParticleSystemQuad::create(path.c_str());
         if (system) {
             system->removeFromParent();
             if (bone->getArmature())

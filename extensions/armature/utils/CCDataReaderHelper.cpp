@@ -3,6 +3,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/platform/CCCommon.h"
+#include "engine/platform/FileBytes.h"
 #include "engine/platform/CCThreadAutoreleasePool.h"
 #include "extensions/armature/datas/CCDatas.h"
 #include "extensions/armature/utils/CCArmatureDataManager.h"
@@ -45,13 +46,11 @@ std::string readerFileContent(const std::string& fullPath, const char* mode)
     return content;
 }
 
-// A frame position from a track length: files may hold any durations, so lengths beyond the
-// int range saturate instead of converting out of range.
+// A frame position from a track length: files may hold any durations, so lengths saturate at
+// the frame limit instead of converting out of range.
 int readerFrameOf(double length)
 {
-    if (std::isnan(length)) return 0;
-    return static_cast<int>(std::clamp(length, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return CCArmatureLimits::frames(length);
 }
 
 void readerFreeJob(AsyncStruct* job)
@@ -201,6 +200,11 @@ void CCDataReaderHelper::addDataFromFileAsync(const char* imagePath, const char*
 
     auto* job = new AsyncStruct();
     job->filename = path;
+    // Resolved here: the file utilities' path cache belongs to the main thread, and the loading
+    // thread reads by absolute path only.
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    job->fullPath = files->fullPathForFilename(path.c_str());
+    if (!files->isAbsolutePath(job->fullPath)) job->fullPath.clear();
     job->baseFilePath = readerBasePath(path);
     job->target = target;
     job->selector = selector;
@@ -244,13 +248,11 @@ void CCDataReaderHelper::loadingThreadMain()
         dataInfo->asyncStruct = job;
         dataInfo->filename = job->filename;
         dataInfo->baseFilePath = job->baseFilePath;
-        {
-            // The file utilities are not thread-safe; the main thread loads sheets under
-            // the same lock.
-            std::lock_guard<std::mutex> lock(s_getFileMutex);
-            dataInfo->fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(job->filename.c_str());
-            job->fileContent = readerFileContent(dataInfo->fullPath, job->configType == kConfigTypeBinary ? "rb" : "r");
-        }
+        // The file utilities are the main thread's: the file is read by its absolute path.
+        dataInfo->fullPath = job->fullPath;
+        std::vector<unsigned char> bytes;
+        if (!job->fullPath.empty() && platform::readFileBytes(job->fullPath, bytes) == platform::ReadStatus::Ok)
+            job->fileContent.assign(bytes.begin(), bytes.end());
 
         switch (job->configType) {
         case kConfigTypeJson: addDataFromJsonCache(job->fileContent, dataInfo.get()); break;
@@ -408,6 +410,27 @@ void CCDataReaderHelper::loadSheetOfFile(DataInfo* dataInfo, const std::string& 
     }
     CCArmatureDataManager::sharedArmatureDataManager()->addSpriteFrameFromFile(plist.c_str(), image.c_str(),
                                                                                configFilePath);
+}
+
+std::string CCDataReaderHelper::particleFileName(DataInfo* dataInfo, const std::string& plist)
+{
+    // Checked by its text alone, as this may run on the loading thread; the display resolves
+    // the name inside the roots when it is made.
+    if (plist.empty()) return std::string();
+    bool climbs = plist.front() == '/';
+    for (std::size_t start = 0; !climbs && start <= plist.size();) {
+        const std::size_t end = std::min(plist.find_first_of("/\\", start), plist.size());
+        climbs = plist.compare(start, end - start, "..") == 0;
+        start = end + 1;
+    }
+    if (climbs) {
+        logMessage("armature file %s names a particle file outside its folder; the display is left empty",
+                   dataInfo->filename.c_str());
+        return std::string();
+    }
+    const std::string& base =
+        dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
+    return base + plist;
 }
 
 void CCDataReaderHelper::unwrapRotations(CCMovementBoneData* track)

@@ -54,6 +54,7 @@ enum ConfigType {
 // One background job.
 struct AsyncStruct {
     std::string filename;
+    std::string fullPath;  // resolved on the main thread when queued; empty when not found
     std::string fileContent;
     ConfigType configType = kConfigTypeXml;
     std::string baseFilePath;
@@ -181,6 +182,9 @@ public:
     static void unwrapRotations(CCMovementBoneData* track);
     // Appends a copy of the last frame at the track's end.
     static void appendClosingFrame(CCMovementBoneData* track);
+    // A particle display's file name from the file's "plist" text, beside the file; empty for a
+    // text that is absolute or climbs with "..".
+    static std::string particleFileName(DataInfo* dataInfo, const std::string& plist);
 
 private:
     CCDataReaderHelper() = default;

@@ -79,7 +79,7 @@ bool armCsbNodeMember(CCBaseData* node, const char* key, const char* value, floa
         return true;
     case 'z':
         if (key[1] != '\0') return false;
-        node->zOrder = armCsbInt(value);
+        node->zOrder = CCArmatureLimits::zOrder(armCsbInt(value));
         return true;
     case 'k':
     case 'c':
@@ -224,9 +224,7 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(BinaryLayoutLoader* loader,
         display = new CCParticleDisplayData();
         armCsbEach(loader, node, [&](const char* key, const char* value, BinaryLayoutNode*) {
             if (std::strcmp(key, "plist") != 0 || value == nullptr) return;
-            const std::string& base =
-                dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
-            display->displayName = base + value;
+            display->displayName = particleFileName(dataInfo, value);
         });
         break;
     default:
@@ -264,15 +262,15 @@ CCMovementData* CCDataReaderHelper::decodeMovement(BinaryLayoutLoader* loader, B
         } else if (std::strcmp(key, "lp") == 0) {
             movement->loop = armCsbFlag(value);
         } else if (std::strcmp(key, "drTW") == 0) {
-            movement->durationTween = armCsbInt(value);
+            movement->durationTween = CCArmatureLimits::frames(armCsbInt(value));
         } else if (std::strcmp(key, "to") == 0) {
-            movement->durationTo = armCsbInt(value);
+            movement->durationTo = CCArmatureLimits::frames(armCsbInt(value));
         } else if (std::strcmp(key, "dr") == 0) {
-            movement->duration = armCsbInt(value);
+            movement->duration = CCArmatureLimits::frames(armCsbInt(value));
         } else if (std::strcmp(key, "twE") == 0) {
             movement->tweenEasing = armCsbInt(value);
         } else if (std::strcmp(key, "sc") == 0) {
-            movement->scale = armCsbHasText(value) ? armCsbFloat(value) : 1.0f;
+            movement->scale = armCsbHasText(value) ? CCArmatureLimits::scale(armCsbFloat(value)) : 1.0f;
         } else if (std::strcmp(key, "mov_bone_data") == 0) {
             armCsbEach(loader, member, [&](const char*, const char*, BinaryLayoutNode* record) {
                 CCMovementBoneData* track = decodeMovementBone(loader, record, dataInfo);
@@ -340,7 +338,7 @@ CCFrameData* CCDataReaderHelper::decodeFrame(BinaryLayoutLoader* loader, BinaryL
             if (is("dI"))
                 frame->displayIndex = armCsbInt(value);
             else if (is("dr") && !frameIDs)
-                frame->duration = armCsbHasText(value) ? armCsbInt(value) : 1;
+                frame->duration = armCsbHasText(value) ? CCArmatureLimits::frames(armCsbInt(value)) : 1;
             break;
         case 'b':
             if (is("bd_src"))
@@ -352,7 +350,7 @@ CCFrameData* CCDataReaderHelper::decodeFrame(BinaryLayoutLoader* loader, BinaryL
             if (is("evt") && value != nullptr) frame->strEvent = value;
             break;
         case 'f':
-            if (is("fi") && frameIDs && armCsbHasText(value)) frame->frameID = armCsbInt(value);
+            if (is("fi") && frameIDs && armCsbHasText(value)) frame->frameID = CCArmatureLimits::frames(armCsbInt(value));
             break;
         default: break;
         }
@@ -429,10 +427,10 @@ void CCDataReaderHelper::decodeColor(CCBaseData* node, BinaryLayoutLoader* loade
 {
     if (colorNode->getType(loader) == kCsbObjectType && colorNode->getChildCount() == 4) {
         BinaryLayoutNode* channels = colorNode->getChildren(loader);
-        node->a = armCsbInt(channels[0].getValue(loader));
-        node->r = armCsbInt(channels[1].getValue(loader));
-        node->g = armCsbInt(channels[2].getValue(loader));
-        node->b = armCsbInt(channels[3].getValue(loader));
+        node->a = CCArmatureLimits::color(armCsbInt(channels[0].getValue(loader)));
+        node->r = CCArmatureLimits::color(armCsbInt(channels[1].getValue(loader)));
+        node->g = CCArmatureLimits::color(armCsbInt(channels[2].getValue(loader)));
+        node->b = CCArmatureLimits::color(armCsbInt(channels[3].getValue(loader)));
     }
     node->isUseColorInfo = true;
 }

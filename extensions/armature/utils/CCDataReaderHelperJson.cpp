@@ -5,6 +5,7 @@
 
 #include "extensions/armature/utils/CCDataReaderHelper.h"
 
+#include "engine/platform/CCCommon.h"
 #include "extensions/armature/datas/CCDatas.h"
 #include "extensions/json/JsonValueReader.h"
 
@@ -28,6 +29,33 @@ void armJsonEach(const rapidjson::Value& json, const char* key, Element element)
     for (rapidjson::SizeType i = 0; i < array.Size(); ++i) element(array[i]);
 }
 
+// Armature files nest about ten levels; far deeper nesting is damage or an attack.
+constexpr int kArmJsonMaxDepth = 64;
+
+// Whether the text's arrays and objects nest deeper than the limit, counted without parsing
+// (brackets inside strings are skipped).
+bool armJsonNestsTooDeep(const std::string& text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kArmJsonMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::string armJsonText(const rapidjson::Value& json, const char* key, const std::string& fallback)
 {
     const char* text = armJsonReader()->getStringValue(json, key, nullptr);
@@ -39,7 +67,13 @@ std::string armJsonText(const rapidjson::Value& json, const char* key, const std
 void CCDataReaderHelper::addDataFromJsonCache(const std::string& content, DataInfo* dataInfo)
 {
     rapidjson::Document document;
-    document.Parse(content.data(), content.size());
+    if (armJsonNestsTooDeep(content)) {
+        logMessage("armature file %s nests deeper than %d levels; refused", dataInfo->filename.c_str(),
+                   kArmJsonMaxDepth);
+        return;
+    }
+    // Iterative parsing: the nesting of a damaged file costs heap, not stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
     if (document.HasParseError()) document.SetNull();
     JsonValueReader* reader = armJsonReader();
 
@@ -128,11 +162,7 @@ CCDisplayData* CCDataReaderHelper::decodeBoneDisplay(const JsonValue& json, Data
     case DisplayParticle: {
         display = new CCParticleDisplayData();
         const char* plist = reader->getStringValue(json, "plist", nullptr);
-        if (plist != nullptr) {
-            const std::string& base =
-                dataInfo->asyncStruct != nullptr ? dataInfo->asyncStruct->baseFilePath : dataInfo->baseFilePath;
-            display->displayName = base + plist;
-        }
+        if (plist != nullptr) display->displayName = particleFileName(dataInfo, plist);
         break;
     }
     default:
@@ -160,10 +190,11 @@ CCMovementData* CCDataReaderHelper::decodeMovement(const JsonValue& json, DataIn
     JsonValueReader* reader = armJsonReader();
     auto* movement = new CCMovementData();
     movement->loop = reader->getBoolValue(json, "lp", true);
-    movement->durationTween = reader->getIntValue(json, "drTW", 0);
-    movement->durationTo = reader->getIntValue(json, "to", 0);
-    movement->duration = reader->getIntValue(json, "dr", 0);
-    movement->scale = reader->hasMember(json, "dr") ? reader->getFloatValue(json, "sc", 1.0f) : 1.0f;
+    movement->durationTween = CCArmatureLimits::frames(reader->getIntValue(json, "drTW", 0));
+    movement->durationTo = CCArmatureLimits::frames(reader->getIntValue(json, "to", 0));
+    movement->duration = CCArmatureLimits::frames(reader->getIntValue(json, "dr", 0));
+    movement->scale =
+        reader->hasMember(json, "dr") ? CCArmatureLimits::scale(reader->getFloatValue(json, "sc", 1.0f)) : 1.0f;
     movement->tweenEasing = reader->getIntValue(json, "twE", 0);
     movement->name = armJsonText(json, "name", movement->name);
     armJsonEach(json, "mov_bone_data", [&](const rapidjson::Value& trackJson) {
@@ -203,9 +234,9 @@ CCFrameData* CCDataReaderHelper::decodeFrame(const JsonValue& json, DataInfo* da
     frame->isTween = reader->getBoolValue(json, "tweenFrame", true);
     frame->strEvent = armJsonText(json, "evt", frame->strEvent);
     if (dataInfo->studioVersion < 0.3f)
-        frame->duration = reader->getIntValue(json, "dr", 1);
+        frame->duration = CCArmatureLimits::frames(reader->getIntValue(json, "dr", 1));
     else
-        frame->frameID = reader->getIntValue(json, "fi", 0);
+        frame->frameID = CCArmatureLimits::frames(reader->getIntValue(json, "fi", 0));
 
     const int count = reader->getArrayCount(json, "twEP", 0);
     if (count > 0) {
@@ -255,7 +286,7 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, const JsonValue& json, Dat
     JsonValueReader* reader = armJsonReader();
     node->x = reader->getFloatValue(json, "x", 0.0f) * dataInfo->contentScale;
     node->y = reader->getFloatValue(json, "y", 0.0f) * dataInfo->contentScale;
-    node->zOrder = reader->getIntValue(json, "z", 0);
+    node->zOrder = CCArmatureLimits::zOrder(reader->getIntValue(json, "z", 0));
     node->skewX = reader->getFloatValue(json, "kX", 0.0f);
     node->skewY = reader->getFloatValue(json, "kY", 0.0f);
     node->scaleX = reader->getFloatValue(json, "cX", 1.0f);
@@ -265,10 +296,10 @@ void CCDataReaderHelper::decodeNode(CCBaseData* node, const JsonValue& json, Dat
     const rapidjson::Value& color = dataInfo->studioVersion >= 1.1f ? reader->getSubValue(json, "color")
                                                                     : reader->getElement(json, 0);
     if (reader->valueExists(color)) {
-        node->a = reader->getIntValue(color, "a", 255);
-        node->r = reader->getIntValue(color, "r", 255);
-        node->g = reader->getIntValue(color, "g", 255);
-        node->b = reader->getIntValue(color, "b", 255);
+        node->a = CCArmatureLimits::color(reader->getIntValue(color, "a", 255));
+        node->r = CCArmatureLimits::color(reader->getIntValue(color, "r", 255));
+        node->g = CCArmatureLimits::color(reader->getIntValue(color, "g", 255));
+        node->b = CCArmatureLimits::color(reader->getIntValue(color, "b", 255));
         node->isUseColorInfo = true;
     }
 }

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::extension {
@@ -171,6 +173,7 @@ CCBoneData* CCDataReaderHelper::decodeBone(XMLElement* boneXML, DataInfo* dataIn
     armXmlText(boneXML, "name", bone->name);
     armXmlText(boneXML, "parent", bone->parentName);
     armXmlInt(boneXML, "z", bone->zOrder);
+    bone->zOrder = CCArmatureLimits::zOrder(bone->zOrder);
     armXmlEach(boneXML, "d", [&](XMLElement* element) {
         CCDisplayData* display = decodeBoneDisplay(element, dataInfo);
         bone->addDisplayData(display);
@@ -211,35 +214,34 @@ CCMovementData* CCDataReaderHelper::decodeMovement(XMLElement* movementXML, CCAr
     armXmlInt(movementXML, "dr", movement->duration);
     armXmlInt(movementXML, "to", movement->durationTo);
     armXmlInt(movementXML, "drTW", movement->durationTween);
+    movement->duration = CCArmatureLimits::frames(movement->duration);
+    movement->durationTo = CCArmatureLimits::frames(movement->durationTo);
+    movement->durationTween = CCArmatureLimits::frames(movement->durationTween);
     int loop = 0;
     if (armXmlInt(movementXML, "lp", loop)) movement->loop = loop != 0;
     armXmlEasing(movementXML, movement->tweenEasing);
 
-    XMLElement* movBoneXml = movementXML->FirstChildElement("b");
-    while (movBoneXml != nullptr) {
+    // The tracks by bone name, indexed once (the first of a name counts): each track looks up
+    // its parent's, and this runs under the lock the main thread's additions wait on.
+    std::unordered_map<std::string, XMLElement*> tracksByName;
+    armXmlEach(movementXML, "b", [&](XMLElement* element) {
+        const char* boneName = element->Attribute("name");
+        tracksByName.emplace(boneName != nullptr ? boneName : "", element);
+    });
+    armXmlEach(movementXML, "b", [&](XMLElement* movBoneXml) {
         const char* boneName = movBoneXml->Attribute("name");
         const std::string name = boneName != nullptr ? boneName : "";
-        if (movement->getMovementBoneData(name) != nullptr) {
-            movBoneXml = movBoneXml->NextSiblingElement();
-            continue;
-        }
+        if (movement->getMovementBoneData(name) != nullptr) return;
         CCBoneData* boneData = armatureData != nullptr ? armatureData->getBoneData(name) : nullptr;
         XMLElement* parentXml = nullptr;
         if (boneData != nullptr && !boneData->parentName.empty()) {
-            for (XMLElement* candidate = movementXML->FirstChildElement("b"); candidate != nullptr;
-                 candidate = candidate->NextSiblingElement("b")) {
-                const char* candidateName = candidate->Attribute("name");
-                if (candidateName != nullptr && boneData->parentName == candidateName) {
-                    parentXml = candidate;
-                    break;
-                }
-            }
+            const auto parent = tracksByName.find(boneData->parentName);
+            if (parent != tracksByName.end()) parentXml = parent->second;
         }
         CCMovementBoneData* track = decodeMovementBone(movBoneXml, parentXml, boneData, dataInfo);
         movement->addMovementBoneData(track);
         track->release();
-        movBoneXml = movBoneXml->NextSiblingElement("b");
-    }
+    });
     return movement;
 }
 
@@ -249,6 +251,7 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(XMLElement* movBoneXm
     auto* track = new CCMovementBoneData();
     track->init();
     armXmlFloat(movBoneXml, "sc", track->scale);
+    track->scale = CCArmatureLimits::scale(track->scale);
     float delay = 0.0f;
     if (armXmlFloat(movBoneXml, "dl", delay)) track->delay = delay > 0.0f ? delay - 1.0f : delay;
     armXmlText(movBoneXml, "name", track->name);
@@ -276,8 +279,7 @@ CCMovementBoneData* CCDataReaderHelper::decodeMovementBone(XMLElement* movBoneXm
         }
         CCFrameData* frame = decodeFrame(frameXml, parentFrame, boneData, dataInfo);
         track->addFrameData(frame);
-        frame->frameID = static_cast<int>(std::clamp<long long>(totalDuration, std::numeric_limits<int>::min(),
-                                                                std::numeric_limits<int>::max()));
+        frame->frameID = CCArmatureLimits::frames(static_cast<double>(totalDuration));
         totalDuration += frame->duration;
         track->duration = static_cast<float>(totalDuration);
         frame->release();
@@ -350,18 +352,17 @@ CCFrameData* CCDataReaderHelper::decodeFrame(XMLElement* frameXML, XMLElement* p
             armXmlInt(color, channelNames[i], channel[i]);
             armXmlInt(color, multiplierNames[i], multiplier[i]);
         }
-        // Far out-of-range texts saturate rather than converting out of the int range.
-        auto mix = [&](int i) {
-            return static_cast<int>(std::clamp(multiplier[i] * 2.55 + channel[i],
-                                               static_cast<double>(std::numeric_limits<int>::min()),
-                                               static_cast<double>(std::numeric_limits<int>::max())));
-        };
+        // Out-of-range texts saturate at the channel's range.
+        auto mix = [&](int i) { return CCArmatureLimits::color(multiplier[i] * 2.55 + channel[i]); };
         frame->a = mix(0);
         frame->r = mix(1);
         frame->g = mix(2);
         frame->b = mix(3);
         frame->isUseColorInfo = true;
     }
+
+    frame->duration = CCArmatureLimits::frames(frame->duration);
+    frame->zOrder = CCArmatureLimits::zOrder(frame->zOrder);
 
     if (parentFrameXml != nullptr) {
         CCBaseData parent;

@@ -12,17 +12,17 @@ constexpr float kTweenFunctionPi = 3.1415927f;
 constexpr float kTweenFunctionTwoPi = kTweenFunctionPi * 2.0f;
 constexpr float kTweenFunctionDefaultPeriod = 0.3f;
 
-float tweenFunctionPeriod(const float* params)
+float tweenFunctionPeriod(const float* params, int paramCount)
 {
-    return params != nullptr ? params[0] : kTweenFunctionDefaultPeriod;
+    return params != nullptr && paramCount > 0 ? params[0] : kTweenFunctionDefaultPeriod;
 }
 
 }  // namespace
 
-float CCTweenFunction::tweenTo(float time, int type, const float* params)
+float CCTweenFunction::tweenTo(float time, int type, const float* params, int paramCount)
 {
     switch (type) {
-    case CustomEasing: return customEase(time, params);
+    case CustomEasing: return customEase(time, params, paramCount);
     case Linear: return time;
     case SineEaseIn: return CCTweenCurve::sineIn(time);
     case SineEaseOut: return CCTweenCurve::sineOut(time);
@@ -45,9 +45,9 @@ float CCTweenFunction::tweenTo(float time, int type, const float* params)
     case CircEaseIn: return CCTweenCurve::circularIn(time);
     case CircEaseOut: return CCTweenCurve::circularOut(time);
     case CircEaseInOut: return circEaseInOut(time);
-    case ElasticEaseIn: return elasticEaseIn(time, params);
-    case ElasticEaseOut: return elasticEaseOut(time, params);
-    case ElasticEaseInOut: return elasticEaseInOut(time, params);
+    case ElasticEaseIn: return elasticEaseIn(time, params, paramCount);
+    case ElasticEaseOut: return elasticEaseOut(time, params, paramCount);
+    case ElasticEaseInOut: return elasticEaseInOut(time, params, paramCount);
     case BackEaseIn: return CCTweenCurve::backIn(time);
     case BackEaseOut: return CCTweenCurve::backOut(time);
     case BackEaseInOut: return CCTweenCurve::backInOut(time);
@@ -74,33 +74,34 @@ float CCTweenFunction::bounceTime(float t)
     return 7.5625f * u * u + 0.984375f;
 }
 
-float CCTweenFunction::customEase(float t, const float* params)
+float CCTweenFunction::customEase(float t, const float* params, int paramCount)
 {
-    if (params == nullptr) return t;
+    if (params == nullptr || paramCount <= 0) return t;
+    // A file may give fewer than eight parameters: the missing ones are 0.
+    auto p = [&](int i) { return i < paramCount ? params[i] : 0.0f; };
     const float tt = 1.0f - t;
-    return params[1] * tt * tt * tt + 3.0f * params[3] * t * tt * tt + 3.0f * params[5] * t * t * tt +
-           params[7] * t * t * t;
+    return p(1) * tt * tt * tt + 3.0f * p(3) * t * tt * tt + 3.0f * p(5) * t * t * tt + p(7) * t * t * t;
 }
 
-float CCTweenFunction::elasticEaseIn(float t, const float* params)
+float CCTweenFunction::elasticEaseIn(float t, const float* params, int paramCount)
 {
     if (t == 0.0f || t == 1.0f) return t;
-    const float period = tweenFunctionPeriod(params);
+    const float period = tweenFunctionPeriod(params, paramCount);
     const float u = t - 1.0f;
     return -(std::exp2(10.0f * u) * std::sin((u - period / 4.0f) * kTweenFunctionTwoPi / period));
 }
 
-float CCTweenFunction::elasticEaseOut(float t, const float* params)
+float CCTweenFunction::elasticEaseOut(float t, const float* params, int paramCount)
 {
     if (t == 0.0f || t == 1.0f) return t;
-    const float period = tweenFunctionPeriod(params);
+    const float period = tweenFunctionPeriod(params, paramCount);
     return std::exp2(-10.0f * t) * std::sin((t - period / 4.0f) * kTweenFunctionTwoPi / period) + 1.0f;
 }
 
-float CCTweenFunction::elasticEaseInOut(float t, const float* params)
+float CCTweenFunction::elasticEaseInOut(float t, const float* params, int paramCount)
 {
     if (t == 0.0f || t == 1.0f) return t;
-    float period = tweenFunctionPeriod(params);
+    float period = tweenFunctionPeriod(params, paramCount);
     if (period == 0.0f) period = 0.45f;
     const float u = 2.0f * t - 1.0f;
     const float s = period / 4.0f;

@@ -48,18 +48,19 @@ public:
     CCTweenFunction() = delete;
 
     // The eased fraction of `time` for the type; a number outside -1..30 acts as sine in-out.
-    // `params` may be null (the curves that read them then use their defaults).
-    static float tweenTo(float time, int type, const float* params);
+    // `params` holds `paramCount` values and may be null (the curves that read them then use
+    // their defaults); a parameter beyond the count reads as 0.
+    static float tweenTo(float time, int type, const float* params, int paramCount);
 
     static float bounceTime(float t);
 
     // Bezier on params[1], [3], [5], [7]; linear without parameters.
-    static float customEase(float t, const float* params);
+    static float customEase(float t, const float* params, int paramCount);
     // The period is params[0], or 0.3 without parameters.
-    static float elasticEaseIn(float t, const float* params);
-    static float elasticEaseOut(float t, const float* params);
+    static float elasticEaseIn(float t, const float* params, int paramCount);
+    static float elasticEaseOut(float t, const float* params, int paramCount);
     // As above; a given period of exactly 0 becomes 0.45.
-    static float elasticEaseInOut(float t, const float* params);
+    static float elasticEaseInOut(float t, const float* params, int paramCount);
     static float circEaseInOut(float t);
     static float bounceEaseIn(float t);
     static float bounceEaseOut(float t);

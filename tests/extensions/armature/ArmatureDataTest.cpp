@@ -18,17 +18,17 @@ namespace {
 
 TEST(TweenFunctionTest, EndPointsAndDefaults)
 {
-    EXPECT_FLOAT_EQ(CCTweenFunction::tweenTo(1.0f, ExpoEaseIn, nullptr), 0.999f);
-    EXPECT_EQ(CCTweenFunction::tweenTo(0.0f, ExpoEaseIn, nullptr), 0.0f);
-    EXPECT_EQ(CCTweenFunction::tweenTo(1.0f, ExpoEaseOut, nullptr), 1.0f);
-    EXPECT_FLOAT_EQ(CCTweenFunction::tweenTo(1.0f, BounceEaseOut, nullptr), 1.0f);
+    EXPECT_FLOAT_EQ(CCTweenFunction::tweenTo(1.0f, ExpoEaseIn, nullptr, 0), 0.999f);
+    EXPECT_EQ(CCTweenFunction::tweenTo(0.0f, ExpoEaseIn, nullptr, 0), 0.0f);
+    EXPECT_EQ(CCTweenFunction::tweenTo(1.0f, ExpoEaseOut, nullptr, 0), 1.0f);
+    EXPECT_FLOAT_EQ(CCTweenFunction::tweenTo(1.0f, BounceEaseOut, nullptr, 0), 1.0f);
     for (float t : {0.1f, 0.37f, 0.8f}) {
-        EXPECT_EQ(CCTweenFunction::tweenTo(t, CustomEasing, nullptr), t) << "no parameters: linear";
-        EXPECT_EQ(CCTweenFunction::tweenTo(t, Linear, nullptr), t);
-        const float sine = CCTweenFunction::tweenTo(t, SineEaseInOut, nullptr);
-        EXPECT_EQ(CCTweenFunction::tweenTo(t, 31, nullptr), sine) << "unknown numbers act as sine in-out";
-        EXPECT_EQ(CCTweenFunction::tweenTo(t, -2, nullptr), sine);
-        EXPECT_EQ(CCTweenFunction::tweenTo(t, TweenEasingNone, nullptr), sine);
+        EXPECT_EQ(CCTweenFunction::tweenTo(t, CustomEasing, nullptr, 0), t) << "no parameters: linear";
+        EXPECT_EQ(CCTweenFunction::tweenTo(t, Linear, nullptr, 0), t);
+        const float sine = CCTweenFunction::tweenTo(t, SineEaseInOut, nullptr, 0);
+        EXPECT_EQ(CCTweenFunction::tweenTo(t, 31, nullptr, 0), sine) << "unknown numbers act as sine in-out";
+        EXPECT_EQ(CCTweenFunction::tweenTo(t, -2, nullptr, 0), sine);
+        EXPECT_EQ(CCTweenFunction::tweenTo(t, TweenEasingNone, nullptr, 0), sine);
     }
 }
 
@@ -50,12 +50,15 @@ TEST(TweenFunctionTest, DispatchesToTheSharedCurvesAndTheParameterisedOnes)
         {BackEaseIn, 1.0f, 1.0f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(CCTweenFunction::tweenTo(c.t, c.type, nullptr), c.expected, 1e-5f) << c.type << " at " << c.t;
+        EXPECT_NEAR(CCTweenFunction::tweenTo(c.t, c.type, nullptr, 0), c.expected, 1e-5f) << c.type << " at " << c.t;
 
     // The Bezier reads elements 1, 3, 5 and 7 only.
     const float bezier[8] = {99, 0, 99, 0, 99, 1, 99, 1};
-    EXPECT_NEAR(CCTweenFunction::tweenTo(0.5f, CustomEasing, bezier), 0.5f, 1e-6f);
-    EXPECT_NEAR(CCTweenFunction::tweenTo(0.25f, CustomEasing, bezier), 3 * 0.0625f * 0.75f + 0.015625f, 1e-6f);
+    EXPECT_NEAR(CCTweenFunction::tweenTo(0.5f, CustomEasing, bezier, 8), 0.5f, 1e-6f);
+    EXPECT_NEAR(CCTweenFunction::tweenTo(0.25f, CustomEasing, bezier, 8), 3 * 0.0625f * 0.75f + 0.015625f, 1e-6f);
+    // Fewer parameters than the curve reads: the missing ones are 0.
+    EXPECT_NEAR(CCTweenFunction::tweenTo(0.25f, CustomEasing, bezier, 6), 3 * 0.0625f * 0.75f, 1e-6f);
+    EXPECT_EQ(CCTweenFunction::tweenTo(0.25f, CustomEasing, bezier, 1), 0.0f);
 }
 
 TEST(TweenFunctionTest, ElasticPeriods)
@@ -65,14 +68,14 @@ TEST(TweenFunctionTest, ElasticPeriods)
     auto inOut = [&](float period) {
         return -0.5f * std::exp2(10 * u) * std::sin((u - period / 4) * 2 * 3.1415927f / period);
     };
-    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, nullptr), inOut(0.3f), 1e-6f);
+    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, nullptr, 0), inOut(0.3f), 1e-6f);
     const float zero[1] = {0.0f};
-    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, zero), inOut(0.45f), 1e-6f);
+    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, zero, 1), inOut(0.45f), 1e-6f);
     const float given[1] = {0.6f};
-    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, given), inOut(0.6f), 1e-6f);
+    EXPECT_NEAR(CCTweenFunction::tweenTo(t, ElasticEaseInOut, given, 1), inOut(0.6f), 1e-6f);
     for (int type : {ElasticEaseIn, ElasticEaseOut, ElasticEaseInOut}) {
-        EXPECT_EQ(CCTweenFunction::tweenTo(0.0f, type, nullptr), 0.0f);
-        EXPECT_EQ(CCTweenFunction::tweenTo(1.0f, type, nullptr), 1.0f);
+        EXPECT_EQ(CCTweenFunction::tweenTo(0.0f, type, nullptr, 0), 0.0f);
+        EXPECT_EQ(CCTweenFunction::tweenTo(1.0f, type, nullptr, 0), 1.0f);
     }
 }
 

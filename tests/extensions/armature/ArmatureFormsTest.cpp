@@ -146,7 +146,7 @@ TEST_F(ArmatureFormsTest, DamagedFilesAddAtMostTheWhole)
 
 namespace {
 
-// Durations and colours far outside the int range saturate instead of overflowing.
+// Durations and colours far outside their ranges saturate at the limits instead of overflowing.
 TEST_F(ArmatureFormsTest, HugeNumbersSaturate)
 {
     decode(Form::Xml, "<skeleton><animations><animation name=\"a\"><mov name=\"m\"><b name=\"t\">"
@@ -154,10 +154,10 @@ TEST_F(ArmatureFormsTest, HugeNumbersSaturate)
                       "<f dr=\"2000000000\"/></b></mov></animation></animations></skeleton>");
     CCMovementBoneData* xmlTrack = manager()->getAnimationData("a")->getMovement("m")->getMovementBoneData("t");
     ASSERT_EQ(xmlTrack->frameList.count(), 3u);
-    EXPECT_EQ(xmlTrack->getFrameData(1)->frameID, 2000000000);
-    EXPECT_EQ(xmlTrack->getFrameData(2)->frameID, 2147483647);
-    EXPECT_EQ(xmlTrack->getFrameData(0)->a, 2147483647);
-    EXPECT_EQ(xmlTrack->getFrameData(0)->r, -2147483647 - 1);
+    EXPECT_EQ(xmlTrack->getFrameData(1)->frameID, CCArmatureLimits::kMaxFrames);
+    EXPECT_EQ(xmlTrack->getFrameData(2)->frameID, CCArmatureLimits::kMaxFrames);
+    EXPECT_EQ(xmlTrack->getFrameData(0)->a, 255);
+    EXPECT_EQ(xmlTrack->getFrameData(0)->r, 0);
     CCArmatureDataManager::destroyInstance();
 
     const std::string json = "{\"armature_data\":[{\"name\":\"a\",\"version\":0.2}],\"animation_data\":[{\"name\":\"a\","
@@ -168,7 +168,7 @@ TEST_F(ArmatureFormsTest, HugeNumbersSaturate)
         CCMovementBoneData* t = manager()->getAnimationData("a")->getMovement("m")->getMovementBoneData("t");
         ASSERT_NE(t, nullptr);
         ASSERT_EQ(t->frameList.count(), 3u);
-        EXPECT_EQ(t->getFrameData(2)->frameID, 2147483647);
+        EXPECT_EQ(t->getFrameData(2)->frameID, CCArmatureLimits::kMaxFrames);
         CCArmatureDataManager::destroyInstance();
     }
 }

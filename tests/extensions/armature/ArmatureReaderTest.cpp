@@ -4,9 +4,11 @@
 #include "tests/engine/sprites/SpriteTestFixture.h"
 #include "tests/extensions/armature/ArmatureTestSupport.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/CCScheduler.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 using namespace armaturetest;
@@ -199,6 +201,33 @@ TEST_F(ArmatureReaderTest, BackgroundLoadsReportOneFilePerFrame)
     EXPECT_EQ(target->reports[3], std::make_pair(1.0f, 5));
     EXPECT_EQ(target->retainCount(), 1u) << "every job released its target";
     target->release();
+}
+
+// The loading thread never resolves names through the file utilities (their path cache is the
+// main thread's): a job's path is fixed when it is queued, whatever the search paths are when
+// the thread comes to it.
+TEST_F(ArmatureReaderTest, BackgroundPathsAreResolvedWhenQueued)
+{
+    writeResource("anim/early.xml", ArmatureWriter::xml(figure("early")));
+    writeResource("anim/late.json", ArmatureWriter::json(figure("late")));
+    // Found first once the data root is searched before the resources.
+    std::filesystem::create_directories(data.file("anim"));
+    data.write("anim/late.json", ArmatureWriter::json(figure("decoy")));
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    {
+        // The thread stops at the XML animation, which it decodes under this lock.
+        std::lock_guard<std::recursive_mutex> hold(CCDataReaderHelper::addDataMutex());
+        manager()->addArmatureFileInfoAsync("anim/early.xml", nullptr, nullptr);
+        manager()->addArmatureFileInfoAsync("anim/late.json", nullptr, nullptr);
+        files->setSearchPaths({data.path()});
+    }
+    ASSERT_TRUE(waitFinished(2));
+    files->setSearchPaths(searchPaths);
+    for (int i = 0; i < 4; ++i) tick();
+    EXPECT_NE(manager()->getArmatureData("early"), nullptr);
+    EXPECT_NE(manager()->getArmatureData("late"), nullptr);
+    EXPECT_EQ(manager()->getArmatureData("decoy"), nullptr);
 }
 
 TEST_F(ArmatureReaderTest, MissingFileInTheBackgroundStillReports)

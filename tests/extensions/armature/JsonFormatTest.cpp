@@ -179,4 +179,20 @@ TEST_F(JsonFormatTest, NotJsonAddsNothing)
     }
 }
 
+// Nesting costs no stack: a hundred thousand open brackets, closed or not, add nothing, and a
+// sound file nesting past the limit anywhere is refused whole.
+TEST_F(JsonFormatTest, DeepNestingIsRefusedWithoutRecursion)
+{
+    const std::string open(100000, '[');
+    const std::string sound = file("\"version\":1.5,", "", track("{\"fi\":0}"));
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    for (const std::string& text : {open, open + std::string(100000, ']'), "{\"a\":" + open,
+                                    sound.substr(0, sound.size() - 1) + ",\"extra\":" + deep + "}"}) {
+        decode(Form::Json, text);
+        EXPECT_EQ(manager()->getArmatureDatas()->count(), 0u) << text.substr(0, 40);
+    }
+    decode(Form::Json, sound);
+    EXPECT_EQ(manager()->getArmatureDatas()->count(), 1u) << "the same file without the deep member";
+}
+
 }  // namespace
