@@ -314,6 +314,32 @@ TEST_F(FrameActionTest, ObjectPlaysOnceOrLoopsAndCallsBack)
     ActionManager::destroyInstance();  // a second time is harmless
 }
 
+// The screen's widgets die while the object still holds its tracks: the tracks forget the
+// widget, a running object stops instead of waiting for ever, and later calls touch nothing.
+TEST_F(FrameActionTest, WidgetDestroyedMidRunUnbindsAndStopsTheObject)
+{
+    ActionObject* object = loadJson(kMoveTrack);
+    ASSERT_NE(object, nullptr);
+    ActionNode* node = firstNode(object);
+    object->play();
+    advance(0.5f);
+    ASSERT_TRUE(object->isPlaying());
+
+    // Drained so the parent holds the only reference; removing the widget then frees it.
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::sharedPoolManager()->push();
+    target->removeFromParentAndCleanup(true);
+    EXPECT_EQ(node->getTarget(), nullptr);
+    advance(0.1f);
+    EXPECT_FALSE(object->isPlaying());
+    object->stop();
+    object->setTime(1.5f);
+    object->play();
+    advance(0.1f);
+    EXPECT_FALSE(object->isPlaying());
+    EXPECT_TRUE(node->isDoneOnce());
+}
+
 TEST(FrameEasingTest, CurvesAtTheirEdges)
 {
     struct Case {
