@@ -241,6 +241,12 @@ TEST_F(FrameActionTest, EasingTypesPickTheirCurves)
         EXPECT_NE(dynamic_cast<CCMoveTo*>(frame->getAction(1.0f)), nullptr) << plain;
     }
 
+    // The cubic and circle in-out types keep the straight timing.
+    for (int straight : {9, 21}) {
+        frame->setEasingType(straight);
+        EXPECT_NEAR(easedX(frame, 0.25f), 25.0f, 1e-3) << straight;
+    }
+
     frame->setEasingType(-1);
     frame->setEasingParameters({0.0f, 0.2f, 0.8f, 1.0f});
     EXPECT_NE(dynamic_cast<CCEaseBezierAction*>(frame->getAction(1.0f)), nullptr);
