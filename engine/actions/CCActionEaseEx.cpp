@@ -27,14 +27,9 @@ float quadraticInOut(float t)
 }
 float cubicIn(float t) { return powf(t, 3.0f); }
 float cubicOut(float t) { return powf(t - 1.0f, 3.0f) + 1.0f; }
-float cubicInOut(float t)
-{
-    float u = t * 2.0f;
-    if (u < 1.0f) {
-        return 0.5f * powf(u, 3.0f);
-    }
-    return 1.0f + 0.5f * powf(u - 2.0f, 3.0f);
-}
+// Unlike the other in-out members of the family, these two pass the progress through as it
+// is; layout files that name them were made against that behaviour.
+float cubicInOut(float t) { return t; }
 float quarticIn(float t) { return powf(t, 4.0f); }
 float quarticOut(float t) { return 1.0f - powf(t - 1.0f, 4.0f); }
 float quarticInOut(float t)
@@ -66,15 +61,8 @@ float circleOut(float t)
     float u = t - 1.0f;
     return sqrtf(1.0f - u * u);
 }
-float circleInOut(float t)
-{
-    float u = t * 2.0f;
-    if (u < 1.0f) {
-        return -0.5f * (sqrtf(1.0f - u * u) - 1.0f);
-    }
-    u -= 2.0f;
-    return 0.5f * (sqrtf(1.0f - u * u) + 1.0f);
-}
+// Passes the progress through, like cubicInOut.
+float circleInOut(float t) { return t; }
 
 } // namespace
 

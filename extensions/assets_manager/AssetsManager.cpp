@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unzip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
@@ -20,16 +21,43 @@ namespace {
 
 constexpr std::size_t kAssetsManagerBufferSize = 8192;
 constexpr std::size_t kAssetsManagerMaxFileName = 512;
+// A version file holds one short version string.
+constexpr std::size_t kAssetsManagerMaxVersionSize = 4096;
 
+// Answering less than libcurl gave ends the transfer with an error: that is how a body over
+// its limit fails the request.
 size_t assetsManagerAppendVersion(char* data, size_t size, size_t count, void* userData)
 {
-    static_cast<std::string*>(userData)->append(data, size * count);
-    return size * count;
+    auto* version = static_cast<std::string*>(userData);
+    const size_t n = size * count;
+    if (n > kAssetsManagerMaxVersionSize - std::min(kAssetsManagerMaxVersionSize, version->size()))
+        return 0;
+    version->append(data, n);
+    return n;
 }
+
+struct AssetsManagerPackageSink {
+    FILE* file;
+    std::size_t written;
+    std::size_t limit;
+};
 
 size_t assetsManagerWritePackage(char* data, size_t size, size_t count, void* userData)
 {
-    return std::fwrite(data, size, count, static_cast<FILE*>(userData)) * size;
+    auto* sink = static_cast<AssetsManagerPackageSink*>(userData);
+    const size_t n = size * count;
+    if (n > sink->limit - std::min(sink->limit, sink->written))
+        return 0;
+    const size_t done = std::fwrite(data, 1, n, sink->file);
+    sink->written += done;
+    return done;
+}
+
+// Only a 2xx status brings the document asked for: an error page is no version and no package.
+bool assetsManagerAnsweredOk(CURL* curl)
+{
+    long code = 0;
+    return curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code >= 200 && code < 300;
 }
 
 // An entry name that stays inside the storage folder: relative, without a ".." component.
@@ -241,13 +269,12 @@ bool AssetsManager::checkUpdate()
     curl_easy_setopt(m_curl, CURLOPT_URL, m_versionFileUrl.c_str());
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, assetsManagerAppendVersion);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &m_version);
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     if (m_connectionTimeout != 0) {
         curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_connectionTimeout));
     }
-    // Peer and host verification stay at libcurl's defaults: on.
-    const bool trusted = CCNetworkSettings::applyTrust(m_curl, CCNetworkSettings::getCAFile()) == CURLE_OK;
-    if (!trusted || curl_easy_perform(m_curl) != CURLE_OK) {
+    const bool trusted = CCNetworkSettings::applyVerifiedTls(m_curl, CCNetworkSettings::getCAFile()) == CURLE_OK;
+    if (!trusted || curl_easy_perform(m_curl) != CURLE_OK || !assetsManagerAnsweredOk(m_curl)) {
+        m_version.clear();
         sendErrorMessage(kErrorNetwork);
         curl_easy_cleanup(m_curl);
         m_curl = nullptr;
@@ -285,6 +312,7 @@ void AssetsManager::update()
     cycle.downloadedVersion = m_downloadedVersion;
     cycle.packageUrl = m_packageUrl;
     cycle.storagePath = m_storagePath;
+    cycle.maxPackageSize = m_maxPackageSize;
     m_running = true;
     m_worker = std::thread(&AssetsManager::workerMain, this, std::move(cycle));
 }
@@ -331,15 +359,17 @@ bool AssetsManager::downLoad(Cycle& cycle)
     m_lastPercent = -1;
     curl_easy_setopt(cycle.curl, CURLOPT_URL, cycle.packageUrl.c_str());
     curl_easy_setopt(cycle.curl, CURLOPT_WRITEFUNCTION, assetsManagerWritePackage);
-    curl_easy_setopt(cycle.curl, CURLOPT_WRITEDATA, file);
+    AssetsManagerPackageSink sink{file, 0, cycle.maxPackageSize};
+    curl_easy_setopt(cycle.curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(cycle.curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(cycle.curl, CURLOPT_XFERINFOFUNCTION, progressReporter);
     curl_easy_setopt(cycle.curl, CURLOPT_XFERINFODATA, this);
     const CURLcode result = curl_easy_perform(cycle.curl);
+    const bool answeredOk = result == CURLE_OK && assetsManagerAnsweredOk(cycle.curl);
     curl_easy_cleanup(cycle.curl);
     cycle.curl = nullptr;
     const bool closed = std::fclose(file) == 0;
-    if (result != CURLE_OK) {
+    if (!answeredOk) {
         sendErrorMessage(kErrorNetwork);
         return false;
     }

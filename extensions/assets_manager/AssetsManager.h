@@ -15,6 +15,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cstddef>
 #include <list>
 #include <mutex>
 #include <string>
@@ -106,6 +107,10 @@ public:
     unsigned int getConnectionTimeout() const { return m_connectionTimeout; }
     /// The connect time-out of the version check in seconds; 0 keeps libcurl's default.
     void setConnectionTimeout(unsigned int seconds) { m_connectionTimeout = seconds; }
+    /// The most bytes a package download may bring; a larger one fails as a network error.
+    /// Taken when a cycle starts.
+    void setMaxPackageSize(std::size_t bytes) { m_maxPackageSize = bytes; }
+    std::size_t getMaxPackageSize() const { return m_maxPackageSize; }
     AssetsManagerDelegate* getDelegate() const { return m_delegate; }
     void setDelegate(AssetsManagerDelegate* delegate) { m_delegate = delegate; }
 
@@ -117,6 +122,7 @@ protected:
         std::string downloadedVersion;
         std::string packageUrl;
         std::string storagePath;
+        std::size_t maxPackageSize = 0;
     };
 
     bool downLoad(Cycle& cycle);
@@ -137,6 +143,7 @@ private:
     CURL* m_curl = nullptr;
     Helper* m_schedule = nullptr;
     unsigned int m_connectionTimeout = 0;
+    std::size_t m_maxPackageSize = std::size_t(1) << 30;
     AssetsManagerDelegate* m_delegate = nullptr;
 
     std::thread m_worker;

@@ -130,14 +130,27 @@ bool EditBoxImplIOS::textFieldShouldBeginEditing(CustomUITextField*)
 bool EditBoxImplIOS::textFieldShouldEndEditing(CustomUITextField*)
 {
     m_editState = false;
-    if (!m_editBox)
+    // A hook that takes the box off the screen closes the keyboard again from inside this
+    // sequence: that inner end is the same edit and is not reported twice.
+    if (!m_editBox || m_endingEdit)
         return true;
+    m_endingEdit = true;
+    // The delegate's hooks may close the screen that owns the box (a return that dismisses
+    // its popup): the box, and through it its implementation, and this controller are held
+    // until the whole sequence has run, and let go only at its end.
+    retain();
+    CCEditBox* box = m_editBox->getCCEditBox();
+    CC_SAFE_RETAIN(box);
     m_editBox->setText(m_editBox->getText());
     if (CCEditBoxDelegate* delegate = m_editBox->getDelegate()) {
-        delegate->editBoxEditingDidEnd(m_editBox->getCCEditBox());
-        delegate->editBoxReturn(m_editBox->getCCEditBox());
+        delegate->editBoxEditingDidEnd(box);
+        delegate->editBoxReturn(box);
     }
-    m_editBox->onEndEditing();
+    if (m_editBox)
+        m_editBox->onEndEditing();
+    m_endingEdit = false;
+    CC_SAFE_RELEASE(box);
+    release();
     return true;
 }
 

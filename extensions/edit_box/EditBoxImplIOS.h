@@ -48,6 +48,7 @@ private:
     CustomUITextField* m_textField = nullptr;  // retained
     CCEditBoxImplIOS* m_editBox = nullptr;     // not retained
     bool m_editState = false;
+    bool m_endingEdit = false;  // inside textFieldShouldEndEditing's reports
 };
 
 } // namespace engine::extension

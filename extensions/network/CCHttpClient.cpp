@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine::extension {
@@ -15,11 +16,30 @@ namespace {
 
 CCHttpClient* s_sharedHttpClient = nullptr;
 
+// Where a response's body or header goes, up to its limit.
+struct HttpClientSink {
+    std::vector<char>* bytes;
+    std::size_t limit;
+    bool exceeded = false;
+};
+
 size_t httpClientAppendBytes(char* data, size_t size, size_t count, void* userData)
 {
-    auto* out = static_cast<std::vector<char>*>(userData);
-    out->insert(out->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<HttpClientSink*>(userData);
+    const size_t n = size * count;
+    if (n > sink->limit - std::min(sink->limit, sink->bytes->size())) {
+        // Answering less than was given makes libcurl end the transfer with an error.
+        sink->exceeded = true;
+        return 0;
+    }
+    sink->bytes->insert(sink->bytes->end(), data, data + n);
+    return n;
+}
+
+// libcurl's progress call: a client going away abandons the transfer under way.
+int httpClientCheckQuit(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(userData)->load() ? 1 : 0;
 }
 
 }  // namespace
@@ -99,6 +119,8 @@ void CCHttpClient::send(CCHttpRequest* request)
     transfer.headers = request->getHeaders();
     transfer.connectTimeout = m_timeoutForConnect;
     transfer.readTimeout = m_timeoutForRead;
+    transfer.maxResponseData = m_maxResponseData;
+    transfer.maxResponseHeader = m_maxResponseHeader;
     transfer.caFile = CCNetworkSettings::getCAFile();
     {
         std::lock_guard<std::mutex> lock(m_requestMutex);
@@ -163,13 +185,13 @@ void CCHttpClient::workerThreadMain()
             transfer = std::move(m_requestQueue.front());
             m_requestQueue.pop_front();
         }
-        runTransfer(transfer);
+        runTransfer(transfer, m_quit);
         std::lock_guard<std::mutex> lock(m_responseMutex);
         m_responseQueue.push_back(std::move(transfer));
     }
 }
 
-void CCHttpClient::runTransfer(Transfer& transfer)
+void CCHttpClient::runTransfer(Transfer& transfer, const std::atomic<bool>& quit)
 {
     transfer.responseCode = -1;
     if (transfer.type != kHttpGet && transfer.type != kHttpPost && transfer.type != kHttpPut &&
@@ -189,11 +211,11 @@ void CCHttpClient::runTransfer(Transfer& transfer)
     set(CURLOPT_ERRORBUFFER, errorBuffer);
     set(CURLOPT_TIMEOUT, static_cast<long>(transfer.readTimeout));
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(transfer.connectTimeout));
-    if (ok) {
-        // Peer and host verification stay at libcurl's defaults: on.
-        ok = CCNetworkSettings::applyTrust(curl, transfer.caFile) == CURLE_OK;
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    }
+    if (ok)
+        ok = CCNetworkSettings::applyVerifiedTls(curl, transfer.caFile) == CURLE_OK;
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_XFERINFOFUNCTION, httpClientCheckQuit);
+    set(CURLOPT_XFERINFODATA, static_cast<const void*>(&quit));
     if (ok && !transfer.headers.empty()) {
         for (const std::string& line : transfer.headers) {
             curl_slist* grown = curl_slist_append(headers, line.c_str());
@@ -207,23 +229,25 @@ void CCHttpClient::runTransfer(Transfer& transfer)
     }
     set(CURLOPT_URL, transfer.url.c_str());
     set(CURLOPT_WRITEFUNCTION, httpClientAppendBytes);
-    set(CURLOPT_WRITEDATA, &transfer.responseData);
+    HttpClientSink body{&transfer.responseData, transfer.maxResponseData};
+    HttpClientSink header{&transfer.responseHeader, transfer.maxResponseHeader};
+    set(CURLOPT_WRITEDATA, &body);
     set(CURLOPT_HEADERFUNCTION, httpClientAppendBytes);
-    set(CURLOPT_HEADERDATA, &transfer.responseHeader);
+    set(CURLOPT_HEADERDATA, &header);
     // An empty body is sent as such: without post fields libcurl would read the body from stdin.
-    const char* body = transfer.body.empty() ? "" : transfer.body.data();
+    const char* requestBody = transfer.body.empty() ? "" : transfer.body.data();
     switch (transfer.type) {
     case kHttpGet:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         break;
     case kHttpPost:
         set(CURLOPT_POST, 1L);
-        set(CURLOPT_POSTFIELDS, body);
+        set(CURLOPT_POSTFIELDS, requestBody);
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
         break;
     case kHttpPut:
         set(CURLOPT_CUSTOMREQUEST, "PUT");
-        set(CURLOPT_POSTFIELDS, body);
+        set(CURLOPT_POSTFIELDS, requestBody);
         set(CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.body.size()));
         break;
     default:
@@ -242,7 +266,12 @@ void CCHttpClient::runTransfer(Transfer& transfer)
         ok = false;
     }
     transfer.succeed = ok;
-    if (!ok) {
+    if (body.exceeded || header.exceeded) {
+        // Nothing of an oversized answer is handed on.
+        transfer.responseData.clear();
+        transfer.responseHeader.clear();
+        transfer.errorBuffer = body.exceeded ? "response body larger than the limit" : "response header larger than the limit";
+    } else if (!ok) {
         transfer.errorBuffer = errorBuffer;
     }
     curl_slist_free_all(headers);

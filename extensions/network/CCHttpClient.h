@@ -13,6 +13,7 @@
 #include "engine/CCObject.h"
 #include "extensions/network/CCHttpRequest.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -34,8 +35,9 @@ public:
     /// The client, made on first use: its dispatch callback is scheduled (paused) on the
     /// director's scheduler. The worker starts with the first request.
     static CCHttpClient* getInstance();
-    /// Unschedules the dispatch, wakes and joins the worker (a transfer under way ends first)
-    /// and releases the client; requests not answered yet are dropped without callbacks.
+    /// Unschedules the dispatch, wakes and joins the worker (a transfer under way is abandoned
+    /// at libcurl's next progress call) and releases the client; requests not answered yet
+    /// are dropped without callbacks.
     static void destroyInstance();
 
     /// Queues the request (retained until its response has been handed out); null does nothing.
@@ -50,6 +52,13 @@ public:
     void setTimeoutForRead(int seconds) { m_timeoutForRead = seconds; }
     int getTimeoutForRead() const { return m_timeoutForRead; }
 
+    /// The most body and header bytes a response may bring, taken by each request when it is
+    /// sent; a response that brings more fails (code -1) and keeps nothing of what came.
+    void setMaxResponseDataSize(std::size_t bytes) { m_maxResponseData = bytes; }
+    std::size_t getMaxResponseDataSize() const { return m_maxResponseData; }
+    void setMaxResponseHeaderSize(std::size_t bytes) { m_maxResponseHeader = bytes; }
+    std::size_t getMaxResponseHeaderSize() const { return m_maxResponseHeader; }
+
     /// Responses finished by the worker and not yet handed out.
     std::size_t getQueuedResponseCount();
 
@@ -63,6 +72,8 @@ private:
         std::vector<std::string> headers;
         int connectTimeout = 0;
         int readTimeout = 0;
+        std::size_t maxResponseData = 0;
+        std::size_t maxResponseHeader = 0;
         std::string caFile;
         // Filled by the worker.
         int responseCode = -1;
@@ -77,17 +88,19 @@ private:
 
     void ensureWorkerThread();
     void workerThreadMain();
-    static void runTransfer(Transfer& transfer);
+    static void runTransfer(Transfer& transfer, const std::atomic<bool>& quit);
 
     int m_timeoutForConnect = 30;
     int m_timeoutForRead = 60;
+    std::size_t m_maxResponseData = 32u << 20;
+    std::size_t m_maxResponseHeader = 64u << 10;
     CCScheduler* m_scheduler = nullptr;  // retained: the one the dispatch is scheduled on
 
     std::thread m_worker;
     std::mutex m_requestMutex;  // the request queue and the quit flag
     std::condition_variable m_sleepCondition;
     std::deque<Transfer> m_requestQueue;
-    bool m_quit = false;
+    std::atomic<bool> m_quit{false};  // also read by the transfer under way
     std::mutex m_responseMutex;
     std::deque<Transfer> m_responseQueue;
     unsigned int m_pendingRequests = 0;  // main thread only

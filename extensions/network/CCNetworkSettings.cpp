@@ -21,9 +21,9 @@ const std::string& CCNetworkSettings::getCAFile()
     return platform::TransferPump::getCAFile();
 }
 
-CURLcode CCNetworkSettings::applyTrust(CURL* curl, const std::string& caFile)
+CURLcode CCNetworkSettings::applyVerifiedTls(CURL* curl, const std::string& caFile)
 {
-    return platform::TransferPump::applyTrust(curl, caFile);
+    return platform::TransferPump::applyVerifiedTls(curl, caFile);
 }
 
 }  // namespace engine::extension

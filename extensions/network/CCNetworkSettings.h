@@ -21,9 +21,11 @@ public:
     static void setCAFile(const std::string& path);
     static const std::string& getCAFile();
 
-    /// Sets the trust of `curl` for a CA file taken from getCAFile() (empty: the system store
-    /// only). Answers libcurl's result.
-    static CURLcode applyTrust(CURL* curl, const std::string& caFile);
+    /// The set-up every transfer shares with the rest of the process: verified TLS 1.2 or
+    /// later trusting `caFile` (taken from getCAFile() on the main thread; empty: the system
+    /// store only), http and https only, redirects to https only, no signals. Answers
+    /// libcurl's result.
+    static CURLcode applyVerifiedTls(CURL* curl, const std::string& caFile);
 };
 
 }  // namespace engine::extension

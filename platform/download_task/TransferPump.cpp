@@ -183,16 +183,29 @@ CURLcode TransferPump::applyTrust(CURL* easy, const std::string& caFile)
     return curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
 }
 
-CURLcode TransferPump::applyVerifiedTls(CURL* easy)
+CURLcode TransferPump::applyVerifiedTls(CURL* easy, const std::string& caFile)
 {
-    CURLcode code = curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    CURLcode code = curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     if (code == CURLE_OK)
         code = curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (code == CURLE_OK)
         code = curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    // A URL from outside (a master file, a server answer) must not reach files, mail or other
+    // schemes libcurl knows; a redirect may not even step down to plain http.
     if (code == CURLE_OK)
-        code = applyTrust(easy, getCAFile());
+        code = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    if (code == CURLE_OK)
+        code = applyTrust(easy, caFile);
     return code;
+}
+
+CURLcode TransferPump::applyVerifiedTls(CURL* easy)
+{
+    return applyVerifiedTls(easy, getCAFile());
 }
 
 }  // namespace platform

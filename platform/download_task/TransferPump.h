@@ -57,7 +57,11 @@ public:
     static const std::string& getCAFile();
     // The trust of `easy` for a CA file (empty: the system store only).
     static CURLcode applyTrust(CURL* easy, const std::string& caFile);
-    // Peer and host verification, TLS 1.2 at least, and the trust of getCAFile().
+    // The set-up every transfer of the process shares: no signals, peer and host verification,
+    // TLS 1.2 at least, the trust of `caFile` (besides the system store), http and https as the
+    // only schemes and https as the only scheme a redirect may lead to.
+    static CURLcode applyVerifiedTls(CURL* easy, const std::string& caFile);
+    // The same with the trust of getCAFile().
     static CURLcode applyVerifiedTls(CURL* easy);
 
 private:

@@ -107,16 +107,23 @@ CCArray* CCControl::dispatchListForControlEvent(CCControlEvent controlEvent)
 
 void CCControl::sendActionsForControlEvents(CCControlEvent controlEvents)
 {
-    for (int i = 0; i < kControlEventTotalNumber; ++i) {
+    // A handler may add or remove handlers of the event being sent, or drop the last other
+    // reference to this control: each walk goes over a retained copy of the list, and the
+    // control is held for the whole call; once only this call holds it, nothing more is sent.
+    retain();
+    for (int i = 0; i < kControlEventTotalNumber && !isSingleReference(); ++i) {
         if (!(controlEvents & (1u << i)))
             continue;
-        CCArray* list = dispatchListForControlEvent(1u << i);
+        CCArray* list = new CCArray();
+        list->initWithArray(dispatchListForControlEvent(1u << i));
         CCObject* object = nullptr;
         CCARRAY_FOREACH(list, object)
         {
             static_cast<CCInvocation*>(object)->invoke(this);
         }
+        list->release();
     }
+    release();
 }
 
 void CCControl::addTargetWithActionForControlEvents(CCObject* target, SEL_CCControlHandler action,

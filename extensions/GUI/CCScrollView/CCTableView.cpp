@@ -56,6 +56,14 @@ void CCTableView::setVerticalFillOrder(CCTableViewVerticalFillOrder order)
 
 unsigned int CCTableView::cellCount() { return m_dataSource ? m_dataSource->numberOfCellsInTableView(this) : 0; }
 
+unsigned int CCTableView::measuredCellCount()
+{
+    // Only the cells measured by the last reload have positions, however many the data source
+    // reports now (it may have grown before reloadData).
+    const size_t measured = m_cellsPositions.empty() ? 0 : m_cellsPositions.size() - 1;
+    return static_cast<unsigned int>(std::min<size_t>(cellCount(), measured));
+}
+
 float CCTableView::cellLength(unsigned int index)
 {
     const CCSize size = m_dataSource->tableCellSizeForIndex(this, index);
@@ -116,7 +124,7 @@ CCPoint CCTableView::offsetFromIndex(unsigned int index)
 
 long CCTableView::cellIndexFromPosition(const CCPoint& offset)
 {
-    const long n = static_cast<long>(cellCount());
+    const long n = static_cast<long>(measuredCellCount());
     long low = 0;
     long high = n - 1;
     const float search = m_direction == kCCScrollViewDirectionHorizontal ? offset.x : offset.y;
@@ -136,7 +144,7 @@ long CCTableView::cellIndexFromPosition(const CCPoint& offset)
 
 unsigned int CCTableView::indexFromOffset(CCPoint offset)
 {
-    const unsigned int n = cellCount();
+    const unsigned int n = measuredCellCount();
     if (n == 0)
         return kCCInvalidIndex;
     const unsigned int maxIdx = n - 1;
@@ -284,7 +292,7 @@ void CCTableView::reloadData()
 
 void CCTableView::scrollViewDidScroll(CCScrollView*)
 {
-    const unsigned int n = cellCount();
+    const unsigned int n = measuredCellCount();
     if (n == 0)
         return;
     if (m_tableViewDelegate)

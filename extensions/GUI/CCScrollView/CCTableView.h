@@ -91,6 +91,8 @@ protected:
     CCTableViewCell* usedCellAt(unsigned int position) const;
     float cellLength(unsigned int index);
     unsigned int cellCount();
+    // The cells that have positions: at most the count of the last reload.
+    unsigned int measuredCellCount();
 
     CCTableViewCell* m_touchedCell = nullptr;  // not retained
     CCTableViewVerticalFillOrder m_verticalFillOrder = kCCTableViewFillBottomUp;

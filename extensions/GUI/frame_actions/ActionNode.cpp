@@ -57,6 +57,7 @@ ActionNode::ActionNode()
 
 ActionNode::~ActionNode()
 {
+    setTarget(nullptr);
     if (m_runWrapper)
         m_runWrapper->release();
     if (m_action)
@@ -204,7 +205,33 @@ void ActionNode::bindToRoot(CCObject* root)
     if (!widget)
         return;
     if (ui::Widget* found = actionNodeFindWidget(widget, m_actionTag))
-        m_object = found;
+        setTarget(found);
+}
+
+void ActionNode::setTarget(CCObject* target)
+{
+    if (target == m_object)
+        return;
+    if (auto* old = dynamic_cast<ui::Widget*>(m_object))
+        old->removeDestructionObserver(this);
+    m_object = target;
+    m_targetLost = false;
+    if (auto* widget = dynamic_cast<ui::Widget*>(m_object))
+        widget->addDestructionObserver(this);
+}
+
+void ActionNode::widgetDestroyed(ui::Widget* widget)
+{
+    if (widget != m_object)
+        return;
+    m_object = nullptr;
+    m_targetLost = true;
+    // The run can never finish now: dropped, so the track counts as done and nothing reaches
+    // for the dead widget through it.
+    if (m_runWrapper) {
+        m_runWrapper->release();
+        m_runWrapper = nullptr;
+    }
 }
 
 CCNode* ActionNode::getTargetNode() { return dynamic_cast<CCNode*>(m_object); }

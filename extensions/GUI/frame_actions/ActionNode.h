@@ -4,6 +4,7 @@
 // built from the frames. The node can play that action or pose the widget at any time.
 
 #include "engine/CCObject.h"
+#include "extensions/GUI/widgets/Widget.h"
 
 #include <rapidjson/document.h>
 
@@ -19,7 +20,7 @@ class ActionFrame;
 class BinaryLayoutLoader;
 class BinaryLayoutNode;
 
-class ActionNode : public CCObject {
+class ActionNode : public CCObject, private ui::WidgetDestructionObserver {
 public:
     ActionNode();
     ~ActionNode() override;
@@ -41,8 +42,11 @@ public:
     float getUnitTime() const { return m_fUnitTime; }
     void setActionTag(int tag) { m_actionTag = tag; }
     int getActionTag() const { return m_actionTag; }
-    void setTarget(CCObject* target) { m_object = target; }
+    // A widget target is watched: when it is destroyed the node lets go of it (and of the run
+    // it was playing) and reports the loss until it is given a new target.
+    void setTarget(CCObject* target);
     CCObject* getTarget() const { return m_object; }
+    bool hasLostTarget() const { return m_targetLost; }
 
     void addFrame(ActionFrame* frame);
     // The frames of one type, in the order read; null for a type out of range.
@@ -52,9 +56,12 @@ public:
     int getLastFrameIndex() const;
 
 private:
+    void widgetDestroyed(ui::Widget* widget) override;
+
     float m_fUnitTime = 0.1f;
     int m_actionTag = 0;
-    CCObject* m_object = nullptr;      // the widget, not retained
+    CCObject* m_object = nullptr;      // the widget, not retained; watched when it is a widget
+    bool m_targetLost = false;
     CCAction* m_action = nullptr;      // built action, retained
     CCAction* m_runWrapper = nullptr;  // what play ran around it, retained
     CCArray* m_frameArray = nullptr;   // five lists, retained

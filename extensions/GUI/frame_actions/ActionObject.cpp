@@ -110,10 +110,21 @@ void ActionObject::removeActionNode(ActionNode* node)
         m_actionNodeList->removeObject(node);
 }
 
+bool ActionObject::lostAWidget() const
+{
+    for (unsigned int i = 0; i < m_actionNodeList->count(); ++i)
+        if (static_cast<ActionNode*>(m_actionNodeList->objectAtIndex(i))->hasLostTarget())
+            return true;
+    return false;
+}
+
 void ActionObject::play()
 {
     stop();
     setTime(0.0f);
+    // The screen this animation belonged to is (partly) gone: nothing is left to wait for.
+    if (lostAWidget())
+        return;
     for (unsigned int i = 0; i < m_actionNodeList->count(); ++i)
         static_cast<ActionNode*>(m_actionNodeList->objectAtIndex(i))->play();
     // The check repeats until the tracks are done, for a single run as for a loop.
@@ -151,6 +162,10 @@ void ActionObject::setTime(float seconds)
 
 void ActionObject::simulationActionUpdate(float)
 {
+    if (lostAWidget()) {
+        stop();
+        return;
+    }
     for (unsigned int i = 0; i < m_actionNodeList->count(); ++i)
         if (!static_cast<ActionNode*>(m_actionNodeList->objectAtIndex(i))->isDoneOnce())
             return;

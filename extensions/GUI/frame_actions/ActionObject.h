@@ -56,6 +56,8 @@ public:
 
 private:
     void computeTotalTime();
+    // True when a track's widget was destroyed after it was bound.
+    bool lostAWidget() const;
 
     CCArray* m_actionNodeList = nullptr;  // retained
     std::string m_name;

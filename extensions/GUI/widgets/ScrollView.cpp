@@ -281,6 +281,13 @@ bool ScrollView::scrollChildren(float touchOffsetX, float touchOffsetY)
 
 void ScrollView::startAutoScrollChildrenWithDestination(const CCPoint& destination, float time, bool attenuated)
 {
+    // A glide of no duration (or none that makes sense) has arrived already: the speeds below
+    // would divide by it and send the content to NaN.
+    if (!(time > 0.0f) || !std::isfinite(time)) {
+        m_autoScroll = false;
+        jumpToDestination(destination);
+        return;
+    }
     m_needCheckAutoScrollDestination = false;
     m_autoScrollDestination = destination;
     const CCPoint position = m_innerContainer->getPosition();

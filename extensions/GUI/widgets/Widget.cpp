@@ -6,6 +6,7 @@
 #include "extensions/GUI/widgets/Layout.h"
 #include "extensions/GUI/widgets/LayoutParameter.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::ui {
@@ -29,6 +30,11 @@ Widget::Widget() = default;
 
 Widget::~Widget()
 {
+    // Taken out first: an observer may remove itself (or another) while it is told.
+    std::vector<WidgetDestructionObserver*> observers;
+    observers.swap(m_destructionObservers);
+    for (WidgetDestructionObserver* observer : observers)
+        observer->widgetDestroyed(this);
     m_touchEventListener = nullptr;
     m_touchEventSelector = nullptr;
     if (m_widgetChildren) {
@@ -45,6 +51,18 @@ Widget::~Widget()
     }
     if (m_attachedObject)
         m_attachedObject->release();
+}
+
+void Widget::addDestructionObserver(WidgetDestructionObserver* observer)
+{
+    if (observer && std::find(m_destructionObservers.begin(), m_destructionObservers.end(), observer) == m_destructionObservers.end())
+        m_destructionObservers.push_back(observer);
+}
+
+void Widget::removeDestructionObserver(WidgetDestructionObserver* observer)
+{
+    m_destructionObservers.erase(std::remove(m_destructionObservers.begin(), m_destructionObservers.end(), observer),
+                                 m_destructionObservers.end());
 }
 
 Widget* Widget::create()

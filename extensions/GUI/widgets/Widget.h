@@ -9,6 +9,7 @@
 #include "engine/ccTypes.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class CCArray;
@@ -52,6 +53,16 @@ enum TouchEventType {
 enum TextureResType {
     TextureResTypeLocal = 0,
     TextureResTypeSpriteFrame = 1,
+};
+
+// Something that keeps a plain pointer to a widget without owning it (an animation track):
+// told once, from the widget's destructor, so it can drop the pointer before it dangles.
+class WidgetDestructionObserver {
+public:
+    virtual void widgetDestroyed(class Widget* widget) = 0;
+
+protected:
+    ~WidgetDestructionObserver() = default;
 };
 
 typedef void (CCObject::*SEL_TouchEvent)(CCObject* sender, TouchEventType type);
@@ -169,6 +180,11 @@ public:
 
     void addTouchEventListener(CCObject* target, SEL_TouchEvent selector);
 
+    // Each observer is told once when the widget is destroyed; removing one it never added
+    // does nothing.
+    void addDestructionObserver(WidgetDestructionObserver* observer);
+    void removeDestructionObserver(WidgetDestructionObserver* observer);
+
     void setName(const char* name);
     const char* getName() const { return m_name.c_str(); }
     int getWidgetType() const { return m_widgetType; }
@@ -247,6 +263,7 @@ protected:
     bool m_flipX = false;
     bool m_flipY = false;
     CCObject* m_attachedObject = nullptr;  // retained
+    std::vector<WidgetDestructionObserver*> m_destructionObservers;  // not owned
 };
 
 } // namespace engine::ui

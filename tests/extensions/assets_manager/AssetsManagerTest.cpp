@@ -72,6 +72,15 @@ protected:
                 return sink.write("xxxxxxxx", 8);
             });
         });
+        server.server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("9", "text/plain");  // an error page that reads like a version
+        });
+        server.server().Get("/missing.zip", [this](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            std::lock_guard<std::mutex> lock(mutex);
+            res.set_content(packageBytes, "application/zip");
+        });
         ASSERT_TRUE(server.start());
     }
 
@@ -300,3 +309,40 @@ TEST_F(AssetsManagerTest, MessagesOfADestroyedManagerAreNeverDelivered)
 }
 
 }  // namespace
+
+TEST_F(AssetsManagerTest, ErrorStatusesAndOversizedOrForeignAnswersAreNetworkErrors)
+{
+    serve("2", {{"x.txt", "x"}});
+    const std::string bigVersion(5000, '7');
+    struct Case {
+        const char* what;
+        std::string versionUrl;
+        std::string package;
+        std::size_t maxPackage;
+    } cases[] = {
+        {"a 404 version page", server.url("/missing"), "/pack.zip", 1u << 20},
+        {"a 500 package", "", "/missing.zip", 1u << 20},
+        {"a package over its limit", "", "/pack.zip", 16},
+        {"a scheme other than http and https", "file:///etc/hostname", "/pack.zip", 1u << 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder = Recorder();
+        AssetsManager* m = make(c.package, c.versionUrl);
+        m->setMaxPackageSize(c.maxPackage);
+        m->update();
+        runToEnd();
+        EXPECT_EQ(recorder.errors, std::vector<int>{AssetsManager::kErrorNetwork});
+        EXPECT_EQ(recorder.successes, 0);
+        EXPECT_EQ(defaults(AssetsManager::kKeyOfVersion), "");
+        EXPECT_EQ(defaults(AssetsManager::kKeyOfDownloadedVersion), "");
+        EXPECT_FALSE(std::filesystem::exists(storage + "/x.txt"));
+    }
+    // A version file longer than any version string.
+    recorder = Recorder();
+    serve(bigVersion, {{"x.txt", "x"}});
+    make("/pack.zip")->update();
+    runToEnd();
+    EXPECT_EQ(recorder.errors, std::vector<int>{AssetsManager::kErrorNetwork});
+    EXPECT_EQ(packageFetches.load(), 1);  // only the 2xx package case that went over its limit
+}

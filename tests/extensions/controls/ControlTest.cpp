@@ -119,3 +119,45 @@ TEST_F(ControlBaseTest, ATouchOnTheBoundingBoxEdgeIsInside)
 
     EXPECT_TRUE(controlRectUnion(CCRect(0, 0, 10, 10), CCRect(-5, 3, 4, 20)).equals(CCRect(-5, 0, 15, 23)));
 }
+
+namespace {
+
+// A handler that rewrites the handlers of the event it hears and drops its reference to the
+// control (a screen closing itself from a button), all in the middle of a send.
+class Meddler : public CCObject {
+public:
+    void meddle(CCObject*, CCControlEvent event)
+    {
+        ++calls;
+        if (!owned)
+            return;
+        owned->removeTargetWithActionForControlEvents(nullptr, nullptr, event);
+        owned->addTargetWithActionForControlEvents(log, cccontrol_selector(EventLog::first), event);
+        CCControl* control = owned;
+        owned = nullptr;
+        control->release();
+    }
+    CCControl* owned = nullptr;
+    EventLog* log = nullptr;
+    int calls = 0;
+};
+
+} // namespace
+
+TEST_F(ControlTest, HandlersThatChangeTheListOrFreeTheControlFinishTheSendSafely)
+{
+    auto* control = new CCControl();  // owned by the meddler alone: no pool reference
+    ASSERT_TRUE(control->init());
+    Meddler meddler;
+    meddler.owned = control;
+    meddler.log = log;
+    control->addTargetWithActionForControlEvents(&meddler, cccontrol_selector(Meddler::meddle), CCControlEventTouchDown);
+    control->addTargetWithActionForControlEvents(log, cccontrol_selector(EventLog::second),
+                                                 CCControlEventTouchDown | CCControlEventTouchUpInside);
+    control->sendActionsForControlEvents(CCControlEventTouchDown | CCControlEventTouchUpInside);
+    // The handlers the send began with all ran, with a live sender; the control was freed
+    // at the end of the send, so the later event went nowhere.
+    EXPECT_EQ(meddler.calls, 1);
+    const std::vector<std::pair<std::string, unsigned>> expected = {{"second", CCControlEventTouchDown}};
+    EXPECT_EQ(log->calls, expected);
+}

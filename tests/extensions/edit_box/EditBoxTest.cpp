@@ -318,3 +318,51 @@ TEST_F(EditBoxTest, ABoxDestroyedWhileEditingTellsNobody)
     EXPECT_TRUE(delegate.calls.empty());
     EXPECT_EQ(CustomUITextField::currentFirstResponder(), nullptr);
 }
+
+namespace {
+
+// Closes the popup the box sits in from one of its hooks: the box leaves the scene, which
+// was its only owner.
+class ClosingDelegate : public editboxtest::RecordingDelegate {
+public:
+    void editBoxEditingDidEnd(CCEditBox* box) override
+    {
+        RecordingDelegate::editBoxEditingDidEnd(box);
+        if (closeOn == "end")
+            box->removeFromParentAndCleanup(true);
+    }
+    void editBoxReturn(CCEditBox* box) override
+    {
+        RecordingDelegate::editBoxReturn(box);
+        if (closeOn == "return")
+            box->removeFromParentAndCleanup(true);
+    }
+    std::string closeOn;
+};
+
+} // namespace
+
+TEST_F(EditBoxTest, AHookThatClosesTheBoxLetsTheEndOfTheEditFinish)
+{
+    for (const char* closeOn : {"end", "return"}) {
+        ClosingDelegate closing;
+        closing.closeOn = closeOn;
+        auto* b = new CCEditBox();
+        ASSERT_TRUE(b->initWithSizeAndBackgroundSprite(CCSize(200, 30), CCScale9Sprite::create()));
+        b->setDelegate(&closing);
+        scene->addChild(b);
+        b->release();  // the scene owns it now
+        b->touchDownAction(nullptr, CCControlEventTouchUpInside);
+        CustomUITextField* f = field(b);
+        ASSERT_TRUE(f->isFirstResponder());
+        ASSERT_TRUE(f->typeText("x"));
+        closing.calls.clear();
+        f->retain();  // to ask it afterwards
+        f->pressReturn();
+        EXPECT_EQ(closing.calls, (std::vector<std::string>{"end", "return"})) << closeOn;
+        EXPECT_FALSE(f->isFirstResponder()) << closeOn;
+        EXPECT_EQ(CustomUITextField::currentFirstResponder(), nullptr) << closeOn;
+        EXPECT_EQ(scene->getChildrenCount(), 0u) << closeOn;
+        f->release();
+    }
+}

@@ -241,6 +241,12 @@ TEST_F(FrameActionTest, EasingTypesPickTheirCurves)
         EXPECT_NE(dynamic_cast<CCMoveTo*>(frame->getAction(1.0f)), nullptr) << plain;
     }
 
+    // The cubic and circle in-out types keep the straight timing.
+    for (int straight : {9, 21}) {
+        frame->setEasingType(straight);
+        EXPECT_NEAR(easedX(frame, 0.25f), 25.0f, 1e-3) << straight;
+    }
+
     frame->setEasingType(-1);
     frame->setEasingParameters({0.0f, 0.2f, 0.8f, 1.0f});
     EXPECT_NE(dynamic_cast<CCEaseBezierAction*>(frame->getAction(1.0f)), nullptr);
@@ -312,6 +318,32 @@ TEST_F(FrameActionTest, ObjectPlaysOnceOrLoopsAndCallsBack)
 
     ActionManager::destroyInstance();
     ActionManager::destroyInstance();  // a second time is harmless
+}
+
+// The screen's widgets die while the object still holds its tracks: the tracks forget the
+// widget, a running object stops instead of waiting for ever, and later calls touch nothing.
+TEST_F(FrameActionTest, WidgetDestroyedMidRunUnbindsAndStopsTheObject)
+{
+    ActionObject* object = loadJson(kMoveTrack);
+    ASSERT_NE(object, nullptr);
+    ActionNode* node = firstNode(object);
+    object->play();
+    advance(0.5f);
+    ASSERT_TRUE(object->isPlaying());
+
+    // Drained so the parent holds the only reference; removing the widget then frees it.
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::sharedPoolManager()->push();
+    target->removeFromParentAndCleanup(true);
+    EXPECT_EQ(node->getTarget(), nullptr);
+    advance(0.1f);
+    EXPECT_FALSE(object->isPlaying());
+    object->stop();
+    object->setTime(1.5f);
+    object->play();
+    advance(0.1f);
+    EXPECT_FALSE(object->isPlaying());
+    EXPECT_TRUE(node->isDoneOnce());
 }
 
 TEST(FrameEasingTest, CurvesAtTheirEdges)

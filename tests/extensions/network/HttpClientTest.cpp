@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,18 @@ protected:
             ++served;
             res.set_content(req.method + "|" + req.get_header_value("X-Probe") + "|" + req.body, "text/plain");
         };
+        s.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock<std::mutex> lock(hangMutex);
+            hanging = true;
+            // Answers when the test lets go, or gives up after a while so no run can hang.
+            const bool released = hangRelease.wait_for(lock, std::chrono::seconds(20), [this] { return letGo; });
+            hangTimedOut = !released;
+            res.set_content("late", "text/plain");
+        });
+        s.Get("/header", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Long", std::string(300, 'h'));
+            res.set_content("ok", "text/plain");
+        });
         s.Post("/echo", echo);
         s.Put("/echo", echo);
         s.Delete("/echo", echo);
@@ -127,7 +142,19 @@ protected:
         }));
     }
 
-    LoopbackServer server;
+    void letTheHangGo()
+    {
+        {
+            std::lock_guard<std::mutex> lock(hangMutex);
+            letGo = true;
+        }
+        hangRelease.notify_all();
+    }
+
+    std::mutex hangMutex;
+    std::condition_variable hangRelease;
+    bool hanging = false, letGo = false, hangTimedOut = false;
+    LoopbackServer server;  // after what its handlers use: stopped first
     std::atomic<int> served{0};
     CCHttpClient* client = nullptr;
     CCScheduler* scheduler = nullptr;
@@ -177,7 +204,8 @@ TEST_F(HttpClientTest, OutcomesByStatusAndTransport)
         {kHttpGet, server.url("/empty"), 200, true, ""},
         {kHttpGet, server.url("/missing"), 404, false, "gone"},
         {kHttpGet, server.url("/created"), 201, false, ""},
-        {kHttpGet, server.url("/redirect"), 200, true, "text:moved"},
+        // Redirects may lead to https only.
+        {kHttpGet, server.url("/redirect"), -1, false, ""},
         {kHttpDelete, server.url("/echo"), 200, true, "DELETE||"},
         {kHttpGet, unreachable, -1, false, ""},
         {kHttpUnknown, server.url("/empty"), -1, true, ""},
@@ -197,9 +225,9 @@ TEST_F(HttpClientTest, OutcomesByStatusAndTransport)
     EXPECT_NE(receiver->answers[1].header.find("X-Reason: absent"), std::string::npos);
     EXPECT_NE(receiver->answers[1].header.find("404"), std::string::npos);
     EXPECT_FALSE(receiver->answers[5].error.empty());
-    // Counted pages: the empty one, the missing one, the DELETE and the redirect's target; the
-    // unknown type made no transfer.
-    EXPECT_EQ(served.load(), 4);
+    // Counted pages: the empty one, the missing one and the DELETE; the redirect's target was
+    // not fetched and the unknown type made no transfer.
+    EXPECT_EQ(served.load(), 3);
 }
 
 TEST_F(HttpClientTest, PostAndPutSendTheirBodiesAndHeaders)
@@ -254,11 +282,56 @@ TEST_F(HttpClientTest, NullRequestChangesNothingAndDestroyDropsUnansweredRequest
     client->send(r);  // queued behind the slow one
     r->release();
     owner->release();
-    CCHttpClient::destroyInstance();  // waits for the transfer under way
+    CCHttpClient::destroyInstance();  // abandons the transfer under way
     EXPECT_TRUE(destroyed);
     CCHttpClient::destroyInstance();  // harmless without a client
     client = CCHttpClient::getInstance();
     EXPECT_TRUE(scheduler->isTargetPaused(client));
+}
+
+TEST_F(HttpClientTest, AnswersOverTheirLimitsAndForeignSchemesFail)
+{
+    client->setMaxResponseDataSize(5);
+    send(kHttpGet, server.url("/text?n=1"), "small");       // "text:1" is six bytes
+    send(kHttpGet, server.url("/header"), "long header");   // its body fits
+    client->setMaxResponseDataSize(64);
+    client->setMaxResponseHeaderSize(200);
+    send(kHttpGet, server.url("/header"), "long header");
+    send(kHttpGet, server.url("/text?n=1"), "fits");
+    send(kHttpGet, "file:///etc/hostname", "file");
+    send(kHttpGet, "ftp://127.0.0.1:" + std::to_string(server.port()) + "/x", "ftp");
+    answer(6);
+    const struct {
+        bool succeed;
+        std::string body;
+    } expected[] = {{false, ""}, {true, "ok"}, {false, ""}, {true, "text:1"}, {false, ""}, {false, ""}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Answer& a = receiver->answers[i];
+        SCOPED_TRACE(a.tag + " " + std::to_string(i));
+        EXPECT_EQ(a.succeed, expected[i].succeed);
+        EXPECT_EQ(a.body, expected[i].body);
+        if (!a.succeed) {
+            EXPECT_EQ(a.code, -1);
+            EXPECT_TRUE(a.header.empty());
+            EXPECT_FALSE(a.error.empty());
+        }
+    }
+}
+
+TEST_F(HttpClientTest, DestroyAbandonsATransferTheServerHoldsOpen)
+{
+    client->setTimeoutForRead(3600);
+    send(kHttpGet, server.url("/hang"), "held");
+    ASSERT_TRUE(waitUntil([&] {
+        std::lock_guard<std::mutex> lock(hangMutex);
+        return hanging;
+    }));
+    CCHttpClient::destroyInstance();
+    letTheHangGo();
+    server.stop();
+    // The client was gone before the server had answered or given up.
+    EXPECT_FALSE(hangTimedOut);
+    EXPECT_TRUE(receiver->answers.empty());
 }
 
 class HttpsClientTest : public HttpClientTest {
@@ -274,6 +347,7 @@ TEST_F(HttpsClientTest, OnlyCertificatesOfATrustedAuthorityAreAccepted)
         s->server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("secure", "text/plain");
         });
+        s->server().Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         ASSERT_TRUE(s->start());
     }
     // The system store alone knows neither.
@@ -291,6 +365,12 @@ TEST_F(HttpsClientTest, OnlyCertificatesOfATrustedAuthorityAreAccepted)
     EXPECT_FALSE(receiver->answers[2].succeed);
     EXPECT_EQ(receiver->answers[2].code, -1);
     EXPECT_FALSE(receiver->answers[2].error.empty());
+
+    // A redirect that stays on https is followed.
+    send(kHttpGet, signedServer.url("/moved"), "moved");
+    answer(4);
+    EXPECT_TRUE(receiver->answers[3].succeed);
+    EXPECT_EQ(receiver->answers[3].body, "secure");
 }
 
 }  // namespace

@@ -129,6 +129,23 @@ TEST_F(TableViewTest, CellsLieEndToEndAndSharedBoundariesFindACell)
     EXPECT_TRUE(h->getContentOffset().equals(CCPoint(0, 0)));
 }
 
+// The data source grew and the table was not reloaded yet: lookups and scrolling keep to the
+// positions the table knows until reloadData measures the newcomers.
+TEST_F(TableViewTest, ASourceThatGrewBeforeReloadIsLookedUpWithinTheKnownCells)
+{
+    ListSource source({10, 20, 30});
+    CCTableView* t = table(source);
+    source.lengths.assign(200, 10.0f);
+    EXPECT_EQ(t->indexFromOffset(CCPoint(0, 55)), 2u);
+    EXPECT_EQ(t->indexFromOffset(CCPoint(0, 1000)), kCCInvalidIndex);
+    t->setContentOffset(CCPoint(0, -20));
+    expectConsistent(t);
+    EXPECT_LE(usedIds(t).back(), 2u);
+
+    t->reloadData();
+    EXPECT_EQ(t->indexFromOffset(CCPoint(0, 1005)), 100u);
+}
+
 TEST_F(TableViewTest, AVerticalTableStartsWithItsTopAtTheViewTop)
 {
     ListSource source(std::vector<float>(20, 10.0f));

@@ -125,6 +125,30 @@ TEST_F(ScrollViewTest, TimedGlideToTheBottomTakesExactlyItsTime)
     EXPECT_FLOAT_EQ(innerY(v), top);
 }
 
+TEST_F(ScrollViewTest, AGlideOfNoTimeArrivesAtOnce)
+{
+    ScrollView* v = view(600);
+    const float top = innerY(v);  // -300
+    const struct {
+        float time;
+        bool attenuated;
+    } cases[] = {{0.0f, true}, {0.0f, false}, {-1.0f, true}, {NAN, false}};
+    for (const auto& c : cases) {
+        v->jumpToTop();
+        v->scrollToBottom(c.time, c.attenuated);
+        advance(0.1f);
+        EXPECT_FALSE(v->isAutoScrolling()) << c.time << " " << c.attenuated;
+        EXPECT_FLOAT_EQ(innerY(v), 0.0f) << c.time << " " << c.attenuated;
+    }
+    // Already there, in no time: nothing moves.
+    v->scrollToBottom(0.0f, true);
+    advance(0.1f);
+    EXPECT_FLOAT_EQ(innerY(v), 0.0f);
+    v->scrollToPercentVertical(0, 0.0f, false);
+    advance(0.1f);
+    EXPECT_FLOAT_EQ(innerY(v), top);
+}
+
 TEST_F(ScrollViewTest, EveryScrollStepSendsScrolling)
 {
     ScrollView* v = view(600);
