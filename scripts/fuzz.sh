@@ -44,6 +44,8 @@ read -r -a options <<<"$(sed -n 's|^// options:||p' "fuzz/targets/$target.cpp" |
 # The engine logs every refusal on standard output: closed here to keep the run readable.
 export ALSOFT_DRIVERS=null
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The same known leaks of system libraries (fontconfig's caches) as the test runs ignore.
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "fuzz/corpus/$target"
 exec "build/fuzz/fuzz/fuzz_$target" "$corpus" "$seeds/$target" "fuzz/corpus/$target" "fuzz/regressions/$target" \
