@@ -5,6 +5,7 @@
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/file_writer/FileWriter.h"
 #include "platform/keychain/Keychain.h"
 #include "tests/support/TempDir.h"
 
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::FileWriter::shared().flush();
         SaveData::shared()->resetForTesting();
         clearUserInfo();
         KeyTable::clear();
@@ -97,14 +99,18 @@ protected:
     // A restart: the settings store read again from its file, the save data new.
     static void restart()
     {
+        // An ending process drains the file writer.
+        platform::FileWriter::shared().flush();
         PlatformUserDefaults::resetStandard();
         SaveData::shared()->resetForTesting();
         clearUserInfo();
     }
 
     std::string backupPath() const { return SaveData::shared()->backupFilePath(); }
+    // On the disk, once the file writer has run what was queued.
     bool backupExists() const
     {
+        platform::FileWriter::shared().flush();
         struct stat st {};
         return ::stat(backupPath().c_str(), &st) == 0;
     }
@@ -317,6 +323,7 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
 {
     SaveData* save = SaveData::shared();
     ASSERT_TRUE(save->writeAccountBackup("u-1", "Ann"));
+    platform::FileWriter::shared().flush();
     const std::string whole = testsupport::TempDir::read(backupPath());
     // The body ("u-1", line feed, "Ann") and its 32-byte check value.
     ASSERT_EQ(whole.size(), 4u + 7u + 32u);
