@@ -30,6 +30,17 @@ namespace {
 constexpr int kSaveDataKeychainAttempts = 5;
 constexpr int kSaveDataMaxKeychainDeletions = 101;
 
+// The file's bytes, or those of a write still queued for it.
+engine::platform::ReadStatus readBackupBytes(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    switch (platform::FileWriter::shared().pending(path, &bytes)) {
+    case platform::FileWriter::Pending::Written: return engine::platform::ReadStatus::Ok;
+    case platform::FileWriter::Pending::Removed: bytes.clear(); return engine::platform::ReadStatus::Missing;
+    case platform::FileWriter::Pending::None: break;
+    }
+    return engine::platform::readFileBytes(path, bytes);
+}
+
 platform::Keychain& saveDataKeychain()
 {
     platform::Keychain& keychain = platform::Keychain::shared();
@@ -418,16 +429,6 @@ void SaveData::deleteBackupFile()
 {
     // Behind any write still queued, so that write cannot bring the file back.
     platform::FileWriter::shared().remove(backupFilePath());
-}
-
-engine::platform::ReadStatus SaveData::readBackupBytes(const std::string& path, std::vector<unsigned char>& bytes)
-{
-    switch (platform::FileWriter::shared().pending(path, &bytes)) {
-    case platform::FileWriter::Pending::Written: return engine::platform::ReadStatus::Ok;
-    case platform::FileWriter::Pending::Removed: bytes.clear(); return engine::platform::ReadStatus::Missing;
-    case platform::FileWriter::Pending::None: break;
-    }
-    return engine::platform::readFileBytes(path, bytes);
 }
 
 bool SaveData::backupFileExists() const

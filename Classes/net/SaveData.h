@@ -14,7 +14,6 @@
 
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCRetireMarkerHook.h"
-#include "engine/platform/FileBytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -181,8 +180,6 @@ private:
     static void saveEnciphered(const char* settingKey, const std::string& text, const std::string& keyName);
     // "" when absent, empty or not deciphering under the key.
     static std::string loadDeciphered(const char* settingKey, const std::string& keyName);
-    // The file's bytes, or those of a write still queued for it.
-    static engine::platform::ReadStatus readBackupBytes(const std::string& path, std::vector<unsigned char>& bytes);
     static bool withBackupKey(const std::function<void(const std::string& key)>& use);
     // The start-up recovery; `writeMissingFile` false while the copies are being deleted.
     void syncAccountBackup(bool writeMissingFile);
