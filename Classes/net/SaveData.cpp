@@ -12,6 +12,7 @@
 #include "engine/platform/FileBytes.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/file_writer/FileWriter.h"
 #include "platform/keychain/Keychain.h"
 
 #include <openssl/crypto.h>
@@ -28,6 +29,17 @@ namespace {
 
 constexpr int kSaveDataKeychainAttempts = 5;
 constexpr int kSaveDataMaxKeychainDeletions = 101;
+
+// The file's bytes, or those of a write still queued for it.
+engine::platform::ReadStatus readBackupBytes(const std::string& path, std::vector<unsigned char>& bytes)
+{
+    switch (platform::FileWriter::shared().pending(path, &bytes)) {
+    case platform::FileWriter::Pending::Written: return engine::platform::ReadStatus::Ok;
+    case platform::FileWriter::Pending::Removed: bytes.clear(); return engine::platform::ReadStatus::Missing;
+    case platform::FileWriter::Pending::None: break;
+    }
+    return engine::platform::readFileBytes(path, bytes);
+}
 
 platform::Keychain& saveDataKeychain()
 {
@@ -294,8 +306,7 @@ void SaveData::syncAccountBackup(bool writeMissingFile)
         }
     }
     const bool known = fromKeychain || loadIdentityFromDefaults() || restoreFromBackupFile();
-    struct stat st {};
-    if (known && writeMissingFile && ::stat(backupFilePath().c_str(), &st) != 0) writeAccountBackup(m_userId, record);
+    if (known && writeMissingFile && !backupFileExists()) writeAccountBackup(m_userId, record);
 }
 
 void SaveData::deleteAccountBackup()
@@ -348,7 +359,11 @@ bool SaveData::writeAccountBackup(const std::string& userId, const std::string& 
         return false;
     if (!engine::platform::ensureFolder(engine::platform::cachesFolder())) return false;
     // The body holds the identity and the pending purchase: owner only, never half-written.
-    return engine::platform::writeFileAtomically(backupFilePath(), bytes.data(), bytes.size(), 0600);
+    // The file writer's thread syncs it; reads until then see the queued bytes.
+    platform::FileWriter::shared().write(backupFilePath(), std::move(bytes), 0600, [](bool ok) {
+        if (!ok) LogSink::write("SaveData: the account backup could not be written");
+    });
+    return true;
 }
 
 std::vector<std::string> SaveData::readAccountBackup()
@@ -356,7 +371,7 @@ std::vector<std::string> SaveData::readAccountBackup()
     std::vector<std::string> lines;
     const std::string path = backupFilePath();
     std::vector<unsigned char> bytes;
-    const engine::platform::ReadStatus status = engine::platform::readFileBytes(path, bytes);
+    const engine::platform::ReadStatus status = readBackupBytes(path, bytes);
     if (status == engine::platform::ReadStatus::Missing || status == engine::platform::ReadStatus::Unreadable)
         return lines;
     // The length is checked against what the file holds before a byte of the body is used.
@@ -412,7 +427,20 @@ bool SaveData::restoreFromBackupFile()
 
 void SaveData::deleteBackupFile()
 {
-    std::remove(backupFilePath().c_str());
+    // Behind any write still queued, so that write cannot bring the file back.
+    platform::FileWriter::shared().remove(backupFilePath());
+}
+
+bool SaveData::backupFileExists() const
+{
+    const std::string path = backupFilePath();
+    switch (platform::FileWriter::shared().pending(path)) {
+    case platform::FileWriter::Pending::Written: return true;
+    case platform::FileWriter::Pending::Removed: return false;
+    case platform::FileWriter::Pending::None: break;
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
 }
 
 // --- Flags and settings -----------------------------------------------------------------

@@ -3,7 +3,8 @@
 // account identity (kept three times: the keychain item, the backup file "LKCBK.dat" and, when
 // the keychain cannot be confirmed, the user defaults), a few flags and markers, the debug
 // server addresses, and the settings features read and write through it. User-defaults values
-// are texts, written through at once; the backup file is written atomically with mode 0600.
+// are texts, written through at once; the backup file is written atomically with mode 0600 on
+// the file writer's thread (its reads see a write still queued there).
 // Main thread only.
 //
 // The account record is one line of sixteen fields joined by ",", "0" for an empty text:
@@ -58,7 +59,9 @@ public:
     // account just deleted.
     void deleteAccountBackup();
     // Writes the backup file (user id, line feed, record), scrambled, followed by its check
-    // value (HMAC-SHA256 of the clear body under the scramble key). False when it could not.
+    // value (HMAC-SHA256 of the clear body under the scramble key), through the file writer.
+    // False when the body could not be made (no key); a write that fails on the disk is
+    // logged when the writer reports it.
     bool writeAccountBackup(const std::string& userId, const std::string& record);
     // The lines of the backup file; an unreadable file (short, zero or too long a length, an
     // empty text, no check value, a check value that does not match: a file written under
@@ -68,8 +71,11 @@ public:
     bool restoreFromBackupFile();
     void saveIdentityToDefaults();
     void clearIdentityDefaults();
+    // Queued behind the writes of the file (see above).
     void deleteBackupFile();
     std::string backupFilePath() const;
+    // Whether the file is there, counting a write or removal still queued.
+    bool backupFileExists() const;
 
     // The in-place scramble of the backup body and its inverse, under the scramble key text.
     // False (nothing done) for a null buffer or a zero length.

@@ -1,6 +1,7 @@
 #include "engine/platform/FileBytes.h"
 
-#include <atomic>
+#include "platform/file_writer/AtomicFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -11,8 +12,6 @@ namespace engine::platform {
 
 namespace {
 
-std::atomic<BeforeRenameHook> g_beforeRename{nullptr};
-
 struct Fd {
     int fd = -1;
     explicit Fd(int f) : fd(f) {}
@@ -21,28 +20,6 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
     int release() { int f = fd; fd = -1; return f; }
 };
-
-bool writeAll(int fd, const unsigned char* p, std::size_t n)
-{
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
-std::string parentFolder(const std::string& path)
-{
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -94,37 +71,9 @@ const char* toString(ReadStatus status)
 
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode)
 {
-    if (path.empty() || (size > 0 && data == nullptr)) return false;
-    const std::string folder = parentFolder(path);
-    // Unique within the folder: a crashed earlier write of the same file may have left one.
-    std::string tmpl = path + ".tmp.XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int raw = ::mkstemp(name.data());
-    if (raw < 0) return false;
-    const std::string tmpPath(name.data());
-    Fd fd(raw);
-    ::fchmod(fd.fd, static_cast<mode_t>(mode));
-
-    bool ok = writeAll(fd.fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd.fd) == 0;
-    ok = (::close(fd.release()) == 0) && ok;
-    if (ok) {
-        if (BeforeRenameHook hook = g_beforeRename.load()) hook(tmpPath);
-        ok = ::rename(tmpPath.c_str(), path.c_str()) == 0;
-    }
-    if (!ok) {
-        ::unlink(tmpPath.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return ::platform::writeFileAtomically(path, data, size, mode);
 }
 
-void setBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename.store(hook); }
+void setBeforeRenameHookForTesting(BeforeRenameHook hook) { ::platform::setBeforeRenameHookForTesting(hook); }
 
 }  // namespace engine::platform

@@ -34,11 +34,11 @@ ReadStatus readFileBytes(const std::string& path, std::vector<unsigned char>& ou
 const char* toString(ReadStatus status);
 
 /// Replaces the file at `path` with exactly `size` bytes so that at every moment the path holds
-/// either the old file whole or the new one whole: the bytes go to a temporary file in the same
-/// folder, which is flushed, fsync'ed, closed and renamed over the path; the folder is then
-/// fsync'ed. The folder must exist. Answers false (and removes the temporary file) on any error;
-/// the old file is then untouched. The new file gets the permission bits `mode` (0600 for the
-/// player's secrets), set before any byte is written.
+/// either the old file whole or the new one whole (temporary file, sync, rename, folder sync; see
+/// platform/file_writer/AtomicFile.h, which does the work). The folder must exist. Answers false
+/// on any error, leaving the old file untouched. The new file gets the permission bits `mode`
+/// (0600 for the player's secrets). It blocks on the disk: the game's player files go through
+/// the file writer's thread instead (platform/file_writer/FileWriter.h).
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
 /// Test hook: when set, called with the temporary file's path after its bytes are written and

@@ -1,5 +1,7 @@
 #include "engine/platform/WritableDataRoot.h"
 
+#include "platform/file_writer/FileWriter.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -31,6 +33,9 @@ std::string defaultRoot()
 
 void setWritableDataRoot(const std::string& folder)
 {
+    // Files queued for the old root are finished under it before the root moves (a test's
+    // folder is deleted right after).
+    ::platform::FileWriter::shared().waitIdle();
     std::lock_guard<std::mutex> lock(g_mutex);
     g_root = folder.empty() ? std::string() : withSlash(folder);
 }

@@ -10,7 +10,8 @@
 namespace engine::platform {
 
 /// Sets the writable data root. An empty text goes back to the default. Tests point it at a
-/// temporary folder. Not meant to change while files under it are open.
+/// temporary folder. Not meant to change while files under it are open; waits for the file
+/// writer's queued work first.
 void setWritableDataRoot(const std::string& folder);
 
 /// The writable data root, always ending with "/". When none was set: "$XDG_DATA_HOME/client/",

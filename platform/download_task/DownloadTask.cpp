@@ -66,6 +66,10 @@ void DownloadTask::stop()
 
 void DownloadTask::releaseTransfer(bool deleteTemporary)
 {
+    if (m_commit != 0) {
+        FileWriter::shared().forget(m_commit);
+        m_commit = 0;
+    }
     if (m_easy) {
         TransferPump::shared().remove(m_easy);
         curl_easy_cleanup(m_easy);
@@ -144,20 +148,35 @@ void DownloadTask::onTransferDone(CURL* easy, CURLcode code)
     curl_easy_cleanup(m_easy);
     m_easy = nullptr;
     if (result.outcome == Outcome::Completed) {
-        // The whole body is on disk before the destination is replaced.
-        const bool flushed = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        if (!flushed || !closed || std::rename(m_tempPath.c_str(), m_destination.c_str()) != 0) {
-            result.outcome = Outcome::WriteError;
-            result.message = "the file could not be written";
-        } else {
-            m_tempPath.clear();
-        }
         if (m_expected == 0)
             m_expected = m_written;
+        // The file writer owns the file from here: it syncs, closes and renames it off the
+        // main thread, and the report waits for it.
+        m_committing = result;
+        m_commit = FileWriter::shared().commit(m_file, m_tempPath, m_destination,
+                                               [this](bool ok) { onFileCommitted(ok); });
+        m_file = nullptr;
+        m_tempPath.clear();
+        return;
     }
     releaseTransfer(true);
+    report(result);
+}
+
+void DownloadTask::onFileCommitted(bool ok)
+{
+    m_commit = 0;
+    Result result = std::move(m_committing);
+    m_committing = Result();
+    if (!ok) {
+        result.outcome = Outcome::WriteError;
+        result.message = "the file could not be written";
+    }
+    report(result);
+}
+
+void DownloadTask::report(const Result& result)
+{
     // The handler may start this task again or destroy its owner: nothing of this object is
     // touched after it.
     FinishHandler onFinish = std::move(m_onFinish);

@@ -4,9 +4,13 @@
 // rename only when the whole body arrived with status 200; any other end (an error status, a
 // transport error, an idle time-out, a body shorter than its declared length, a write
 // failure, a stop) deletes the temporary file and leaves the destination as it was. The end
-// is reported once, from the pump, on the main thread; a stop reports nothing.
+// is reported once, from the pump, on the main thread; a stop reports nothing. A whole body
+// is synced and renamed on the file writer's thread, not the main thread: the task reports
+// Completed from the first pump after the file is durable and in place (WriteError when the
+// sync or the rename failed), and counts as running until then.
 
 #include "platform/download_task/TransferPump.h"
+#include "platform/file_writer/FileWriter.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -44,9 +48,10 @@ public:
     // is reported then. `idleTimeoutSeconds` of 0 means no time-out.
     bool start(const std::string& url, const std::string& destination, double idleTimeoutSeconds,
                FinishHandler onFinish, ProgressHandler onProgress = nullptr);
-    // Ends a transfer under way without a report and deletes its partial file.
+    // Ends a transfer under way without a report and deletes its partial file. A whole body
+    // already with the file writer is abandoned when its sync has not started yet.
     void stop();
-    bool isRunning() const { return m_easy != nullptr; }
+    bool isRunning() const { return m_easy != nullptr || m_commit != 0; }
 
     std::uint64_t getBytesWritten() const { return m_written; }
     // The declared length of the body; 0 until known.
@@ -59,6 +64,8 @@ public:
 private:
     void onTransferDone(CURL* easy, CURLcode result) override;
     void releaseTransfer(bool deleteTemporary);
+    void onFileCommitted(bool ok);
+    void report(const Result& result);
     static size_t onBodyChunk(char* data, size_t size, size_t count, void* self);
     static int onTransferInfo(void* self, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
                               curl_off_t ulnow);
@@ -73,6 +80,8 @@ private:
     bool m_writeFailed = false;
     bool m_statusChecked = false;
     bool m_statusOk = false;
+    FileWriter::Ticket m_commit = 0;  // the whole body being made durable
+    Result m_committing;              // its report, sent once the file is in place
     FinishHandler m_onFinish;
     ProgressHandler m_onProgress;
 };

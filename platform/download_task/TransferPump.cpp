@@ -1,5 +1,7 @@
 #include "platform/download_task/TransferPump.h"
 
+#include "platform/file_writer/FileWriter.h"
+
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -81,7 +83,8 @@ void TransferPump::setFrameSource(std::function<std::uint64_t()> source)
 
 void TransferPump::pump()
 {
-    if (!m_multi || m_transfers.empty())
+    FileWriter& writer = FileWriter::shared();
+    if (!m_multi || (m_transfers.empty() && !writer.hasWork()))
         return;
     if (transferPumpFrameSource()) {
         const std::uint64_t frame = transferPumpFrameSource()();
@@ -90,6 +93,11 @@ void TransferPump::pump()
         m_lastFrame = frame;
         m_pumpedAFrame = true;
     }
+    // Downloads whose files became durable since the last pump report first: they ended before
+    // anything that ends in this one.
+    writer.deliver();
+    if (m_transfers.empty())
+        return;
     int stillRunning = 0;
     curl_multi_perform(m_multi, &stillRunning);
 

@@ -36,7 +36,8 @@ public:
     void remove(CURL* easy);
     bool contains(CURL* easy) const { return m_transfers.count(easy) != 0; }
 
-    // Moves the transfers on and calls back those that ended. Main thread, once per frame:
+    // Moves the transfers on and calls back those that ended, after handing out what the file
+    // writer finished (downloads made durable, player files written). Main thread, once per frame:
     // with a frame source set, calls after the first within one frame do nothing, so every
     // per-frame owner of transfers may pump.
     void pump();

@@ -5,7 +5,9 @@
 #include "engine/platform/PlatformUserDefaults.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "platform/clock/DeviceClock.h"
+#include "platform/file_writer/FileWriter.h"
 #include "platform/keychain/Keychain.h"
+#include "tests/support/FileSyncProbe.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using engine::platform::PlatformUserDefaults;
@@ -46,6 +49,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::FileWriter::shared().flush();
         SaveData::shared()->resetForTesting();
         clearUserInfo();
         KeyTable::clear();
@@ -97,14 +101,18 @@ protected:
     // A restart: the settings store read again from its file, the save data new.
     static void restart()
     {
+        // An ending process drains the file writer.
+        platform::FileWriter::shared().flush();
         PlatformUserDefaults::resetStandard();
         SaveData::shared()->resetForTesting();
         clearUserInfo();
     }
 
     std::string backupPath() const { return SaveData::shared()->backupFilePath(); }
+    // On the disk, once the file writer has run what was queued.
     bool backupExists() const
     {
+        platform::FileWriter::shared().flush();
         struct stat st {};
         return ::stat(backupPath().c_str(), &st) == 0;
     }
@@ -317,6 +325,7 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
 {
     SaveData* save = SaveData::shared();
     ASSERT_TRUE(save->writeAccountBackup("u-1", "Ann"));
+    platform::FileWriter::shared().flush();
     const std::string whole = testsupport::TempDir::read(backupPath());
     // The body ("u-1", line feed, "Ann") and its 32-byte check value.
     ASSERT_EQ(whole.size(), 4u + 7u + 32u);
@@ -356,6 +365,43 @@ TEST_F(SaveDataAccountTest, AnUnreadableBackupFileIsDeletedOnItsFirstRead)
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-1", "Ann"}));
+}
+
+TEST_F(SaveDataAccountTest, TheBackupIsSyncedOffTheMainThreadAndReadsSeeTheLatestWrite)
+{
+    testsupport::FileSyncProbe probe;
+    SaveData* save = SaveData::shared();
+    probe.hold();
+    ASSERT_TRUE(save->writeAccountBackup("u-1", "Ann"));
+    probe.waitUntilHeldSync();
+    // Not on the disk yet, but every read sees the last write or removal queued.
+    EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-1", "Ann"}));
+    ASSERT_TRUE(save->writeAccountBackup("u-2", "Bo"));
+    EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-2", "Bo"}));
+    save->deleteBackupFile();
+    EXPECT_FALSE(save->backupFileExists());
+    EXPECT_TRUE(save->readAccountBackup().empty());
+    ASSERT_TRUE(save->writeAccountBackup("u-3", "Cy"));
+    EXPECT_TRUE(save->backupFileExists());
+    probe.open();
+
+    ASSERT_TRUE(backupExists());
+    struct stat st {};
+    ASSERT_EQ(::stat(backupPath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-3", "Cy"}));
+    EXPECT_GT(probe.syncs(), 0u);
+    EXPECT_EQ(probe.syncsOn(std::this_thread::get_id()), 0u);
+
+    // A write the disk refuses is logged, and reads go back to the file as it is.
+    std::vector<std::string> lines;
+    LogSink::setListener([&](const std::string& line) { lines.push_back(line); });
+    probe.failSyncs(true);
+    ASSERT_TRUE(save->writeAccountBackup("u-4", "Di"));
+    platform::FileWriter::shared().flush();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("could not be written"), std::string::npos);
+    EXPECT_EQ(save->readAccountBackup(), (std::vector<std::string>{"u-3", "Cy"}));
 }
 
 TEST_F(SaveDataAccountTest, ABackupWrittenUnderAnotherKeyRestoresNothing)

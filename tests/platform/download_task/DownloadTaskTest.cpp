@@ -1,13 +1,17 @@
 #include "platform/download_task/DownloadTask.h"
+#include "platform/file_writer/FileWriter.h"
 
 #include "tests/support/ContentServerFixture.h"
+#include "tests/support/FileSyncProbe.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <thread>
 
 using platform::DownloadTask;
 using platform::TransferPump;
@@ -23,10 +27,19 @@ protected:
     }
     void TearDown() override
     {
+        platform::FileWriter::shared().flush();
         TransferPump::setClock(nullptr);
         TransferPump::setFrameSource(nullptr);
     }
 
+    // Until the transfer has ended and its file is with the file writer.
+    bool pumpUntilTransferEnded()
+    {
+        return testsupport::waitUntil([] {
+            TransferPump::shared().pump();
+            return !TransferPump::shared().hasTransfers();
+        });
+    }
     bool pumpUntilDone()
     {
         return testsupport::waitUntil([this] {
@@ -191,4 +204,78 @@ TEST_F(DownloadTaskTest, WithAFrameSourceThePumpMovesOncePerFrame)
     }));
     TransferPump::setFrameSource(nullptr);
     EXPECT_EQ(result->outcome, DownloadTask::Outcome::Completed);
+}
+
+TEST_F(DownloadTaskTest, CompletionWaitsForTheFileToBeSyncedAndRenamedOffTheMainThread)
+{
+    testsupport::FileSyncProbe probe;
+    const std::string body(200000, 'd');
+    content.put("img/Ver1_dune.png", body);
+    const std::string destination = out.file("dune.png");
+    { std::ofstream(destination) << "old"; }
+
+    probe.hold();
+    DownloadTask task;
+    ASSERT_TRUE(startTask(task, "img/Ver1_dune.png", destination));
+    ASSERT_TRUE(pumpUntilTransferEnded());
+    probe.waitUntilHeldSync();
+    // Whole body received, its sync not done: no report, the destination untouched.
+    for (int i = 0; i < 3; ++i)
+        TransferPump::shared().pump();
+    EXPECT_FALSE(result.has_value());
+    EXPECT_TRUE(task.isRunning());
+    EXPECT_EQ(testsupport::readWholeFile(destination), "old");
+
+    probe.open();
+    platform::FileWriter::shared().waitIdle();
+    EXPECT_EQ(testsupport::readWholeFile(destination), body);
+    EXPECT_FALSE(result.has_value()) << "reports come from the pump, on the main thread";
+    TransferPump::shared().pump();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->outcome, DownloadTask::Outcome::Completed);
+    EXPECT_FALSE(task.isRunning());
+    EXPECT_EQ(outputFiles(), 1u);
+    EXPECT_GT(probe.syncs(), 0u);
+    EXPECT_EQ(probe.syncsOn(std::this_thread::get_id()), 0u);
+}
+
+TEST_F(DownloadTaskTest, AFailedSyncIsAWriteErrorAndKeepsTheDestination)
+{
+    testsupport::FileSyncProbe probe;
+    probe.failSyncs(true);
+    content.put("img/Ver1_flint.png", std::string(4000, 'f'));
+    const std::string destination = out.file("flint.png");
+    { std::ofstream(destination) << "kept"; }
+    DownloadTask task;
+    ASSERT_TRUE(startTask(task, "img/Ver1_flint.png", destination));
+    ASSERT_TRUE(pumpUntilDone());
+    EXPECT_EQ(result->outcome, DownloadTask::Outcome::WriteError);
+    EXPECT_EQ(testsupport::readWholeFile(destination), "kept");
+    EXPECT_EQ(outputFiles(), 1u);
+}
+
+TEST_F(DownloadTaskTest, AStoppedOrDestroyedTaskHearsNothingOfItsFileBeingSynced)
+{
+    testsupport::FileSyncProbe probe;
+    content.put("img/Ver1_moss.png", std::string(4000, 'm'));
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "stopped");
+        result.reset();
+        probe.hold();
+        auto task = std::make_unique<DownloadTask>();
+        ASSERT_TRUE(startTask(*task, "img/Ver1_moss.png", out.file("moss.png")));
+        ASSERT_TRUE(pumpUntilTransferEnded());
+        probe.waitUntilHeldSync();
+        if (destroy)
+            task.reset();
+        else
+            task->stop();
+        probe.open();
+        platform::FileWriter::shared().waitIdle();
+        TransferPump::shared().pump();
+        EXPECT_FALSE(result.has_value());
+        if (task) {
+            EXPECT_FALSE(task->isRunning());
+        }
+    }
 }
