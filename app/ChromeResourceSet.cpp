@@ -124,6 +124,18 @@ void ChromeResourceSet::writeTitleResources()
                      "120,300,400,160,0,title_logo,title_logo.png\n");
 }
 
+void ChromeResourceSet::writeRunnerResources()
+{
+    m_sink.putImage("edge/plumet_01/plumet_01.png", 64, 64, m_palette.runner);
+    // Two pictures around the runner's middle, y upward: body, head and legs apart, then
+    // body, head and legs together.
+    const std::string body = "-12,-20,0,0,100,0,0,0,24,40,0,";
+    const std::string head = "-8,24,0,0,100,0,0,0,16,16,0,";
+    m_sink.putText("edge/plumet_01/plumet_cgg_01.csv", "0,3," + body + head + "-16,-40,0,0,100,0,0,0,32,20,0\n" +
+                                                           "1,3," + body + head + "-6,-40,0,0,100,0,0,0,12,20,0\n");
+    m_sink.putText("edge/plumet_01/plumet_cgs_run_01.csv", "0,0,0,8\n1,0,2,8\n");
+}
+
 void ChromeResourceSet::writeAll()
 {
     writeCommonSheet();
@@ -133,6 +145,7 @@ void ChromeResourceSet::writeAll()
     writeFooterResources();
     writeSystemBarResources();
     writeTitleResources();
+    writeRunnerResources();
 }
 
 void ChromeResourceSet::writeSheet(const std::string& base, int width, int height, Colour colour,

@@ -31,6 +31,7 @@ public:
         // The buttons' caption frames; a clear caption leaves them in the button's colour.
         Colour caption{0, 0, 0, 0};
         Colour title{0, 0, 0, 0}; // the title screen's background (its logo is in the caption colour)
+        Colour runner{0, 0, 0, 0}; // the waiting screens' running creature
     };
 
     // A frame's rectangle painted in its own colour over a sheet.
@@ -66,6 +67,9 @@ public:
     void writeSystemBarResources();
     // The title screen's sheet and layout: a background and a logo.
     void writeTitleResources();
+    // The running creature of the waiting screens: its texture, part layout and run sequence,
+    // a flat figure whose legs open and close.
+    void writeRunnerResources();
     // Every part above.
     void writeAll();
 

@@ -43,7 +43,8 @@ constexpr ChromeResourceSet::Palette kClientShotsPalette{
     {210, 190, 60, 255}, // bar
     {240, 240, 240, 255}, // digits
     {230, 120, 40, 255},  // caption
-    {70, 40, 100, 255}    // title
+    {70, 40, 100, 255},   // title
+    {220, 70, 70, 255}    // runner
 };
 
 // A game scene whose set-up is given by the tour; the tour's archive is bound again first.
@@ -259,22 +260,36 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     shot("notice.png", 40);
 
     UserInfo::shared()->setUserName("Orrel");
-    clientShotsShow(new ClientShotScene([](ClientShotScene* scene) {
+    ClientShotScene* main = new ClientShotScene([](ClientShotScene* scene) {
         scene->loadLayout("layout/header/layout_header");
         UIHeader::shared()->build();
         scene->setupFooter();
         scene->showFooterTicker();
-    }, rebind));
+    }, rebind);
+    clientShotsShow(main);
     shot("main.png", 60);
 
-    // The connection and loading screens come over the screen that asked for them and leave
-    // again when nothing is outstanding: each is shot on its first frames over the main screen.
+    // The connection and loading screens are pushed over the screen that asked for them, the
+    // way the scene base pushes them (the screen below keeps its layers and archives), and
+    // leave again when nothing is outstanding: each is shot on the frame it is first drawn.
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
-    director->pushScene(createSceneById(80001));
-    shot("connect.png", 2);
-    runClientFrames(30);
-    director->pushScene(createSceneById(80002));
-    shot("loading.png", 2);
-    runClientFrames(30);
+    auto pushOverMain = [&](const std::string& name, int sceneId) {
+        BaseScene* next = createSceneById(sceneId);
+        if (!next) {
+            missing.push_back(name);
+            return;
+        }
+        main->pushScene(next, false);
+        for (int frame = 0; frame < 60 && director->getRunningScene() != next && !clientInterruptSignal(); ++frame)
+            runClientFrames(1);
+        if (director->getRunningScene() != next && !clientInterruptSignal()) {
+            missing.push_back(name);
+            return;
+        }
+        shot(name, 0);
+        runClientFrames(30);
+    };
+    pushOverMain("connect.png", 80001);
+    pushOverMain("loading.png", 80002);
     return missing;
 }

@@ -52,7 +52,88 @@ bool edgeAnimeCgsFloat(const char* begin, const char* end, float* value)
     return result.ec == std::errc() && result.ptr == end && std::isfinite(*value);
 }
 
+// Layout columns read leniently: the leading number, 0 when there is none.
+float edgeAnimeCggFloat(const std::string& field)
+{
+    const char* begin = field.data();
+    const char* p = edgeAnimeCgsSkipBlanks(begin, begin + field.size());
+    if (p < begin + field.size() && *p == '+')
+        ++p;
+    float value = 0.0f;
+    const auto result = std::from_chars(p, begin + field.size(), value, std::chars_format::general);
+    return result.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
+}
+
 }  // namespace
+
+EdgeAnimeCgg* EdgeAnimeCgg::create(engine::CCArray* rows)
+{
+    auto* sheet = new EdgeAnimeCgg();
+    sheet->autorelease();
+    if (!rows)
+        return sheet;
+    for (unsigned int i = 0; i < rows->count(); ++i) {
+        auto* row = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
+        if (!row)
+            continue;
+        std::vector<std::string> fields;
+        std::string field;
+        for (char c : row->m_sString + ",") {
+            if (c != ',') {
+                field += c;
+                continue;
+            }
+            if (!field.empty())
+                fields.push_back(field);
+            field.clear();
+        }
+        auto column = [&fields](std::size_t n) { return n < fields.size() ? fields[n] : std::string(); };
+        auto whole = [&](std::size_t n) {
+            const std::string text = column(n);
+            return edgeAnimeCgsInt(text.data(), text.data() + text.size());
+        };
+        std::vector<EdgeAnimeCggPart>& group = sheet->m_groups.emplace_back();
+        const int groupId = whole(0);
+        // Parts whose columns the row lacks read 0; a count from damaged data is held to a
+        // size no picture needs.
+        const int count = std::clamp(whole(1), 0, 1024);
+        for (int k = 0; k < count; ++k) {
+            const std::size_t at = 2 + static_cast<std::size_t>(k) * 11;
+            EdgeAnimeCggPart part;
+            part.groupId = groupId;
+            part.x = edgeAnimeCggFloat(column(at));
+            part.y = edgeAnimeCggFloat(column(at + 1));
+            const int flip = whole(at + 2);
+            part.flipX = flip == 1 || flip == 3;
+            part.flipY = flip == 2 || flip == 3;
+            part.blend = whole(at + 3);
+            sheet->m_additive = sheet->m_additive || part.blend == 1;
+            part.opacityPercent = whole(at + 4);
+            part.rotation = static_cast<float>(whole(at + 5));
+            part.textureX = edgeAnimeCggFloat(column(at + 6));
+            part.textureY = edgeAnimeCggFloat(column(at + 7));
+            part.width = edgeAnimeCggFloat(column(at + 8));
+            part.height = edgeAnimeCggFloat(column(at + 9));
+            part.textureIndex = whole(at + 10);
+            group.push_back(part);
+        }
+    }
+    return sheet;
+}
+
+EdgeAnimeCgg* EdgeAnimeCgg::loadFromFile(const std::string& path)
+{
+    if (path.empty() || !FileManager::shared()->existsInArchive(path))
+        return nullptr;
+    return create(FileManager::shared()->loadCsvTable(path));
+}
+
+const std::vector<EdgeAnimeCggPart>* EdgeAnimeCgg::getGroup(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= m_groups.size())
+        return nullptr;
+    return &m_groups[static_cast<std::size_t>(index)];
+}
 
 EdgeAnimeCgs* EdgeAnimeCgs::create(engine::CCArray* rows, int /*option*/)
 {

@@ -1,6 +1,8 @@
 #pragma once
-// Frame sequences of the part-based animations: each row of a sequence table names the cell
-// group a frame shows, the frame's offset and how many frames it lasts. Main thread only.
+// The sheets of the part-based animations. A part-layout table (cgg) gives each cell group: the
+// rectangles cut from the animation's textures and where they stand in the picture. A
+// sequence table (cgs) names for each frame the cell group it shows, the frame's offset and how
+// many frames it lasts. Main thread only.
 
 #include "engine/CCObject.h"
 
@@ -10,6 +12,39 @@
 namespace engine {
 class CCArray;
 }
+
+// One part of a cell group: a rectangle of one texture placed in the picture.
+struct EdgeAnimeCggPart {
+    int groupId = 0;
+    float x = 0.0f, y = 0.0f;  // the part's top-left corner in the picture
+    bool flipX = false, flipY = false;
+    int blend = 0;              // 1 additive
+    int opacityPercent = 100;
+    float rotation = 0.0f;      // degrees
+    float textureX = 0.0f, textureY = 0.0f, width = 0.0f, height = 0.0f;
+    int textureIndex = 0;
+};
+
+class EdgeAnimeCgg : public engine::CCObject {
+public:
+    // A sheet from the rows of a table (CCStrings: group id, part count, then 11 columns a part,
+    // consecutive commas counting as one); autoreleased. Unreadable or missing columns read 0.
+    static EdgeAnimeCgg* create(engine::CCArray* rows);
+    // The table read through the file manager, then `create`; null when the file is missing.
+    static EdgeAnimeCgg* loadFromFile(const std::string& path);
+
+    // The groups in table order: frames select a group by its position.
+    const std::vector<std::vector<EdgeAnimeCggPart>>& getGroups() const { return m_groups; }
+    // The group at the position; null past either end.
+    const std::vector<EdgeAnimeCggPart>* getGroup(int index) const;
+    // Whether a part draws additively.
+    bool isAdditive() const { return m_additive; }
+
+private:
+    EdgeAnimeCgg() = default;
+    std::vector<std::vector<EdgeAnimeCggPart>> m_groups;
+    bool m_additive = false;
+};
 
 // One frame of a sequence.
 class EdgeAnimeCgsFrame {

@@ -61,6 +61,13 @@ unsigned int EdgeAnime::getPartSpriteCount() const
     return m_partSprites->count();
 }
 
+void EdgeAnime::clearPartSprites()
+{
+    for (unsigned int i = 0; i < m_partSprites->count(); ++i)
+        static_cast<engine::CCNode*>(m_partSprites->objectAtIndex(i))->removeFromParentAndCleanup(true);
+    m_partSprites->removeAllObjects();
+}
+
 void EdgeAnime::setLayerZOrder(int z)
 {
     if (z == m_layerZOrder)

@@ -33,6 +33,9 @@ public:
     // Keeps the sprite as a part (retained) and adds it to the parent node at the z-order.
     void addPartSprite(engine::CCNode* sprite);
     unsigned int getPartSpriteCount() const;
+    // Takes every part off its parent, with cleanup, and forgets it: the next frame's parts
+    // replace them.
+    void clearPartSprites();
 
     // A changed z-order takes effect when the parts are next re-added (`reattachSprites`).
     void setLayerZOrder(int z);

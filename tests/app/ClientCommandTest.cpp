@@ -335,10 +335,18 @@ TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenEachWithItsOwnParts)
     EXPECT_TRUE(title.filled(125, 341, 390, 150, caption));
     EXPECT_TRUE(title.filled(10, 520, 620, 600, {70, 40, 100}));
 
-    // No two screens are drawn alike. The connection and loading screens come over the main
-    // screen and show nothing of their own yet (their animations are not drawn), so they are
-    // left out.
-    const std::vector<std::string> own = {"startup.png", "title.png", "confirm.png", "notice.png", "main.png"};
+    // The connecting screen: its running creature, left of the middle of the tall screen below
+    // the system bar, in the runner's colour over the main screen's empty middle.
+    ClientShot connect;
+    ASSERT_TRUE(connect.read(dir.file("shots/connect.png")));
+    const std::array<int, 3> runner{220, 70, 70};
+    EXPECT_TRUE(connect.filled(194, 592, 12, 24, runner));
+    EXPECT_FALSE(main.filled(194, 592, 12, 24, runner));
+
+    // No two screens are drawn alike. The loading screen comes over the main screen and draws
+    // nothing of its own, so it is left out.
+    const std::vector<std::string> own = {"startup.png", "title.png", "confirm.png", "notice.png", "main.png",
+                                          "connect.png"};
     std::vector<ClientShot> shots(own.size());
     for (size_t i = 0; i < own.size(); ++i)
         ASSERT_TRUE(shots[i].read(dir.file("shots/" + own[i])));

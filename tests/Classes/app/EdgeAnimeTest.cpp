@@ -121,3 +121,40 @@ TEST_F(EdgeAnimeTest, ActionsRunOnTheParentNodeWithoutASprite)
 }
 
 } // namespace
+
+TEST(EdgeAnimeCggTest, RowsGiveGroupsOfPartsWithTheirFlipsBlendOpacityAndRectangles)
+{
+    engine::CCArray* rows = engine::CCArray::create();
+    rows->addObject(engine::CCString::create("0,1,10,20,3,1,50,90,0,0,32,16,0"));
+    // Consecutive commas count as one; a part the row has no columns for reads 0.
+    rows->addObject(engine::CCString::create("7,,2,-4.5,6,2,0,100,180,8,4,12,10,1"));
+    EdgeAnimeCgg* sheet = EdgeAnimeCgg::create(rows);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->getGroups().size(), 2u);
+    EXPECT_TRUE(sheet->isAdditive());
+
+    const EdgeAnimeCggPart& first = sheet->getGroup(0)->at(0);
+    EXPECT_FLOAT_EQ(first.x, 10.0f);
+    EXPECT_FLOAT_EQ(first.y, 20.0f);
+    EXPECT_TRUE(first.flipX);
+    EXPECT_TRUE(first.flipY);
+    EXPECT_EQ(first.blend, 1);
+    EXPECT_EQ(first.opacityPercent, 50);
+    EXPECT_FLOAT_EQ(first.rotation, 90.0f);
+    EXPECT_FLOAT_EQ(first.width, 32.0f);
+    EXPECT_FLOAT_EQ(first.height, 16.0f);
+    EXPECT_EQ(first.textureIndex, 0);
+
+    const std::vector<EdgeAnimeCggPart>& second = *sheet->getGroup(1);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].groupId, 7);
+    EXPECT_FLOAT_EQ(second[0].x, -4.5f);
+    EXPECT_FALSE(second[0].flipX);
+    EXPECT_TRUE(second[0].flipY);
+    EXPECT_FLOAT_EQ(second[0].textureX, 8.0f);
+    EXPECT_EQ(second[0].textureIndex, 1);
+    EXPECT_EQ(second[1].opacityPercent, 0);
+    EXPECT_FLOAT_EQ(second[1].width, 0.0f);
+    EXPECT_EQ(sheet->getGroup(2), nullptr);
+    EXPECT_EQ(sheet->getGroup(-1), nullptr);
+}
