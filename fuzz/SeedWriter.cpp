@@ -21,6 +21,7 @@
 #include "platform/cri_atom/CueSheetFormat.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_mana/MovieFormat.h"
+#include "platform/file_writer/FileWriter.h"
 #include "server/GameServer.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
@@ -380,6 +381,8 @@ void accountBackupSeeds(const std::string& scratch)
     engine::platform::setWritableDataRoot(scratch);
     SaveData* save = SaveData::shared();
     if (save->writeAccountBackup("u-3141", "Quillon,2,1,0,0,0,CT77,0,0,0,0,0,lnk1,0,12,34")) {
+        // The backup reaches the disk on the file writer's thread.
+        platform::FileWriter::shared().flush();
         const std::string file = text(fixtures::readFile(save->backupFilePath()));
         seed("accountbackup", "backup.dat", std::string(1, char(0)) + file);
         seed("accountbackup", "zero-length.dat", std::string(1, char(0)) + std::string(4, '\0') + file.substr(4));

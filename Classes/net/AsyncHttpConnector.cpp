@@ -94,10 +94,11 @@ void AsyncHttpConnector::startWithBody(const std::string& url, const std::string
              curl_easy_setopt(m_easy, CURLOPT_HTTPHEADER, m_headers) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_TIMEOUT_MS, asyncHttpConnectorTimeout()) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-             // Never in clear, not even through a redirect.
+             platform::TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
+             // Never in clear, not even through a redirect: narrower than the shared set-up,
+             // which also lets content come over http, so it is set after it.
              curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK &&
-             platform::TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &AsyncHttpConnector::onBodyChunk) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
              curl_easy_setopt(m_easy, CURLOPT_HEADERFUNCTION, &AsyncHttpConnector::onHeaderLine) == CURLE_OK &&

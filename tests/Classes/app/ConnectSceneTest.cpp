@@ -11,6 +11,7 @@
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/ResponseParserInterface.h"
 #include "Classes/net/requests/RequestData.h"
+#include "extensions/network/CCNetworkSettings.h"
 #include "server/GameServer.h"
 #include "server/ServerCipher.h"
 #include "tests/support/LoopbackServer.h"
@@ -108,6 +109,7 @@ protected:
     void TearDown() override
     {
         HttpConnector::shared()->cancelAll();
+        engine::extension::CCNetworkSettings::setCAFile("");
         SceneStepFixture<layertest::LayerScreenTest>::TearDown();
     }
     // Frames (the exchange runs on a worker) until the connecting screen sees a failure.
@@ -172,7 +174,7 @@ TEST_F(ConnectSceneTest, FailureThatEndsBeforeASecondShowsNothingAndTheScreenClo
         frame();
     HttpConnector::shared()->cancelAll();
     EXPECT_GT(framesUntil([scene] { return running() == scene; }, 5), 0);
-    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 0);
+    EXPECT_EQ(noticesLogged(-3997), 0);
     EXPECT_FALSE(engine::CCDirector::sharedDirector()->isConnectionErrorShown());
     EXPECT_EQ(scene->initializeCount, 1);
     EXPECT_EQ(EdgeAnimeList::shared()->count(), 0u) << "the runner left with the screen";
@@ -182,13 +184,16 @@ TEST_F(ConnectSceneTest, ClosingTheNoticeRetriesAndTheScreenClosesWhenTheRetryIs
 {
     server::ServerKeys keys;
     keys.set("request", kServedRequestId, kServedRequestKey);
-    server::GameServer game{keys, server::TlsFiles{}, ""};
+    // The game server is reached over https only: a loopback one through the test CA.
+    const std::string certs = std::string(TEST_CERT_DIR) + "/";
+    server::GameServer game{keys, server::TlsFiles{certs + "server.pem", certs + "server.key"}, ""};
+    engine::extension::CCNetworkSettings::setCAFile(certs + "ca.pem");
     game.handle(kServedRequestId, [](const server::GameRequest&) { return server::GameAnswer{}; });
     game.host().http().set_keep_alive_max_count(1);
     game.queueFault(server::GameFault{server::GameFault::Kind::Status, 500});
     ASSERT_TRUE(game.start());
     AcceptingParser parser;
-    ServedScene* scene = new ServedScene("http://127.0.0.1:" + std::to_string(game.port()) + "/", &parser);
+    ServedScene* scene = new ServedScene("https://127.0.0.1:" + std::to_string(game.port()) + "/", &parser);
     engine::CCDirector::sharedDirector()->runWithScene(scene);
     ConnectScene* connect = frameUntilFailed();
     ASSERT_NE(connect, nullptr);
@@ -205,7 +210,7 @@ TEST_F(ConnectSceneTest, ClosingTheNoticeRetriesAndTheScreenClosesWhenTheRetryIs
         return running() == scene && scene->initializeCount == 1;
     });
     EXPECT_TRUE(entered);
-    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 1);
+    EXPECT_EQ(noticesLogged(-3997), 1);
     EXPECT_EQ(HttpConnector::shared()->getRetryCount(), 1);
     EXPECT_EQ(parser.answers, 1);
     const std::vector<server::GameExchange> exchanges = game.exchanges();

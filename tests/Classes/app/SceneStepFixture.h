@@ -60,11 +60,18 @@ protected:
     // when the notice that opened last, on its way in or running, has that id and text.
     int notices(int popupId, const std::string& text) const
     {
+        const int count = noticesLogged(popupId);
+        return count > 0 && shownNotice(popupId) == text ? count : 0;
+    }
+    // How many notices with the popup id were logged, whether or not one is still showing
+    // (after a notice closed, to see that no second one opened).
+    int noticesLogged(int popupId) const
+    {
         const std::string wanted = "notice " + std::to_string(popupId);
         int count = 0;
         for (const std::string& line : this->logLines)
             count += line.size() >= wanted.size() && line.compare(line.size() - wanted.size(), wanted.size(), wanted) == 0;
-        return count > 0 && shownNotice(popupId) == text ? count : 0;
+        return count;
     }
     static std::string shownNotice(int popupId)
     {

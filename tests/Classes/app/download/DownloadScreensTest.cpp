@@ -229,7 +229,7 @@ TEST_F(DownloadScreensTest, InstallErrorSendsToTheTitleAndResetsPoolAndQueue)
               }),
               0);
     EXPECT_EQ(engine::CCDirector::sharedDirector()->getSceneCount(), 1u);
-    EXPECT_EQ(notices(-3993, "INSTALL_ERROR_TITLE_BACK"), 1) << "no second notice";
+    EXPECT_EQ(noticesLogged(-3993), 1) << "no second notice";
 }
 
 TEST_F(DownloadScreensTest, ClosingTheConnectionNoticeRetriesTheFailedInstallUntilTheFileArrives)
@@ -250,7 +250,7 @@ TEST_F(DownloadScreensTest, ClosingTheConnectionNoticeRetriesTheFailedInstallUnt
     // completes its entry, without a second notice.
     notice->onBack();
     ASSERT_TRUE(framesWithTransfersUntil([scene] { return running() == scene && scene->initializeCount == 1; }));
-    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 1);
+    EXPECT_EQ(noticesLogged(-3997), 1);
     EXPECT_EQ(content.requestsFor("res/Ver1_pebble.cpk"), 2);
     EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("Ver1_pebble.cpk")), "pebble");
 }
@@ -265,7 +265,7 @@ TEST_F(DownloadScreensTest, TitleVariantResetsAndClosesWithoutANotice)
     EXPECT_EQ(pool()->getInstallErrorMark(), 0);
     EXPECT_TRUE(queue()->getPrimaryList().empty());
     EXPECT_GT(framesUntil([below] { return running() == below; }), 20);
-    EXPECT_EQ(notices(-3993, "INSTALL_ERROR_TITLE_BACK") + notices(-3997, "CONNECT_ERROR"), 0);
+    EXPECT_EQ(noticesLogged(-3993) + noticesLogged(-3997), 0);
 }
 
 TEST_F(DownloadScreensTest, BackgroundPopupAnswersItsParentAndItsBackGoesToTheTitle)

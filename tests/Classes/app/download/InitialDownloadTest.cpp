@@ -272,7 +272,7 @@ TEST_F(InitialDownloadTest, StallOfAHundredAndEightySecondsRaisesTheConnectionNo
     logLines.clear();
     for (int second = 1; second <= 179; ++second)
         frame(1.0);
-    EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 0);
+    EXPECT_EQ(noticesLogged(-3997), 0);
     EXPECT_NEAR(screen->getStallTime(), 179.0f, 0.5f);
     frame(1.0);
     EXPECT_EQ(notices(-3997, "CONNECT_ERROR"), 1);
