@@ -1,6 +1,7 @@
 // Armature files written to break the runtime: bone parents that loop or chain without end,
 // armatures that show themselves. The armature is built from what is sound and plays.
 
+#include "extensions/armature/utils/CCTweenFunction.h"
 #include "tests/extensions/armature/ArmatureRuntimeFixture.h"
 #include "tests/support/TempDir.h"
 
