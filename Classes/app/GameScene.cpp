@@ -79,8 +79,6 @@
 #include "extensions/json/JsonValueReader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cmath>
@@ -823,51 +821,6 @@ int gameSceneServerMessagePopupId(const MessageState* message)
 constexpr size_t kNoticeTextMaxBytes = 64 * 1024;
 constexpr int kNoticeJsonMaxDepth = 16;
 
-// Builds the document and stops the parse at the first value nested deeper than the cap.
-class NoticeJsonDepthCap {
-public:
-    explicit NoticeJsonDepthCap(rapidjson::Document& document) : m_document(document) {}
-    bool Null() { return m_document.Null(); }
-    bool Bool(bool b) { return m_document.Bool(b); }
-    bool Int(int i) { return m_document.Int(i); }
-    bool Uint(unsigned i) { return m_document.Uint(i); }
-    bool Int64(int64_t i) { return m_document.Int64(i); }
-    bool Uint64(uint64_t i) { return m_document.Uint64(i); }
-    bool Double(double d) { return m_document.Double(d); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return m_document.RawNumber(text, length, copy);
-    }
-    bool String(const char* text, rapidjson::SizeType length, bool copy)
-    {
-        return m_document.String(text, length, copy);
-    }
-    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return m_document.Key(text, length, copy); }
-    bool StartObject() { return enter() && m_document.StartObject(); }
-    bool EndObject(rapidjson::SizeType members)
-    {
-        --m_depth;
-        return m_document.EndObject(members);
-    }
-    bool StartArray() { return enter() && m_document.StartArray(); }
-    bool EndArray(rapidjson::SizeType elements)
-    {
-        --m_depth;
-        return m_document.EndArray(elements);
-    }
-    bool isTooDeep() const { return m_tooDeep; }
-
-private:
-    bool enter()
-    {
-        m_tooDeep = ++m_depth > kNoticeJsonMaxDepth;
-        return !m_tooDeep;
-    }
-    rapidjson::Document& m_document;
-    int m_depth = 0;
-    bool m_tooDeep = false;
-};
-
 } // namespace
 
 // The JSON object's member of the language, else "en", else empty; a text that is no JSON
@@ -878,26 +831,18 @@ std::string GameScene::noticeMessage(const std::string& text)
         LogSink::write("notice: text of " + std::to_string(text.size()) + " bytes refused");
         return std::string();
     }
-    rapidjson::Document document;
-    rapidjson::ParseResult parsed;
-    NoticeJsonDepthCap handler(document);
-    auto parse = [&text, &parsed, &handler](rapidjson::Document&) {
-        rapidjson::MemoryStream bytes(text.data(), text.size());
-        rapidjson::Reader reader;
-        parsed = reader.Parse<rapidjson::kParseIterativeFlag>(bytes, handler);
-        return !parsed.IsError();
-    };
-    document.Populate(parse);
-    if (handler.isTooDeep()) {
+    if (engine::extension::JsonValueReader::nestsDeeperThan(text.data(), text.size(), kNoticeJsonMaxDepth)) {
         LogSink::write("notice: text nests deeper than " + std::to_string(kNoticeJsonMaxDepth) + " levels; refused");
         return std::string();
     }
-    if (parsed.IsError() || !document.IsObject()) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
         const size_t first = text.find_first_not_of(" \t\r\n");
         if (first != std::string::npos && (text[first] == '{' || text[first] == '['))
             // The text may be private: only where it broke.
-            LogSink::write("notice: text is no JSON object (error at offset " + std::to_string(parsed.Offset()) +
-                           "); shown as a message key");
+            LogSink::write("notice: text is no JSON object (error at offset " +
+                           std::to_string(document.GetErrorOffset()) + "); shown as a message key");
         return TextManager::shared()->getText(text);
     }
     const engine::extension::JsonValueReader* reader = engine::extension::JsonValueReader::sharedJsonValueReader();

@@ -70,6 +70,28 @@ const rapidjson::Value& JsonValueReader::nullValue()
     return s_null;
 }
 
+bool JsonValueReader::nestsDeeperThan(const char* text, size_t size, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 bool JsonValueReader::valueExists(const rapidjson::Value& value) const
 {
     return !value.IsNull();

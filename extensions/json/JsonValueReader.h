@@ -12,6 +12,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cstddef>
+
 namespace engine {
 class CCDictionary;
 class CCObject;
@@ -29,6 +31,11 @@ public:
     /// The one shared null value: what member and element lookups answer for anything missing.
     /// Lookups on it answer it again, so chains through missing members end here.
     static const rapidjson::Value& nullValue();
+
+    /// Whether the brackets of the text, outside its strings, open more than `maxDepth`
+    /// levels. Readers of outside JSON check it before parsing (iteratively), so that no text
+    /// can make a document of unbounded nesting.
+    static bool nestsDeeperThan(const char* text, size_t size, int maxDepth);
 
     /// True when the value is not null.
     bool valueExists(const rapidjson::Value& value) const;

@@ -32,30 +32,6 @@ void armJsonEach(const rapidjson::Value& json, const char* key, Element element)
 // Armature files nest about ten levels; far deeper nesting is damage or an attack.
 constexpr int kArmJsonMaxDepth = 64;
 
-// Whether the text's arrays and objects nest deeper than the limit, counted without parsing
-// (brackets inside strings are skipped).
-bool armJsonNestsTooDeep(const std::string& text)
-{
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kArmJsonMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 std::string armJsonText(const rapidjson::Value& json, const char* key, const std::string& fallback)
 {
     const char* text = armJsonReader()->getStringValue(json, key, nullptr);
@@ -67,7 +43,7 @@ std::string armJsonText(const rapidjson::Value& json, const char* key, const std
 void CCDataReaderHelper::addDataFromJsonCache(const std::string& content, DataInfo* dataInfo)
 {
     rapidjson::Document document;
-    if (armJsonNestsTooDeep(content)) {
+    if (JsonValueReader::nestsDeeperThan(content.data(), content.size(), kArmJsonMaxDepth)) {
         logMessage("armature file %s nests deeper than %d levels; refused", dataInfo->filename.c_str(),
                    kArmJsonMaxDepth);
         return;
