@@ -180,11 +180,16 @@ void endWithClientInterrupt()
 
 void runClientFrames(int frames)
 {
+    runClientFramesWhile(frames, [] { return true; });
+}
+
+void runClientFramesWhile(int frames, const std::function<bool()>& goOn)
+{
     engine::CCDirector* director = engine::CCDirector::sharedDirector();
     const unsigned int last = director->getTotalFrames() + static_cast<unsigned int>(frames);
     engine::FramePacer::shared()->runRealTime([&] {
         return s_interruptSignal == 0 && engine::FramePacer::shared()->linkCount() > 0 &&
-               director->getTotalFrames() < last;
+               director->getTotalFrames() < last && goOn();
     });
 }
 

@@ -4,6 +4,7 @@
 // start-up read sheets, window images and layout tables; the tour writes a small set of its own
 // (solid colours, one archive under the data root) so that it needs no outside resources.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ int clientInterruptSignal();
 // Runs the engine for `frames` frames at the display's pace (fewer when the engine stops or
 // the client is interrupted).
 void runClientFrames(int frames);
+// The same, also ending when `goOn` (asked once before each frame) answers false.
+void runClientFramesWhile(int frames, const std::function<bool()>& goOn);
 
 // The file names the tour writes, in order, without folder.
 const std::vector<std::string>& clientShotNames();

@@ -6,6 +6,10 @@
 #include "Classes/app/AppDelegate.h"
 #include "app/ClientShots.h"
 #include "app/GameFeatures.h"
+#include "app/RoadPlayer.h"
+#include "Classes/net/UrlSettings.h"
+#include "extensions/network/CCNetworkSettings.h"
+#include "platform/download_task/TransferPump.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
@@ -45,8 +49,19 @@ struct Options {
     int designHeight = 0;
     bool verbose = false;
     bool screenGiven = false;
+    bool framesGiven = false;
     std::string shotsFolder;
+    // The road: played when a goal is given.
+    bool road = false;
+    RoadPlayer::Goal goal = RoadPlayer::Goal::Home;
+    std::string gameServer;
+    std::string caFile;
+    std::string contentScheme;
 };
+
+// The frames a road may take unless --frames says otherwise: the start-up cards alone take
+// some 750, a first start downloads and creates the account.
+constexpr int kRoadFrames = 7200;
 
 void printUsage(FILE* out)
 {
@@ -73,6 +88,18 @@ void printUsage(FILE* out)
                  "                      can be reached today into DIR (made when missing), over a\n"
                  "                      small resource set of solid colours that the client writes\n"
                  "                      itself; the screen is 640x1136 unless --screen says otherwise\n"
+                 "  --until SCREEN      play the game's road as a new player until SCREEN (title or\n"
+                 "                      home): tap the title's start area, tick the account form's\n"
+                 "                      box and confirm the offered name; --frames is then the most\n"
+                 "                      frames the road may take (default 7200); ends non-zero when\n"
+                 "                      the road stops short (a notice, a question, the frames run\n"
+                 "                      out), naming why\n"
+                 "  --game-server HOST:PORT\n"
+                 "                      the game server (always reached over https)\n"
+                 "  --ca-file FILE      a CA certificate (PEM) trusted besides the system's, for a\n"
+                 "                      local server's test certificate\n"
+                 "  --content-scheme http|https\n"
+                 "                      the content server's scheme (default https)\n"
                  "  --verbose           also print the engine's log (GL capabilities and other\n"
                  "                      diagnostics) and the sound library's on standard error\n"
                  "  --help              this text\n",
@@ -161,6 +188,35 @@ int parseOptions(int argc, char** argv, Options& options)
                 return 2;
             }
             options.frames = static_cast<int>(frames);
+            options.framesGiven = true;
+        } else if (std::strcmp(arg, "--until") == 0) {
+            if (!needValue())
+                return 2;
+            if (std::strcmp(value, "title") == 0)
+                options.goal = RoadPlayer::Goal::Title;
+            else if (std::strcmp(value, "home") == 0)
+                options.goal = RoadPlayer::Goal::Home;
+            else {
+                std::fprintf(stderr, "client: --until wants title or home\n");
+                return 2;
+            }
+            options.road = true;
+        } else if (std::strcmp(arg, "--game-server") == 0) {
+            if (!needValue())
+                return 2;
+            options.gameServer = value;
+        } else if (std::strcmp(arg, "--ca-file") == 0) {
+            if (!needValue())
+                return 2;
+            options.caFile = value;
+        } else if (std::strcmp(arg, "--content-scheme") == 0) {
+            if (!needValue())
+                return 2;
+            if (std::strcmp(value, "http") != 0 && std::strcmp(value, "https") != 0) {
+                std::fprintf(stderr, "client: --content-scheme wants http or https\n");
+                return 2;
+            }
+            options.contentScheme = value;
         } else if (std::strcmp(arg, "--output") == 0) {
             if (!needValue())
                 return 2;
@@ -198,8 +254,18 @@ int parseOptions(int argc, char** argv, Options& options)
     // Paths are the caller's: relative ones are taken from the current folder, and the
     // folders they name must be there before the game starts.
     options.output = absolutePath(options.output);
-    if (options.shotsFolder.empty() && !checkOutput(options.output))
+    if ((options.road || options.shotsFolder.empty()) && !checkOutput(options.output))
         return 2;
+    if (options.road && !options.framesGiven)
+        options.frames = kRoadFrames;
+    if (!options.caFile.empty()) {
+        options.caFile = absolutePath(options.caFile);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(options.caFile, ec)) {
+            std::fprintf(stderr, "client: the --ca-file %s is no file\n", options.caFile.c_str());
+            return 2;
+        }
+    }
     if (!options.shotsFolder.empty()) {
         options.shotsFolder = absolutePath(options.shotsFolder);
         std::error_code ec;
@@ -231,6 +297,50 @@ int parseOptions(int argc, char** argv, Options& options)
     return 0;
 }
 
+// Plays the road on the launched engine and ends the engine; answers the exit status.
+int playRoad(const Options& options)
+{
+    CCDirector* director = CCDirector::sharedDirector();
+    RoadPlayer road({options.goal, options.shotsFolder});
+    addNewPlayerTapRules(road);
+    const unsigned int first = director->getTotalFrames();
+    RoadPlayer::Outcome outcome = RoadPlayer::Outcome::Playing;
+    runClientFramesWhile(options.frames, [&] {
+        outcome = road.step();
+        return outcome == RoadPlayer::Outcome::Playing;
+    });
+    const unsigned int drawn = director->getTotalFrames() - first;
+    EAGLView* view = EAGLView::sharedEGLView();
+    const bool interrupted = clientInterruptSignal() != 0;
+    const bool saved = !interrupted && view && view->saveFrameToFile(options.output.c_str());
+    director->popScene();
+    director->mainLoop();
+    s_application.shutdown();
+
+    if (interrupted) {
+        std::fprintf(stderr, "client: interrupted after %u frames on the road\n", drawn);
+        endWithClientInterrupt();
+    }
+    for (const std::string& path : road.missingShots())
+        std::fprintf(stderr, "client: could not write %s\n", path.c_str());
+    if (!saved)
+        std::fprintf(stderr, "client: could not write %s\n", options.output.c_str());
+    std::string passed;
+    for (const std::string& name : road.screens())
+        passed += (passed.empty() ? "" : " > ") + name;
+    std::fprintf(stderr, "client: screens entered: %s\n", passed.c_str());
+    const char* goal = roadGoalSceneName(options.goal);
+    if (outcome != RoadPlayer::Outcome::Reached) {
+        std::fprintf(stderr, "client: %s was not reached after %u frames%s%s\n", goal, drawn,
+                     road.failure().empty() ? "" : ": ", road.failure().c_str());
+        return 1;
+    }
+    std::printf("client: %s reached after %u frames; %zu screens written%s%s, the last frame in %s\n", goal, drawn,
+                road.shots().size(), options.shotsFolder.empty() ? "" : " into ", options.shotsFolder.c_str(),
+                options.output.c_str());
+    return saved && road.missingShots().empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -255,6 +365,14 @@ int main(int argc, char** argv)
         platform::setWritableDataRoot(options.dataRoot);
     if (!options.resourceRoot.empty())
         platform::setResourceRoot(options.resourceRoot);
+    if (!options.gameServer.empty())
+        UrlSettings::setGameServerHost(options.gameServer);
+    if (!options.contentScheme.empty())
+        UrlSettings::setScheme(options.contentScheme);
+    if (!options.caFile.empty()) {
+        engine::extension::CCNetworkSettings::setCAFile(options.caFile);
+        ::platform::TransferPump::setCAFile(options.caFile);
+    }
 
     const float scale = PlatformSettings::screenScale();
     PlatformSettings::setScreenSize(CCSize(options.screenWidth / scale, options.screenHeight / scale));
@@ -272,6 +390,8 @@ int main(int argc, char** argv)
     }
 
     CCDirector* director = CCDirector::sharedDirector();
+    if (options.road)
+        return playRoad(options);
     if (!options.shotsFolder.empty()) {
         const std::vector<std::string> missing = writeClientShots(options.shotsFolder);
         director->popScene();

@@ -1,0 +1,5 @@
+#include "app/RoadPlayer.h"
+
+void addNewPlayerTapRules(RoadPlayer&)
+{
+}
