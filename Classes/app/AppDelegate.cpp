@@ -25,6 +25,7 @@
 #include "Classes/ui/LayerUtils.h"
 #include "Classes/ui/MenuPlayerInfo.h"
 #include "Classes/ui/MenuTopScene.h"
+#include "Classes/util/ScreenDataHelpers.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCDirector.h"
@@ -53,12 +54,6 @@ namespace {
 
 constexpr float kAppDelegateDesignWidth = 640.0f;
 constexpr int kAppDelegateSoundAttempts = 3;
-
-std::function<void(int)>& appDelegateExitHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
 
 struct AppDelegateDesign {
     float height;
@@ -119,7 +114,7 @@ void AppDelegate::shutdown()
 
 void AppDelegate::setExitHook(std::function<void(int status)> hook)
 {
-    appDelegateExitHook() = std::move(hook);
+    setQuitApplicationHook(std::move(hook));
 }
 
 void AppDelegate::setupResolution()
@@ -187,10 +182,7 @@ bool AppDelegate::startSound()
     for (int attempt = 0; attempt < kAppDelegateSoundAttempts && !player->isReady(); ++attempt)
         player->initializeAudio();
     if (!player->isReady()) {
-        if (appDelegateExitHook())
-            appDelegateExitHook()(1);
-        else
-            std::exit(1);
+        quitApplication(1);
         return false;
     }
     player->initialize();

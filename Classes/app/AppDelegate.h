@@ -37,7 +37,8 @@ public:
     // gone by the time a static application is destroyed).
     void shutdown();
 
-    // How the process ends when the audio kit cannot start (std::exit by default; tests record).
+    // How the process ends (the game's one quit hook, setQuitApplicationHook: std::exit by
+    // default; tests record), here when the audio kit cannot start.
     static void setExitHook(std::function<void(int status)> hook);
 
     // The audio kit's error callback: the message to the kit's default output; a report while

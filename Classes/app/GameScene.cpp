@@ -1,5 +1,6 @@
 #include "Classes/app/GameScene.h"
 
+#include "Classes/app/AppVersionupScene.h"
 #include "Classes/app/BmDataList.h"
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/SceneFactory.h"
@@ -29,11 +30,13 @@
 #include "Classes/net/GameResponseParser.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/ServerTimeInfo.h"
+#include "Classes/net/SaveData.h"
 #include "Classes/net/UrlSettings.h"
 #include "Classes/net/UserInfo.h"
 #include "Classes/net/UserState.h"
 #include "Classes/net/requests/RequestData.h"
 #include "Classes/ui/ConfirmScene.h"
+#include "Classes/ui/ExternalLinks.h"
 #include "Classes/ui/FooterTicker.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
@@ -59,6 +62,7 @@
 #include "Classes/ui/UIHeader.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/ParamList.h"
+#include "Classes/util/ScreenDataHelpers.h"
 #include "Classes/util/debug/UserDebugInfo.h"
 
 #include "engine/CCArray.h"
@@ -613,20 +617,17 @@ engine::CCNode* gameSceneFindTouchObject(engine::CCNode* parent, const std::func
 
 void GameScene::startMstDownload()
 {
-    if (m_mstDataWanted)
-        queueMstDownloads(true);
+    if (m_mstDataWanted && DownloadMstFileList::shared()->getFileCount(false) > 0)
+        startMstFileDownloads(true);
 }
 
-int GameScene::queueMstDownloads(bool showProgress)
+int GameScene::startMstFileDownloads(bool showProgress)
 {
     DownloadMstFileList* list = DownloadMstFileList::shared();
-    const int count = static_cast<int>(list->getFileCount(false));
-    if (count <= 0)
-        return count;
     DataMstManager* manager = DataMstManager::shared();
     int queued = 0;
-    for (int i = 0; i < static_cast<int>(list->getFileCount(false)); ++i) {
-        DownloadMstFile* file = list->getFile(static_cast<unsigned int>(i), false);
+    for (unsigned int i = 0; i < list->getFileCount(false); ++i) {
+        DownloadMstFile* file = list->getFile(i, false);
         const std::string name = file ? file->getLocalFileName() : std::string();
         if (name.empty())
             continue;
@@ -635,12 +636,10 @@ int GameScene::queueMstDownloads(bool showProgress)
         m_installer->addRequest(getWritableFilePath(name), getResourceBaseUrl() + folder + name, "", 0, 0, 0);
         ++queued;
     }
-    if (queued > 0) {
-        m_installer->startInstall();
-        m_mstDownloadWanted = showProgress;
-        m_checkWanted = showProgress;
-    }
-    return count;
+    m_installer->startInstall();
+    m_mstDownloadWanted = showProgress;
+    m_checkWanted = showProgress;
+    return queued;
 }
 
 void GameScene::startResourceDownload()
@@ -889,19 +888,61 @@ void GameScene::dispatchPopupResult(GameScene* parent, int popupId, bool yes)
         parent->onConfirmNo(popupId);
 }
 
+namespace {
+GameScene::RestartSceneCreator g_gameSceneRestartCreator = nullptr;
+} // namespace
+
+void GameScene::setRestartSceneCreator(RestartSceneCreator creator)
+{
+    g_gameSceneRestartCreator = creator;
+}
+
 void GameScene::dispatchNoticeClosed(GameScene* opener, int popupId)
 {
     if (!opener)
         return;
-    if (popupId == kTitleBackPopupId) {
-        opener->changeSceneById(kTitleSceneId);
+    switch (popupId) {
+    case kOpenLinkPopupId: {
+        const std::string link = std::move(opener->m_serverMessageLink);
+        opener->m_serverMessageLink.clear();
+        if (isFullUrl(link))
+            openUrl(link);
         return;
     }
-    if (popupId == kConnectErrorPopupId) {
+    case kConnectErrorPopupId:
         if (opener->hasConnectionError())
             opener->m_connector->retry();
         if (CriFsInstallerPool::shared()->isFailed())
             opener->m_installer->retry();
+        break;
+    case kDropAccountAndQuitPopupId:
+        SaveData::shared()->deleteAccountBackup();
+        quitApplication(1);
+        return;
+    case kQuitPopupId:
+    case kQuitSecondPopupId:
+        quitApplication(1);
+        return;
+    case kCoverFadePopupId:
+        opener->setCoverFade(true);
+        return;
+    case kDropAccountToTitlePopupId:
+        SaveData::shared()->deleteAccountBackup();
+        opener->changeSceneById(kTitleSceneId);
+        return;
+    case kTitleBackPopupId:
+        opener->changeSceneById(kTitleSceneId);
+        return;
+    case kRestartPopupId:
+    case kRestartVariantPopupId: {
+        const bool variant = popupId == kRestartVariantPopupId;
+        GameScene* next = g_gameSceneRestartCreator ? g_gameSceneRestartCreator(true, variant)
+                                                    : createSceneById(kStartupSceneId);
+        opener->changeScene(next, true);
+        return;
+    }
+    default:
+        break;
     }
     opener->onNoticeClosed(popupId);
 }
@@ -922,6 +963,9 @@ bool GameScene::showServerMessage()
     if (popupId == -3999)
         engine::CCDirector::sharedDirector()->setConnectionErrorShown(true);
     const std::string key = message->getMessageKey();
+    // The second text of a link message is its address; it is gone from the message state
+    // once the notice shows, so the scene keeps it for the notice's closing.
+    m_serverMessageLink = popupId == kOpenLinkPopupId ? message->getTitle() : std::string();
     message->clear();
     openNotice(popupId, key, true);
     return true;
@@ -2287,36 +2331,12 @@ void GameScene::resetSelectionAndClose()
     popScene(false, true);
 }
 
-namespace {
-SceneCreator& gameSceneVersionUpCreator()
-{
-    static SceneCreator creator = nullptr;
-    return creator;
-}
-} // namespace
-
-void GameScene::setVersionUpSceneCreator(SceneCreator creator)
-{
-    gameSceneVersionUpCreator() = creator;
-}
-
 bool GameScene::checkAppVersionUp()
 {
     if (!AppVersionInfo::shared()->isUpdateRequired())
         return false;
-    SceneCreator creator = gameSceneVersionUpCreator();
-    GameScene* next = creator ? creator() : createPlaceholderScene("AppVersionUpScene");
-    if (!next)
-        return false;
-    changeScene(next, false);
+    changeScene(new AppVersionupScene(), false);
     return true;
-}
-
-bool GameScene::startMstDownloads()
-{
-    queueMstDownloads(true);
-    DownloadMstFileList* list = DownloadMstFileList::shared();
-    return list->getFileCount(false) > 0 && !list->isReloaded();
 }
 
 namespace {

@@ -193,10 +193,11 @@ public:
     // Stage 4: with resources wanted, every listed resource that has a record and is missing on
     // disk is queued; with at least one the installs start.
     void startResourceDownload() override;
-    // Queues the foreground list's master files (local versioned name, remote address under the
-    // table's server folder); when one was queued the installs start and both download flags
-    // take `showProgress`. Answers the list's file count.
-    int queueMstDownloads(bool showProgress);
+    // Queues every master file of the foreground list (local versioned name, remote address
+    // under the table's server folder) on the scene's installer, starts the installs and sets
+    // the scene's download-stage flags to `showProgress` (the download screen shows the
+    // progress while they are set). Answers the number of files queued.
+    int startMstFileDownloads(bool showProgress);
     // Decides one resource's download and queues it on the installer; false when there is
     // nothing to fetch (or, with `skipIfPresent`, the file is on disk already).
     bool requestResourceDownload(ResourceMstBase* resource, bool skipIfPresent);
@@ -272,11 +273,38 @@ public:
     // back to the title.
     static constexpr int kTitleBackPopupId = -3993;
     static constexpr int kTitleSceneId = 4;
-    // A closed notice's answer to its opener. kConnectErrorPopupId retries the opener's failed
-    // server exchange and, when the install pool failed, the failed installs, then reaches
-    // onNoticeClosed; kTitleBackPopupId changes to the title scene; other ids reach
-    // onNoticeClosed.
+    static constexpr int kStartupSceneId = 1;
+    // The ids of the server-message notices whose closing acts the same on every screen.
+    static constexpr int kOpenLinkPopupId = -3998;
+    static constexpr int kQuitPopupId = -3999;
+    static constexpr int kQuitSecondPopupId = -3988;
+    static constexpr int kDropAccountAndQuitPopupId = -3996;
+    static constexpr int kCoverFadePopupId = -3995;
+    static constexpr int kDropAccountToTitlePopupId = -3994;
+    static constexpr int kRestartPopupId = -3992;
+    static constexpr int kRestartVariantPopupId = -3991;
+    // A closed notice's answer to its opener, before the notice pops:
+    //   kOpenLinkPopupId      opens the link that came with the server message (only an
+    //                         "http://" or "https://" text);
+    //   kConnectErrorPopupId  retries the opener's failed server exchange and, when the install
+    //                         pool failed, the failed installs, then reaches onNoticeClosed (a
+    //                         step scene starts its queue again there);
+    //   kDropAccountAndQuitPopupId  deletes the account backup and ends the process (status 1);
+    //   kQuitPopupId, kQuitSecondPopupId  end the process (status 1);
+    //   kCoverFadePopupId     the opener leaves with the cover fade;
+    //   kDropAccountToTitlePopupId  deletes the account backup, then the title;
+    //   kTitleBackPopupId     the title (scene id 4 from the factory);
+    //   kRestartPopupId, kRestartVariantPopupId  a new start-up scene made after a notice
+    //                         (its variant flag set for the second);
+    //   any other id          onNoticeClosed.
+    // Scene changes clear the shared layers; the process ends through quitApplication.
     static void dispatchNoticeClosed(GameScene* opener, int popupId);
+    // Who builds the start-up scene for the restart notices (createdAfterNotice is always true
+    // here); without one the factory's scene of id 1.
+    using RestartSceneCreator = GameScene* (*)(bool createdAfterNotice, bool noticeVariant);
+    static void setRestartSceneCreator(RestartSceneCreator creator);
+    // The link kept from the last server message shown over this scene (empty when none).
+    const std::string& getServerMessageLink() const { return m_serverMessageLink; }
     bool checkServerMessage() override;
     // Shows a pending server message as a notice with the id of its kind; false when none.
     virtual bool showServerMessage();
@@ -705,16 +733,12 @@ public:
             m_selectionFlags[index] = set;
     }
     bool getSelectionFlag(int index) const { return index >= 0 && index < 2 && m_selectionFlags[index]; }
-    // When a newer application is required, changes (without clearing layers) to the
-    // version-up screen and answers true; false otherwise.
+    // When a newer application is required, changes (without clearing layers) to a new
+    // AppVersionupScene and answers true; false otherwise.
     bool checkAppVersionUp();
-    // Who builds the version-up screen; without one it is the factory's placeholder.
-    static void setVersionUpSceneCreator(SceneCreator creator);
-    // Queues the pending master files (with progress) and answers whether the foreground list
-    // holds files that were not reloaded yet.
-    bool startMstDownloads();
 
 protected:
+    std::string m_serverMessageLink;
     GameScene* m_answerTarget = nullptr;
     int m_answerPopupId = 0;
     bool m_selectionFlags[2] = {false, false};

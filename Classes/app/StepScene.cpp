@@ -24,7 +24,8 @@ StepScene::StepScene()
 
 StepScene::~StepScene()
 {
-    ConnectRequestList::shared()->clear();
+    if (!m_queueHandedOn)
+        ConnectRequestList::shared()->clear();
     if (m_nextSceneObject)
         m_nextSceneObject->release();
 }
@@ -79,10 +80,12 @@ void StepScene::updateEvent()
 {
     ConnectRequestList* queue = ConnectRequestList::shared();
     if (m_state == kStateWait) {
-        if (isWaitingConnection())
-            return;
-        ++m_requestIndex;
-        m_state = kStateSend;
+        // One request at a time: the next goes out in the frame after the connector fell idle.
+        if (!isWaitingConnection()) {
+            ++m_requestIndex;
+            m_state = kStateSend;
+        }
+        return;
     }
     if (m_state != kStateSend)
         return;
@@ -114,8 +117,9 @@ void StepScene::finishStep()
     setNextSceneObject(nullptr);
 }
 
-void StepScene::continueToTarget()
+void StepScene::retryStep()
 {
+    m_queueHandedOn = true;
     if (!m_nextSceneObject) {
         goToStepScene(m_nextSceneId, true, 0);
         return;
@@ -129,7 +133,7 @@ void StepScene::onNoticeClosed(int popupId)
     if (UserInfo::shared()->isTutorialRunning())
         return;
     if (popupId == kStepSceneContinuePopupId)
-        continueToTarget();
+        retryStep();
     else if (m_errorSceneId != 0)
         changeSceneById(m_errorSceneId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The short-lived scene between a screen and a main screen: it sends the requests waiting in
-// the shared request queue one after the other, shows a server message that came back, and
+// the shared request queue one after the other (each in the frame after the previous one's
+// connection ended), shows a server message that came back, and
 // then changes on to its target (a scene id, or a ready-made scene) or, without one, pops
 // itself. It keeps the running edge animations. Main thread only.
 
@@ -12,7 +13,8 @@ class StepScene : public GameScene {
 public:
     // Header and footer stay off while requests are queued.
     StepScene();
-    // Empties the shared request queue: requests not sent by now are dropped.
+    // Empties the shared request queue (requests not sent by now are dropped), unless a retry
+    // handed the queue on to the next step scene.
     ~StepScene() override;
 
     void initialize() override;
@@ -31,8 +33,9 @@ public:
 
     // The final change (or the pop without a target).
     void finishStep();
-    // After the connection-error notice: a new step scene to the same target.
-    void continueToTarget();
+    // After the notice -3997: a new step scene to the same target, which sends the whole queue
+    // again from its first request (the queue itself is kept).
+    void retryStep();
 
     void setNextSceneId(int sceneId) { m_nextSceneId = sceneId; }
     int getNextSceneId() const { return m_nextSceneId; }
@@ -63,4 +66,5 @@ private:
     bool m_coverOnChange = false;
     engine::CCNode* m_coverNode = nullptr;  // a child of layer 83 while shown
     bool m_keepCovered = false;
+    bool m_queueHandedOn = false;
 };

@@ -1,5 +1,7 @@
 #include "Classes/data/AppVersionInfo.h"
 
+#include "Classes/net/UrlSettings.h"
+
 #include <cstring>
 
 AppVersionInfo* AppVersionInfo::shared()
@@ -10,9 +12,9 @@ AppVersionInfo* AppVersionInfo::shared()
 
 void AppVersionInfo::setStoreUrl(const std::string& url)
 {
-    // The update screen opens this address and then ends the process: nothing but a secure
-    // web address is worth that.
-    m_storeUrl = url.compare(0, 8, "https://") == 0 ? url : std::string();
+    // The update screen opens this address in the browser and then ends the process: only a
+    // web link is worth that.
+    m_storeUrl = isFullUrl(url) ? url : std::string();
 }
 
 void AppVersionInfo::reset()

@@ -1,7 +1,7 @@
 #pragma once
 // The server's word that a newer application is required: the message of the update screen
 // and the store address its confirmation opens before the process ends. One instance, never
-// destroyed. The store address is kept only when it starts with "https://".
+// destroyed. The store address is kept only when it is a web link ("http://" or "https://").
 
 #include "Classes/net/ResponseData.h"
 
@@ -16,7 +16,7 @@ public:
     virtual const std::string& getMessage() const { return m_message; }
     virtual void setMessage(const std::string& message) { m_message = message; }
     virtual const std::string& getStoreUrl() const { return m_storeUrl; }
-    // Any address that does not start with "https://" is stored as "".
+    // Any address that is not a web link is stored as "".
     virtual void setStoreUrl(const std::string& url);
     // Tests and the reset to the title: back to the first state.
     void reset();

@@ -8,6 +8,7 @@ struct UrlSettingsValues {
     bool loaded = false;
     std::string scheme;
     std::string host;
+    std::string publisher;
 };
 
 UrlSettingsValues& urlSettingsValues()
@@ -19,6 +20,8 @@ UrlSettingsValues& urlSettingsValues()
         values.scheme = scheme != nullptr && std::string(scheme) == "http" ? "http" : "https";
         const char* host = std::getenv("CLIENT_GAME_SERVER_HOST");
         values.host = host != nullptr ? host : "";
+        const char* publisher = std::getenv("CLIENT_PUBLISHER_URL");
+        values.publisher = publisher != nullptr ? publisher : "";
     }
     return values;
 }
@@ -43,6 +46,16 @@ std::string UrlSettings::gameServerHost()
 void UrlSettings::setGameServerHost(const std::string& host)
 {
     urlSettingsValues().host = host;
+}
+
+std::string UrlSettings::publisherSiteUrl()
+{
+    return urlSettingsValues().publisher;
+}
+
+void UrlSettings::setPublisherSiteUrl(const std::string& url)
+{
+    urlSettingsValues().publisher = url;
 }
 
 void UrlSettings::reset()

@@ -18,6 +18,10 @@ public:
     static void setScheme(const std::string& scheme);
     static std::string gameServerHost();
     static void setGameServerHost(const std::string& host);
+    // The publisher's web site that the title's publisher button opens (the setting
+    // CLIENT_PUBLISHER_URL; empty when unset: the button opens nothing).
+    static std::string publisherSiteUrl();
+    static void setPublisherSiteUrl(const std::string& url);
     // The settings read again from the environment.
     static void reset();
 

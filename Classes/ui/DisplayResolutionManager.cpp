@@ -6,8 +6,33 @@
 #include "engine/platform/CCEGLView.h"
 #include "engine/support/CCUserDefault.h"
 
+#include <utility>
+
 namespace {
 DisplayResolutionManager* displayResolutionInstance = nullptr;
+
+std::function<void()>& displayResolutionChangeHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void DisplayResolutionManager::setModeChangeHook(std::function<void()> hook)
+{
+    displayResolutionChangeHook() = std::move(hook);
+}
+
+void DisplayResolutionManager::setResolutionMode(bool hd)
+{
+    if (hd == m_hd)
+        return;
+    m_hd = hd;
+    engine::CCDirector::sharedDirector()->setContentScaleFactor(hd ? kSdInHdScale : 1.0f);
+    engine::CCUserDefault::sharedUserDefault()->setStringForKey(kResolutionKey, hd ? "HD" : "SD");
+    if (displayResolutionChangeHook())
+        displayResolutionChangeHook()();
+    m_modeChanged = true;
 }
 
 DisplayResolutionManager* DisplayResolutionManager::shared()

@@ -6,6 +6,8 @@
 
 #include "engine/CCObject.h"
 
+#include <functional>
+
 class DisplayResolutionManager : public engine::CCObject {
 public:
     static constexpr const char* kResolutionKey = "DISPLAY_RESOLUTION_KEY";
@@ -22,9 +24,22 @@ public:
     bool isHD() const { return m_hd; }
     // The debug server screen switches HD for the next start.
     void setHD(bool hd) { m_hd = hd; }
+    // Whether the player may choose the graphic quality: a large screen (kLargeScreenWidth
+    // pixels wide or more).
+    bool isSelectable() const { return isLargeScreen(); }
+
+    // The player's choice of graphic quality. When it differs from the current mode: stores it,
+    // sets the director's content scale (kSdInHdScale for HD, 1 for SD), stores "HD" or "SD"
+    // under kResolutionKey, runs the change hook (the downloaded images drawn for the old mode
+    // and the packed-file lookups go) and marks the mode as changed. The same mode does nothing.
+    void setResolutionMode(bool hd);
+    bool isModeChanged() const { return m_modeChanged; }
+    // What else a change of mode drops; the features that keep such files register it.
+    static void setModeChangeHook(std::function<void()> hook);
 
 private:
     DisplayResolutionManager();
     bool m_hd = false;
     bool m_largeScreen = false;
+    bool m_modeChanged = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/net/KeyTable.h"
+#include "Classes/net/UrlSettings.h"
 #include "Classes/util/platform/PlatformObjects.h"
 #include "platform/customer_support/CustomerSupport.h"
 #include "platform/url_opener/UrlOpener.h"
@@ -13,11 +14,6 @@ namespace {
 
 // The name of the URL-query key in the key table.
 const char* const kExternalLinksQueryKey = "query";
-
-bool externalLinksIsLink(const std::string& text)
-{
-    return text.compare(0, 7, "http://") == 0 || text.compare(0, 8, "https://") == 0;
-}
 
 // Base64's "+", "/" and "=" would change what the query says.
 std::string externalLinksPercentEncode(const std::string& text)
@@ -75,7 +71,7 @@ std::string externalLinksOptionsText(engine::CCDictionary* options)
 
 void openUrlOrPath(const std::string& text, const std::string& query)
 {
-    std::string url = externalLinksIsLink(text) ? text : GameScene::getApiBaseUrl() + text;
+    std::string url = isFullUrl(text) ? text : GameScene::getApiBaseUrl() + text;
     if (!query.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + query;
     ::platform::UrlOpener::shared().open(url);
@@ -138,4 +134,9 @@ void supportShowInbox(engine::CCDictionary* options)
 void supportShowFaqSection(const std::string& sectionId, engine::CCDictionary* options)
 {
     ::platform::CustomerSupport::shared().showFaqSection(sectionId, externalLinksOptionsText(options));
+}
+
+void supportShowFaqs()
+{
+    ::platform::CustomerSupport::shared().showFaqs();
 }

@@ -30,3 +30,5 @@ void supportSetUserIdentifier(const std::string& identifier);
 void supportLogin(const std::string& identifier, const std::string& name, const std::string& email);
 void supportShowInbox(engine::CCDictionary* options);
 void supportShowFaqSection(const std::string& sectionId, engine::CCDictionary* options);
+// The whole FAQ, without options.
+void supportShowFaqs();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -209,9 +210,25 @@ bool hasAnyValue(const std::vector<int>& first, const std::vector<int>& second)
     return false;
 }
 
-void quitApplication()
+namespace {
+std::function<void(int)>& screenDataHelpersQuitHook()
 {
-    std::exit(1);
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void setQuitApplicationHook(std::function<void(int status)> hook)
+{
+    screenDataHelpersQuitHook() = std::move(hook);
+}
+
+void quitApplication(int status)
+{
+    if (screenDataHelpersQuitHook())
+        screenDataHelpersQuitHook()(status);
+    else
+        std::exit(status);
 }
 
 std::string getTextCopy(const engine::CCString* storedText)

@@ -3,6 +3,7 @@
 // party slots, sorted insertion into engine arrays and the order of gift-mail kinds. Main thread only; no state of their own.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,8 +91,12 @@ struct SeparatedJoiner {
 void appendSeparated(SeparatedJoiner& joiner, char character);
 // Whether either list holds a value other than 0.
 bool hasAnyValue(const std::vector<int>& first, const std::vector<int>& second);
-// Ends the process with exit status 1 (after a forced update, a transfer, a map suspension).
-[[noreturn]] void quitApplication();
+// Ends the process with the status (1 after a forced update, a transfer, a map suspension or
+// a server notice that closes the game): through the installed hook when there is one (the
+// tests record the status and the process goes on), else std::exit.
+void quitApplication(int status = 1);
+// Installs the way the process ends; an empty hook goes back to std::exit.
+void setQuitApplicationHook(std::function<void(int status)> hook);
 
 // Record texts and store totals.
 

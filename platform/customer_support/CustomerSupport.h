@@ -35,6 +35,7 @@ public:
     }
     /// Options as "k=v;..." in key order.
     void showInbox(const std::string& options) { m_calls.push_back("inbox:" + options); }
+    void showFaqs() { m_calls.push_back("faqs"); }
     void showFaqSection(const std::string& sectionId, const std::string& options)
     {
         m_calls.push_back("faq:" + sectionId + ":" + options);

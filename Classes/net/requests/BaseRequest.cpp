@@ -43,9 +43,9 @@ std::string& baseRequestDeviceIdCache()
     return cached;
 }
 
-// The vendor identifier (or the extension's identifier when the system gives none or reports
-// 6.0), encrypted under the URL-query key; computed once per process.
-const std::string& baseRequestEncryptedDeviceId()
+} // namespace
+
+const std::string& getDeviceIdentifier()
 {
     std::string& cached = baseRequestDeviceIdCache();
     if (cached.empty()) {
@@ -57,6 +57,8 @@ const std::string& baseRequestEncryptedDeviceId()
     }
     return cached;
 }
+
+namespace {
 
 std::string baseRequestLocalTime()
 {
@@ -253,7 +255,7 @@ void BaseRequest::addDeviceModelKeys(JsonNode* node)
     UserInfo* user = UserInfo::shared();
     node->setString("io30YcLA", baseRequestDeviceModel());
     node->setInt("K1G4fBjF", 1);
-    node->setString("r7Jk2YYy", baseRequestEncryptedDeviceId());
+    node->setString("r7Jk2YYy", getDeviceIdentifier());
     node->setString("U7CPaH9B", UserState::shared()->getPushToken());
     node->setString("1WKh6Xqe", "ver." + getInfoPlistValue("CFBundleVersion"));
     node->setString("64anJRhx", baseRequestLocalTime());

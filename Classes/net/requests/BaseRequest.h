@@ -81,6 +81,13 @@ protected:
     // JsonGroup objects in the order they were appended.
     engine::CCArray* groups;
 
-private:
+protected:
+    // The device and version keys from the device model to the friend id ("io30YcLA" to
+    // "m3Wghr1j"), shared by the user groups.
     void addDeviceModelKeys(JsonNode* node);
 };
+
+// The device identifier (the vendor identifier, or the extension's identifier when the system
+// gives none or reports 6.0) enciphered under the URL-query key, Base64 text; built once per
+// process. Never logged.
+const std::string& getDeviceIdentifier();

@@ -702,7 +702,7 @@ TEST_F(SceneBaseTest, StageHooksQueueTheListedDownloadsAndSaveTheResourceVersion
     CriFileInstaller* installer = CriFileInstaller::shared();
     ProbeScene* scene = ProbeScene::make("Fetching");
     scene->requestDataLoad(true);
-    EXPECT_EQ(scene->queueMstDownloads(true), 0);
+    scene->startMstDownload();
     EXPECT_TRUE(installer->isDone()) << "nothing listed: no install starts";
     EXPECT_FALSE(scene->isMstDownloadWanted());
 

@@ -93,7 +93,7 @@ TEST_F(VersionInfoResponseTest, TheBackgroundFlagComesFromTheAnsweredRequest)
     EXPECT_EQ(DownloadMstFileList::shared()->getFileCount(false), 0u);
 }
 
-TEST_F(VersionInfoResponseTest, AppVersionPartKeepsOnlyASecureStoreAddress)
+TEST_F(VersionInfoResponseTest, AppVersionPartKeepsOnlyAWebStoreAddress)
 {
     AppVersionInfo* info = AppVersionInfo::shared();
     EXPECT_FALSE(info->isUpdateRequired());
@@ -101,7 +101,9 @@ TEST_F(VersionInfoResponseTest, AppVersionPartKeepsOnlyASecureStoreAddress)
     EXPECT_TRUE(info->isUpdateRequired());
     EXPECT_EQ(info->getMessage(), "Update now");
     EXPECT_EQ(info->getStoreUrl(), "https://store.example/app");
-    for (const char* refused : {"http://store.example/app", "itms://x", "javascript:alert(1)"}) {
+    info->setStoreUrl("http://store.example/plain");
+    EXPECT_EQ(info->getStoreUrl(), "http://store.example/plain");
+    for (const char* refused : {"itms://x", "javascript:alert(1)", "store.example/http://x"}) {
         info->setStoreUrl(refused);
         EXPECT_EQ(info->getStoreUrl(), "") << refused;
     }

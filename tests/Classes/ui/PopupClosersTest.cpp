@@ -3,10 +3,15 @@
 
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
+#include "Classes/app/AppVersionupScene.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/AppVersionInfo.h"
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/ui/LayoutNodeHelpers.h"
+#include "Classes/ui/NoticeScene.h"
+#include "Classes/util/ScreenDataHelpers.h"
+#include "platform/url_opener/UrlOpener.h"
 
 #include "engine/CCDirector.h"
 
@@ -23,7 +28,8 @@ protected:
     void TearDown() override
     {
         AppVersionInfo::shared()->reset();
-        GameScene::setVersionUpSceneCreator(nullptr);
+        setQuitApplicationHook(nullptr);
+        ::platform::UrlOpener::shared().reset();
         ChromeSceneTest::TearDown();
     }
 
@@ -73,36 +79,63 @@ TEST_F(PopupClosersTest, PopupsAnswerTheirOpenerOnceAndPopBackToIt)
     }
 }
 
-TEST_F(PopupClosersTest, RequiredUpdateLeavesForTheVersionUpScreen)
+TEST_F(PopupClosersTest, RequiredUpdateShowsTheMessageThenOpensOnlyAWebStoreAddressAndQuits)
 {
-    OpenerScene* scene = start();
-    EXPECT_FALSE(scene->checkAppVersionUp());
-    EXPECT_EQ(scene->getNextScene(), nullptr);
+    struct Case {
+        const char* storeUrl;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"https://store.example/app", {"https://store.example/app"}},
+        {"http://store.example/app", {"http://store.example/app"}},
+        {"itms-apps://store.example/app", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storeUrl);
+        ::platform::UrlOpener::shared().reset();
+        ::platform::UrlOpener::shared().registerScheme("itms-apps");
+        std::vector<int> quits;
+        setQuitApplicationHook([&quits](int status) { quits.push_back(status); });
+        AppVersionInfo::shared()->reset();
+        OpenerScene* scene = start();
+        EXPECT_FALSE(scene->checkAppVersionUp());
+        EXPECT_EQ(scene->getNextScene(), nullptr);
 
-    static OpenerScene* made = nullptr;
-    GameScene::setVersionUpSceneCreator([]() -> GameScene* {
-        made = new OpenerScene();
-        made->name = "VersionUp";
-        return made;
-    });
-    AppVersionInfo::shared()->setUpdateRequired(true);
-    EXPECT_TRUE(scene->checkAppVersionUp());
-    EXPECT_EQ(scene->getNextScene(), made);
-    framesUntil([] { return running() == made; });
-    EXPECT_EQ(running(), made);
+        AppVersionInfo::shared()->setMessage("A newer build waits");
+        AppVersionInfo::shared()->setStoreUrl(c.storeUrl);
+        AppVersionInfo::shared()->setUpdateRequired(true);
+        EXPECT_TRUE(scene->checkAppVersionUp());
+        auto* versionUp = dynamic_cast<AppVersionupScene*>(scene->getNextScene());
+        ASSERT_NE(versionUp, nullptr);
+        NoticeScene* notice = waitFor<NoticeScene>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getSettings().message, "A newer build waits");
+        EXPECT_TRUE(notice->isBackDisabled());
+        versionUp->onBack();
+        EXPECT_TRUE(quits.empty()) << "the back key does nothing";
+        frames(8);
+        notice->onBack();
+        EXPECT_EQ(::platform::UrlOpener::shared().opened(), c.opened);
+        EXPECT_EQ(quits, std::vector<int>{1});
+    }
 }
 
-TEST_F(PopupClosersTest, MasterDownloadsStartOnlyWithUnloadedForegroundFiles)
+TEST_F(PopupClosersTest, MasterDownloadsQueueTheForegroundFilesAndTakeTheProgressFlag)
 {
     OpenerScene* scene = start();
     DownloadMstFileList* list = DownloadMstFileList::shared();
     list->clear(false);
     list->clear(true);
-    list->addFile("F_QUIET_MST", 3, 2, true);
-    EXPECT_FALSE(scene->startMstDownloads()) << "background files wait for their own downloader";
-    // A key without a known file queues nothing, yet the list still waits for its files.
+    list->addFile("F_UNIT_MST", 3, 2, true);
+    EXPECT_EQ(scene->startMstFileDownloads(false), 0) << "background files wait for their own downloader";
+    EXPECT_FALSE(scene->isMstDownloadWanted());
+    list->addFile("F_UNIT_MST", 3, 2, false);
     list->addFile("F_QUIET_MST", 3, 2, false);
-    EXPECT_TRUE(scene->startMstDownloads());
+    EXPECT_EQ(scene->startMstFileDownloads(true), 1) << "a key without a table queues nothing";
+    EXPECT_TRUE(scene->isMstDownloadWanted());
+    EXPECT_EQ(scene->startMstFileDownloads(false), 1);
+    EXPECT_FALSE(scene->isMstDownloadWanted()) << "the flag follows the call";
+    CriFileInstaller::shared()->reset();
     list->clear(false);
     list->clear(true);
 }

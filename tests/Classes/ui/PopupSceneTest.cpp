@@ -1,7 +1,7 @@
 // Confirmation windows, notices and popups over a running scene: their window and buttons read
 // back from the framebuffer, one answer with the popup id, the back action, the dims of
-// stacked popups, the notice texts by language, the server-message table and the storage
-// checks.
+// stacked popups, the notice texts by language, the server-message table, what a closed notice
+// does by its id, and the storage checks.
 
 #include "tests/Classes/ui/ChromeTestSupport.h"
 
@@ -16,6 +16,9 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabelList.h"
+#include "Classes/util/ScreenDataHelpers.h"
+#include "Classes/util/platform/PlatformHelpers.h"
+#include "platform/url_opener/UrlOpener.h"
 
 #include "engine/CCDirector.h"
 
@@ -489,4 +492,101 @@ TEST_F(PopupSceneTest, StorageIsFullAtCapacityWhenAddingAndTheItemCheckStopsAtTh
     EXPECT_EQ(confirm->getSettings().title, "ERROR_MATERIAL_ITEM_OVER_CAP");
     EXPECT_EQ(confirm->getSettings().message, "ERROR_MATERIAL_ITEM_OVER_MSG");
     EXPECT_EQ(confirm->getPopupId(), 41);
+}
+
+namespace {
+std::vector<std::string> g_popupTestRestarts;
+GameScene* popupTestRestartScene(bool createdAfterNotice, bool noticeVariant)
+{
+    g_popupTestRestarts.push_back(std::to_string(createdAfterNotice) + std::to_string(noticeVariant));
+    auto* scene = new OpenerScene();
+    scene->name = "Restarted";
+    return scene;
+}
+} // namespace
+
+TEST_F(PopupSceneTest, ClosedNoticesActByTheirIdOnEveryScreen)
+{
+    struct Case {
+        int popupId;
+        const char* next;  // the scene changed to, empty for none
+        std::vector<std::string> answers;
+        std::vector<int> quits;
+        bool accountDropped;
+        bool coverFade;
+    } cases[] = {
+        {-3996, "", {}, {1}, true, false},
+        {-3999, "", {}, {1}, false, false},
+        {-3988, "", {}, {1}, false, false},
+        {-3995, "", {}, {}, false, true},
+        {-3994, "TitleScene", {}, {}, true, false},
+        {-3993, "TitleScene", {}, {}, false, false},
+        {-3992, "Restarted", {}, {}, false, false},
+        {-3991, "Restarted", {}, {}, false, false},
+        {-3997, "", {"closed -3997"}, {}, false, false},
+        {-4000, "", {"closed -4000"}, {}, false, false},
+        {-3990, "", {"closed -3990"}, {}, false, false},
+        {7, "", {"closed 7"}, {}, false, false},
+    };
+    std::vector<int> quits;
+    setQuitApplicationHook([&quits](int status) { quits.push_back(status); });
+    GameScene::setRestartSceneCreator(&popupTestRestartScene);
+    g_popupTestRestarts.clear();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popupId);
+        quits.clear();
+        saveUserDefault("user_id", "kept-account");
+        OpenerScene* opener = start();
+        GameScene::dispatchNoticeClosed(opener, c.popupId);
+        BaseScene* next = opener->getNextScene();
+        EXPECT_EQ(next ? next->getSceneName() : std::string(), c.next);
+        EXPECT_EQ(opener->answers, c.answers);
+        EXPECT_EQ(quits, c.quits);
+        EXPECT_EQ(loadUserDefault("user_id").value_or("") != "kept-account", c.accountDropped);
+        EXPECT_EQ(opener->isCoverFade(), c.coverFade);
+    }
+    EXPECT_EQ(g_popupTestRestarts, (std::vector<std::string>{"10", "11"}));
+
+    // Without a creator the restart takes the factory's start-up scene.
+    GameScene::setRestartSceneCreator(nullptr);
+    OpenerScene* opener = start();
+    GameScene::dispatchNoticeClosed(opener, -3992);
+    ASSERT_NE(opener->getNextScene(), nullptr);
+    EXPECT_EQ(opener->getNextScene()->getSceneName(), "StartupScene");
+    setQuitApplicationHook(nullptr);
+    saveUserDefault("user_id", "");
+}
+
+TEST_F(PopupSceneTest, TheLinkNoticeOpensOnlyAWebLinkThatCameWithTheMessage)
+{
+    struct Case {
+        const char* link;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"https://help.example/page", {"https://help.example/page"}},
+        {"http://help.example/page", {"http://help.example/page"}},
+        {"help.example/page", {}},
+        {"javascript:alert(1)", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        ::platform::UrlOpener::shared().reset();
+        ::platform::UrlOpener::shared().registerScheme("javascript");
+        OpenerScene* opener = start();
+        MessageState* message = MessageState::shared();
+        message->setKind(3);
+        message->setMessageKey("SERVER_WORDS");
+        message->setTitle(c.link);
+        EXPECT_FALSE(opener->checkServerMessage());
+        NoticeScene* notice = waitFor<NoticeScene>();
+        ASSERT_NE(notice, nullptr);
+        ASSERT_EQ(notice->getPopupId(), -3998);
+        frames(8);
+        notice->onBack();
+        EXPECT_EQ(::platform::UrlOpener::shared().opened(), c.opened);
+        EXPECT_TRUE(opener->answers.empty());
+        EXPECT_TRUE(opener->getServerMessageLink().empty()) << "used once";
+    }
+    ::platform::UrlOpener::shared().reset();
 }

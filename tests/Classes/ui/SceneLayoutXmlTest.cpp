@@ -150,6 +150,38 @@ TEST_F(SceneLayoutXmlTest, BrokenFilesChangeNothingAndABareRootKeepsTheFlags)
     EXPECT_FALSE(scene->isEnableFooter());
 }
 
+TEST_F(SceneLayoutXmlTest, RootFlagsChangeOnlyWhereSetAndASecondFileReplacesTheBatches)
+{
+    // Every flag away from its default first, so that "left as it was" shows.
+    scene->setEnableFooter(false);
+    scene->setPushSlideEnable(true);
+    scene->setWorkLayerSlide(true);
+    scene->setSubHeaderSlide(true);
+    scene->setPurgeOnExit(false);
+    ASSERT_TRUE(apply("<GameScene enableHeader=\"false\"/>"));
+    EXPECT_FALSE(scene->isEnableHeader());
+    EXPECT_FALSE(scene->isEnableFooter());
+    EXPECT_TRUE(scene->isPushSlideEnable());
+    EXPECT_TRUE(scene->isWorkLayerSlide());
+    EXPECT_TRUE(scene->isSubHeaderSlide());
+    EXPECT_FALSE(scene->isPurgeOnExit());
+
+    // Integers read as booleans; a text that is none leaves the flag.
+    ASSERT_TRUE(apply("<GameScene enableFooter=\"1\" enableHeader=\"maybe\" workLayerSlideFlg=\"0\"/>"));
+    EXPECT_TRUE(scene->isEnableFooter());
+    EXPECT_FALSE(scene->isEnableHeader());
+    EXPECT_FALSE(scene->isWorkLayerSlide());
+
+    ASSERT_TRUE(apply("<GameScene><SpriteBatch name=\"first\" texture=\"image/ui/test/sheet.png\" layer=\"1\"/>"
+                      "</GameScene>"));
+    ASSERT_NE(scene->getSceneBatchNodes()->objectForKey("first"), nullptr);
+    ASSERT_TRUE(apply("<GameScene><SpriteBatch name=\"second\" texture=\"image/ui/test/sheet.png\" layer=\"1\"/>"
+                      "</GameScene>"));
+    EXPECT_EQ(scene->getSceneBatchNodes()->objectForKey("first"), nullptr);
+    EXPECT_NE(scene->getSceneBatchNodes()->objectForKey("second"), nullptr);
+    EXPECT_EQ(scene->getSceneBatchNodes()->count(), 1u);
+}
+
 TEST(SceneLayoutNames, TouchSoundsAndFontTypes)
 {
     const std::pair<const char*, int> sounds[] = {{"SE_TYPE_BUY", -6},    {"SE_TYPE_SLIDE", -5}, {"SE_TYPE_CURSOR", -4},

@@ -125,6 +125,46 @@ TEST_F(StepSceneTest, QueuedRequestsAreSentOneByOneBeforeTheChange)
 
 }
 
+TEST_F(StepSceneTest, ARetryKeepsTheQueueAndTheNewStepSendsItFromTheFirstRequest)
+{
+    UrlSettings::setGameServerHost("127.0.0.1:" + std::to_string(testsupport::unusedLoopbackPort()));
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    queue->addRequest(new QueuedRequest("First"), false);
+    queue->addRequest(new QueuedRequest("Second"), false);
+
+    start();
+    StepScene* failed = new StepScene();
+    failed->retain();
+    failed->setNextSceneId(100);
+    failed->onNoticeClosed(-3997);
+    auto* again = dynamic_cast<StepScene*>(failed->getNextScene());
+    ASSERT_NE(again, nullptr);
+    again->retain();
+    failed->release();
+    EXPECT_EQ(queue->getCount(), 2u) << "the failed step's end keeps the queue for the retry";
+
+    runScene(again);
+    std::vector<std::string> sent;
+    std::vector<int> sentAtFrame;
+    int frameNo = 0;
+    const int changed = framesUntil(
+        [&] {
+            ++frameNo;
+            if (dynamic_cast<ConnectScene*>(running()) && HttpConnector::shared()->getQueueSize() > 0) {
+                sent.push_back(again->getRequestName());
+                sentAtFrame.push_back(frameNo);
+                HttpConnector::shared()->cancelAll();
+            }
+            return runningName() == "HomeScene";
+        },
+        600);
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(sent, (std::vector<std::string>{"First", "Second"}));
+    ASSERT_EQ(sentAtFrame.size(), 2u);
+    EXPECT_GE(sentAtFrame[1] - sentAtFrame[0], 2) << "the next request waits a frame after the connector fell idle";
+    again->release();
+}
+
 TEST_F(StepSceneTest, NoticesContinueGoToTheFallbackOrStay)
 {
     struct Case {
