@@ -1,6 +1,7 @@
 #include "app/GameFeatures.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/home/HomeFeature.h"
 #include "Classes/item/ItemDetailScene.h"
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
@@ -39,6 +40,8 @@ void registerGameFeatures()
     setSceneCreator(603, &gameFeaturesCreateScene<GateMissionScene>);
     setSceneCreator(1103, &gameFeaturesCreateScene<BeastChangeScene>);
     setSceneCreator(10003, &gameFeaturesCreateScene<DungeonScene>);
+    // The title road: initialisation (2), login (3), home (100) and account creation.
+    registerHomeFeature();
 
     // Answer parts that merge the player's possessions.
     UserItemInfoResponseMerge::registerTag();
