@@ -158,7 +158,7 @@ void LoginScene::sendInitialRequest()
         appendRequest(new GetUserInfoRequest());
         appendRequest(new GetReinforcementInfoRequest());
         sendNextRequest();
-        m_state = 0;
+        setState(0);
     } else {
         checkFirstDownloads();
     }
@@ -183,7 +183,7 @@ void LoginScene::checkFirstDownloads()
         ResourceMstList* resources = ResourceMstList::shared();
         for (int id : resources->getGroupResourceIds("TUTO"))
             if (ResourceMst* record = resources->getResourceMst(id)) tutorial->addObject(record);
-        m_state = 1;
+        setState(1);
         if (missing->count() == 0 && tutorial->count() == 0)
             return;
         BackgroundDownloader* downloader = BackgroundDownloader::shared();
@@ -194,7 +194,7 @@ void LoginScene::checkFirstDownloads()
             pushDownloadScreen(2);
         return;
     }
-    m_state = 2;
+    setState(2);
     m_resourcesWanted = true;
     engine::CCArray* missing = DataMstManager::shared()->collectMissingFiles();
     for (unsigned int i = 0; i < missing->count(); ++i) {
@@ -211,7 +211,7 @@ void LoginScene::finishFirstDownloads()
         return;
     if (engine::CCDirector::sharedDirector()->getRunningScene() != this)
         return;
-    m_state = 3;
+    setState(3);
     m_countdown = kWaitFrames;
     DownloadMstFileList::shared()->commitDownloads(false);
     DownloadMstFileList::shared()->clear(false);
@@ -260,7 +260,7 @@ void LoginScene::loadMasterData()
         sendLoginRequest(new RoutineHomeUpdateRequest(1));
     }
     if (DataMstManager::shared()->loadAll()) {
-        m_state = 5;
+        setState(5);
         return;
     }
     hideLoading();
@@ -273,12 +273,12 @@ void LoginScene::offerBackgroundDownload()
     BackgroundDownloader* downloader = BackgroundDownloader::shared();
     // Background downloads are offered only while the tutorial's gacha has not run.
     if (!UserInfo::shared()->isTutorialRunning() || !loginTutorialGachaOff()) {
-        m_state = 6;
+        setState(6);
         return;
     }
     engine::CCArray* files = DownloadMstFileList::shared()->getFiles(true);
     if (downloader->isAsked() || !files || files->count() == 0) {
-        m_state = 9;
+        setState(9);
         return;
     }
     downloader->queueMstFiles(files, true, false);
@@ -296,11 +296,11 @@ void LoginScene::countContentDownloads()
             m_resourceDownloadCount += requestResourceDownload(record, true) ? 1 : 0;
     }
     if (static_cast<int>(m_requestedResources->count()) >= m_resourceDownloadCount) {
-        m_state = 9;
+        setState(9);
         return;
     }
     m_installer->startInstall();
-    m_state = 7;
+    setState(7);
     VemraAnalytics::shared()->logEvent("DLC Started", 0);
 }
 
@@ -313,14 +313,14 @@ void LoginScene::openContentDownload()
         download->setOwnerScene(this);
         pushScene(download, false);
     }
-    m_state = 8;
+    setState(8);
 }
 
 void LoginScene::waitContentDownloads()
 {
     if (isPushPending() || hasPendingInstalls())
         return;
-    m_state = 9;
+    setState(9);
     VemraAnalytics::shared()->logEvent("DLC Completed", 0);
     VemraSoundPlayer::shared()->releaseInAppSheets();
 }
@@ -333,13 +333,13 @@ void LoginScene::finishContentDownloads()
         list->clear();
     }
     hideLoading();
-    m_state = 10;
+    setState(10);
 }
 
 void LoginScene::checkTutorialData()
 {
     if (!UserInfo::shared()->hasUserId()) {
-        m_state = 16;
+        setState(16);
         return;
     }
     if (UserInfo::shared()->isTutorialRunning() && DataMstManager::shared()->collectMissingFiles()->count() > 0) {
@@ -347,7 +347,7 @@ void LoginScene::checkTutorialData()
             pushDownloadScreen(2);
         return;
     }
-    m_state = 17;
+    setState(17);
 }
 
 void LoginScene::setNewPlayerSwitches()
@@ -360,12 +360,12 @@ void LoginScene::setNewPlayerSwitches()
     if (switches->isSwitchOff(tutorialEnd) && loginFunctionEnabled("FUNCTION_REEL_DIMENSION"))
         changed = switches->turnOnSwitch(tutorialEnd) || changed;
     if (!changed) {
-        m_state = 16;
+        setState(16);
         return;
     }
     appendRequest(new UpdateSwitchInfoRequest());
     sendNextRequest();
-    m_state = 18;
+    setState(18);
 }
 
 void LoginScene::requestStoreProducts()
@@ -377,7 +377,7 @@ void LoginScene::requestStoreProducts()
                 static_cast<engine::CCString*>(keys->objectAtIndex(i))->getCString()))
             productIds.push_back(pack->getProductId());
     requestProductPrices(ProductPriceTable::shared(), productIds);
-    m_state = 11;
+    setState(11);
     m_countdown = kWaitFrames;
 }
 
@@ -388,7 +388,7 @@ void LoginScene::prepareBannerImages()
             return;
         m_countdown = 0;
     }
-    m_state = 14;
+    setState(14);
 }
 
 void LoginScene::askResume(int popupId)
@@ -452,7 +452,7 @@ void LoginScene::updateEvent()
     if (m_state == 0 && isConnectionIdle() && m_requestQueue->count() > 0) sendNextRequest();
     if (m_state == 3) {
         showLoading();
-        if (m_countdown-- <= 1) m_state = 4;
+        if (m_countdown-- <= 1) setState(4);
     }
     if (m_state == 4) loadMasterData();
     if (m_state == 5) offerBackgroundDownload();
@@ -471,7 +471,7 @@ void LoginScene::updateEvent()
     if (m_state == 16) requestStoreProducts();
     if (m_state == 15) {
         BackgroundDownloader::shared()->kick();
-        m_state = 9;
+        setState(9);
         return;
     }
     if (m_state == 17) setNewPlayerSwitches();
@@ -494,7 +494,7 @@ bool LoginScene::checkServerMessage()
     case 14: goHome(); return true;
     case 18:
         if (m_requestQueue->count() > 0) m_requestQueue->removeObjectAtIndex(0);
-        m_state = 16;
+        setState(16);
         return true;
     default: return true;
     }
@@ -503,7 +503,7 @@ bool LoginScene::checkServerMessage()
 void LoginScene::onConfirmYes(int popupId)
 {
     if (popupId == kBackgroundOfferPopup) {
-        m_state = 15;
+        setState(15);
         BackgroundDownloader::shared()->answerPopup(true);
         return;
     }
@@ -523,7 +523,7 @@ void LoginScene::onConfirmNo(int popupId)
     case 5:
     case 6: m_resumeDeclined = false; break;
     case kBackgroundOfferPopup:
-        m_state = 9;
+        setState(9);
         BackgroundDownloader::shared()->answerPopup(false);
         BackgroundDownloader::shared()->cancel();
         break;

@@ -50,7 +50,11 @@ public:
 
     // ---- Steps the resume routes and tests use ---------------------------------------------
     int getState() const { return m_state; }
-    void setState(int state) { m_state = state; }
+    void setState(int state)
+    {
+        m_state = state;
+        onStateChanged(state);
+    }
     int getCountdown() const { return m_countdown; }
     // Appends the request to the queue (the queue keeps the caller's reference).
     void appendRequest(RequestData* request);
@@ -72,6 +76,8 @@ public:
 protected:
     // The way every request of the scene leaves (tests record it).
     virtual void sendLoginRequest(RequestData* request) { sendRequest(request); }
+    // Every change of the state (tests follow the road).
+    virtual void onStateChanged(int /*state*/) {}
     // Whether the scene's connection is idle (no exchange of it in flight).
     virtual bool isConnectionIdle() const { return !isConnecting(); }
 
