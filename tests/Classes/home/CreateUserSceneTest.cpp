@@ -95,8 +95,7 @@ TEST_F(CreateUserSceneTest, OkNeedsConsentAndANameAndAnEmptyNameIsRefusedWithout
 
 TEST_F(CreateUserSceneTest, ARefusalReturnsToInputWithNameAndTickKeptAndAnAnswerMovesOn)
 {
-    auto* scene = new CreateUserScene();
-    scene->retain();
+    CreateUserScene* scene = show(new CreateUserScene());
     CreateUserScene::pendingName() = "Fenwick";
     CreateUserScene::consentGiven() = true;
     scene->setStep(CreateUserScene::kCreateSent);
@@ -112,5 +111,4 @@ TEST_F(CreateUserSceneTest, ARefusalReturnsToInputWithNameAndTickKeptAndAnAnswer
     scene->setStep(CreateUserScene::kSwitchSent);
     EXPECT_TRUE(scene->checkServerMessage());
     EXPECT_EQ(scene->getStep(), CreateUserScene::kFinished);
-    scene->release();
 }

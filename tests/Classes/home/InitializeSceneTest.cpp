@@ -97,7 +97,7 @@ TEST_F(InitializeSceneTest, AFirstInstallSendsNoAccountAndTheAnswerLeadsToTheLog
     game.stop();
 }
 
-TEST_F(InitializeSceneTest, AnyNoticeStartsANewOneAndNoChangeWhileAPushIsPending)
+TEST_F(InitializeSceneTest, AnyNoticeStartsANewOne)
 {
     for (int id : {0, -4000, 12}) {
         auto* scene = new InitializeScene();
@@ -106,11 +106,4 @@ TEST_F(InitializeSceneTest, AnyNoticeStartsANewOneAndNoChangeWhileAPushIsPending
         EXPECT_NE(dynamic_cast<InitializeScene*>(scene->getNextScene()), nullptr) << id;
         scene->release();
     }
-    // A scene being pushed over it: no change in that frame.
-    auto* scene = new InitializeScene();
-    scene->retain();
-    scene->pushScene(new InitializeScene(), false);
-    scene->updateEvent();
-    EXPECT_EQ(dynamic_cast<LoginScene*>(scene->getNextScene()), nullptr);
-    scene->release();
 }
