@@ -1,7 +1,7 @@
 #include "app/GameFeatures.h"
 
 #include "Classes/app/SceneFactory.h"
-#include "Classes/home/TitleScene.h"
+#include "Classes/home/HomeFeature.h"
 #include "Classes/item/ItemDetailScene.h"
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
@@ -40,8 +40,9 @@ void registerGameFeatures()
     setSceneCreator(603, &gameFeaturesCreateScene<GateMissionScene>);
     setSceneCreator(1103, &gameFeaturesCreateScene<BeastChangeScene>);
     setSceneCreator(10003, &gameFeaturesCreateScene<DungeonScene>);
-    // The title comes from the factory resetting the client on entry.
-    TitleScene::registerWithFactory();
+    // The title road: title (4, resetting the client on entry), initialisation (2), login (3),
+    // home (100) and account creation.
+    registerHomeFeature();
 
     // Answer parts that merge the player's possessions.
     UserItemInfoResponseMerge::registerTag();

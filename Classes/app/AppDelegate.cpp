@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameCenter.h"
 #include "Classes/app/NativeCallbackHandler.h"
+#include "Classes/app/SceneFactory.h"
 #include "Classes/app/StartupScene.h"
 #include "Classes/data/CriFsInstaller.h"
 #include "Classes/data/DataResponseParts.h"
@@ -269,7 +270,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->getScheduler()->scheduleUpdateForTarget(NativeCallbackHandler::shared(), 0, false);
     ::platform::LocalNotifications::shared().setBadgeNumber(0);
 
-    StartupScene* scene = StartupScene::create();
+    // The first screen comes from the factory like every other, so that id 1's registered
+    // class is the one that runs.
+    GameScene* scene = createSceneById(1);
     // The analytics trackers with the tutorial table, and the home screen's advertising placement.
     VemraAnalytics::shared()->setupTrackers();
     installRewardAnalyticsSources();

@@ -1,7 +1,6 @@
 #include "Classes/app/SceneFactory.h"
 
 #include "Classes/app/ConnectScene.h"
-#include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/ui/ConfirmScene.h"
 #include "Classes/ui/NoticeScene.h"
@@ -251,11 +250,6 @@ GameScene* sceneFactoryNotice()
     return new NoticeScene();
 }
 
-GameScene* sceneFactoryInitialize()
-{
-    return new InitializeScene();
-}
-
 struct SceneFactoryTable {
     std::map<int, const char*> names;
     std::map<int, SceneCreator> creators;
@@ -267,7 +261,6 @@ struct SceneFactoryTable {
         creators[80001] = sceneFactoryConnect;
         creators[80002] = sceneFactoryLoading;
         creators[80003] = sceneFactoryNotice;
-        creators[2] = sceneFactoryInitialize;
     }
 };
 

@@ -50,6 +50,7 @@ void UserState::reset()
     m_raidRouteText.clear();
     m_pushToken.clear();
     m_homeNoticeCount = 0;
+    m_storeBusy = false;
     setSelectedItems(engine::CCArray::create());
     m_missionId = 0;
     m_dungeonId = 0;

@@ -39,6 +39,8 @@ public:
     USER_STATE_FIELD(bool, EventMapFlag, m_eventMapFlag)
     USER_STATE_FIELD(std::string, PushToken, m_pushToken)
     USER_STATE_FIELD(int, HomeNoticeCount, m_homeNoticeCount)
+    // A product request to the store is running.
+    USER_STATE_FIELD(bool, StoreBusy, m_storeBusy)
     virtual engine::CCArray* getSelectedItems() const { return m_selectedItems; }
     // Retains the new array before releasing the old one.
     virtual void setSelectedItems(engine::CCArray* items);
@@ -122,6 +124,7 @@ private:
     bool m_eventMapFlag = false;
     std::string m_pushToken;
     int m_homeNoticeCount = 0;
+    bool m_storeBusy = false;
     engine::CCArray* m_selectedItems = nullptr;
     int m_missionId = 0;
     int m_dungeonId = 0;

@@ -31,6 +31,13 @@ public:
     bool show(const std::string& placement);
     /// Tells the SDK the player's level (recorded as "level:<n>").
     void setUserLevel(int level);
+    /// Tells the SDK the player's user id (recorded as "user", the id itself kept apart).
+    void setUserId(const std::string& userId)
+    {
+        m_userId = userId;
+        m_calls.push_back("user");
+    }
+    const std::string& userId() const { return m_userId; }
 
     /// Placements: made by name with a listener (0 when a test made creation fail), released
     /// by their handle. A request is answered at once from the script: without a connection it
@@ -87,6 +94,7 @@ private:
     bool m_available = false;
     bool m_showResult = true;
     std::vector<std::string> m_calls;
+    std::string m_userId;
 };
 
 }  // namespace platform

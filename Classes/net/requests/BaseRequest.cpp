@@ -233,6 +233,21 @@ void BaseRequest::addUserInfo()
     node->setInt("ma6Ac53v", switchControl ? 1 : 0);
     node->setInt("D2I1Vtog", user->getLastLoginDate());
     node->setInt("9K0Pzcpd", kRequestAppVersion);
+    addAccountAndDeviceIds(node);
+    addSocialIdentity(node, user->getSocialLinked() == 1);
+}
+
+void BaseRequest::addAccountAndDeviceIds(JsonNode* node)
+{
+    UserInfo* user = UserInfo::shared();
+    const platform::DeviceIdentity& device = platform::DeviceIdentity::shared();
+    // The account texts and the device's identifiers travel only inside the cipher text.
+    LogSink::registerSecret("account.link1", user->getLinkId1());
+    LogSink::registerSecret("account.link2", user->getLinkId2());
+    LogSink::registerSecret("account.link3", user->getLinkId3());
+    LogSink::registerSecret("account.link4", user->getLinkId4());
+    LogSink::registerSecret("device.vendor_id", device.vendorId());
+    LogSink::registerSecret("device.advertising_id", device.advertisingId());
     node->setString("mESKDlqL", user->getLinkId1());
     node->setString("iVN1HD3p", user->getLinkId2());
     node->setString("RmcTgxDi", user->getLinkId3());
@@ -240,26 +255,36 @@ void BaseRequest::addUserInfo()
     node->setString("Y76dKryw", baseRequestUpper(device.localeCountry()));
     node->setString("6e4ik6kA", device.vendorId());
     node->setString("NggnPgQC", device.advertisingId());
-    if (user->getSocialLinked() == 1) {
-        const platform::SocialPlugin& social = platform::SocialPlugin::shared();
-        if (!social.accessToken().empty()) LogSink::registerSecret("social.access_token", social.accessToken());
-        node->setString("X6jT6zrQ", social.accessTokenUserId());
-        node->setString("DOFV3qRF", social.accessToken());
-        newGroup("Euv8cncS")->newNode()->setInt("K2jzG6bp", user->getSocialLinked());
-    }
+}
+
+void BaseRequest::addSocialIdentity(JsonNode* node, bool linked)
+{
+    if (!linked) return;
+    UserInfo* user = UserInfo::shared();
+    const platform::SocialPlugin& social = platform::SocialPlugin::shared();
+    if (!social.accessToken().empty()) LogSink::registerSecret("social.access_token", social.accessToken());
+    node->setString("X6jT6zrQ", social.accessTokenUserId());
+    node->setString("DOFV3qRF", social.accessToken());
+    newGroup("Euv8cncS")->newNode()->setInt("K2jzG6bp", user->getSocialLinked());
 }
 
 // The keys from the device model to the friend id, shared by both user groups.
 void BaseRequest::addDeviceModelKeys(JsonNode* node)
 {
-    UserInfo* user = UserInfo::shared();
+    addDeviceKeys(node);
+    node->setString("m3Wghr1j", UserInfo::shared()->getFriendId());
+}
+
+void BaseRequest::addDeviceKeys(JsonNode* node)
+{
+    const std::string& pushToken = UserState::shared()->getPushToken();
+    LogSink::registerSecret("device.push_token", pushToken);
     node->setString("io30YcLA", baseRequestDeviceModel());
     node->setInt("K1G4fBjF", 1);
     node->setString("r7Jk2YYy", getDeviceIdentifier());
-    node->setString("U7CPaH9B", UserState::shared()->getPushToken());
+    node->setString("U7CPaH9B", pushToken);
     node->setString("1WKh6Xqe", "ver." + getInfoPlistValue("CFBundleVersion"));
     node->setString("64anJRhx", baseRequestLocalTime());
-    node->setString("m3Wghr1j", user->getFriendId());
 }
 
 void BaseRequest::addNoticeUserInfo()

@@ -81,9 +81,13 @@ protected:
     // JsonGroup objects in the order they were appended.
     engine::CCArray* groups;
 
-protected:
-    // The device and version keys from the device model to the friend id ("io30YcLA" to
-    // "m3Wghr1j"), shared by the user groups.
+    // The device keys of the user group from the device model to the local time (no friend id).
+    void addDeviceKeys(JsonNode* node);
+    // The four account texts, the locale's country, the vendor and the advertising identifiers.
+    void addAccountAndDeviceIds(JsonNode* node);
+    // With `linked`: the social network's user id and token, then the group "Euv8cncS".
+    void addSocialIdentity(JsonNode* node, bool linked);
+    // The device keys, then the friend id ("m3Wghr1j").
     void addDeviceModelKeys(JsonNode* node);
 };
 

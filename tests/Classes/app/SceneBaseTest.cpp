@@ -9,7 +9,6 @@
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/GameScene.h"
-#include "Classes/app/InitializeScene.h"
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/app/SceneHelpers.h"
@@ -557,7 +556,7 @@ TEST_F(SceneBaseTest, FactoryKnowsTheTableAndEntersNothing)
     EXPECT_NE(dynamic_cast<ConnectScene*>(createSceneById(80001)), nullptr);
     EXPECT_NE(dynamic_cast<LoadingScene*>(createSceneById(80002)), nullptr);
     EXPECT_NE(dynamic_cast<NoticeScene*>(createSceneById(80003)), nullptr);
-    EXPECT_NE(dynamic_cast<InitializeScene*>(createSceneById(2)), nullptr);
+    EXPECT_EQ(createSceneById(2)->getSceneName(), "InitializeScene");
     EXPECT_EQ(createSceneById(10005)->getSceneName(), "MapEventStartScene");
     EXPECT_FALSE(setSceneCreator(83, nullptr));
 }

@@ -2,7 +2,12 @@
 
 #include "Classes/gacha/GachaDetailMstList.h"
 #include "Classes/gacha/GachaExeRequest.h"
+#include "Classes/home/CreateUserRequest.h"
+#include "Classes/home/RoutineHomeUpdateRequest.h"
+#include "Classes/home/zvHomeMarqueeInfoRequest.h"
 #include "Classes/map/TownUpdateRequest.h"
+#include "Classes/mission/GetReinforcementInfoRequest.h"
+#include "Classes/mission/MissionRetireRequest.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/net/SaveData.h"
@@ -18,6 +23,7 @@
 #include "Classes/net/requests/RoutineWorldUpdateRequest.h"
 #include "Classes/net/requests/UpdateSwitchInfoRequest.h"
 #include "Classes/net/requests/UpdateUserInfoRequest.h"
+#include "Classes/util/LogSink.h"
 
 #include <functional>
 #include <memory>
@@ -116,7 +122,13 @@ TEST_F(RequestEnvelopeTest, EachRequestWritesItsGroupsInItsOwnOrder)
         {[] { return new OptionUpdateRequest(); }, "otgXV79T", "/actionSymbol/0Xh2ri5E.php", with({}, {"Dqx0MA42"})},
         {[] { return new RateAppRewardRequest(); }, "D8WmcYfM", "/actionSymbol/D8WmcYfM.php", with({}, {"VaAm7WzL"})},
         {[] { return new CampaignTieupRequest(); }, "mI0Q2YhW", "/actionSymbol/2u30vqfY.php", with({"1d2sPnX5"}, {})},
-        {[] { return new InitializeRequest(); }, "04qVvMvu", "/actionSymbol/fSG1eXI9.php", {"v9eXq07H"}},
+        {[] { return new InitializeRequest(); }, "04qVvMvu", "/actionSymbol/fSG1eXI9.php", {"FcSk8kL4", "v9eXq07H"}},
+        {[] { return new CreateUserRequest(); }, "X3sMg0HR", "/actionSymbol/0FK8NJRX.php", {"FcSk8kL4", "v9eXq07H"}},
+        {[] { return new zvHomeMarqueeInfoRequest(); }, "BQYO8yh7", "/actionSymbol/BQYO8yh7.php",
+         with({"yJjS7dKX", "H6o3079i"}, {})},
+        {[] { return new RoutineHomeUpdateRequest(0); }, "Daud71Hn", "/actionSymbol/1YWTzU9h.php", common},
+        {[] { return new GetReinforcementInfoRequest(); }, "AJhnI37s", "/actionSymbol/hXMoLwgE.php", with({"I53AVzSo"}, {})},
+        {[] { return new MissionRetireRequest(); }, "v51PM7wj", "/actionSymbol/gbZ64SQ2.php", with({"jQsE54Iz"}, {})},
         {[] { return new GachaExeRequest(); }, "9fVIioy1", "/actionSymbol/oC30VTFp.php", common},
         {[] { return new TownUpdateRequest(); }, "G1hQM8Dr", "/actionSymbol/0ZJzH2qY.php", common},
     };
@@ -363,3 +375,65 @@ TEST_F(RequestEnvelopeTest, DebugHtmlShowsThePayloadWithEverySecretBlank)
     UserInfo::shared()->setPurchaseTransactionId("");
 }
 #endif
+
+TEST_F(RequestEnvelopeTest, InitializeNamesTheSavedAccountOnlyAndTheSocialIdentityWhileLinkedOrPending)
+{
+    UserInfo* user = UserInfo::shared();
+    // Live values of UserInfo are not what the first request reports.
+    user->setUserId("live-3");
+    user->setUserName("Livename");
+    user->setFriendId("f12");
+    platform::DeviceIdentity::shared().setVendorId("VENDOR-0001-AAAA");
+    platform::DeviceIdentity::shared().setAdvertisingId("ADVERT-0002-BBBB");
+    platform::SocialPlugin::shared().setAccessToken("social-77", "tok-9");
+
+    // A first install: no account in the save data, no push token yet, not linked.
+    SaveData::shared()->resetForTesting();
+    RequestPtr first(new InitializeRequest());
+    const DecodedRequest f = send(first.get());
+    EXPECT_EQ(f.groupKeys, (std::vector<std::string>{"FcSk8kL4", "v9eXq07H"}));
+    for (const char* absent : {"9Tbns0eI", "9qh17ZUf", "U7CPaH9B", "JC61TPqS", "m3Wghr1j", "ma6Ac53v", "D2I1Vtog",
+                               "9K0Pzcpd", "X6jT6zrQ", "DOFV3qRF", "mESKDlqL"})
+        EXPECT_EQ(f.text("FcSk8kL4", absent), "<absent>") << absent;
+    EXPECT_EQ(f.text("FcSk8kL4", "6Nf5risL"), "0");
+    EXPECT_EQ(f.text("FcSk8kL4", "K1G4fBjF"), "1");
+    EXPECT_EQ(f.text("FcSk8kL4", "1WKh6Xqe"), "ver.7.2.1");
+    EXPECT_EQ(f.text("FcSk8kL4", "6e4ik6kA"), "VENDOR-0001-AAAA");
+    EXPECT_EQ(f.text("FcSk8kL4", "NggnPgQC"), "ADVERT-0002-BBBB");
+
+    // A returning device: the saved account, the delivered push token and an account text; a
+    // social login waiting to be carried adds the social identity.
+    saveUserDefault("user_id", "saved-4");
+    ASSERT_TRUE(SaveData::shared()->loadIdentityFromDefaults());
+    SaveData::shared()->restoreAccountRecord("Keptname,3");
+    UserState::shared()->setPushToken("a1b2c3d4e5");
+    user->setLinkId1("acct-text-1");
+    const struct {
+        int linked;
+        int pending;
+        bool social;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.linked * 10 + c.pending);
+        user->setSocialLinked(c.linked);
+        user->setSocialLoggedIn(c.pending);
+        RequestPtr again(new InitializeRequest());
+        const DecodedRequest d = send(again.get());
+        EXPECT_EQ(d.text("FcSk8kL4", "9Tbns0eI"), "saved-4");
+        EXPECT_EQ(d.text("FcSk8kL4", "9qh17ZUf"), "Keptname");
+        EXPECT_EQ(d.text("FcSk8kL4", "6Nf5risL"), "3");
+        EXPECT_EQ(d.text("FcSk8kL4", "U7CPaH9B"), "a1b2c3d4e5");
+        EXPECT_EQ(d.text("FcSk8kL4", "mESKDlqL"), "acct-text-1");
+        EXPECT_EQ(d.has("Euv8cncS"), c.social);
+        EXPECT_EQ(d.text("FcSk8kL4", "DOFV3qRF"), c.social ? "tok-9" : "<absent>");
+        if (c.social) EXPECT_EQ(d.text("Euv8cncS", "K2jzG6bp"), std::to_string(c.linked));
+        EXPECT_FALSE(d.has("IVpWL6x5"));
+    }
+    // None of the device ids, the account text or the token reaches a log line.
+    const std::string line = LogSink::redact("VENDOR-0001-AAAA ADVERT-0002-BBBB acct-text-1 a1b2c3d4e5 tok-9");
+    for (const char* secret : {"VENDOR", "ADVERT", "acct-text", "a1b2c3", "tok-9"})
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    user->setSocialLinked(0);
+    user->setSocialLoggedIn(0);
+    SaveData::shared()->resetForTesting();
+}

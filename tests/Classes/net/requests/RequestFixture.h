@@ -33,7 +33,8 @@ inline const std::vector<std::string>& requestTestIds()
 {
     static const std::vector<std::string> ids = {"er5xMIj6", "O38nCyd4", "lEHBdOEf", "6H1R9WID", "ey8mupb4",
                                                  "mRPo5n2j", "otgXV79T", "D8WmcYfM", "mI0Q2YhW", "04qVvMvu",
-                                                 "9fVIioy1", "G1hQM8Dr", "x5Unqg2d", "j5JHKq6S", "Tvq54dx6", "29JRaDbd", "tstNoGrp", "tstNotic", "TS5Dx9aZ"};
+                                                 "9fVIioy1", "G1hQM8Dr", "x5Unqg2d", "j5JHKq6S", "Tvq54dx6", "29JRaDbd", "tstNoGrp", "tstNotic", "TS5Dx9aZ",
+                                                 "X3sMg0HR", "AJhnI37s", "BQYO8yh7", "Daud71Hn", "v51PM7wj"};
     return ids;
 }
 

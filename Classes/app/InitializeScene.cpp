@@ -1,3 +1,0 @@
-#include "Classes/app/InitializeScene.h"
-
-void InitializeScene::onBack() {}

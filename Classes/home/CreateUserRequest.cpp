@@ -1,0 +1,7 @@
+#include "Classes/home/CreateUserRequest.h"
+
+void CreateUserRequest::buildParams()
+{
+    addUserInfo();
+    addVersionInfo();
+}
