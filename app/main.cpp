@@ -362,9 +362,9 @@ int main(int argc, char** argv)
     setenv("ALSOFT_LOGLEVEL", options.verbose ? "3" : "0", 0);
 
     if (!options.dataRoot.empty())
-        platform::setWritableDataRoot(options.dataRoot);
+        engine::platform::setWritableDataRoot(options.dataRoot);
     if (!options.resourceRoot.empty())
-        platform::setResourceRoot(options.resourceRoot);
+        engine::platform::setResourceRoot(options.resourceRoot);
     if (!options.gameServer.empty())
         UrlSettings::setGameServerHost(options.gameServer);
     if (!options.contentScheme.empty())

@@ -201,7 +201,7 @@ void LoginScene::checkFirstDownloads()
         auto* file = static_cast<DownloadMstFile*>(missing->objectAtIndex(i));
         if (!list->contains(file->getKey(), false)) list->addFile(file->getKey(), file->getNewVersion(), 0, false);
     }
-    if (queueMstDownloads(true) > 0 && hasPendingInstalls())
+    if (startMstFileDownloads(true) > 0 && hasPendingInstalls())
         pushDownloadScreen(2);
 }
 
