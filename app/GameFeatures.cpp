@@ -1,6 +1,7 @@
 #include "app/GameFeatures.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/home/zvHomeMarqueeManager.h"
 #include "Classes/item/ItemDetailScene.h"
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
@@ -57,4 +58,7 @@ void registerGameFeatures()
 
     // The player-information screen shows the leader of the party in use.
     installPlayerInfoLeaderSource();
+
+    // The game settings switch the home marquee on and off.
+    zvHomeMarqueeManager::installFeatureSwitch();
 }
