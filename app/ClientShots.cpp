@@ -208,7 +208,8 @@ std::vector<std::string> writeClientShots(const std::string& folder)
             missing.push_back(name);
     };
 
-    shot("startup.png", 30);
+    // The publisher logo is fully shown 1.5 s into the cards.
+    shot("startup.png", 120);
 
     const std::string dir = getWritableDirectory();
     const std::string archive = dir + "client-shots.cpk";
@@ -247,7 +248,7 @@ std::vector<std::string> writeClientShots(const std::string& folder)
     PostStartupScene* post = PostStartupScene::create();
     clientShotsShow(post);
     runClientFrames(10);
-    post->enterGame();
+    post->goToNextScene();
     shot("title.png", 40);
 
     clientShotsShow(new ClientShotScene([](ClientShotScene* scene) {
