@@ -12,6 +12,7 @@
 #include "Classes/ui/SceneControlHelpers.h"
 #include "Classes/ui/SpriteFunctions.h"
 #include "Classes/ui/UICacheTable.h"
+#include "engine/CCFileUtils.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionProperty.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
@@ -38,6 +39,16 @@ void startupRunCard(engine::CCNode* card, engine::CCActionInterval* sequence)
         return;
     card->runAction(sequence);
     sequence->step(0.0f);
+}
+
+// Whether the content holds the file (in the bound archives or as a plain file): a card whose
+// image the content lacks is left out quietly, so the cards pass without it.
+bool startupHasFile(const std::string& path)
+{
+    if (FileManager::shared()->existsInArchive(path))
+        return true;
+    engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+    return files->isFileExist(files->fullPathForFilename(path.c_str()));
 }
 
 engine::CCNode* startupFullScreenFill(const engine::ccColor3B& colour, int zOrder)
@@ -93,7 +104,8 @@ void StartupScene::releaseLayers()
 void StartupScene::loadSceneResources()
 {
     m_resLoadWanted = false;
-    FileManager::shared()->addSpriteFrames(kTitleSheetPlist, kTitleSheetImage);
+    if (startupHasFile(kTitleSheetPlist) && startupHasFile(kTitleSheetImage))
+        FileManager::shared()->addSpriteFrames(kTitleSheetPlist, kTitleSheetImage);
 }
 
 bool StartupScene::checkServerMessage()
@@ -128,7 +140,7 @@ void StartupScene::addWhiteCard()
 
 engine::CCNode* StartupScene::addCentredImage(const char* path)
 {
-    engine::CCTexture2D* texture = FileManager::shared()->loadTexture(path);
+    engine::CCTexture2D* texture = startupHasFile(path) ? FileManager::shared()->loadTexture(path) : nullptr;
     GameSprite* sprite = texture ? GameSprite::createWithTexture(texture) : nullptr;
     if (sprite == nullptr)
         return nullptr;
@@ -141,7 +153,9 @@ engine::CCNode* StartupScene::addCentredImage(const char* path)
 void StartupScene::showPublisherLogo()
 {
     engine::CCSpriteBatchNode* batch =
-        LayoutCacheUtil::getBatchNodeWithLoader(kTitleSheetImage, nullptr, kCardLayer, kStartupLogoZ, 0);
+        engine::CCSpriteFrameCache::sharedSpriteFrameCache()->getSpriteFrameByName(kPublisherLogoFrame)
+            ? LayoutCacheUtil::getBatchNodeWithLoader(kTitleSheetImage, nullptr, kCardLayer, kStartupLogoZ, 0)
+            : nullptr;
     const engine::CCPoint centre = startupCentre();
     GameSprite* logo = batch ? addSprite(batch, kPublisherLogoFrame, 0, engine::CCPoint(0.5f, 0.5f), centre.x, centre.y)
                              : nullptr;
@@ -157,9 +171,11 @@ void StartupScene::showStudioLogo(bool fromTap)
 {
     dropCard(m_publisherLogo);
     addWhiteCard();
-    if (engine::CCSpriteBatchNode* batch =
-            LayoutCacheUtil::getBatchNodeWithLoader(kTitleSheetImage, nullptr, kCardLayer, kStartupLogoZ, 0))
-        batch->removeAllChildrenWithCleanup(true);
+    if (startupHasFile(kTitleSheetImage)) {
+        if (engine::CCSpriteBatchNode* batch =
+                LayoutCacheUtil::getBatchNodeWithLoader(kTitleSheetImage, nullptr, kCardLayer, kStartupLogoZ, 0))
+            batch->removeAllChildrenWithCleanup(true);
+    }
     engine::CCNode* logo = addCentredImage(kStudioLogoImage);
     m_studioLogo = logo;
     if (logo == nullptr)
