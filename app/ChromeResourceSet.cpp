@@ -116,9 +116,13 @@ void ChromeResourceSet::writeSystemBarResources()
 
 void ChromeResourceSet::writeTitleResources()
 {
+    // The start-up cards: the publisher logo shares the title logo's patch of the sheet, the
+    // studio logo and the middleware credits are images of their own.
     writeSheet("image/ui/title/title", 64, 32, m_palette.title,
-               {{"title_bg.png", 0, 0, 32, 32}, {"title_logo.png", 32, 0, 32, 32}},
+               {{"title_bg.png", 0, 0, 32, 32}, {"title_logo.png", 32, 0, 32, 32}, {"publisher_logo.png", 32, 0, 32, 32}},
                {{32, 0, 32, 32, m_palette.caption}});
+    m_sink.putImage("image/ui/title/studio_logo.png", 200, 120, m_palette.caption);
+    m_sink.putImage("image/ui/title/middleware.png", 240, 80, m_palette.title);
     writeLayoutTable("layout/title/layout_title",
                      "0,0,640,1136,0,title_bg,title_bg.png\n"
                      "120,300,400,160,0,title_logo,title_logo.png\n");

@@ -5,7 +5,7 @@
 #include "Classes/app/ConnectScene.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/LoadingScene.h"
-#include "Classes/app/PostStartupScene.h"
+#include "Classes/app/StartupScene.h"
 #include "Classes/app/SceneFactory.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/FileManager.h"
@@ -112,13 +112,25 @@ private:
     std::vector<std::string> m_sheets;
 };
 
-// The tour's title screen: the title's own class is not built yet, so the tour draws its
-// background and logo from the resource set's title layout.
+// The tour's resources while the tour runs; null before and after it.
 ClientShotsResources* s_titleResources = nullptr;
 
+// The start-up scene reading the tour's archive, bound again after the scene before it left
+// (while the tour runs; a scene entered after it reads nothing of it).
+class ClientShotsStartup : public StartupScene {
+public:
+    void loadSceneResources() override
+    {
+        if (s_titleResources)
+            s_titleResources->rebind();
+        StartupScene::loadSceneResources();
+    }
+};
+
+// The tour's title screen: the title's own class is not built yet, so the tour draws its
+// background and logo from the resource set's title layout.
 GameScene* createClientShotsTitle()
 {
-    ClientShotsResources* resources = s_titleResources;
     return new ClientShotScene(
         [](ClientShotScene* scene) {
             // A screen's frames go with the screen before it: the title loads its own sheet.
@@ -128,9 +140,9 @@ GameScene* createClientShotsTitle()
             for (const char* part : {"title_bg", "title_logo"})
                 addSpriteFromLayout(GameLayer::shared()->getLayer(1), LayoutCacheList::shared()->getObject(part), 0);
         },
-        [resources] {
-            if (resources)
-                resources->rebind();
+        [] {
+            if (s_titleResources)
+                s_titleResources->rebind();
         });
 }
 
@@ -213,8 +225,6 @@ std::vector<std::string> writeClientShots(const std::string& folder)
             missing.push_back(name);
     };
 
-    shot("startup.png", 30);
-
     const std::string dir = getWritableDirectory();
     const std::string archive = dir + "client-shots.cpk";
     // The archive is the tour's alone: it does not stay among the player's files, whether the
@@ -234,25 +244,31 @@ std::vector<std::string> writeClientShots(const std::string& folder)
         // Without its resources every later screen would be drawn black: none is written.
         std::fprintf(stderr, "client: the screenshot resources could not be written to %s\n", archive.c_str());
         for (const std::string& name : clientShotNames())
-            if (name != "startup.png")
-                missing.push_back(name);
+            missing.push_back(name);
         return missing;
     }
-    auto rebind = [&resources] { resources.rebind(); };
-    // The scene after start-up enters the title, drawn by the tour while the screen is a placeholder.
+    // Scenes of the tour may still be entered after it ended (an interrupt ends it early): they
+    // reach the archive only while the tour holds it.
+    auto rebind = [] {
+        if (s_titleResources)
+            s_titleResources->rebind();
+    };
+    // The title is drawn by the tour while its screen is a placeholder.
     s_titleResources = &resources;
-    setSceneCreator(PostStartupScene::kTitleSceneId, &createClientShotsTitle);
+    setSceneCreator(GameScene::kTitleSceneId, &createClientShotsTitle);
     struct ForgetTitle {
         ~ForgetTitle()
         {
-            setSceneCreator(PostStartupScene::kTitleSceneId, nullptr);
+            setSceneCreator(GameScene::kTitleSceneId, nullptr);
             s_titleResources = nullptr;
         }
     } forgetTitle;
-    PostStartupScene* post = PostStartupScene::create();
-    clientShotsShow(post);
-    runClientFrames(10);
-    post->enterGame();
+    // The start-up cards over the tour's resources: the publisher logo is fully shown 1.5 s in.
+    clientShotsShow(new ClientShotsStartup());
+    shot("startup.png", 120);
+    // The scene after start-up asks the game server, which the tour does not run: the title
+    // comes from the factory, as that scene would enter it.
+    clientShotsShow(createSceneById(GameScene::kTitleSceneId));
     shot("title.png", 40);
 
     clientShotsShow(new ClientShotScene([](ClientShotScene* scene) {

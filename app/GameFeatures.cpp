@@ -61,4 +61,5 @@ void registerGameFeatures()
 
     // The player-information screen shows the leader of the party in use.
     installPlayerInfoLeaderSource();
+
 }

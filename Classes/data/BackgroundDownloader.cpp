@@ -40,6 +40,22 @@ std::string backgroundDownloaderQuality(const ResourceMstBase* resource)
 {
     return resource->getType() == ResourceMstBase::kSoundType ? std::string("sd") : ResourceLocale::quality();
 }
+// Calls `visit(folder, version)` for the current language folder, then "common_lang", where the
+// resource has a non-zero version in its quality, until `visit` answers true.
+template <class Visit>
+void backgroundDownloaderVersionedFolders(const ResourceMstBase* resource, Visit visit)
+{
+    ResourceVersionMstLocalizeBase* versions = findResourceVersions(resource);
+    if (!versions)
+        return;
+    const std::string quality = backgroundDownloaderQuality(resource);
+    for (int f = 0; f < 2; ++f) {
+        const std::string folder = backgroundDownloaderFolder(f);
+        const int version = versions->getVersion(folder, quality);
+        if (version != 0 && visit(folder, version))
+            return;
+    }
+}
 }  // namespace
 
 BackgroundDownloader* BackgroundDownloader::shared()
@@ -118,31 +134,42 @@ void BackgroundDownloader::queueResources(engine::CCArray* resources, bool secon
 {
     if (!resources)
         return;
-    for (unsigned int i = 0; i < resources->count(); ++i) {
-        ResourceMstBase* resource = dynamic_cast<ResourceMstBase*>(resources->objectAtIndex(i));
-        ResourceVersionMstLocalizeBase* versions = findResourceVersions(resource);
-        if (!versions)
-            continue;
-        const std::string quality = backgroundDownloaderQuality(resource);
-        for (int f = 0; f < 2; ++f) {
-            const std::string folder = backgroundDownloaderFolder(f);
-            const int version = versions->getVersion(folder, quality);
-            if (version == 0)
-                continue;
-            const std::string relative = ResourceMstBase::getDirectoryPath(resource, folder, quality);
-            const std::string name = ResourceMstBase::getVersionedFileName(resource, version);
-            if (relative.empty() || name.empty())
-                continue;
-            const std::string localFolder = getWritableDirectory() + relative;
-            std::error_code ec;
-            std::filesystem::create_directories(localFolder, ec);
-            m_resources->addObject(resource);
-            const std::string local = localFolder + name;
-            const std::string url = getResourceBaseUrl() + relative + name;
-            LogSink::write("BackgroundDownloader: Background Download file dst=" + local + ", src=" + url);
-            m_installer->addRequest(local, url, "", 0, 0, secondary ? 1 : 0);
-        }
-    }
+    for (unsigned int i = 0; i < resources->count(); ++i)
+        queueResource(dynamic_cast<ResourceMstBase*>(resources->objectAtIndex(i)), secondary);
+}
+
+void BackgroundDownloader::queueResource(ResourceMstBase* resource, bool secondary)
+{
+    const std::string quality = resource ? backgroundDownloaderQuality(resource) : std::string();
+    backgroundDownloaderVersionedFolders(resource, [&](const std::string& folder, int version) {
+        const std::string relative = ResourceMstBase::getDirectoryPath(resource, folder, quality);
+        const std::string name = ResourceMstBase::getVersionedFileName(resource, version);
+        if (relative.empty() || name.empty())
+            return false;
+        const std::string localFolder = getWritableDirectory() + relative;
+        std::error_code ec;
+        std::filesystem::create_directories(localFolder, ec);
+        m_resources->addObject(resource);
+        const std::string local = localFolder + name;
+        const std::string url = getResourceBaseUrl() + relative + name;
+        LogSink::write("BackgroundDownloader: Background Download file dst=" + local + ", src=" + url);
+        m_installer->addRequest(local, url, "", 0, 0, secondary ? 1 : 0);
+        return false;
+    });
+}
+
+int BackgroundDownloader::findResourceVersion(const ResourceMstBase* resource, std::string* folderOut)
+{
+    if (dynamic_cast<const ResourceMst*>(resource) == nullptr)
+        return 0;
+    int found = 0;
+    backgroundDownloaderVersionedFolders(resource, [&](const std::string& folder, int version) {
+        if (folderOut)
+            *folderOut = folder;
+        found = version;
+        return true;
+    });
+    return found;
 }
 
 void BackgroundDownloader::kick()
@@ -161,7 +188,7 @@ bool BackgroundDownloader::isBusy() const
 void BackgroundDownloader::cancel()
 {
     if (m_installer->isBusy()) {
-        CriFsInstallerPool::shared()->reset();
+        CriFsInstallerPool::shared()->stopAll();
         m_installer->reset();
         unschedule();
     } else {
@@ -196,7 +223,7 @@ void BackgroundDownloader::commitMstFiles()
     DownloadMstFileList* list = DownloadMstFileList::shared();
     list->commitVersions(m_mstFiles);
     if (m_reloadAfterCommit) {
-        list->reloadFiles(m_mstFiles);
+        list->reloadStartupFiles(m_mstFiles);
         m_reloadAfterCommit = false;
     }
     m_mstFiles->removeAllObjects();

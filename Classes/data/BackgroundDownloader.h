@@ -9,6 +9,8 @@
 
 #include "engine/CCObject.h"
 
+#include <string>
+
 namespace engine {
 class CCArray;
 }
@@ -44,14 +46,22 @@ public:
     // Queues every file of the array (DownloadMstFile) that is not on disk under its versioned
     // name; `reloadAfterCommit` makes the commit reload the at-start tables among them.
     void queueMstFiles(engine::CCArray* files, bool secondary, bool reloadAfterCommit);
-    // Queues every resource (ResourceMstBase) once for each of the current language folder and
-    // "common_lang" that holds a version of it.
+    // Queues every resource (ResourceMstBase) of the array with queueResource.
     void queueResources(engine::CCArray* resources, bool secondary);
+    // Queues the resource once for each of the current language folder and "common_lang" that
+    // holds a version of it (quality "sd" for sound, else the display's), creating the local
+    // folder; the resource is kept for the commit once per queued file.
+    void queueResource(ResourceMstBase* resource, bool secondary);
+    // The first non-zero version of a resource-table row in the current language folder, then
+    // "common_lang", with that folder's name in `folderOut` when given; 0 when none and for any
+    // other kind of resource.
+    static int findResourceVersion(const ResourceMstBase* resource, std::string* folderOut = nullptr);
     // Starts the install queue and schedules `update` when either list holds requests.
     void kick();
     bool isBusy() const;
-    // Drops the queued installs: a busy queue is reset with the pool and `update` unscheduled,
-    // an idle queue only reset.
+    // Drops the queued installs: a busy queue first stops every copy of the pool (stepped until
+    // none is busy, within a bound) and is reset with `update` unscheduled; an idle queue is
+    // only reset.
     void cancel();
 
     // The player's answer to the background-download popup: asked is set; yes sets background

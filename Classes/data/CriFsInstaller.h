@@ -59,6 +59,8 @@ public:
     bool hasAdvanced();
     // Whether the kit installer can take a copy (stopped or complete).
     bool isKitIdle() const;
+    // Whether the kit installer still reports a copy under way.
+    bool isKitBusy() const { return m_kitInstaller.getStatus() == ::platform::FsInstaller::kBusy; }
     bool holdsRequest() const { return !m_sourceUrl.empty(); }
     int getRetryCount() const { return m_retryCount; }
     int getResourceId() const { return m_resourceId; }

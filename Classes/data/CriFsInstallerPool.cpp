@@ -1,6 +1,9 @@
 #include "Classes/data/CriFsInstallerPool.h"
 
 #include "Classes/data/files/FilePaths.h"
+#include "Classes/util/LogSink.h"
+
+#include <string>
 
 #include <cctype>
 
@@ -156,6 +159,29 @@ void CriFsInstallerPool::reset()
     m_secondaryList.clear();
     m_failed = false;
     m_installErrorMark = 0;
+}
+
+bool CriFsInstallerPool::stopAll()
+{
+    if (m_installers.empty())
+        return true;
+    reset();
+    auto anyBusy = [this] {
+        for (const auto& installer : m_installers)
+            if (installer->isKitBusy())
+                return true;
+        return false;
+    };
+    bool quiet = !anyBusy();
+    for (int steps = 0; !quiet && steps < kStopAllMaxSteps; ++steps) {
+        platform::FsInstaller::executeMain();
+        quiet = !anyBusy();
+    }
+    if (!quiet)
+        LogSink::write("CriFsInstallerPool::stopAll: installers still busy after " + std::to_string(kStopAllMaxSteps) +
+                       " steps, giving up");
+    m_installers.clear();
+    return quiet;
 }
 
 bool CriFsInstallerPool::isDone(const CriFsInstaller* installer, int kind)

@@ -15,6 +15,8 @@
 class CriFsInstallerPool {
 public:
     static constexpr std::int64_t kInstallerWorkSize = 0x400000;
+    // How many kit steps stopAll runs at most while waiting for its installers to go quiet.
+    static constexpr int kStopAllMaxSteps = 300;
     enum Mark { kMarkMasterFile = 1, kMarkOtherFile = 2 };
 
     static CriFsInstallerPool* shared();
@@ -46,6 +48,11 @@ public:
     void releaseInstallers();
     // Back to nothing: both lists, indexes, counts, the failure flag and the mark.
     void reset();
+    // When installers exist: resets the pool (every copy stopped), steps the kit until no
+    // installer reports a copy under way, then destroys the installers. The wait is bounded by
+    // kStopAllMaxSteps kit steps, never a sleep; past the bound it logs and gives up. Answers
+    // whether the installers went quiet (true when there were none).
+    bool stopAll();
 
     int getPrimaryFinished() const { return m_primaryFinished; }
     // A wait condition: kind 1 asks whether the shared pool still has secondary items to

@@ -5,6 +5,7 @@
 #include "Classes/data/MstFileTable.h"
 #include "Classes/net/ResponseData.h"
 #include "Classes/data/ParsableMstDataLoader.h"
+#include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCFileUtils.h"
@@ -175,11 +176,17 @@ void DataMstManager::setLoaderVersion(const std::string& key, int version)
     if (MstDataLoader* loader = getLoader(key)) loader->setVersion(version);
 }
 
-std::string DataMstManager::getLocalMstFileName(const std::string& key)
+std::string DataMstManager::localFileName(const std::string& key, int version)
 {
     MstDataLoader* loader = getLoader(key);
     if (loader == nullptr) return std::string();
-    return MstDataLoader::makeMstFileName(loader->getFileName(), loader->getVersion());
+    return MstDataLoader::makeMstFileName(loader->getFileName(), version);
+}
+
+std::string DataMstManager::getLocalMstFileName(const std::string& key)
+{
+    MstDataLoader* loader = getLoader(key);
+    return loader == nullptr ? std::string() : localFileName(key, loader->getVersion());
 }
 
 std::string DataMstManager::getLocalMstPath(const std::string& key)
@@ -287,6 +294,17 @@ bool DataMstManager::mstFileExists(const std::string& key)
     return getLoader(key) != nullptr && !getLocalMstPath(key).empty();
 }
 
+bool DataMstManager::areMasterFilesPresent(const std::map<std::string, MstDataLoader*>& loaders)
+{
+    for (const auto& entry : loaders) {
+        MstDataLoader* loader = entry.second;
+        if (loader == nullptr || loader->getVersion() <= 0) return false;
+        const std::string name = MstDataLoader::makeMstFileName(loader->getFileName(), loader->getVersion());
+        if (!isPlainMstFileName(name) || !writableFileExists(name)) return false;
+    }
+    return true;
+}
+
 void DataMstManager::saveParentMstVersion()
 {
     saveUserDefault("parent_mst_version", std::to_string(getMstVersion()));
@@ -297,12 +315,12 @@ void DataMstManager::saveParentResourceVersion()
     saveUserDefault("parent_resource_version", std::to_string(getResourceVersion()));
 }
 
-void DataMstManager::restoreParentMstVersion()
+void DataMstManager::loadParentMstVersion()
 {
     setMstVersion(dataMstManagerStoredUnsigned("parent_mst_version"));
 }
 
-void DataMstManager::restoreParentResourceVersion()
+void DataMstManager::loadParentResourceVersion()
 {
     setResourceVersion(dataMstManagerStoredUnsigned("parent_resource_version"));
 }

@@ -47,7 +47,9 @@ public:
     // No effect for a key without a loader.
     void setLoaderVersion(const std::string& key, int version);
 
-    // The versioned local name of the key's table; empty when not registered.
+    // The versioned local name of the key's table ("Ver<version>_<file name>.dat"); empty when
+    // not registered. Without a version: the table's current one.
+    std::string localFileName(const std::string& key, int version);
     std::string getLocalMstFileName(const std::string& key);
     // The full writable path of that name when the file exists; empty otherwise.
     std::string getLocalMstPath(const std::string& key);
@@ -79,11 +81,14 @@ public:
     bool allMstFilesPresent(bool onlyTutorial);
     // Whether the key is registered and its file of the current version is on disk.
     bool mstFileExists(const std::string& key);
+    // Whether every loader of the map has a version above 0 and its file of that version on
+    // disk; true for an empty map. Unlike allMstFilesPresent a table at version 0 fails.
+    bool areMasterFilesPresent(const std::map<std::string, MstDataLoader*>& loaders);
 
     void saveParentMstVersion();
     void saveParentResourceVersion();
-    void restoreParentMstVersion();
-    void restoreParentResourceVersion();
+    void loadParentMstVersion();
+    void loadParentResourceVersion();
 
     // The parsable load: decrypts the key's local file and feeds it to `response` (taken over
     // and autoreleased). 0 loaded, 1 missing, 2 undecryptable or refused rows; a failure

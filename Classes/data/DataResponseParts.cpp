@@ -2,6 +2,7 @@
 
 #include "Classes/data/AppVersionInfo.h"
 #include "Classes/data/DungeonResourceLoadMst.h"
+#include "Classes/data/GameSettingResponse.h"
 #include "Classes/data/ResourceVersionMstResponse.h"
 #include "Classes/data/VersionInfoResponse.h"
 #include "Classes/net/ResponseTagTable.h"
@@ -13,6 +14,9 @@ void registerDataResponseParts()
     });
     ResponseTagTable::registerFactory("AppVersionInfoResponse", [](const ResponseTagRow&, bool) {
         return static_cast<ResponseData*>(new AppVersionInfoResponse());
+    });
+    ResponseTagTable::registerFactory("GameSettingResponse", [](const ResponseTagRow&, bool) {
+        return static_cast<ResponseData*>(new GameSettingResponse());
     });
     ResponseTagTable::registerFactory("ResourceVersionMstResponse", [](const ResponseTagRow&, bool) {
         return static_cast<ResponseData*>(new ResourceVersionMstResponse());

@@ -21,6 +21,12 @@ public:
     // when no table is registered under the key.
     std::string getLocalFileName() const;
 
+    // Whether the file at the version to fetch is absent from / present in the writable
+    // directory; both false for a null entry and for a key without a registered table. The
+    // download list's filters (getFiles) split its files with them.
+    static bool isFileMissing(DownloadMstFile* file);
+    static bool isFilePresent(DownloadMstFile* file);
+
     // Deletes the superseded local copy: nothing for old version 0; otherwise versions are
     // tried from the old version down (from one below it when it equals the new version, so a
     // re-download keeps its file), stepping by 0, 1, 2, 3, ... (v, v-1, v-3, v-6, ...), at most

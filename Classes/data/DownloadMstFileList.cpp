@@ -87,12 +87,18 @@ void DownloadMstFileList::addFile(const std::string& key, int newVersion, int ol
         list->addObject(file);
 }
 
-engine::CCArray* DownloadMstFileList::collect(const std::function<bool(DownloadMstFile*)>& filter) const
+engine::CCArray* DownloadMstFileList::getFiles(FileFilter filter) const
 {
     engine::CCArray* collected = engine::CCArray::create();
     for (engine::CCArray* list : {m_backgroundFiles, m_foregroundFiles}) {
-        for (engine::CCObject* object : *list)
-            if (!filter || filter(static_cast<DownloadMstFile*>(object))) collected->addObject(object);
+        for (engine::CCObject* object : *list) {
+            if (!filter) {
+                collected->addObject(object);
+                continue;
+            }
+            auto* file = dynamic_cast<DownloadMstFile*>(object);
+            if (file && filter(file)) collected->addObject(file);
+        }
     }
     return collected;
 }
@@ -145,15 +151,16 @@ bool DownloadMstFileList::reloadAndCommit(bool background)
 
 void DownloadMstFileList::commitVersions(engine::CCArray* files)
 {
-    downloadMstFileListStoreVersions(files ? files : collect());
+    downloadMstFileListStoreVersions(files ? files : getAllFiles());
 }
 
-bool DownloadMstFileList::reloadFiles(engine::CCArray* files)
+bool DownloadMstFileList::reloadStartupFiles(engine::CCArray* files)
 {
     if (files == nullptr) return true;
     bool allLoaded = true;
     for (engine::CCObject* object : *files) {
-        MstDataLoader* loader = downloadMstFileListStartLoader(static_cast<DownloadMstFile*>(object));
+        auto* file = dynamic_cast<DownloadMstFile*>(object);
+        MstDataLoader* loader = file ? downloadMstFileListStartLoader(file) : nullptr;
         if (loader == nullptr) continue;
         loader->clearCache();
         if (loader->load() != 0) {

@@ -38,8 +38,10 @@ public:
     // new one; otherwise a text table's file goes to the front and any other file to the end.
     void addFile(const std::string& key, int newVersion, int oldVersion, bool background);
     // A new autoreleased array: the background files, then the foreground files; with a filter
-    // only those it accepts.
-    engine::CCArray* collect(const std::function<bool(DownloadMstFile*)>& filter = nullptr) const;
+    // only those it accepts (DownloadMstFile::isFileMissing, DownloadMstFile::isFilePresent).
+    using FileFilter = bool (*)(DownloadMstFile* file);
+    engine::CCArray* getFiles(FileFilter filter) const;
+    engine::CCArray* getAllFiles() const { return getFiles(FileFilter(nullptr)); }
     // Empties the chosen list without committing it.
     void clear(bool background);
 
@@ -62,9 +64,11 @@ public:
     // of every file of the array (null: the files of both lists), without the set version and
     // without emptying the lists.
     void commitVersions(engine::CCArray* files);
-    // Clears the cache of and loads again every file of the array whose table is loaded at
-    // start; a failed load reports load failure 1 to the manager and makes the result false.
-    bool reloadFiles(engine::CCArray* files);
+    // Clears the cache of and loads again every file of the array (other entries are passed
+    // over) whose table is loaded at start. A failed load sets a non-zero master-data set
+    // version to 0 and stores it, so that the next answer lists every master file again; the
+    // result is then false and the walk goes on. True when nothing failed.
+    bool reloadStartupFiles(engine::CCArray* files);
 
 private:
     DownloadMstFileList();

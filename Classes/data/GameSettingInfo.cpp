@@ -1,23 +1,70 @@
 #include "Classes/data/GameSettingInfo.h"
 
-std::map<std::string, std::string>& GameSettingInfo::values()
+#include <cstdlib>
+
+namespace {
+constexpr const char* kGameSettingBannerVersionKey = "P_GS_LOGIN_BANNER_VERSION";
+}  // namespace
+
+GameSettingInfo* GameSettingInfo::shared()
 {
-    static std::map<std::string, std::string> stored;
-    return stored;
+    static GameSettingInfo* info = new GameSettingInfo();
+    return info;
 }
 
-std::string GameSettingInfo::get(const std::string& name)
+std::string* GameSettingInfo::textField(const std::string& key)
 {
-    auto it = values().find(name);
-    return it == values().end() ? std::string() : it->second;
+    const struct {
+        const char* key;
+        std::string GameSettingInfo::*field;
+    } fields[] = {
+        {"P_GS_CDN_PATH", &GameSettingInfo::m_cdnPath},
+        {"P_GS_EVENT_PATH", &GameSettingInfo::m_eventPath},
+        {"P_GS_FB_INVITE", &GameSettingInfo::m_fbInvite},
+        {"P_GS_NOTICE_HOST_SERVER", &GameSettingInfo::m_noticeHostServer},
+        {"P_GS_ACTIVE_LANGUAGES", &GameSettingInfo::m_activeLanguages},
+        {"P_GS_APPURL_FB", &GameSettingInfo::m_appUrlFacebook},
+        {"P_GS_APPURL_KKT", &GameSettingInfo::m_appUrlKakaoTalk},
+        {"P_GS_APPURL_LINE", &GameSettingInfo::m_appUrlLine},
+        {"P_GS_APPURL_TWITTER", &GameSettingInfo::m_appUrlTwitter},
+        {"P_GS_APPURL_WA", &GameSettingInfo::m_appUrlWhatsApp},
+        {"P_GS_APPURL_CMN", &GameSettingInfo::m_appUrlCommon},
+        {"P_GS_NOTICE_STATIC", &GameSettingInfo::m_noticeStatic},
+        {"P_GS_BANNER_PATH", &GameSettingInfo::m_bannerPath},
+    };
+    for (const auto& entry : fields)
+        if (key == entry.key) return &(this->*entry.field);
+    return nullptr;
 }
 
-void GameSettingInfo::set(const std::string& name, const std::string& value)
+std::string GameSettingInfo::get(const std::string& key)
 {
-    values()[name] = value;
+    GameSettingInfo* info = shared();
+    if (key == kGameSettingBannerVersionKey) return std::to_string(info->getLoginBannerVersion());
+    const std::string* field = info->textField(key);
+    return field ? *field : std::string();
+}
+
+bool GameSettingInfo::set(const std::string& key, const std::string& value)
+{
+    GameSettingInfo* info = shared();
+    if (key == kGameSettingBannerVersionKey) {
+        info->setLoginBannerVersion(std::atoi(value.c_str()));
+        return true;
+    }
+    std::string* field = info->textField(key);
+    if (field == nullptr) return false;
+    *field = value;
+    return true;
 }
 
 void GameSettingInfo::clear()
 {
-    values().clear();
+    GameSettingInfo* info = shared();
+    for (const char* key : {"P_GS_CDN_PATH", "P_GS_EVENT_PATH", "P_GS_FB_INVITE", "P_GS_NOTICE_HOST_SERVER",
+                            "P_GS_ACTIVE_LANGUAGES", "P_GS_APPURL_FB", "P_GS_APPURL_KKT", "P_GS_APPURL_LINE",
+                            "P_GS_APPURL_TWITTER", "P_GS_APPURL_WA", "P_GS_APPURL_CMN", "P_GS_NOTICE_STATIC",
+                            "P_GS_BANNER_PATH"})
+        info->textField(key)->clear();
+    info->setLoginBannerVersion(0);
 }

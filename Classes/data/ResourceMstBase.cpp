@@ -6,6 +6,8 @@
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
 
+#include "engine/CCFileUtils.h"
+
 namespace {
 
 // The version record of a resource from the table of its own class; null for other classes.
@@ -63,6 +65,33 @@ bool ResourceMstBase::isCurrentVersionMissing(const ResourceMstBase* resource)
 {
     ResourceFileChoice choice;
     return decideResourceDownload(resource, true, choice);
+}
+
+bool ResourceMstBase::isAvailable() const
+{
+    const bool sound = getType() == kSoundType;
+    const std::string quality = sound ? std::string("sd") : ResourceLocale::quality();
+    const auto* self = dynamic_cast<const ResourceMst*>(this);
+    const ResourceVersionMstLocalizeBase* versions =
+        self != nullptr ? ResourceVersionMstLocalizeList::shared()->getVersionRecord(getId()) : nullptr;
+    if (versions == nullptr) return false;
+    for (const std::string& folder : {ResourceLocale::languageFolder(), std::string("common_lang")}) {
+        const int version = versions->getVersion(folder, quality);
+        if (version == 0) continue;
+        const std::string relative = getDirectoryPath(this, folder, quality);
+        const std::string name = getVersionedFileName(this, version);
+        if (relative.empty() || name.empty()) return false;
+        if (fileExistsInDirectory(name, getWritableDirectory() + relative)) return true;
+        const std::string shipped = sound ? getSubFolder() + "/" + getFileName() : "cpk/" + relative + getFileName();
+        engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+        return files->isFileExist(files->fullPathForFilename(shipped.c_str()));
+    }
+    return false;
+}
+
+bool isResourceMissing(ResourceMstBase* resource)
+{
+    return resource != nullptr && !resource->isAvailable();
 }
 
 ResourceMst* ResourceMst::create()

@@ -39,6 +39,12 @@ public:
     // Whether the file of the resource's current version (the common folder first, then the
     // current language) is absent from the writable directory. False when the version is 0.
     static bool isCurrentVersionMissing(const ResourceMstBase* resource);
+    // Whether the resource's file is on the device for the current language and quality: the
+    // language folder, then "common_lang", is looked up in the resource's version record (only
+    // resource-table rows have one, so a map resource is never available); the first folder
+    // with a version decides: downloaded into the writable directory, or shipped in the bundle
+    // (the plain sub-folder path for sound, "cpk/" + folder otherwise).
+    virtual bool isAvailable() const;
 
 protected:
     ResourceMstBase() = default;
@@ -49,6 +55,10 @@ private:
     std::string m_fileName;
     std::string m_subFolder;
 };
+
+// The filter of the start-up road's group queries ("PRE_TUTO", "TUTO"): a resource that is
+// not null and not available.
+bool isResourceMissing(ResourceMstBase* resource);
 
 class ResourceMst : public ResourceMstBase {
 public:

@@ -55,6 +55,23 @@ const std::vector<int>& ResourceMstList::getGroupIds(int index, const std::strin
     return m_groups[index == kSecondGroup ? kSecondGroup : kGroup][text];
 }
 
+std::vector<int> ResourceMstList::getGroupIds(const std::string& group) const
+{
+    const auto found = m_groups[kGroup].find(group);
+    return found == m_groups[kGroup].end() ? std::vector<int>() : found->second;
+}
+
+engine::CCArray* ResourceMstList::getGroupResources(const std::string& group,
+                                                    const std::function<bool(ResourceMstBase*)>& filter) const
+{
+    engine::CCArray* resources = engine::CCArray::create();
+    for (int id : getGroupIds(group)) {
+        ResourceMst* resource = getResourceMst(id);
+        if (resource != nullptr && (!filter || filter(resource))) resources->addObject(resource);
+    }
+    return resources;
+}
+
 ResourceMst* ResourceMstList::findResource(const std::string& fileName, const std::string& group)
 {
     if (count() == 0) return nullptr;

@@ -7,6 +7,9 @@
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/ResourceMstBase.h"
 
+#include "engine/CCArray.h"
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +38,12 @@ public:
     // The ids of a grouping text in one index; a text not yet present gets an empty entry.
     const std::vector<int>& getGroupIds(int index, const std::string& text);
     const std::vector<int>& getGroupResourceIds(const std::string& group) { return getGroupIds(kGroup, group); }
+    // A copy of the group's ids; empty (and nothing added) for a group the table lacks.
+    std::vector<int> getGroupIds(const std::string& group) const;
+    // A new autoreleased array of the group's records in the order of its ids, skipping ids
+    // without a record; with a filter only the records it accepts (isResourceMissing).
+    engine::CCArray* getGroupResources(const std::string& group,
+                                       const std::function<bool(ResourceMstBase*)>& filter = nullptr) const;
     // The first record of the group whose file name equals `fileName`; null when none.
     ResourceMst* findResource(const std::string& fileName, const std::string& group);
     ResourceMst* findResourceInGroup(const std::string& fileName, const std::string& group)

@@ -46,11 +46,16 @@ bool VersionInfoResponse::readParam(int, int fieldIndex, const char* key, const 
     if (queue) {
         // File versions are counted in int by the download list.
         if (m_version > INT_MAX) return false;
-        DownloadMstFileList::shared()->addFile(m_name, static_cast<int>(m_version), manager->getLoaderVersion(m_name),
-                                               m_versionInfoFlag);
-        m_versions[m_name] = static_cast<int>(m_version);
+        recordVersion(m_name, static_cast<int>(m_version));
     }
     return true;
+}
+
+void VersionInfoResponse::recordVersion(const std::string& key, int newVersion)
+{
+    DownloadMstFileList::shared()->addFile(key, newVersion, DataMstManager::shared()->getLoaderVersion(key),
+                                           m_versionInfoFlag);
+    m_versions[key] = newVersion;
 }
 
 void VersionInfoResponse::onParseEnd()

@@ -20,6 +20,11 @@ public:
     bool readParam(int recordIndex, int fieldIndex, const char* key, const char* value, bool last) override;
     void onParseEnd() override;
 
+    // Queues the key's file on the download list with the new version, the version its loader
+    // has now and the part's flag, and keeps the new version for the end of the part (a later
+    // record of the same key replaces it).
+    void recordVersion(const std::string& key, int newVersion);
+
     const std::map<std::string, int>& getVersions() const { return m_versions; }
 
 private:

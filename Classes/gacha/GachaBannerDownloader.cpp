@@ -2,6 +2,8 @@
 
 #include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/ResourcePaths.h"
+#include "Classes/shop/BundleInfo.h"
+#include "Classes/shop/BundleMst.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 
@@ -49,4 +51,25 @@ bool GachaBannerDownloader::addBanner(const std::string& url, int category, cons
         return false;
     m_bannerFiles->setObjectForKey(engine::CCString::create(path), fileName);
     return true;
+}
+
+int GachaBannerDownloader::addBundleImages()
+{
+    constexpr int kBundleCategory = 3;
+    constexpr int kCommonBundleCategory = 4;
+    int queued = 0;
+    auto queue = [this, &queued](int category, const std::string& name) {
+        std::string remote;
+        if (name.empty() || !getResourcePath(false, category, remote))
+            return;
+        if (addBanner(remote + name, category, name))
+            ++queued;
+    };
+    BundleMst::shared()->forEachBundle([&queue](BundleInfo* bundle) {
+        queue(kBundleCategory, bundle->getIconImage());
+        queue(kCommonBundleCategory, bundle->getFeatureImage());
+        if (bundle->isFeatured() && !bundle->getIconImage().empty())
+            queue(kBundleCategory, "feature_" + bundle->getIconImage());
+    });
+    return queued;
 }

@@ -21,6 +21,11 @@ public:
     // into the category's writable folder. False for a name holding "/" or "..", a category
     // outside the table, or a download the manager refuses.
     bool addBanner(const std::string& url, int category, const std::string& fileName);
+    // Queues the images of every bundle of the bundle table, in table order: the icon image in
+    // the folders of category 3, the featured banner image in those of category 4, and for a
+    // featured bundle also "feature_" + the icon image in category 3. Empty names are passed
+    // over. Answers how many files were queued.
+    int addBundleImages();
     // Local paths of the queued banners by file name.
     engine::CCDictionary* getBannerFiles() const { return m_bannerFiles; }
 

@@ -1,5 +1,6 @@
 #include "Classes/home/zvHomeMarqueeManager.h"
 
+#include "Classes/data/GameSettingResponse.h"
 #include "Classes/data/WritableFiles.h"
 
 zvHomeMarqueeManager* zvHomeMarqueeManager::create()
@@ -7,6 +8,18 @@ zvHomeMarqueeManager* zvHomeMarqueeManager::create()
     auto* manager = new zvHomeMarqueeManager();
     manager->autorelease();
     return manager;
+}
+
+zvHomeMarqueeManager* zvHomeMarqueeManager::shared()
+{
+    static zvHomeMarqueeManager* manager = new zvHomeMarqueeManager();
+    return manager;
+}
+
+void zvHomeMarqueeManager::installFeatureSwitch()
+{
+    GameSettingResponse::setFeatureSwitchHandler(GameSettingResponse::kHomeMarqueeSwitch,
+                                                 [](bool enabled) { shared()->setEnabled(enabled); });
 }
 
 void zvHomeMarqueeManager::deleteUnusedImages()

@@ -36,6 +36,14 @@ public:
     };
 
     static zvHomeMarqueeManager* create();
+    // The home screen's manager, made on first use and kept for the process.
+    static zvHomeMarqueeManager* shared();
+    // The game settings' marquee switch; registers the setter with the game-settings answer
+    // (the start-up's feature installation calls it).
+    static void installFeatureSwitch();
+
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
 
     void setEntries(const std::vector<Entry>& entries) { m_entries = entries; }
     std::vector<Entry>& getEntries() { return m_entries; }
@@ -59,4 +67,5 @@ private:
     std::vector<Entry> m_entries;
     std::map<int, Record> m_records;
     bool m_missing = false;
+    bool m_enabled = false;
 };

@@ -723,6 +723,16 @@ void SaveData::clearSuspendRestartFlag()
     saveUserDefault("suspend_restart_flg", "");
 }
 
+bool SaveData::isArenaRetired()
+{
+    return loadUserDefault("rb_retire").value_or("") == "valid";
+}
+
+bool SaveData::isColosseumRetired()
+{
+    return loadUserDefault("clsm_retire").value_or("") == "valid";
+}
+
 void SaveData::registerWithDirector()
 {
     static SaveDataRetireMarkers markers;

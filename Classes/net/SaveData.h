@@ -160,6 +160,9 @@ public:
     static void saveRankingRetire(bool retired);
     // "suspend_restart_flg" := "".
     static void clearSuspendRestartFlag();
+    // Whether "rb_retire" / "clsm_retire" is stored as "valid"; a missing marker is not.
+    static bool isArenaRetired();
+    static bool isColosseumRetired();
 
     // Registers the marker writes with the director; called once at start-up.
     static void registerWithDirector();

@@ -63,34 +63,36 @@ public:
 
     // "4,5".
     void resetUnitLockRank();
+    // Every option back to its default (the constructor's values; a new account starts there).
+    void resetToDefaults();
     // Adds a rarity to the lock list: nothing when the list holds it; -1 makes the list "-1";
     // any other rarity drops the "-1" entries and is appended after a ",".
     void addUnitLockRank(int rank);
 
 private:
-    UserConfigInfo() = default;
+    UserConfigInfo() { resetToDefaults(); }
 
-    int m_option1 = 10;
-    int m_option2 = 10;
-    int m_option3 = 1;
-    int m_option4 = 1;
-    int m_option5 = 1;
-    int m_option6 = 1;
-    int m_option7 = 1;
+    int m_option1 = 0;
+    int m_option2 = 0;
+    int m_option3 = 0;
+    int m_option4 = 0;
+    int m_option5 = 0;
+    int m_option6 = 0;
+    int m_option7 = 0;
     int m_option8 = 0;
     int m_option9 = 0;
     int m_option10 = 0;
-    int m_option11 = 1;
+    int m_option11 = 0;
     int m_option12 = 0;
-    int m_option13 = 1;
+    int m_option13 = 0;
     int m_option14 = 0;
-    int m_option15 = 3;
-    int m_option16 = 1;
-    int m_option17 = 1;
+    int m_option15 = 0;
+    int m_option16 = 0;
+    int m_option17 = 0;
     int m_option18 = 0;
-    int m_option19 = 1;
-    std::string m_unitLockRank = "4,5";
-    int m_option20 = -1;
-    int m_option21 = 1;
-    int m_option22 = 1;
+    int m_option19 = 0;
+    std::string m_unitLockRank;
+    int m_option20 = 0;
+    int m_option21 = 0;
+    int m_option22 = 0;
 };

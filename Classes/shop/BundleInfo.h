@@ -1,9 +1,12 @@
 #pragma once
-// Bundles on sale, in the least form the lookups need: a bundle's marker value (9999 marks the
-// special bundle) and a bundle item's kind and amount.
+// Bundles on sale, in the least form the lookups and the banner downloads need: a bundle's
+// marker value (9999 marks the special bundle), its icon image, its featured flag with the
+// featured banner image, and a bundle item's kind and amount.
 
 #include "engine/CCDictionary.h"
 #include "engine/CCObject.h"
+
+#include <string>
 
 class BundleInfo : public engine::CCObject {
 public:
@@ -14,12 +17,21 @@ public:
 
     virtual int getId() const { return m_id; }
     virtual int getMarker() const { return m_marker; }
+    virtual bool isFeatured() const { return m_featured; }
+    virtual void setFeatured(bool featured) { m_featured = featured; }
+    virtual const std::string& getIconImage() const { return m_iconImage; }
+    virtual void setIconImage(const std::string& name) { m_iconImage = name; }
+    virtual const std::string& getFeatureImage() const { return m_featureImage; }
+    virtual void setFeatureImage(const std::string& name) { m_featureImage = name; }
 
 private:
     BundleInfo() = default;
 
     int m_id = 0;
     int m_marker = 0;
+    bool m_featured = false;
+    std::string m_iconImage;
+    std::string m_featureImage;
 };
 
 class BundleItemInfo : public engine::CCObject {

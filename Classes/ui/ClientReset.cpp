@@ -71,8 +71,8 @@ void resetClientState()
     LayoutCacheList::shared()->removeAll();
 
     DataMstManager* manager = DataMstManager::shared();
-    manager->restoreParentResourceVersion();
-    manager->restoreParentMstVersion();
+    manager->loadParentResourceVersion();
+    manager->loadParentMstVersion();
     manager->registerLoaders();
     SaveData* saveData = SaveData::shared();
     saveData->loadFacebookBind();

@@ -27,7 +27,14 @@ public:
     static constexpr const char* kSheetPlist = "image/ui/notice/notice.plist";
     static constexpr const char* kSheetImage = "image/ui/notice/notice.png";
 
-    BkgdDownloadNoticeScene(GameScene* parent, int popupId);
+    explicit BkgdDownloadNoticeScene(GameScene* parent = nullptr, int popupId = 0);
+    // The scene that opened the notice and the popup id it answers that scene with (the login
+    // uses 7); the scene is not retained.
+    void setParent(GameScene* parent, int answerId)
+    {
+        m_parentScene = parent;
+        m_popupId = answerId;
+    }
 
     void initialize() override;
     void releaseLayers() override;

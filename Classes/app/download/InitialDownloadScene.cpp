@@ -247,8 +247,8 @@ void InitialDownloadScene::onCharactersOut()
 
 void InitialDownloadScene::updateEvent()
 {
-    if (m_ownerScene)
-        m_ownerScene->updateEvent();
+    if (m_parentScene)
+        m_parentScene->updateEvent();
     if (m_finished) {
         if (m_closing)
             return;
@@ -257,13 +257,13 @@ void InitialDownloadScene::updateEvent()
             return;
         }
         m_closing = true;
-        if (m_ownerScene)
-            m_ownerScene->releaseSceneResources();
+        if (m_parentScene)
+            m_parentScene->releaseSceneResources();
         popScene(false, true);
         return;
     }
     bool error = CriFsInstallerPool::shared()->isFailed();
-    if (m_installer->hasProgressed()) {
+    if (isInstallerProgressing()) {
         m_stallTime = 0.0f;
     } else {
         m_stallTime += getDeltaTime();
@@ -296,6 +296,17 @@ void InitialDownloadScene::updateEvent()
     }
     if (m_progressBar)
         m_progressBar->setScaleX(calcPercentage(static_cast<float>(m_total), static_cast<float>(finished)) / 100.0f);
+}
+
+bool InitialDownloadScene::isInstallerProgressing() const
+{
+    for (const auto& installer : CriFsInstallerPool::shared()->getInstallers()) {
+        if (installer->getSecondary() || installer->getState() == CriFsInstaller::kFinished)
+            continue;
+        if (installer->hasAdvanced())
+            return true;
+    }
+    return false;
 }
 
 void InitialDownloadScene::onNoticeClosed(int popupId)

@@ -38,7 +38,9 @@ public:
         m_mode = mode;
         m_showProgress = showProgress;
     }
-    void setOwnerScene(GameScene* owner) { m_ownerScene = owner; }
+    // The scene whose updateEvent runs under this one every frame and whose
+    // releaseSceneResources is the step after the download (not retained).
+    void setParentScene(GameScene* parent) { m_parentScene = parent; }
 
     void initialize() override;
     void loadSceneResources() override;
@@ -58,6 +60,11 @@ public:
     void startDownloadAnimation();
     void startLoadingAnimation();
     void runCharactersOut();
+
+    // Whether an unfinished primary installer of the pool advanced since the last call; each
+    // installer looked at takes its progress as the new reference, and the walk stops at the
+    // first that advanced. The stall timer starts again whenever this is true.
+    bool isInstallerProgressing() const;
 
     bool isFinished() const { return m_finished; }
     bool isCompletionSeen() const { return m_completionSeen; }
@@ -80,7 +87,7 @@ private:
     int m_closeCountdown = 0;
     bool m_showProgress = false;
     bool m_completionSeen = false;
-    GameScene* m_ownerScene = nullptr;  // not retained
+    GameScene* m_parentScene = nullptr;  // not retained
     LoadingRunnerAnime* m_characters[kCharacterCount] = {};  // retained
     BitmapLabelEx* m_percentText = nullptr;  // retained
     int m_mode = 0;

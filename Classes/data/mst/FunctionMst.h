@@ -19,6 +19,9 @@ public:
     const std::string& getSwitchList() const { return switchList; }
     void setSwitchList(const std::string& text) { switchList = text; }
 
+    // Whether every switch of the list is on for the player; true for a list without a part.
+    bool isEnabled() const;
+
 private:
     std::string name;
     int value = 0;

@@ -1,5 +1,8 @@
 #include "Classes/data/mst/FunctionMstList.h"
 
+#include "Classes/net/UserSwitchInfo.h"
+#include "Classes/util/text/TextSplit.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -45,4 +48,17 @@ bool FunctionMstResponse::readParam(int recordIndex, int fieldIndex, const char*
         endRow();
     }
     return true;
+}
+
+bool FunctionMst::isEnabled() const
+{
+    for (const std::string& part : tokenize(switchList, ","))
+        if (!UserSwitchInfo::shared()->areSwitchesOn(part)) return false;
+    return true;
+}
+
+bool FunctionMstList::isEnabled(const std::string& name) const
+{
+    const FunctionMst* record = objectForKey(name);
+    return record != nullptr && record->isEnabled();
 }

@@ -16,6 +16,9 @@ public:
     const char* getDecodeKey() override;
     ResponseData* createResponse() override;
 
+    // The named feature's record is present and enabled.
+    bool isEnabled(const std::string& name) const;
+
 private:
     FunctionMstList() = default;
 };

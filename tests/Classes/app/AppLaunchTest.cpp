@@ -25,6 +25,8 @@
 #include "engine/CCImage.h"
 #include "engine/audio/CDAudioManager.h"
 #include "engine/label_nodes/CCLabelAtlas.h"
+#include "engine/layers_scenes/CCLayerColor.h"
+#include "engine/CCScene.h"
 #include "engine/platform/CCDirectorCaller.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/platform/EAGLView.h"
@@ -54,6 +56,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr ccColor4B kOverlayBackdrop{24, 48, 96, 255};
 
 class AppLaunchTest : public ::testing::Test {
 protected:
@@ -147,22 +151,15 @@ TEST_F(AppLaunchTest, AHeadlessLaunchRunsPacedFramesAndSavesTheLastOne)
     ASSERT_TRUE(image->initWithImageFile(path.c_str()));
     ASSERT_EQ(image->getWidth(), 640);
     ASSERT_EQ(image->getHeight(), 960);
-    // The image is top row first; one design point is one pixel here. The gradient covers
-    // x 160..480 and, from the top, y 240..720.
+    // The image is top row first. Without the title images the cards are plain fills over the
+    // whole window: every corner and the middle show the same colour.
     auto at = [&](int x, int y) {
         const unsigned char* p = image->getData() + (y * 640 + x) * 4;
         return testsupport::RGBA{p[0], p[1], p[2], p[3]};
     };
-    auto rgba = [](const ccColor4B& c) { return testsupport::RGBA{c.r, c.g, c.b, 255}; };
-    const testsupport::RGBA background = rgba(StartupScene::kBackgroundColor);
-    const testsupport::RGBA start = rgba(StartupScene::kGradientStartColor);
-    const testsupport::RGBA end = rgba(StartupScene::kGradientEndColor);
-    for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 959}, {639, 959}, {158, 480}})
-        EXPECT_TRUE(testsupport::pixelNear(at(x, y), background, 1)) << x << "," << y;
-    EXPECT_TRUE(testsupport::pixelNear(at(161, 241), start, 2));
-    EXPECT_TRUE(testsupport::pixelNear(at(478, 241), start, 2));
-    EXPECT_TRUE(testsupport::pixelNear(at(161, 718), end, 2));
-    EXPECT_TRUE(testsupport::pixelNear(at(478, 718), end, 2));
+    const testsupport::RGBA middle = at(320, 480);
+    for (auto [x, y] : {std::pair{0, 0}, {639, 0}, {0, 959}, {639, 959}})
+        EXPECT_TRUE(testsupport::pixelNear(at(x, y), middle, 1)) << x << "," << y;
     image->release();
 }
 
@@ -276,6 +273,10 @@ TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
 {
     launch(320, 480);
     CCDirector* director = CCDirector::sharedDirector();
+    // The overlay over a plain dark scene of one layer, in place of the start-up cards.
+    CCScene* plain = CCScene::create();
+    plain->addChild(CCLayerColor::create(kOverlayBackdrop));
+    director->replaceScene(plain);
     testsupport::FakeClock clock;
     director->setClock(&clock);
     director->setDisplayStats(true);
@@ -285,8 +286,8 @@ TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
     }
     ASSERT_NE(director->getFPSLabel(), nullptr);
     EXPECT_STREQ(director->getFPSLabel()->getString(), "60.0");
-    // The start-up scene's two layers, counted before the labels draw.
-    EXPECT_STREQ(director->getDrawsLabel()->getString(), "   2");
+    // The plain scene's layer, counted before the labels draw.
+    EXPECT_STREQ(director->getDrawsLabel()->getString(), "   1");
     const std::string memory = director->getMemoryLabel()->getString();
     EXPECT_EQ(memory.find_first_not_of("0123456789."), std::string::npos) << memory;
 
@@ -311,7 +312,7 @@ TEST_F(AppLaunchTest, TheStatisticsOverlayShowsFrameRateMemoryAndDrawCalls)
     EXPECT_TRUE(bright(15, 909));
     EXPECT_TRUE(bright(15, 930));
     EXPECT_TRUE(bright(89, 951));
-    const ccColor4B bg = StartupScene::kBackgroundColor;
+    const ccColor4B bg = kOverlayBackdrop;
     EXPECT_TRUE(testsupport::pixelNear(at(36, 930), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
     EXPECT_TRUE(testsupport::pixelNear(at(15, 956), testsupport::RGBA{bg.r, bg.g, bg.b, 255}, 8));
     image->release();
@@ -522,35 +523,30 @@ TEST_F(AppLaunchTest, TheRestartNoticeAndTheDeepLinkChooseTheNextScene)
     startup->onNoticeClosed(StartupScene::kRestartNoticeId);
     EXPECT_NE(dynamic_cast<StartupScene*>(startup->getNextScene()), nullptr);
 
-    std::vector<GameScene*> told;
-    PostStartupScene::setTitleAccountFlagSetter([&](GameScene* title) { told.push_back(title); });
+    // The title is entered whether or not an account is known (the factory resets it).
     const struct {
         const char* deepLink;
         const char* userId;
         const char* next;
-        size_t told;
     } cases[] = {
-        {"gacha", "", "InitializeScene", 0},
-        {"ShopTop", "", "TitleScene", 0},
-        {nullptr, "u-77", "TitleScene", 1},
+        {"gacha", "", "InitializeScene"},
+        {"ShopTop", "", "TitleScene"},
+        {nullptr, "u-77", "TitleScene"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next);
-        told.clear();
         ::engine::platform::PlatformUserDefaults::standard().remove("deep_link_scene");
         if (c.deepLink)
             SaveData::shared()->setDeepLinkScene(c.deepLink);
         UserInfo::shared()->setUserId(c.userId);
         PostStartupScene* post = PostStartupScene::create();
         post->retain();
-        post->enterGame();
+        post->goToNextScene();
         ASSERT_NE(post->getNextScene(), nullptr);
         EXPECT_EQ(post->getNextScene()->getSceneName(), c.next);
-        EXPECT_EQ(told.size(), c.told);
         post->release();
     }
     UserInfo::shared()->setUserId("");
-    PostStartupScene::setTitleAccountFlagSetter(nullptr);
 }
 
 TEST_F(AppLaunchTest, TheLaunchRestoresTheListSettingsAndTurnsTheInstallCheckOn)

@@ -143,8 +143,8 @@ TEST_F(DataMstManagerTest, SetVersionsAreSavedRestoredAndResetByAMissingFile)
     manager->saveParentResourceVersion();
     manager->setMstVersion(1);
     manager->setResourceVersion(1);
-    manager->restoreParentMstVersion();
-    manager->restoreParentResourceVersion();
+    manager->loadParentMstVersion();
+    manager->loadParentResourceVersion();
     EXPECT_EQ(manager->getMstVersion(), 31u);
     EXPECT_EQ(manager->getResourceVersion(), 4000000000u);
 
@@ -155,7 +155,7 @@ TEST_F(DataMstManagerTest, SetVersionsAreSavedRestoredAndResetByAMissingFile)
     EXPECT_EQ(loadUserDefault("parent_mst_version").value_or("?"), "0");
 
     saveUserDefault("parent_mst_version", "junk");
-    manager->restoreParentMstVersion();
+    manager->loadParentMstVersion();
     EXPECT_EQ(manager->getMstVersion(), 0u);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadSupport.h"
 #include "Classes/data/MstDataLoader.h"
+#include "Classes/data/VersionInfoResponse.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "tests/Classes/data/DownloadFixture.h"
 
@@ -69,15 +70,15 @@ TEST_F(DownloadMstFileListTest, OneEntryPerKeyAndTextFilesFirst)
     EXPECT_EQ(list->getFile(1, false)->getNewVersion(), 5);
     EXPECT_EQ(list->getFile(5, false), nullptr);
 
-    // The background list is separate; collect gives background files first, filtered on demand.
+    // The background list is separate; getFiles gives background files first, filtered on demand.
     list->addFile("F_AI_MST", 2, 1, true);
     EXPECT_TRUE(list->contains("F_AI_MST", true));
     EXPECT_FALSE(list->contains("F_AI_MST", false));
     EXPECT_TRUE(list->getFile(0, true)->isBackground());
-    engine::CCArray* all = list->collect();
+    engine::CCArray* all = list->getAllFiles();
     ASSERT_EQ(all->count(), 6u);
     EXPECT_EQ(static_cast<DownloadMstFile*>(all->objectAtIndex(0))->getKey(), "F_AI_MST");
-    engine::CCArray* texts = list->collect([](DownloadMstFile* f) { return f->getKey().rfind("F_TEXT_", 0) == 0; });
+    engine::CCArray* texts = list->getFiles([](DownloadMstFile* f) { return f->getKey().rfind("F_TEXT_", 0) == 0; });
     EXPECT_EQ(texts->count(), 3u);
     EXPECT_EQ(list->getFile(0, false)->getLocalFileName(), "Ver1_TextThr3.dat");
 
@@ -162,12 +163,12 @@ TEST_F(DownloadMstFileListTest, BackgroundCommitKeepsTheListsAndReloadReportsFai
     EXPECT_EQ(loadUserDefault("F_UNIT_MST"), std::optional<std::string>("2"));
     EXPECT_EQ(loadUserDefault("F_TEXT_ONE"), std::optional<std::string>("6"));
     EXPECT_FALSE(loadUserDefault("parent_mst_version").has_value());
-    EXPECT_EQ(list->collect()->count(), 2u);
+    EXPECT_EQ(list->getAllFiles()->count(), 2u);
 
-    EXPECT_TRUE(list->reloadFiles(list->getFiles(false)));
+    EXPECT_TRUE(list->reloadStartupFiles(list->getFiles(false)));
     FakeTextLoader::loadResult = 2;
     DataMstManager::shared()->setMstVersion(5);
-    EXPECT_FALSE(list->reloadFiles(list->getFiles(false)));
+    EXPECT_FALSE(list->reloadStartupFiles(list->getFiles(false)));
     EXPECT_EQ(DataMstManager::shared()->getMstVersion(), 0u);  // reported as failure 1
 }
 
@@ -211,3 +212,56 @@ TEST_F(DownloadMstFileListTest, SupportOperationsOnTheWritableDirectory)
 }
 
 }  // namespace
+
+TEST_F(DownloadMstFileListTest, PresenceFiltersSplitTheQueueForTheStartUp)
+{
+    DownloadMstFileList* list = DownloadMstFileList::shared();
+    put(unitFile(4), "x");
+    list->addFile("F_UNIT_MST", 4, 3, true);     // its file is there
+    list->addFile("F_TEXT_ONE", 2, 1, false);    // missing
+    list->addFile("F_NOT_A_MST", 2, 1, false);   // no table: neither missing nor present
+    EXPECT_FALSE(DownloadMstFile::isFileMissing(nullptr));
+    EXPECT_FALSE(DownloadMstFile::isFilePresent(nullptr));
+
+    engine::CCArray* missing = list->getFiles(&DownloadMstFile::isFileMissing);
+    engine::CCArray* present = list->getFiles(&DownloadMstFile::isFilePresent);
+    ASSERT_EQ(missing->count(), 1u);
+    EXPECT_EQ(static_cast<DownloadMstFile*>(missing->objectAtIndex(0))->getKey(), "F_TEXT_ONE");
+    ASSERT_EQ(present->count(), 1u);
+    EXPECT_EQ(static_cast<DownloadMstFile*>(present->objectAtIndex(0))->getKey(), "F_UNIT_MST");
+
+    // The reload walk passes over entries that are not files to fetch and files without a
+    // table; a present file whose table does not load fails the walk and resets the set version.
+    engine::CCArray* mixed = engine::CCArray::create();
+    mixed->addObject(engine::CCArray::create());
+    mixed->addObject(DownloadMstFile::create("F_NOT_A_MST", 1, 0, false));
+    DataMstManager::shared()->setMstVersion(12);
+    EXPECT_TRUE(list->reloadStartupFiles(mixed));
+    EXPECT_EQ(DataMstManager::shared()->getMstVersion(), 12u);
+}
+
+TEST_F(DownloadMstFileListTest, VersionRecordsAndMasterFilePresence)
+{
+    DataMstManager* manager = DataMstManager::shared();
+    manager->setLoaderVersion("F_UNIT_MST", 2);
+    VersionInfoResponse* part = new VersionInfoResponse(true);
+    part->recordVersion("F_UNIT_MST", 5);
+    part->recordVersion("F_UNIT_MST", 6);  // a second record of the key replaces the first
+    EXPECT_EQ(part->getVersions().at("F_UNIT_MST"), 6);
+    ASSERT_EQ(DownloadMstFileList::shared()->getFileCount(true), 1u);
+    EXPECT_EQ(DownloadMstFileList::shared()->getFile(0, true)->getNewVersion(), 6);
+    EXPECT_EQ(DownloadMstFileList::shared()->getFile(0, true)->getOldVersion(), 2);
+    part->release();
+
+    EXPECT_EQ(manager->localFileName("F_UNIT_MST", 9), unitFile(9));
+    EXPECT_EQ(manager->localFileName("F_NOT_A_MST", 9), "");
+
+    std::map<std::string, MstDataLoader*> loaders{{"F_UNIT_MST", manager->getLoader("F_UNIT_MST")}};
+    EXPECT_TRUE(manager->areMasterFilesPresent({}));
+    EXPECT_FALSE(manager->areMasterFilesPresent(loaders));  // version 2, no file
+    put(unitFile(2), "x");
+    EXPECT_TRUE(manager->areMasterFilesPresent(loaders));
+    manager->setLoaderVersion("F_UNIT_MST", 0);
+    put(unitFile(0), "x");  // an old file does not make version 0 present
+    EXPECT_FALSE(manager->areMasterFilesPresent(loaders));
+}

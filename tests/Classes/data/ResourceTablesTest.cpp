@@ -1,3 +1,4 @@
+#include "Classes/data/BackgroundDownloader.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/FileDownloadManager.h"
 #include "Classes/data/MstDataLoader.h"
@@ -374,3 +375,58 @@ TEST_F(ResourceTablesTest, SingleFilesAreQueuedOnlyWhenMissingAndNamedPlainly)
 }
 
 }  // namespace
+
+TEST_F(ResourceTablesTest, GroupsAndAvailabilityForTheStartUpRoad)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
+    bool hd = true;
+    ResourceLocale::setHDSource([&hd] { return hd; });
+    ResourceMst* shown = addResource(31, 0, "intro.cpk", "pre", "PRE_TUTO");
+    ResourceMst* common = addResource(32, 0, "intro2.cpk", "pre", "PRE_TUTO");
+    ResourceMst* sound = addResource(33, ResourceMstBase::kSoundType, "voice.acb", "se", "PRE_TUTO");
+    addResource(34, 0, "other.cpk", "pre", "TUTO");
+    addVersions(31, {{"fr", {1, 2}}});
+    addVersions(32, {{"common_lang", {3, 4}}});
+    addVersions(33, {{"fr", {5, 6}}});
+
+    ResourceMstList* table = ResourceMstList::shared();
+    EXPECT_EQ(table->getGroupIds("PRE_TUTO"), (std::vector<int>{31, 32, 33}));
+    EXPECT_TRUE(table->getGroupIds("NO_SUCH_GROUP").empty());
+    EXPECT_EQ(table->getGroupResources("NO_SUCH_GROUP")->count(), 0u);
+    EXPECT_EQ(table->getGroupResources("PRE_TUTO")->count(), 3u);
+
+    // Nothing downloaded: all three are missing, in the group's order.
+    engine::CCArray* missing = table->getGroupResources("PRE_TUTO", &isResourceMissing);
+    ASSERT_EQ(missing->count(), 3u);
+    EXPECT_EQ(missing->objectAtIndex(0), shown);
+    EXPECT_FALSE(isResourceMissing(nullptr));
+
+    putIn("fr/hd/pre/", "Ver2_intro.cpk");        // the display's quality
+    putIn("common_lang/hd/pre/", "Ver4_intro2.cpk");  // only the common folder has a version
+    putIn("fr/se/ios/", "Ver5_voice.acb");         // sound: quality "sd" and the "ios" folder
+    EXPECT_TRUE(shown->isAvailable());
+    EXPECT_TRUE(common->isAvailable());
+    EXPECT_TRUE(sound->isAvailable());
+    EXPECT_EQ(table->getGroupResources("PRE_TUTO", &isResourceMissing)->count(), 0u);
+    hd = false;
+    EXPECT_FALSE(shown->isAvailable());  // the "sd" file was never fetched
+    EXPECT_TRUE(sound->isAvailable());
+
+    // A map resource has no version record of the resource table: never available.
+    ResourceMapVersionMstLocalizeList::shared()->readRecord(parseRow(versionRow("Xtg01gcC", 31, {{"fr", {1, 1}}})));
+    MapResourceMst* map = MapResourceMst::create();
+    map->setId(31);
+    map->setFileName("intro.cpk");
+    map->setSubFolder("pre");
+    EXPECT_FALSE(map->isAvailable());
+
+    // The version the downloader would fetch, with its folder; sound stays "sd" on HD too.
+    hd = true;
+    std::string folder;
+    EXPECT_EQ(BackgroundDownloader::findResourceVersion(common, &folder), 4);
+    EXPECT_EQ(folder, "common_lang");
+    EXPECT_EQ(BackgroundDownloader::findResourceVersion(sound, &folder), 5);
+    EXPECT_EQ(folder, "fr");
+    EXPECT_EQ(BackgroundDownloader::findResourceVersion(map), 0);
+    EXPECT_EQ(BackgroundDownloader::findResourceVersion(nullptr), 0);
+}

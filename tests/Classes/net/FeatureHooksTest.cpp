@@ -315,3 +315,25 @@ TEST_F(TownShopTest, EmptyPickListStillBuysOnce)
 }
 
 }  // namespace
+
+TEST(UserConfigDefaults, ResetPutsEveryOptionBack)
+{
+    UserConfigInfo* config = UserConfigInfo::shared();
+    config->setOption1(3);
+    config->setOption15(9);
+    config->setOption20(4);
+    config->setUnitLockRank("-1");
+    config->resetToDefaults();
+    const int expected[] = {10, 10, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 1, 0, 3, 1, 1, 0, 1};
+    const int actual[] = {config->getOption1(),  config->getOption2(),  config->getOption3(),  config->getOption4(),
+                          config->getOption5(),  config->getOption6(),  config->getOption7(),  config->getOption8(),
+                          config->getOption9(),  config->getOption10(), config->getOption11(), config->getOption12(),
+                          config->getOption13(), config->getOption14(), config->getOption15(), config->getOption16(),
+                          config->getOption17(), config->getOption18(), config->getOption19()};
+    for (std::size_t i = 0; i < sizeof(expected) / sizeof(expected[0]); ++i)
+        EXPECT_EQ(actual[i], expected[i]) << "option " << i + 1;
+    EXPECT_EQ(config->getUnitLockRank(), "4,5");
+    EXPECT_EQ(config->getOption20(), -1);
+    EXPECT_EQ(config->getOption21(), 1);
+    EXPECT_EQ(config->getOption22(), 1);
+}

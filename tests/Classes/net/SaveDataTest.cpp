@@ -51,14 +51,19 @@ TEST_F(SaveDataTest, DirectorPauseAndResumeWriteTheMarkersThroughToTheFile)
     PlatformUserDefaults::standard().setString("suspend_restart_flg", "1");
     director->setRankingBattle(true);
 
+    EXPECT_FALSE(SaveData::isArenaRetired());  // no marker yet
     director->pause();
     EXPECT_EQ(stored("clsm_retire"), "valid");
     EXPECT_EQ(stored("rb_retire"), "valid");
     EXPECT_EQ(stored("suspend_restart_flg"), "");
+    EXPECT_TRUE(SaveData::isArenaRetired());
+    EXPECT_TRUE(SaveData::isColosseumRetired());
 
     director->resume();
     EXPECT_EQ(stored("clsm_retire"), "invalid");
     EXPECT_EQ(stored("rb_retire"), "invalid");
+    EXPECT_FALSE(SaveData::isArenaRetired());
+    EXPECT_FALSE(SaveData::isColosseumRetired());
 }
 
 TEST_F(SaveDataTest, ConnectionErrorLeavesTheMarkersAlone)

@@ -120,7 +120,7 @@ protected:
         frame();
         auto* screen = new InitialDownloadScene();
         screen->setMode(mode, progress);
-        screen->setOwnerScene(owner);
+        screen->setParentScene(owner);
         owner->pushScene(screen, false);
         EXPECT_GT(framesUntil([screen] { return running() == screen && screen->isInitialized(); }), 0);
         return screen;

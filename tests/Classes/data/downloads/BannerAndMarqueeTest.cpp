@@ -129,3 +129,41 @@ TEST_F(BannerAndMarqueeTest, ActiveSchedulesGiveBannerInfosAndQueueTheirMissingI
     downloader->release();
     GameSettingInfo::set("P_GS_NOTICE_STATIC", "");
 }
+
+// The bundle banners of the login: icon, featured image, and the featured bundle's extra one.
+
+#include "Classes/shop/BundleInfo.h"
+#include "Classes/shop/BundleMst.h"
+
+TEST_F(BannerAndMarqueeTest, BundleImagesQueueThreeFilesForAFeaturedBundleAndTwoOtherwise)
+{
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "https://static.example.test/");
+    BundleMst* bundles = BundleMst::shared();
+    bundles->removeAllObjects();
+    BundleInfo* featured = BundleInfo::create(3, 0);
+    featured->setIconImage("crate_icon.png");
+    featured->setFeatureImage("crate_wide.png");
+    featured->setFeatured(true);
+    BundleInfo* plain = BundleInfo::create(4, 0);
+    plain->setIconImage("sack_icon.png");
+    plain->setFeatureImage("sack_wide.png");
+    BundleInfo* bare = BundleInfo::create(5, 0);  // no names: nothing queued
+    bundles->addBundle(featured);
+    bundles->addBundle(plain);
+    bundles->addBundle(bare);
+    std::string local3, local4, remote3, remote4;
+    ASSERT_TRUE(getResourcePath(true, 3, local3) && getResourcePath(true, 4, local4));
+    ASSERT_TRUE(getResourcePath(false, 3, remote3) && getResourcePath(false, 4, remote4));
+
+    auto* downloader = new GachaBannerDownloader();
+    EXPECT_EQ(downloader->addBundleImages(), 5);
+    EXPECT_TRUE(downloader->isQueued(remote3 + "crate_icon.png", local3 + "crate_icon.png"));
+    EXPECT_TRUE(downloader->isQueued(remote4 + "crate_wide.png", local4 + "crate_wide.png"));
+    EXPECT_TRUE(downloader->isQueued(remote3 + "feature_crate_icon.png", local3 + "feature_crate_icon.png"));
+    EXPECT_TRUE(downloader->isQueued(remote3 + "sack_icon.png", local3 + "sack_icon.png"));
+    EXPECT_FALSE(downloader->isQueued(remote3 + "feature_sack_icon.png", local3 + "feature_sack_icon.png"));
+
+    downloader->release();
+    bundles->removeAllObjects();
+    GameSettingInfo::set("P_GS_NOTICE_STATIC", "");
+}

@@ -323,3 +323,23 @@ TEST_F(InstallTest, ASilentServerTimesOutAfterSixtySecondsOfTheClock)
     EXPECT_EQ(pool()->getInstallers()[0]->getErrorCount(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(getWritableDirectory()));
 }
+
+TEST_F(InstallTest, StopAllStopsRunningCopiesAndDropsTheInstallers)
+{
+    EXPECT_TRUE(pool()->stopAll());  // nothing set up: nothing to wait for
+    addFile("Ver1_slow.cpk", std::string(60000, 's'));
+    addFile("Ver1_next.cpk", "n");
+    server::ContentFault delay{server::ContentFault::Kind::Delay};
+    delay.delayMs = 2000;
+    content.server().queueFault(delay);
+    queue()->startInstall();
+    pool()->step();
+    ASSERT_EQ(pool()->getInstallers()[0]->getState(), CriFsInstaller::kCopying);
+
+    EXPECT_TRUE(pool()->stopAll());
+    EXPECT_TRUE(pool()->getInstallers().empty());
+    EXPECT_TRUE(pool()->getPrimaryList().empty());
+    EXPECT_EQ(pool()->getPrimaryFinished(), 0);
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("Ver1_slow.cpk")));
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("Ver1_next.cpk")));
+}
