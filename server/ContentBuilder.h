@@ -28,6 +28,10 @@ class ServerKeys;
 // zero byte, and no empty, "." or ".." segment.
 bool isTreeRelativePath(const std::string& path);
 
+// The lines of a text file, a carriage return before a line feed dropped; false when it
+// cannot be read.
+bool readContentLines(const std::string& path, std::vector<std::string>& lines);
+
 // "Ver<version>_<name>": the versioned name of a file on the content server and on the device.
 std::string versionedFileName(int version, const std::string& name);
 // The content-tree path of a master file ("mst/...") or a text file ("localized_texts/...").
@@ -100,6 +104,21 @@ bool writeCueSheetFromListing(const std::string& listing, const std::string& tar
 // <alpha 0|1> <frames a second>", then one frame a row, "<r> <g> <b> [<a>]" (0 to 255), a frame
 // of one colour. False with `error` at the first refused row or when the kit would refuse it.
 bool writeMovieFromSource(const std::string& source, const std::string& target, std::string& error);
+
+// One row of a content manifest (see buildContentTree): its kind ("mst", "text", "file", "cpk",
+// "cue", "movie"), the file key of a table, the name and version of the file, the folder of a
+// resource file and the source's path (relative to the working folder, not the manifest).
+struct ContentRow {
+    std::string kind, key, name, lang, quality, subFolder, source;
+    int version = 0;
+    std::string line;  // "<manifest>:<line>: ", the start of an error about the row
+};
+
+// Reads a manifest's rows (checked as buildContentTree checks them, sources not opened); false
+// with `error` at the first refused row.
+bool readContentManifest(const std::string& manifest, std::vector<ContentRow>& rows, std::string& error);
+// Whether a table row's file lies in localized_texts/ rather than mst/.
+bool isTextFolderRow(const ContentRow& row);
 
 // Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
 // blank lines skipped), sources relative to the manifest's folder:
