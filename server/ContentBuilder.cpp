@@ -1,5 +1,6 @@
 #include "server/ContentBuilder.h"
 
+#include "app/ChromeResourceSet.h"
 #include "platform/cri_atom/CueSheetFormat.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_mana/MovieFormat.h"
@@ -357,10 +358,11 @@ bool readContentManifest(const std::string& manifest, std::vector<ContentRow>& o
         if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
-        const bool file = (f[0] == "file" || f[0] == "cpk" || f[0] == "cue" || f[0] == "movie") && f.size() == 7;
+        const bool file =
+            (f[0] == "file" || f[0] == "cpk" || f[0] == "cue" || f[0] == "movie" || f[0] == "screens") && f.size() == 7;
         if (!table && !file) {
-            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue|movie <lang> <quality> "
-                            "<sub-folder> <version> <name> <source>";
+            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue|movie|screens <lang> "
+                            "<quality> <sub-folder> <version> <name> <source>";
             return false;
         }
         const std::string& versionText = table ? f[3] : f[4];
@@ -405,10 +407,11 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         const std::string& sourcePath = row.source;
         // Archives, movies and cue sheets are written from their source by their own writer.
         using ContentWriter = bool (*)(const std::string&, const std::string&, std::string&);
-        const ContentWriter contentWriter = row.kind == "cpk"     ? writeArchiveFromListing
-                                            : row.kind == "movie" ? writeMovieFromSource
-                                            : row.kind == "cue"   ? writeCueSheetFromListing
-                                                                  : nullptr;
+        const ContentWriter contentWriter = row.kind == "cpk"       ? writeArchiveFromListing
+                                            : row.kind == "movie"   ? writeMovieFromSource
+                                            : row.kind == "cue"     ? writeCueSheetFromListing
+                                            : row.kind == "screens" ? writeScreenArchive
+                                                                    : nullptr;
         if (contentWriter) {
             std::string why;
             if (!contentWriter(sourcePath, resourceFilePath(root, row.lang, row.quality, row.subFolder, row.version, row.name),
@@ -443,6 +446,128 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         }
         if (!writer.write(masterFilePath(root, isTextFolderRow(row), row.name, row.version))) {
             error = where + "cannot write " + row.name;
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The demo screens' colours: calm parts, dark words and borders.
+constexpr ChromeResourceSet::Palette kDemoScreensPalette{
+    {52, 74, 120, 255},    // window
+    {112, 170, 120, 255},  // button
+    {70, 90, 140, 255},    // header
+    {60, 110, 120, 255},   // footer
+    {30, 30, 40, 255},     // system bar
+    {250, 250, 250, 255},  // digits
+    {250, 236, 200, 255},  // caption: the game's logo words
+    {40, 52, 82, 255},     // title backdrop
+    {200, 90, 70, 255},    // runner
+    {16, 18, 26, 255},     // ink
+};
+
+struct ScreenPart {
+    std::string name;
+    bool shipped = false;
+};
+
+bool readScreenListing(const std::string& listing, std::vector<ScreenPart>& parts, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!readContentLines(listing, rows)) {
+        error = "cannot read " + listing;
+        return false;
+    }
+    const std::vector<std::string>& known = ChromeResourceSet::partNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> f;
+        if (!contentBuilderFields(rows[i], f)) continue;
+        const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
+        if (f.size() > 2 || (f.size() == 2 && f[1] != "shipped")) {
+            error = where + "expected <part> [shipped]";
+            return false;
+        }
+        if (std::find(known.begin(), known.end(), f[0]) == known.end()) {
+            error = where + "no screen part " + f[0];
+            return false;
+        }
+        parts.push_back({f[0], f.size() == 2});
+    }
+    return true;
+}
+
+// The archive of the listed parts; the files of a part being shipped are also written loose.
+class ScreenArchiveSink : public ChromeResourceSet::ArchiveSink {
+public:
+    void putText(const std::string& name, const std::string& body) override
+    {
+        ChromeResourceSet::ArchiveSink::putText(name, body);
+        if (!looseRoot.empty() && !contentBuilderWriteFile(looseRoot + "/" + name, body) && failed.empty())
+            failed = looseRoot + "/" + name;
+    }
+    std::string looseRoot;  // empty: into the archive only
+    std::string failed;     // the first loose file that could not be written
+};
+
+}  // namespace
+
+bool writeScreenArchive(const std::string& listing, const std::string& target, std::string& error)
+{
+    return writeScreenArchiveAndLooseFiles(listing, target, std::string(), error);
+}
+
+bool writeScreenArchiveAndLooseFiles(const std::string& listing, const std::string& target,
+                                     const std::string& looseRoot, std::string& error)
+{
+    std::vector<ScreenPart> parts;
+    if (!readScreenListing(listing, parts, error)) return false;
+    ScreenArchiveSink sink;
+    for (const ScreenPart& part : parts) {
+        sink.looseRoot = part.shipped ? looseRoot : std::string();
+        ChromeResourceSet(sink, kDemoScreensPalette).writePart(part.name);
+    }
+    if (!sink.failed.empty()) {
+        error = "cannot write " + sink.failed;
+        return false;
+    }
+    if (!contentBuilderWriteFile(target, sink.archive().bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
+bool buildShippedFiles(const std::string& manifest, const std::string& folder, std::string& error)
+{
+    std::vector<ContentRow> rows;
+    if (!readContentManifest(manifest, rows, error)) return false;
+    for (const ContentRow& row : rows) {
+        if (row.kind == "text" && row.key == kShippedMessageTableKey) {
+            // The plain message file: the client reads its lines up to the last line feed.
+            std::vector<std::string> lines;
+            if (!readContentLines(row.source, lines)) {
+                error = row.line + "cannot read " + row.source;
+                return false;
+            }
+            std::string text;
+            for (const std::string& line : lines)
+                if (!line.empty()) text += line + "\n";
+            if (!contentBuilderWriteFile(folder + "/" + row.name + ".csv", text)) {
+                error = row.line + "cannot write " + row.name + ".csv";
+                return false;
+            }
+            continue;
+        }
+        // The in-app copies of the archives: standard quality, the plain name, under "cpk/".
+        if ((row.kind != "screens" && row.kind != "cpk") || row.quality != "sd") continue;
+        const std::string target = folder + "/cpk/" + row.lang + "/sd/" + row.subFolder + "/" + row.name;
+        const bool written = row.kind == "screens"
+                                 ? writeScreenArchiveAndLooseFiles(row.source, target, folder, error)
+                                 : writeArchiveFromListing(row.source, target, error);
+        if (!written) {
+            error = row.line + error;
             return false;
         }
     }

@@ -5,8 +5,12 @@
 //          [--max-requests N] [--idle-timeout SECONDS] [--keys FILE]...
 //          [--certificate FILE --private-key FILE] [--signing-key FILE] [--notice-host TEXT]
 //          [--work-dir DIR] [--manifest FILE] [--demand LINE]... [--demand-file FILE]
+//          [--build-shipped DIR] [--build-only]
 //
-// With --build-content the content builder first writes the tree from the manifest's sources.
+// With --build-content the content builder first writes the tree from the manifest's sources;
+// with --build-shipped it writes the files the client ships with (its resource root before the
+// first download: the plain message file, the in-app archives under cpk/, the screen files read
+// by path) from the same manifest (or --manifest). --build-only stops after building.
 // The game server answers the road from start-up to home (GameRoad) with the version parts of
 // the manifest's content and keeps accounts in the work folder. Demands (faults, server
 // messages, application-version parts) come from --demand lines and from the demand file,
@@ -41,8 +45,8 @@ std::atomic<bool> g_serverStop{false};
 
 void serverOnSignal(int) { g_serverStop = true; }
 
-// Every option with its default (empty: none), and its line of the usage text. --help and
-// --content-http take no value; --keys may be given more than once.
+// Every option with its default (empty: none), and its line of the usage text. --help,
+// --content-http and --build-only take no value; --keys may be given more than once.
 struct ServerOption {
     const char* name;
     const char* value;  // the placeholder of the value; nullptr for a flag
@@ -55,6 +59,10 @@ const std::vector<ServerOption>& serverOptions()
     static const std::vector<ServerOption> options{
         {"--content-root", "DIR", "", "the content tree served under /cdn/ (required; it must exist unless built)"},
         {"--build-content", "MANIFEST", "", "first write the content tree from this manifest's sources"},
+        {"--build-shipped", "DIR", "",
+         "first write the client's shipped files (its resource root before the first download) from the "
+         "--build-content or --manifest manifest into DIR"},
+        {"--build-only", nullptr, "", "stop after building; no server starts (--content-root then need not exist)"},
         {"--ready-file", "FILE", "", "write game_port=N and content_port=N here once both servers listen"},
         {"--game-port", "N", "0", "the game server's port (0: one the system chooses)"},
         {"--content-port", "N", "0", "the content server's port (0: one the system chooses)"},
@@ -147,6 +155,7 @@ int main(int argc, char** argv)
     std::vector<std::string> keyFiles{SERVER_DEFAULT_KEY_FILE};
     std::vector<std::string> demands;
     bool contentHttp = false;
+    bool buildOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         const ServerOption* option = serverFindOption(name);
@@ -155,8 +164,8 @@ int main(int argc, char** argv)
             serverPrintUsage(stdout);
             return 0;
         }
-        if (name == "--content-http") {
-            contentHttp = true;
+        if (name == "--content-http" || name == "--build-only") {
+            (name == "--content-http" ? contentHttp : buildOnly) = true;
             continue;
         }
         if (i + 1 >= argc) return serverUsage(name + " needs a value (" + option->value + ")");
@@ -166,7 +175,11 @@ int main(int argc, char** argv)
         options[name] = value;
     }
     const std::string root = options["--content-root"];
-    if (root.empty()) return serverUsage("--content-root is required");
+    if (root.empty() && !(buildOnly && options["--build-content"].empty()))
+        return serverUsage("--content-root is required");
+    const std::string shipped = options["--build-shipped"];
+    const std::string manifest = options["--manifest"].empty() ? options["--build-content"] : options["--manifest"];
+    if (!shipped.empty() && manifest.empty()) return serverUsage("--build-shipped needs --build-content or --manifest");
     long maxRequests = 0;
     double idleSeconds = 0;
     if (!serverParseWhole(options["--max-requests"], 1L << 40, maxRequests))
@@ -196,6 +209,14 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (!shipped.empty()) {
+        std::string error;
+        if (!server::buildShippedFiles(manifest, shipped, error)) {
+            std::fprintf(stderr, "server: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (buildOnly) return 0;
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) return serverUsage("the content root " + root + " is no folder");
     for (const char* file : {"--certificate", "--private-key", "--signing-key"})
@@ -220,7 +241,6 @@ int main(int argc, char** argv)
     road.workFolder = options["--work-dir"];
     if (road.workFolder.empty())
         road.workFolder = std::filesystem::absolute(root).lexically_normal().parent_path().string();
-    const std::string manifest = options["--manifest"].empty() ? options["--build-content"] : options["--manifest"];
     std::string error;
     if (!manifest.empty() && !server::readContentCatalog(manifest, road.catalog, error)) {
         std::fprintf(stderr, "server: %s\n", error.c_str());
