@@ -47,8 +47,10 @@ void ChromeResourceSet::writeCommonSheet()
     addButtonPair(arts, "button_middle_long", 192, 80, button, "");
     addButtonPair(arts, "button_middle_long_red", 192, 80, {200, 70, 60, 255}, "");
     addButtonPair(arts, "button_middle", 160, 80, button, "");
-    // Captions are the size of their button and transparent around their words: the button
-    // lays them over its own image at the same corner.
+    // Readable captions are the size of their button and transparent around their words: the
+    // button lays them over its own image at the same corner. Flat ones are a small mark of the
+    // caption colour in that corner.
+    const int captionWidth = readable() ? 192 : 40, captionHeight = readable() ? 80 : 20;
     for (const auto& [name, words] : std::vector<std::pair<const char*, const char*>>{
              {"middlebutton_label_yes.png", "Yes"},
              {"middlebutton_label_no.png", "No"},
@@ -57,7 +59,7 @@ void ChromeResourceSet::writeCommonSheet()
              {"middlebutton_label_increase.png", "More"},
              {"middlebutton_label_unit.png", "Units"},
              {"middlebutton_label_item.png", "Items"}})
-        arts.push_back({name, 192, 80, Art::Kind::Caption, ink, words, 34});
+        arts.push_back({name, captionWidth, captionHeight, Art::Kind::Caption, ink, words, 34});
     arts.push_back({"window_caption.png", 560, 60, Art::Kind::Field, m_palette.window});
     arts.push_back({"textfield_name.png", 400, 60, Art::Kind::Field, kPaper});
     arts.push_back({"checkbox_off.png", 60, 60, Art::Kind::Field, kPaper});
@@ -217,9 +219,10 @@ void ChromeResourceSet::writeTitleResources()
     addButtonPair(arts, "title_button_recover", 160, 60, button, "Recover");
     addButtonPair(arts, "title_button_help", 160, 60, button, "Help");
     writeArtSheet("image/ui/title/title", 1024, m_palette.title, arts);
-    // One table for both design heights: everything lies inside the shorter screen.
+    // One table for both design heights: everything but the backdrop lies inside the shorter
+    // screen.
     writeLayoutTable("layout/title/layout_title",
-                     "0,0,640,960,0,title_bg,title_bg.png\n"
+                     "0,0,640,1136,0,title_bg,title_bg.png\n"
                      "120,300,400,160,0,title_logo,title_logo.png\n"
                      "40,220,560,200,0,zelk_logo,zelk_logo.png\n"
                      "20,20,160,60,0,btn_vodl,vodl_button.png\n"

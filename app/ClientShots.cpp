@@ -44,8 +44,7 @@ constexpr ChromeResourceSet::Palette kClientShotsPalette{
     {240, 240, 240, 255}, // digits
     {230, 120, 40, 255},  // caption
     {70, 40, 100, 255},   // title
-    {220, 70, 70, 255},   // runner
-    {20, 20, 30, 255}     // ink: the readable look
+    {220, 70, 70, 255}    // runner
 };
 
 // A game scene whose set-up is given by the tour; the tour's archive is bound again first.
