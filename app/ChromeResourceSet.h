@@ -1,9 +1,17 @@
 #pragma once
-// The common chrome's resources as solid colours: the sheets, window images, bitmap number fonts
-// and layout tables that the header, footer, popups and system bar read, one colour a part so
-// that a screen needs no outside resources and its pixels tell the parts apart. The client's
-// screenshot tour and the chrome tests write this one set; each gives its own colours and its
-// own place for the files (a sink).
+// The screens' resources: the sheets, window images, bitmap number fonts, layout tables and
+// scene descriptions that the start-up cards, the title, the account form, the header, footer,
+// popups and system bar read, so that a screen needs no outside resources.
+//
+// Two looks from one set. Without an ink colour every image is flat, one colour a part, so that
+// the chrome tests' pixels tell the parts apart. With an ink colour the set is readable: each
+// frame has its own place in its sheet, windows, buttons and fields get borders in the ink, and
+// captions, logos and digits are words drawn from an installed font (the default font of the
+// engine's text renderer). The chrome tests, the client's screenshot tour and the content
+// builder's demo archives write this one set; each gives its own colours and its own place for
+// the files (a sink).
+
+#include "platform/cri_fs/CriFsArchiveFormat.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +40,8 @@ public:
         Colour caption{0, 0, 0, 0};
         Colour title{0, 0, 0, 0}; // the title screen's background (its logo is in the caption colour)
         Colour runner{0, 0, 0, 0}; // the waiting screens' running creature
+        // Borders and words; clear keeps every image flat.
+        Colour ink{0, 0, 0, 0};
     };
 
     // A frame's rectangle painted in its own colour over a sheet.
@@ -53,6 +63,53 @@ public:
         virtual void sheetWritten(const std::string& base) { (void)base; }
     };
 
+    // A sink that gathers every file into one packed archive, in the order they are put.
+    class ArchiveSink : public Sink {
+    public:
+        void putImage(const std::string& name, int width, int height, Colour colour) override;
+        void putText(const std::string& name, const std::string& body) override;
+        const crifs::ArchiveWriter& archive() const { return m_archive; }
+        // The names put so far, in order.
+        const std::vector<std::string>& names() const { return m_names; }
+
+    private:
+        crifs::ArchiveWriter m_archive;
+        std::vector<std::string> m_names;
+    };
+
+    // An RGBA picture (straight alpha, top row first) that the readable look paints on.
+    class Canvas {
+    public:
+        Canvas(int width, int height, Colour background);
+        void fill(int x, int y, int width, int height, Colour colour);
+        // A border `thickness` pixels wide just inside the rectangle.
+        void border(int x, int y, int width, int height, int thickness, Colour colour);
+        // The words centred in the rectangle, at `size` pixels or smaller so that they fit,
+        // blended over what is there. False when no installed font can draw them.
+        bool words(int x, int y, int width, int height, const std::string& text, int size, Colour colour);
+        std::string png() const;
+        int width() const { return m_width; }
+        int height() const { return m_height; }
+        const std::vector<unsigned char>& pixels() const { return m_pixels; }
+
+    private:
+        int m_width, m_height;
+        std::vector<unsigned char> m_pixels;
+    };
+
+    // One frame of a packed sheet: its size, and how the readable look paints it (a button
+    // with a caption, a transparent caption the size of its button, words alone, a field ...).
+    struct Art {
+        enum class Kind { Fill, Button, Caption, Words, Field, Tick };
+        std::string name;
+        int width, height;
+        Kind kind;
+        Colour colour;      // the fill of Fill, Button and Field; the words' colour otherwise
+        std::string words = {};  // the caption or words; may be empty
+        int size = 0;       // the largest size of the words, pixels (0: from the height)
+        bool pressed = false;  // a pressed button: darker, its border thicker
+    };
+
     ChromeResourceSet(Sink& sink, const Palette& palette) : m_sink(sink), m_palette(palette) {}
 
     // Buttons and their labels, badges and the currency icons.
@@ -65,13 +122,35 @@ public:
     // The footer sheet and buttons, the friend-level sheet and the footer layout.
     void writeFooterResources();
     void writeSystemBarResources();
-    // The title screen's sheet and layout: a background and a logo.
+    // The title sheet (the start-up cards' logos, the title's logo, buttons, touch-to-start
+    // line and rights notice) and the title layout.
     void writeTitleResources();
+    // The start-up cards' own textures: the studio logo and the middleware card.
+    void writeStartupResources();
+    // The title's scene description ("scene/TitleScene.xml"): its batch, its touch-to-start line
+    // and its layout buttons 100 (information), 101 (account recovery) and 108 (help).
+    void writeTitleSceneDescription();
+    // The account form's layout table.
+    void writeAccountFormResources();
+    // The screens' shared backdrop texture ("image/ui/common/common_bg.png").
+    void writeCommonBackground();
     // The running creature of the waiting screens: its texture, part layout and run sequence,
     // a flat figure whose legs open and close.
     void writeRunnerResources();
     // Every part above.
     void writeAll();
+    // The parts by name, for listings that choose them: "common", "windows", "fonts", "header",
+    // "footer", "systembar", "title", "startup", "title_scene", "account", "background",
+    // "runner".
+    static const std::vector<std::string>& partNames();
+    // Writes the part of that name; false for a name not in partNames().
+    bool writePart(const std::string& name);
+
+    // A sheet of the arts, packed in rows into an image `width` pixels wide: flat (the
+    // background, captions in the caption colour when it is set) or painted in the readable look.
+    void writeArtSheet(const std::string& base, int width, Colour background, const std::vector<Art>& arts);
+    // A texture of one art alone.
+    void writeArtImage(const std::string& name, const Art& art);
 
     // A sheet of the frames over one image of the colour, with the patches painted over it.
     void writeSheet(const std::string& base, int width, int height, Colour colour, const std::vector<Frame>& frames,
@@ -94,6 +173,9 @@ public:
     static std::string pngBytes(int width, int height, const std::vector<unsigned char>& pixels);
 
 private:
+    bool readable() const { return m_palette.ink.a != 0; }
+    void paint(Canvas& canvas, int x, int y, const Art& art) const;
+
     Sink& m_sink;
     Palette m_palette;
 };

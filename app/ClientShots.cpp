@@ -70,15 +70,8 @@ private:
 };
 
 // The tour's resources: the chrome's files gathered into one archive, bound once they are all written.
-class ClientShotsResources : public ChromeResourceSet::Sink {
+class ClientShotsResources : public ChromeResourceSet::ArchiveSink {
 public:
-    void putImage(const std::string& name, int width, int height, ChromeResourceSet::Colour colour) override
-    {
-        const std::string png = ChromeResourceSet::solidPNG(width, height, colour);
-        if (!png.empty())
-            m_archive.addFile(name, png);
-    }
-    void putText(const std::string& name, const std::string& body) override { m_archive.addFile(name, body); }
     void sheetWritten(const std::string& base) override { m_sheets.push_back(base); }
 
     // Writes the archive and binds it, registering the sheets' frames.
@@ -86,7 +79,7 @@ public:
     {
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out << m_archive.bytes();
+            out << archive().bytes();
             if (!out)
                 return false;
         }
@@ -108,7 +101,6 @@ public:
 
 private:
     std::string m_path;
-    crifs::ArchiveWriter m_archive;
     std::vector<std::string> m_sheets;
 };
 

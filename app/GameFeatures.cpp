@@ -61,5 +61,4 @@ void registerGameFeatures()
 
     // The player-information screen shows the leader of the party in use.
     installPlayerInfoLeaderSource();
-
 }

@@ -1,5 +1,6 @@
 #include "server/ContentBuilder.h"
 
+#include "app/ChromeResourceSet.h"
 #include "platform/cri_atom/CueSheetFormat.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_mana/MovieFormat.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr std::size_t kContentBuilderFieldKeyLength = 8;
 
-bool contentBuilderReadLines(const std::string& path, std::vector<std::string>& lines)
+}  // namespace
+
+bool readContentLines(const std::string& path, std::vector<std::string>& lines)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -28,6 +31,8 @@ bool contentBuilderReadLines(const std::string& path, std::vector<std::string>& 
     }
     return true;
 }
+
+namespace {
 
 bool contentBuilderWriteFile(const std::string& path, const std::string& bytes)
 {
@@ -178,7 +183,7 @@ bool writeIndexCache(const std::string& folder, const std::string& fileName, std
 bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
 {
     std::vector<std::string> lines;
-    if (!contentBuilderReadLines(path, lines)) {
+    if (!readContentLines(path, lines)) {
         error = "cannot read " + path;
         return false;
     }
@@ -196,7 +201,7 @@ bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::
 bool addTextSource(const std::string& path, MasterFileWriter& writer, std::string& error)
 {
     std::vector<std::string> lines;
-    if (!contentBuilderReadLines(path, lines)) {
+    if (!readContentLines(path, lines)) {
         error = "cannot read " + path;
         return false;
     }
@@ -208,7 +213,7 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
 bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error)
 {
     std::vector<std::string> rows;
-    if (!contentBuilderReadLines(listing, rows)) {
+    if (!readContentLines(listing, rows)) {
         error = "cannot read " + listing;
         return false;
     }
@@ -246,7 +251,7 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
 bool writeCueSheetFromListing(const std::string& listing, const std::string& target, std::string& error)
 {
     std::vector<std::string> rows;
-    if (!contentBuilderReadLines(listing, rows)) {
+    if (!readContentLines(listing, rows)) {
         error = "cannot read " + listing;
         return false;
     }
@@ -287,7 +292,7 @@ bool writeCueSheetFromListing(const std::string& listing, const std::string& tar
 bool writeMovieFromSource(const std::string& source, const std::string& target, std::string& error)
 {
     std::vector<std::string> rows;
-    if (!contentBuilderReadLines(source, rows)) {
+    if (!readContentLines(source, rows)) {
         error = "cannot read " + source;
         return false;
     }
@@ -339,87 +344,240 @@ bool writeMovieFromSource(const std::string& source, const std::string& target, 
     return true;
 }
 
-bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
-                      std::string& error)
+bool readContentManifest(const std::string& manifest, std::vector<ContentRow>& out, std::string& error)
 {
     std::vector<std::string> rows;
-    if (!contentBuilderReadLines(manifest, rows)) {
+    if (!readContentLines(manifest, rows)) {
         error = "cannot read " + manifest;
         return false;
     }
+    out.clear();
     const std::string sourceDir = std::filesystem::path(manifest).parent_path().string();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> f;
         if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = manifest + ":" + std::to_string(i + 1) + ": ";
         const bool table = (f[0] == "mst" || f[0] == "text") && f.size() == 5;
-        const bool archive = f[0] == "cpk" && f.size() == 7;
-        const bool cueSheet = f[0] == "cue" && f.size() == 7;
-        const bool movie = f[0] == "movie" && f.size() == 7;
-        const bool file = (f[0] == "file" || archive || cueSheet || movie) && f.size() == 7;
+        const bool file =
+            (f[0] == "file" || f[0] == "cpk" || f[0] == "cue" || f[0] == "movie" || f[0] == "screens") && f.size() == 7;
         if (!table && !file) {
-            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue|movie <lang> <quality> "
-                            "<sub-folder> <version> <name> <source>";
+            error = where + "expected mst|text <key> <name> <version> <source> or file|cpk|cue|movie|screens <lang> "
+                            "<quality> <sub-folder> <version> <name> <source>";
             return false;
         }
         const std::string& versionText = table ? f[3] : f[4];
-        if (versionText.find_first_not_of("0123456789") != std::string::npos || versionText.size() > 9) {
+        if (versionText.empty() || versionText.find_first_not_of("0123456789") != std::string::npos ||
+            versionText.size() > 9) {
             error = where + "the version is not a number";
             return false;
         }
-        const int version = std::stoi(versionText);
-        const std::string& source = f.back();
-        if (!isTreeRelativePath(source) || !isTreeRelativePath(table ? f[2] : f[5]) ||
-            (file && (!isTreeRelativePath(f[1]) || !isTreeRelativePath(f[2]) || !isTreeRelativePath(f[3])))) {
+        ContentRow row;
+        row.kind = f[0];
+        row.line = where;
+        row.version = std::stoi(versionText);
+        row.source = f.back();
+        if (table) {
+            row.key = f[1];
+            row.name = f[2];
+        } else {
+            row.lang = f[1];
+            row.quality = f[2];
+            row.subFolder = f[3];
+            row.name = f[5];
+        }
+        if (!isTreeRelativePath(row.source) || !isTreeRelativePath(row.name) ||
+            (file && (!isTreeRelativePath(row.lang) || !isTreeRelativePath(row.quality) ||
+                      !isTreeRelativePath(row.subFolder)))) {
             error = where + "a name or folder leaves its tree";
             return false;
         }
-        const std::string sourcePath = sourceDir + "/" + source;
+        row.source = sourceDir + "/" + row.source;
+        out.push_back(row);
+    }
+    return true;
+}
+
+bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
+                      std::string& error)
+{
+    std::vector<ContentRow> rows;
+    if (!readContentManifest(manifest, rows, error)) return false;
+    for (const ContentRow& row : rows) {
+        const std::string& where = row.line;
+        const std::string& sourcePath = row.source;
         // Archives, movies and cue sheets are written from their source by their own writer.
         using ContentWriter = bool (*)(const std::string&, const std::string&, std::string&);
-        const ContentWriter contentWriter = archive    ? writeArchiveFromListing
-                                            : movie    ? writeMovieFromSource
-                                            : cueSheet ? writeCueSheetFromListing
-                                                       : nullptr;
+        const ContentWriter contentWriter = row.kind == "cpk"       ? writeArchiveFromListing
+                                            : row.kind == "movie"   ? writeMovieFromSource
+                                            : row.kind == "cue"     ? writeCueSheetFromListing
+                                            : row.kind == "screens" ? writeScreenArchive
+                                                                    : nullptr;
         if (contentWriter) {
             std::string why;
-            if (!contentWriter(sourcePath, resourceFilePath(root, f[1], f[2], f[3], version, f[5]), why)) {
+            if (!contentWriter(sourcePath, resourceFilePath(root, row.lang, row.quality, row.subFolder, row.version, row.name),
+                               why)) {
                 error = where + why;
                 return false;
             }
             continue;
         }
-        if (file) {
+        if (row.kind == "file") {
             std::error_code ec;
-            const std::string target = resourceFilePath(root, f[1], f[2], f[3], version, f[5]);
+            const std::string target = resourceFilePath(root, row.lang, row.quality, row.subFolder, row.version, row.name);
             std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
             std::filesystem::copy_file(sourcePath, target, std::filesystem::copy_options::overwrite_existing, ec);
             if (ec) {
-                error = where + "cannot copy " + source;
+                error = where + "cannot copy " + sourcePath;
                 return false;
             }
             continue;
         }
         std::string key;
-        if (!keys.find("file", f[1], key)) {
-            error = where + "no decode key for " + f[1];
+        if (!keys.find("file", row.key, key)) {
+            error = where + "no decode key for " + row.key;
             return false;
         }
         MasterFileWriter writer(key);
-        const bool text = f[0] == "text";
+        const bool text = row.kind == "text";
         std::string why;
         if (!(text ? addTextSource(sourcePath, writer, why) : addJsonLinesSource(sourcePath, writer, why))) {
             error = where + why;
             return false;
         }
-        // The battle-script table is a master table that lies beside the text files.
-        const bool textFolder = text || f[1] == "F_TEXT_BATTLE_SCRIPT";
-        if (!writer.write(masterFilePath(root, textFolder, f[2], version))) {
-            error = where + "cannot write " + f[2];
+        if (!writer.write(masterFilePath(root, isTextFolderRow(row), row.name, row.version))) {
+            error = where + "cannot write " + row.name;
             return false;
         }
     }
     return true;
+}
+
+namespace {
+
+// The demo screens' colours: calm parts, dark words and borders.
+constexpr ChromeResourceSet::Palette kDemoScreensPalette{
+    {52, 74, 120, 255},    // window
+    {112, 170, 120, 255},  // button
+    {70, 90, 140, 255},    // header
+    {60, 110, 120, 255},   // footer
+    {30, 30, 40, 255},     // system bar
+    {250, 250, 250, 255},  // digits
+    {250, 236, 200, 255},  // caption: the game's logo words
+    {40, 52, 82, 255},     // title backdrop
+    {200, 90, 70, 255},    // runner
+    {16, 18, 26, 255},     // ink
+};
+
+struct ScreenPart {
+    std::string name;
+    bool shipped = false;
+};
+
+bool readScreenListing(const std::string& listing, std::vector<ScreenPart>& parts, std::string& error)
+{
+    std::vector<std::string> rows;
+    if (!readContentLines(listing, rows)) {
+        error = "cannot read " + listing;
+        return false;
+    }
+    const std::vector<std::string>& known = ChromeResourceSet::partNames();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string> f;
+        if (!contentBuilderFields(rows[i], f)) continue;
+        const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
+        if (f.size() > 2 || (f.size() == 2 && f[1] != "shipped")) {
+            error = where + "expected <part> [shipped]";
+            return false;
+        }
+        if (std::find(known.begin(), known.end(), f[0]) == known.end()) {
+            error = where + "no screen part " + f[0];
+            return false;
+        }
+        parts.push_back({f[0], f.size() == 2});
+    }
+    return true;
+}
+
+// The archive of the listed parts; the files of a part being shipped are also written loose.
+class ScreenArchiveSink : public ChromeResourceSet::ArchiveSink {
+public:
+    void putText(const std::string& name, const std::string& body) override
+    {
+        ChromeResourceSet::ArchiveSink::putText(name, body);
+        if (!looseRoot.empty() && !contentBuilderWriteFile(looseRoot + "/" + name, body) && failed.empty())
+            failed = looseRoot + "/" + name;
+    }
+    std::string looseRoot;  // empty: into the archive only
+    std::string failed;     // the first loose file that could not be written
+};
+
+}  // namespace
+
+bool writeScreenArchive(const std::string& listing, const std::string& target, std::string& error)
+{
+    return writeScreenArchiveAndLooseFiles(listing, target, std::string(), error);
+}
+
+bool writeScreenArchiveAndLooseFiles(const std::string& listing, const std::string& target,
+                                     const std::string& looseRoot, std::string& error)
+{
+    std::vector<ScreenPart> parts;
+    if (!readScreenListing(listing, parts, error)) return false;
+    ScreenArchiveSink sink;
+    for (const ScreenPart& part : parts) {
+        sink.looseRoot = part.shipped ? looseRoot : std::string();
+        ChromeResourceSet(sink, kDemoScreensPalette).writePart(part.name);
+    }
+    if (!sink.failed.empty()) {
+        error = "cannot write " + sink.failed;
+        return false;
+    }
+    if (!contentBuilderWriteFile(target, sink.archive().bytes())) {
+        error = "cannot write " + target;
+        return false;
+    }
+    return true;
+}
+
+bool buildShippedFiles(const std::string& manifest, const std::string& folder, std::string& error)
+{
+    std::vector<ContentRow> rows;
+    if (!readContentManifest(manifest, rows, error)) return false;
+    for (const ContentRow& row : rows) {
+        if (row.kind == "text" && row.key == kShippedMessageTableKey) {
+            // The plain message file: the client reads its lines up to the last line feed.
+            std::vector<std::string> lines;
+            if (!readContentLines(row.source, lines)) {
+                error = row.line + "cannot read " + row.source;
+                return false;
+            }
+            std::string text;
+            for (const std::string& line : lines)
+                if (!line.empty()) text += line + "\n";
+            if (!contentBuilderWriteFile(folder + "/" + row.name + ".csv", text)) {
+                error = row.line + "cannot write " + row.name + ".csv";
+                return false;
+            }
+            continue;
+        }
+        // The in-app copies of the archives: standard quality, the plain name, under "cpk/".
+        if ((row.kind != "screens" && row.kind != "cpk") || row.quality != "sd") continue;
+        const std::string target = folder + "/cpk/" + row.lang + "/sd/" + row.subFolder + "/" + row.name;
+        const bool written = row.kind == "screens"
+                                 ? writeScreenArchiveAndLooseFiles(row.source, target, folder, error)
+                                 : writeArchiveFromListing(row.source, target, error);
+        if (!written) {
+            error = row.line + error;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isTextFolderRow(const ContentRow& row)
+{
+    // The battle-script table is a master table that lies beside the text files.
+    return row.kind == "text" || row.key == "F_TEXT_BATTLE_SCRIPT";
 }
 
 }  // namespace server

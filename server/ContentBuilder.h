@@ -28,6 +28,10 @@ class ServerKeys;
 // zero byte, and no empty, "." or ".." segment.
 bool isTreeRelativePath(const std::string& path);
 
+// The lines of a text file, a carriage return before a line feed dropped; false when it
+// cannot be read.
+bool readContentLines(const std::string& path, std::vector<std::string>& lines);
+
 // "Ver<version>_<name>": the versioned name of a file on the content server and on the device.
 std::string versionedFileName(int version, const std::string& name);
 // The content-tree path of a master file ("mst/...") or a text file ("localized_texts/...").
@@ -101,6 +105,45 @@ bool writeCueSheetFromListing(const std::string& listing, const std::string& tar
 // of one colour. False with `error` at the first refused row or when the kit would refuse it.
 bool writeMovieFromSource(const std::string& source, const std::string& target, std::string& error);
 
+// Writes a packed archive of the screens' resources (ChromeResourceSet in its readable look:
+// sheets, window images, number fonts, layout tables and scene descriptions, with words drawn
+// from an installed font) from a listing of rows "<part> [shipped]", one part of
+// ChromeResourceSet::partNames() a row ("#" lines and blank lines skipped). False with `error`
+// at the first refused row or when the archive cannot be written.
+bool writeScreenArchive(const std::string& listing, const std::string& target, std::string& error);
+// The same; the files of the rows marked "shipped" are also written under `looseRoot` at their
+// own paths (none when it is empty): the client reads those by path, outside the archives.
+bool writeScreenArchiveAndLooseFiles(const std::string& listing, const std::string& target,
+                                     const std::string& looseRoot, std::string& error);
+
+// The message table the client reads as a plain file before its first download.
+constexpr const char* kShippedMessageTableKey = "F_TEXT_TEXT_EN";
+
+// Writes the files the client ships with, its resource root before the first download, into
+// `folder` from a manifest (see buildContentTree):
+//   <file name>.csv                 the plain text of the kShippedMessageTableKey row's source
+//   cpk/<lang>/sd/<sub-folder>/<name> the in-app copy of each standard-quality "screens" and
+//                                   "cpk" row, under its plain name
+//   <path>                          the files of the screen parts listed "shipped"
+// The key file, public key and certificates are not among them: the run command copies those.
+// False with `error` at the first row that cannot be written.
+bool buildShippedFiles(const std::string& manifest, const std::string& folder, std::string& error);
+
+// One row of a content manifest (see buildContentTree): its kind ("mst", "text", "file", "cpk",
+// "cue", "movie", "screens"), the file key of a table, the name and version of the file, the folder of a
+// resource file and the source's path (relative to the working folder, not the manifest).
+struct ContentRow {
+    std::string kind, key, name, lang, quality, subFolder, source;
+    int version = 0;
+    std::string line;  // "<manifest>:<line>: ", the start of an error about the row
+};
+
+// Reads a manifest's rows (checked as buildContentTree checks them, sources not opened); false
+// with `error` at the first refused row.
+bool readContentManifest(const std::string& manifest, std::vector<ContentRow>& rows, std::string& error);
+// Whether a table row's file lies in localized_texts/ rather than mst/.
+bool isTextFolderRow(const ContentRow& row);
+
 // Builds a content tree from a manifest of rows (blanks or tabs between fields, "#" lines and
 // blank lines skipped), sources relative to the manifest's folder:
 //   mst  <file key> <file name> <version> <JSON-lines source>   -> mst/Ver<v>_<name>.dat
@@ -113,6 +156,8 @@ bool writeMovieFromSource(const std::string& source, const std::string& target, 
 //        files (writeCueSheetFromListing)
 //   movie <lang> <quality> <sub-folder> <version> <name> <source> -> a movie
 //        (writeMovieFromSource)
+//   screens <lang> <quality> <sub-folder> <version> <name> <listing> -> a packed archive of the
+//        listed screen parts (writeScreenArchive)
 // Decode keys come from `keys` (role "file", by file key). False with `error` at the first
 // refused row.
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,

@@ -52,6 +52,12 @@ void GameServer::queueFault(const GameFault& fault)
     m_faults.push_back(fault);
 }
 
+void GameServer::queueFaultFor(const std::string& requestId, const GameFault& fault)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultsById[requestId].push_back(fault);
+}
+
 void GameServer::setClock(std::function<std::int64_t()> clock)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -164,7 +170,12 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res)
     const bool envelope = decodeRequest(m_keys, req.body, request, &key);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_faults.empty()) {
+        const auto own = envelope ? m_faultsById.find(request.requestId) : m_faultsById.end();
+        if (own != m_faultsById.end() && !own->second.empty()) {
+            fault = own->second.front();
+            own->second.pop_front();
+            faulted = true;
+        } else if (!m_faults.empty()) {
             fault = m_faults.front();
             faulted = true;
             const bool fallback = req.path == kFallbackActionPath;

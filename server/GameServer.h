@@ -91,6 +91,8 @@ public:
 
     void handle(const std::string& requestId, GameHandler handler);
     void queueFault(const GameFault& fault);
+    // A fault for the next exchange of one request id only; it goes before the shared queue.
+    void queueFaultFor(const std::string& requestId, const GameFault& fault);
     // The clock of the header (seconds since the epoch); the system clock by default.
     void setClock(std::function<std::int64_t()> clock);
 
@@ -122,6 +124,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, GameHandler> m_handlers;
     std::deque<GameFault> m_faults;
+    std::map<std::string, std::deque<GameFault>> m_faultsById;
     std::vector<GameExchange> m_exchanges;
     std::function<std::int64_t()> m_clock;
 };

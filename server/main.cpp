@@ -4,8 +4,17 @@
 //          [--game-port N] [--content-port N] [--content-http]
 //          [--max-requests N] [--idle-timeout SECONDS] [--keys FILE]...
 //          [--certificate FILE --private-key FILE] [--signing-key FILE] [--notice-host TEXT]
+//          [--work-dir DIR] [--manifest FILE] [--demand LINE]... [--demand-file FILE]
+//          [--build-shipped DIR] [--build-only]
 //
-// With --build-content the content builder first writes the tree from the manifest's sources.
+// With --build-content the content builder first writes the tree from the manifest's sources;
+// with --build-shipped it writes the files the client ships with (its resource root before the
+// first download: the plain message file, the in-app archives under cpk/, the screen files read
+// by path) from the same manifest (or --manifest). --build-only stops after building.
+// The game server answers the road from start-up to home (GameRoad) with the version parts of
+// the manifest's content and keeps accounts in the work folder. Demands (faults, server
+// messages, application-version parts) come from --demand lines and from the demand file,
+// which is read and removed whenever it appears.
 // Once both servers listen, the ready file gets "game_port=<n>" and "content_port=<n>" lines
 // (written beside it and renamed, so a reader never sees half of it). The program stops on
 // SIGINT or SIGTERM, after --max-requests requests, or after --idle-timeout seconds without one.
@@ -13,6 +22,7 @@
 
 #include "server/ContentBuilder.h"
 #include "server/ContentServer.h"
+#include "server/GameRoad.h"
 #include "server/GameServer.h"
 #include "server/ServerKeys.h"
 
@@ -35,11 +45,8 @@ std::atomic<bool> g_serverStop{false};
 
 void serverOnSignal(int) { g_serverStop = true; }
 
-// The game-setting request: the one the program answers itself.
-constexpr const char* kGameSettingRequest = "OTX6Fmvu";
-
-// Every option with its default (empty: none), and its line of the usage text. --help and
-// --content-http take no value; --keys may be given more than once.
+// Every option with its default (empty: none), and its line of the usage text. --help,
+// --content-http and --build-only take no value; --keys may be given more than once.
 struct ServerOption {
     const char* name;
     const char* value;  // the placeholder of the value; nullptr for a flag
@@ -52,6 +59,10 @@ const std::vector<ServerOption>& serverOptions()
     static const std::vector<ServerOption> options{
         {"--content-root", "DIR", "", "the content tree served under /cdn/ (required; it must exist unless built)"},
         {"--build-content", "MANIFEST", "", "first write the content tree from this manifest's sources"},
+        {"--build-shipped", "DIR", "",
+         "first write the client's shipped files (its resource root before the first download) from the "
+         "--build-content or --manifest manifest into DIR"},
+        {"--build-only", nullptr, "", "stop after building; no server starts (--content-root then need not exist)"},
         {"--ready-file", "FILE", "", "write game_port=N and content_port=N here once both servers listen"},
         {"--game-port", "N", "0", "the game server's port (0: one the system chooses)"},
         {"--content-port", "N", "0", "the content server's port (0: one the system chooses)"},
@@ -65,6 +76,11 @@ const std::vector<ServerOption>& serverOptions()
         {"--signing-key", "FILE", SERVER_DEFAULT_CERT_DIR "/answer_signing_private.pem",
          "the private key that signs game answers (PEM)"},
         {"--notice-host", "TEXT", "http://127.0.0.1/notice", "the notice host named in the game-setting answer"},
+        {"--work-dir", "DIR", "", "where accounts are kept (default: the folder holding the content root)"},
+        {"--manifest", "FILE", "",
+         "the manifest whose content the version parts list (default: the --build-content one; none: no parts)"},
+        {"--demand", "LINE", "", "a demand (fail, cut, message, app-version; see GameRoad.h); may be repeated"},
+        {"--demand-file", "FILE", "", "read demands from this file whenever it appears, then remove it"},
         {"--help", nullptr, "", "print this text and exit"},
     };
     return options;
@@ -137,7 +153,9 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options;
     for (const ServerOption& option : serverOptions()) options[option.name] = option.fallback;
     std::vector<std::string> keyFiles{SERVER_DEFAULT_KEY_FILE};
+    std::vector<std::string> demands;
     bool contentHttp = false;
+    bool buildOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         const ServerOption* option = serverFindOption(name);
@@ -146,17 +164,22 @@ int main(int argc, char** argv)
             serverPrintUsage(stdout);
             return 0;
         }
-        if (name == "--content-http") {
-            contentHttp = true;
+        if (name == "--content-http" || name == "--build-only") {
+            (name == "--content-http" ? contentHttp : buildOnly) = true;
             continue;
         }
         if (i + 1 >= argc) return serverUsage(name + " needs a value (" + option->value + ")");
         const std::string value = argv[++i];
         if (name == "--keys") keyFiles.push_back(value);
+        if (name == "--demand") demands.push_back(value);
         options[name] = value;
     }
     const std::string root = options["--content-root"];
-    if (root.empty()) return serverUsage("--content-root is required");
+    if (root.empty() && !(buildOnly && options["--build-content"].empty()))
+        return serverUsage("--content-root is required");
+    const std::string shipped = options["--build-shipped"];
+    const std::string manifest = options["--manifest"].empty() ? options["--build-content"] : options["--manifest"];
+    if (!shipped.empty() && manifest.empty()) return serverUsage("--build-shipped needs --build-content or --manifest");
     long maxRequests = 0;
     double idleSeconds = 0;
     if (!serverParseWhole(options["--max-requests"], 1L << 40, maxRequests))
@@ -171,10 +194,12 @@ int main(int argc, char** argv)
     server::ServerKeys keys;
     for (const std::string& file : keyFiles)
         if (!keys.load(file)) return serverUsage("the key file " + file + " cannot be read");
-    std::string settingKey;
-    if (!keys.find("request", kGameSettingRequest, settingKey))
-        std::fprintf(stderr, "server: no request key for %s in the key files; the game server answers it 400\n",
-                     kGameSettingRequest);
+    for (const std::string& id : server::GameRoad::requestIds()) {
+        std::string key;
+        if (!keys.find("request", id, key))
+            std::fprintf(stderr, "server: no request key for %s in the key files; the game server answers it 400\n",
+                         id.c_str());
+    }
     if (!options["--build-content"].empty()) {
         std::error_code ec;
         std::filesystem::create_directories(root, ec);
@@ -184,6 +209,14 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    if (!shipped.empty()) {
+        std::string error;
+        if (!server::buildShippedFiles(manifest, shipped, error)) {
+            std::fprintf(stderr, "server: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (buildOnly) return 0;
     std::error_code ec;
     if (!std::filesystem::is_directory(root, ec)) return serverUsage("the content root " + root + " is no folder");
     for (const char* file : {"--certificate", "--private-key", "--signing-key"})
@@ -202,10 +235,25 @@ int main(int argc, char** argv)
         return 1;
     }
     const int servedContentPort = content.port();
-    const std::string noticeHost = options["--notice-host"];
-    game.handle(kGameSettingRequest, [servedContentPort, noticeHost](const server::GameRequest&) {
-        return server::gameSettingAnswer(servedContentPort, noticeHost);
-    });
+    server::GameRoad::Settings road;
+    road.contentPort = servedContentPort;
+    road.noticeHost = options["--notice-host"];
+    road.workFolder = options["--work-dir"];
+    if (road.workFolder.empty())
+        road.workFolder = std::filesystem::absolute(root).lexically_normal().parent_path().string();
+    std::string error;
+    if (!manifest.empty() && !server::readContentCatalog(manifest, road.catalog, error)) {
+        std::fprintf(stderr, "server: %s\n", error.c_str());
+        return 1;
+    }
+    server::GameRoad gameRoad(game, road);
+    if (!gameRoad.install(error)) {
+        std::fprintf(stderr, "server: %s\n", error.c_str());
+        return 1;
+    }
+    for (const std::string& line : demands)
+        if (!gameRoad.demand(line, error)) return serverUsage(error);
+    const std::string demandFile = options["--demand-file"];
 
     // A client that hangs up mid-answer (a time-out, a cut transfer) must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -222,6 +270,8 @@ int main(int argc, char** argv)
 
     while (!g_serverStop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!demandFile.empty() && !gameRoad.consumeDemandFile(demandFile, error))
+            std::fprintf(stderr, "server: %s\n", error.c_str());
         const long served = game.host().requestCount() + content.host().requestCount();
         if (maxRequests > 0 && served >= maxRequests) break;
         const auto last = std::max(game.host().lastActivity(), content.host().lastActivity());

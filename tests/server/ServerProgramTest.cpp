@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -156,7 +157,8 @@ TEST(ServerProgram, NamesEveryOptionInItsHelpAndWhatItRefuses)
     ASSERT_EQ(runProgram({"--help"}, output), 0);
     for (const char* option : {"--content-root", "--build-content", "--ready-file", "--game-port", "--content-port",
                                "--content-http", "--max-requests", "--idle-timeout", "--keys", "--certificate",
-                               "--private-key", "--signing-key", "--notice-host", "--help"})
+                               "--private-key", "--signing-key", "--notice-host", "--build-shipped", "--build-only",
+                               "--help"})
         EXPECT_NE(output.find(option), std::string::npos) << option;
 
     const std::vector<std::string> base{"--content-root", dir.path(), "--keys", dir.file("keys.tsv"),
@@ -177,6 +179,7 @@ TEST(ServerProgram, NamesEveryOptionInItsHelpAndWhatItRefuses)
         {{"--game-port", "-1"}, "--game-port takes a port"},
         {{"--content-port", "8o8o"}, "--content-port takes a port"},
         {{"--content-port", ""}, "--content-port takes a port"},
+        {{"--build-shipped", dir.file("shipped")}, "--build-shipped needs --build-content or --manifest"},
     };
     for (const Case& c : refused) {
         std::vector<std::string> args = base;
@@ -184,6 +187,17 @@ TEST(ServerProgram, NamesEveryOptionInItsHelpAndWhatItRefuses)
         EXPECT_EQ(runProgram(args, output), 2) << c.said;
         EXPECT_NE(output.find(c.said), std::string::npos) << output;
     }
+}
+
+TEST(ServerProgram, BuildsTheShippedFilesAloneAndStops)
+{
+    testsupport::TempDir dir;
+    const std::string manifest = std::string(TEST_DATA_DIR) + "/../../server/content/manifest.txt";
+    std::string output;
+    EXPECT_EQ(runProgram({"--manifest", manifest, "--build-shipped", dir.file("shipped"), "--build-only"}, output), 0)
+        << output;
+    for (const char* file : {"0ThfQQWd.csv", "scene/TitleScene.xml", "cpk/common_lang/sd/resources/resources_common.cpk"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir.file(std::string("shipped/") + file))) << file;
 }
 
 TEST(ServerProgram, RefusesAPortAnotherServerListensOn)
