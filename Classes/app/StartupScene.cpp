@@ -73,6 +73,10 @@ StartupScene* StartupScene::create(bool createdAfterNotice, bool noticeVariant)
 void StartupScene::registerWithFactory()
 {
     setSceneCreator(kSceneId, []() -> GameScene* { return StartupScene::create(); });
+    // The notices that restart the game build the scene with their flags.
+    GameScene::setRestartSceneCreator([](bool createdAfterNotice, bool noticeVariant) -> GameScene* {
+        return StartupScene::create(createdAfterNotice, noticeVariant);
+    });
 }
 
 StartupScene::~StartupScene()

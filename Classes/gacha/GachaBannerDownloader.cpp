@@ -17,6 +17,15 @@ GachaBannerDownloader* GachaBannerDownloader::create()
     return downloader;
 }
 
+GachaBannerDownloader* GachaBannerDownloader::shared()
+{
+    static GachaBannerDownloader* s_shared = [] {
+        auto* downloader = new GachaBannerDownloader();
+        return downloader;
+    }();
+    return s_shared;
+}
+
 GachaBannerDownloader::GachaBannerDownloader()
 {
     m_bannerFiles = engine::CCDictionary::create();

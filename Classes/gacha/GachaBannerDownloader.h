@@ -11,6 +11,9 @@ class CCDictionary;
 class GachaBannerDownloader : public FileDownloadManager {
 public:
     static GachaBannerDownloader* create();
+    // The one downloader the login starts, which goes on fetching after the login has left;
+    // created on first use, it lives to the end of the program.
+    static GachaBannerDownloader* shared();
     GachaBannerDownloader();
     ~GachaBannerDownloader() override;
 

@@ -1,7 +1,9 @@
 #include "Classes/home/CreateUserScene.h"
 
 #include "Classes/data/DefineMst.h"
+#include "Classes/data/ItemListTabDataList.h"
 #include "Classes/data/SortFilterList.h"
+#include "Classes/net/UserConfigInfo.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/data/text/LocalizationManager.h"
@@ -281,8 +283,12 @@ void CreateUserScene::finish()
     m_step = -1;
     SaveData* saved = SaveData::shared();
     saved->saveAccountBackup();
+    UserConfigInfo::shared()->resetToDefaults();
+    saved->saveConfig();
     SortFilterList::shared()->engine::CCArray::removeAllObjects();
     SortFilterList::save();
+    ItemListTabDataList::shared()->engine::CCArray::removeAllObjects();
+    ItemListTabDataList::save();
     const std::string& userId = UserInfo::shared()->getUserId();
     ::platform::OfferWall::shared().setUserId(userId);
     VemraAnalytics::shared()->setUserId(userId);

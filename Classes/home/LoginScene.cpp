@@ -15,6 +15,7 @@
 #include "Classes/data/mst/FunctionMstList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/data/text/TextManager.h"
+#include "Classes/gacha/GachaBannerDownloader.h"
 #include "Classes/home/CreateUserScene.h"
 #include "Classes/home/LoginResumeRoutes.h"
 #include "Classes/home/RoutineHomeUpdateRequest.h"
@@ -53,6 +54,8 @@ namespace {
 
 constexpr const char* kLoginLoadingProject = "spritestudio/common_animation/common_animation.ssbp";
 constexpr const char* kLoginLoadingAnimation = "common_loading/anime";
+// The time limit given to the banner downloads the login starts.
+constexpr float kBannerDownloadSeconds = 60.0f;
 
 // The titles and messages of the resume questions by popup id.
 struct LoginQuestion {
@@ -67,13 +70,6 @@ const LoginQuestion kLoginQuestions[] = {
     {5, "ZV_CONFIRM_NO_TOWN_TITLE", "ZV_CONFIRM_NO_TOWN_MSG"},
     {6, "ZV_CONFIRM_NO_RUNNING_MISSION_TITLE", "ZV_CONFIRM_NO_RUNNING_MISSION_MSG"},
 };
-
-// A feature record exists and its switches are all on.
-bool loginFunctionEnabled(const char* name)
-{
-    const FunctionMst* record = FunctionMstList::shared()->objectForKey(name);
-    return record && UserSwitchInfo::shared()->areSwitchesOn(record->getSwitchList());
-}
 
 bool loginTutorialGachaOff()
 {
@@ -170,7 +166,7 @@ void LoginScene::pushDownloadScreen(int mode)
 {
     InitialDownloadScene* download = new InitialDownloadScene();
     download->setMode(mode, true);
-    download->setOwnerScene(this);
+    download->setParentScene(this);
     pushScene(download, false);
 }
 
@@ -179,10 +175,7 @@ void LoginScene::checkFirstDownloads()
     DownloadMstFileList* list = DownloadMstFileList::shared();
     if (loginTutorialGachaOff()) {
         engine::CCArray* missing = DataMstManager::shared()->collectMissingFiles();
-        engine::CCArray* tutorial = engine::CCArray::create();
-        ResourceMstList* resources = ResourceMstList::shared();
-        for (int id : resources->getGroupResourceIds("TUTO"))
-            if (ResourceMst* record = resources->getResourceMst(id)) tutorial->addObject(record);
+        engine::CCArray* tutorial = ResourceMstList::shared()->getGroupResources("TUTO", &isResourceMissing);
         setState(1);
         if (missing->count() == 0 && tutorial->count() == 0)
             return;
@@ -310,7 +303,7 @@ void LoginScene::openContentDownload()
         hideLoading();
         InitialDownloadScene* download = new InitialDownloadScene();
         download->setMode(1, true);
-        download->setOwnerScene(this);
+        download->setParentScene(this);
         pushScene(download, false);
     }
     setState(8);
@@ -357,7 +350,7 @@ void LoginScene::setNewPlayerSwitches()
     const int tutorialEnd = DefineMst::shared()->getInt("TUTORIAL_END_SWITCH_ID");
     bool changed = false;
     if (switches->isSwitchOff(newUser)) changed = switches->turnOnSwitch(newUser) || changed;
-    if (switches->isSwitchOff(tutorialEnd) && loginFunctionEnabled("FUNCTION_REEL_DIMENSION"))
+    if (switches->isSwitchOff(tutorialEnd) && FunctionMstList::shared()->isEnabled("FUNCTION_REEL_DIMENSION"))
         changed = switches->turnOnSwitch(tutorialEnd) || changed;
     if (!changed) {
         setState(16);
@@ -387,6 +380,13 @@ void LoginScene::prepareBannerImages()
         if (!RoutineHomeUpdateRequest::isAnswered() && m_countdown-- > 1)
             return;
         m_countdown = 0;
+        setState(14);
+        // The bundles' banner images; the login bonus and the gacha schedules add theirs once
+        // those features keep their records.
+        GachaBannerDownloader* banners = GachaBannerDownloader::shared();
+        banners->addBundleImages();
+        banners->start(kBannerDownloadSeconds);
+        return;
     }
     setState(14);
 }

@@ -524,6 +524,20 @@ void SaveData::loadConfig()
     }
 }
 
+void SaveData::saveConfig()
+{
+    const UserConfigInfo* c = UserConfigInfo::shared();
+    const int values[] = {c->getOption1(),  c->getOption2(),  c->getOption3(),  c->getOption4(),  c->getOption5(),
+                          c->getOption6(),  c->getOption7(),  c->getOption8(),  c->getOption9(),  c->getOption10(),
+                          c->getOption11(), c->getOption12(), c->getOption13(), c->getOption14(), c->getOption15(),
+                          c->getOption16(), c->getOption17(), c->getOption18(), 0,                c->getOption19(),
+                          c->getOption20(), c->getOption21(), c->getOption22()};
+    std::string line;
+    for (const int value : values)
+        line += (line.empty() ? "" : ",") + std::to_string(value);
+    saveUserDefault("config", line);
+}
+
 void SaveData::loadFacebookBind()
 {
     if (std::optional<std::string> stored = loadUserDefault("facebook_bind")) {

@@ -99,6 +99,8 @@ public:
     void loadMapResourceRedownload();
     // "config": the option settings line of UserConfigInfo (see loadConfig in the .cpp).
     void loadConfig();
+    // Writes the option settings as that line.
+    void saveConfig();
     // "facebook_bind": UserInfo's binding state, 0 for anything but 0 or 1.
     void loadFacebookBind();
     // "sort_filter" and "tab_data": the shared sort-and-filter and item-list tab records.
