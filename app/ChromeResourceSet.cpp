@@ -227,7 +227,7 @@ void ChromeResourceSet::writeTitleResources()
                      "40,220,560,200,0,zelk_logo,zelk_logo.png\n"
                      "20,20,160,60,0,btn_vodl,vodl_button.png\n"
                      "460,20,160,60,0,btn_info,title_button_info1.png\n"
-                     "460,90,160,60,0,btn_recover,title_button_recover1.png\n"
+                     "460,90,160,60,0,btn_restore,title_button_recover1.png\n"
                      "460,160,160,60,0,btn_help,title_button_help1.png\n"
                      "120,560,400,80,0,touch_start,title_touchstart.png\n"
                      "0,440,640,340,0,touch_area_start\n"
@@ -247,22 +247,14 @@ void ChromeResourceSet::writeStartupResources()
 
 void ChromeResourceSet::writeTitleSceneDescription()
 {
-    std::string buttons;
-    for (const auto& [entry, id, stem] : std::vector<std::tuple<const char*, int, const char*>>{
-             {"btn_info", 100, "title_button_info"},
-             {"btn_recover", 101, "title_button_recover"},
-             {"btn_help", 108, "title_button_help"}})
-        buttons += std::string("    <Button layoutName=\"") + entry + "\" tag=\"" + std::to_string(id) +
-                   "\" zOrder=\"10\" touchSe=\"SE_TYPE_OK\">\n      <Idle spriteBatch=\"title\" frameName=\"" + stem +
-                   "1.png\"/>\n      <Pressed spriteBatch=\"title\" frameName=\"" + stem + "2.png\"/>\n    </Button>\n";
+    // The screen's flags and its sheet; the title places its buttons and start image itself
+    // from the layout table.
     m_sink.putText("scene/TitleScene.xml",
                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<GameScene enableHeader=\"false\" enableFooter=\"false\" pushSlideEnable=\"false\" "
                    "workLayerSlideFlg=\"false\" subHeaderSlideFlg=\"false\" unbindOnExit=\"false\">\n"
                    "  <SpriteBatch name=\"title\" texture=\"image/ui/title/title.png\" layer=\"0\" zOrder=\"2\"/>\n"
-                   "  <Layout path=\"layout/title/layout_title\" groupName=\"title\" layer=\"0\">\n"
-                   "    <Sprite layoutName=\"touch_start\" spriteBatch=\"title\" zOrder=\"5\"/>\n" +
-                       buttons + "  </Layout>\n</GameScene>\n");
+                   "</GameScene>\n");
 }
 
 void ChromeResourceSet::writeAccountFormResources()

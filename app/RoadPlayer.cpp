@@ -84,9 +84,18 @@ RoadPlayer::Outcome RoadPlayer::step()
         m_scene = scene;
         m_sceneName = scene->getSceneName();
         m_settled = -1;
-        m_shot = false;
-        if (!roadPassesBy(m_sceneName))
-            m_screens.push_back(m_sceneName);
+        if (!roadPassesBy(m_sceneName)) {
+            // A screen coming back from a cover over it (a connection or download screen) is
+            // the screen already entered: no second entry and no second shot.
+            const bool back = scene == m_lastScreen && m_sceneName == m_lastScreenName;
+            if (!back) {
+                m_screens.push_back(m_sceneName);
+                m_lastScreen = scene;
+                m_lastScreenName = m_sceneName;
+                m_lastScreenShot = false;
+            }
+            m_shot = m_lastScreenShot;
+        }
     }
     if (roadPassesBy(m_sceneName))
         return Outcome::Playing;
@@ -96,7 +105,7 @@ RoadPlayer::Outcome RoadPlayer::step()
     if (m_settled < m_options.settleFrames)
         return Outcome::Playing;
     if (!m_shot) {
-        m_shot = true;
+        m_shot = m_lastScreenShot = true;
         shoot(m_sceneName);
     }
     if (m_sceneName == roadGoalSceneName(m_options.goal))

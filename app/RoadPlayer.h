@@ -61,6 +61,10 @@ private:
     std::string m_sceneName;
     int m_settled = -1;  // frames since the current screen settled; -1 while it has not
     bool m_shot = false;
+    // The last screen entered (not a cover), to tell a return from a new entry.
+    const BaseScene* m_lastScreen = nullptr;
+    std::string m_lastScreenName;
+    bool m_lastScreenShot = false;
     std::string m_failure;
     std::vector<std::string> m_screens;
     std::vector<std::string> m_shots;

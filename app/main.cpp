@@ -8,6 +8,8 @@
 #include "app/GameFeatures.h"
 #include "app/RoadPlayer.h"
 #include "Classes/net/UrlSettings.h"
+#include "Classes/net/requests/BaseRequest.h"
+#include "platform/system_info/SystemInfo.h"
 #include "extensions/network/CCNetworkSettings.h"
 #include "platform/download_task/TransferPump.h"
 #include "engine/CCDirector.h"
@@ -378,6 +380,19 @@ int main(int argc, char** argv)
     PlatformSettings::setScreenSize(CCSize(options.screenWidth / scale, options.screenHeight / scale));
     s_application.setDesignResolutionOverride(CCSize(static_cast<float>(options.designWidth),
                                                      static_cast<float>(options.designHeight)));
+
+    // The program's own bundle values: the build number the requests report, and the version
+    // the title shows (major.minor.build of that number).
+    {
+        ::platform::SystemInfo& info = ::platform::SystemInfo::shared();
+        std::string unused;
+        if (!info.infoValue("CFBundleVersion", unused))
+            info.setInfoValue("CFBundleVersion", std::to_string(kRequestAppVersion));
+        if (!info.infoValue("CFBundleShortVersionString", unused))
+            info.setInfoValue("CFBundleShortVersionString", std::to_string(kRequestAppVersion / 1000) + "." +
+                                                                std::to_string(kRequestAppVersion / 100 % 10) + "." +
+                                                                std::to_string(kRequestAppVersion % 100));
+    }
 
     // The feature folders join the framework's registries before the game starts.
     registerGameFeatures();

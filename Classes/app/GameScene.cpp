@@ -629,7 +629,9 @@ int GameScene::startMstFileDownloads(bool showProgress)
     for (unsigned int i = 0; i < list->getFileCount(false); ++i) {
         DownloadMstFile* file = list->getFile(i, false);
         const std::string name = file ? file->getLocalFileName() : std::string();
-        if (name.empty())
+        // A listing that reports every table (the title asks as if it had none) fetches only
+        // what the device lacks: the file of that version is fetched once.
+        if (name.empty() || !DownloadMstFile::isFileMissing(file))
             continue;
         std::string folder;
         manager->getMstServerDir(file->getKey(), folder);

@@ -193,8 +193,9 @@ public:
     // Stage 4: with resources wanted, every listed resource that has a record and is missing on
     // disk is queued; with at least one the installs start.
     void startResourceDownload() override;
-    // Queues every master file of the foreground list (local versioned name, remote address
-    // under the table's server folder) on the scene's installer, starts the installs and sets
+    // Queues every master file of the foreground list whose versioned file the device lacks
+    // (local versioned name, remote address under the table's server folder) on the scene's
+    // installer, starts the installs and sets
     // the scene's download-stage flags to `showProgress` (the download screen shows the
     // progress while they are set). Answers the number of files queued.
     int startMstFileDownloads(bool showProgress);

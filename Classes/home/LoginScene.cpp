@@ -94,7 +94,6 @@ LoginScene::~LoginScene()
     releaseOwnedPlayer(m_loadingAnimation);
     m_requestedResources->release();
     ::platform::IdleTimer::shared().setDisabled(false);
-    DebugLog::shared();
 }
 
 void LoginScene::onSceneStart()
@@ -115,7 +114,9 @@ void LoginScene::initialize()
         payment->addObjsever();
     }
     payment->checkIncompleteTransactions();
+#ifndef NDEBUG
     DebugLog::shared();
+#endif
 }
 
 void LoginScene::releaseLayers()
@@ -223,6 +224,11 @@ void LoginScene::showLoading()
         m_loadingAnimation->setVisible(true);
         return;
     }
+    // One try: content without the animation leaves the running creature alone, and the
+    // loader is not asked again every frame of the wait.
+    if (m_loadingAnimationTried)
+        return;
+    m_loadingAnimationTried = true;
     SS5PlayerList* players = SS5PlayerList::shared();
     const std::string project = players->ensureResource(kLoginLoadingProject);
     m_loadingAnimation = players->createPlayer(project, kLoginLoadingAnimation, kLoadingLayer,

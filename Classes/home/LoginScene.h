@@ -108,4 +108,5 @@ private:
     int m_declinedKind = 0;
     LoadingRunnerAnime* m_loadingRunner = nullptr;  // retained while shown
     ss::Player* m_loadingAnimation = nullptr;       // retained
+    bool m_loadingAnimationTried = false;
 };

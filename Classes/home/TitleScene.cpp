@@ -201,7 +201,7 @@ void TitleScene::playLogoIntro()
     m_introPhase = 1;
 }
 
-void TitleScene::addLayoutImageButton(int buttonId, const std::string& entryName, const std::string& captionKey)
+void TitleScene::addLayoutImageButton(int buttonId, const std::string& entryName)
 {
     const LayoutCache* entry = titleEntry(entryName.c_str());
     engine::CCSpriteBatchNode* batch = titleBatch(kTitleLayer, kTitleSheetZ);
@@ -215,10 +215,6 @@ void TitleScene::addLayoutImageButton(int buttonId, const std::string& entryName
     if (pressed)
         pressed->setColor(engine::ccColor3B{160, 160, 160});
     addLabeledSpriteButton(kTitleLayer, buttonId, normal, nullptr, pressed, nullptr, 0, entry->getX(), entry->getY());
-    if (!captionKey.empty())
-        addStringLabelWithFont(kTitleLayer, TextManager::shared()->getText(captionKey), titleFontName(),
-                               kTitleCaptionColour, 5, kTitleFontSize, kTitleLabelZ,
-                               entry->getX() + entry->getWidth() / 2, entry->getY() + entry->getHeight() / 2);
 }
 
 void TitleScene::buildLayout()
@@ -227,11 +223,11 @@ void TitleScene::buildLayout()
     loadSceneLayoutXml(kSceneFile, false);
     engine::CCSpriteBatchNode* batch = titleBatch(kTitleLayer, kTitleSheetZ);
 
-    addLayoutImageButton(kPublisherButton, "btn_vodl", "TITLE_BTN_PUBLISHER");
+    addLayoutImageButton(kPublisherButton, "btn_vodl");
     titleSpriteAtEntry(batch, "img_copyright", "copyright.png", 1);
-    addLayoutImageButton(kInfoButton, "btn_info", "TITLE_BTN_INFO");
-    addLayoutImageButton(kRecoverButton, "btn_restore", "TITLE_BTN_RESTORE");
-    addLayoutImageButton(kHelpButton, "btn_help", "TITLE_BTN_HELP");
+    addLayoutImageButton(kInfoButton, "btn_info");
+    addLayoutImageButton(kRecoverButton, "btn_restore");
+    addLayoutImageButton(kHelpButton, "btn_help");
 
     if (const LayoutCache* version = titleEntry("label_ver"))
         addStringLabelWithFont(kTitleLayer, getVersionText(), titleFontName(), kTitleVersionColour, 6,
@@ -254,12 +250,8 @@ void TitleScene::buildLayout()
         startPlayer = players->createPlayer(project, "title_touchstart/anime", kTitleLayer,
                                             start->getX() + start->getWidth() / 2,
                                             start->getY() + start->getHeight() / 2, kTitleTouchStartZ, 0, 0);
-    if (start && !startPlayer) {
+    if (start && !startPlayer)
         titleSpriteAtEntry(batch, "touch_start", "", 1);
-        addStringLabelWithFont(kTitleLayer, TextManager::shared()->getText("TITLE_TOUCH_START"), titleFontName(),
-                               kTitleCaptionColour, 5, kTitleFontSize, kTitleLabelZ,
-                               start->getX() + start->getWidth() / 2, start->getY() + start->getHeight() / 2);
-    }
     m_touchStartRect = titleEntryRect("touch_start");
     m_touchAreaRect = titleEntryRect("touch_area_start");
 }

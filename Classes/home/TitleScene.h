@@ -121,7 +121,7 @@ private:
     void answerHdQuestion(bool yes);
     // A button of the layout entry's image (pressed: the same image) with the caption text
     // centred on it; null without the entry or its image.
-    void addLayoutImageButton(int buttonId, const std::string& entryName, const std::string& captionKey);
+    void addLayoutImageButton(int buttonId, const std::string& entryName);
     void openSupportFaqNow();
 
     int m_resetOnEntry;

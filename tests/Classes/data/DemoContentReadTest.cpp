@@ -103,24 +103,18 @@ TEST_F(DemoContentReadTest, ShippedFilesShowTheStartUpCardsTitleAndAccountFormBe
                               "label_playername", "btn_ok"})
         EXPECT_EQ(account.count(entry), 1u) << entry;
 
-    // The scene description is read by path: its buttons carry the title's ids and stand at
-    // entries of the title layout, their frames in the title sheet.
+    // The title's buttons and start image stand at its layout entries with frames of its sheet.
+    for (const char* entry : {"btn_info", "btn_restore", "btn_help"})
+        EXPECT_EQ(title.count(entry), 1u) << entry;
+    for (const char* frame : {"title_button_info1.png", "title_button_recover1.png", "title_button_help1.png",
+                              "title_touchstart.png"})
+        EXPECT_TRUE(hasFrame(frame)) << frame;
+    // The scene description is read by path: it turns the header off.
     tinyxml2::XMLDocument scene;
     ASSERT_EQ(scene.LoadFile(res.file("scene/TitleScene.xml").c_str()), tinyxml2::XML_SUCCESS);
     const tinyxml2::XMLElement* root = scene.FirstChildElement("GameScene");
     ASSERT_NE(nullptr, root);
     EXPECT_FALSE(root->BoolAttribute("enableHeader", true));
-    std::set<int> ids;
-    const tinyxml2::XMLElement* layout = root->FirstChildElement("Layout");
-    ASSERT_NE(nullptr, layout);
-    for (const tinyxml2::XMLElement* button = layout->FirstChildElement("Button"); button;
-         button = button->NextSiblingElement("Button")) {
-        ids.insert(button->IntAttribute("tag"));
-        EXPECT_EQ(title.count(button->Attribute("layoutName")), 1u) << button->Attribute("layoutName");
-        for (const char* state : {"Idle", "Pressed"})
-            EXPECT_TRUE(hasFrame(button->FirstChildElement(state)->Attribute("frameName"))) << state;
-    }
-    EXPECT_EQ(ids, (std::set<int>{100, 101, 108}));
     EXPECT_TRUE(std::filesystem::is_regular_file(res.file("image/ui/common/common_bg.png")));
 
     // The messages before the first download come from the plain file.

@@ -134,11 +134,10 @@ TEST_F(TitleSceneTest, TheFactoryTitleResetsTakesNoTapBeforeItsLayoutAndDrawsIts
     frames(4);
     draw();
     EXPECT_TRUE(writeScreenshot("title"));
-    // White ground, the logo image, and text on the buttons and the start place.
+    // White ground, the logo image and the buttons' images (their captions are in the images).
     EXPECT_TRUE(isColour(designPixel(320, 250), spritescreen::kWhite));
     EXPECT_TRUE(isColour(designPixel(320, 140), kTitleButtonColour)) << "the logo";
     EXPECT_TRUE(isColour(designPixel(30, 45), kTitleButtonColour)) << "the information button";
-    EXPECT_TRUE(hasTextPixel(20, 40, 120, 36)) << "its caption";
     EXPECT_EQ(title->getTouchStartRect().size.width, 200.0f);
 
     finger.tap(320, 620);
