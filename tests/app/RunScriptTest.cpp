@@ -30,14 +30,21 @@ protected:
         dir.write("repo/scripts/deps.sh", "echo 'deps: all there'\n");
         dir.write("repo/scripts/start-server.sh",
                   "echo \"start-server $*\" >>\"" + dir.file("calls.txt") + "\"\n"
-                  "mkdir -p \"$2\"; echo 2147483600 >\"$2/server.pid\"; echo 'ready 40001 40002'\n");
+                  "echo 'server: listening' >&2\n"
+                  "mkdir -p \"$2\"; echo 2147483600 >\"$2/server.pid\"; printf 'game_port=40001\\ncontent_port=40002\\n'\n");
+        std::filesystem::create_directories(dir.file("repo/server/content"));
+        dir.write("repo/server/content/manifest.txt", "# stand-in\n");
         // The stand-in cmake configures and builds by writing the files run.sh looks for.
         script("bin/cmake", "echo \"cmake $*\" >>\"" + dir.file("calls.txt") + "\"\n"
                             "echo 'cmake: a line of its own'\n"
                             "if [ \"$1\" = --preset ]; then mkdir -p build/release; touch build/release/build.ninja "
                             "build/release/CMakeCache.txt; fi\n"
                             "if [ \"$1\" = --build ]; then printf '%s\\n' '#!/bin/sh' "
-                            "'echo \"client: $*\"' >build/release/client; chmod +x build/release/client; fi\n");
+                            "'echo \"client: $*\"' 'exit ${CLIENT_STATUS:-0}' >build/release/client; "
+                            "[ -e build/release/server ] || printf '%s\\n' '#!/bin/sh' 'echo \"server $*\" >>\"" + dir.file("calls.txt") + "\"' "
+                            ">build/release/server; chmod +x build/release/client build/release/server; "
+                            "mkdir -p build/release/test-certificates/resources/rsa; "
+                            "touch build/release/test-certificates/resources/rsa/public_key.txt; fi\n");
     }
 
     void script(const std::string& name, const std::string& body)
@@ -72,36 +79,60 @@ protected:
 
 } // namespace
 
-TEST_F(RunScriptTest, StandardOutputIsTheClientsLineAndTheServerOptionGoesAnywhere)
+TEST_F(RunScriptTest, WithoutArgumentsItBuildsTheContentStartsTheServersAndPlaysToHome)
 {
     int status = -1;
-    EXPECT_EQ(run("--frames 3 --with-server --output a.png", &status), "client: --frames 3 --output a.png\n");
+    const std::string out = run("", &status);
     EXPECT_EQ(status, 0);
+    const std::string shots = dir.file("caller") + "/run-shots";
+    const std::string work = dir.file("repo") + "/build/release/local-servers";
+    EXPECT_EQ(out, "client: --shots " + shots + " --output " + shots + "/last-frame.png --resources " + work +
+                       "/shipped --game-server 127.0.0.1:40001 --ca-file " + dir.file("repo") +
+                       "/build/release/test-certificates/ca.pem --content-scheme http --until home\n");
     EXPECT_EQ(count(calls(), "start-server "), 1u) << calls();
-    // What the installer, cmake and the server starter said went to standard error.
+    EXPECT_EQ(count(calls(), "--build-content server/content/manifest.txt"), 1u) << calls();
+    EXPECT_TRUE(std::filesystem::is_regular_file(work + "/shipped/rsa/public_key.txt"));
+    // What the installer, cmake and the server said went to standard error.
     const std::string err = testsupport::TempDir::read(dir.file("err.txt"));
     EXPECT_NE(err.find("cmake: a line of its own"), std::string::npos);
-    EXPECT_NE(err.find("ready 40001 40002"), std::string::npos);
+    EXPECT_NE(err.find("server: listening"), std::string::npos);
 
-    EXPECT_EQ(run("--with-server"), "client: \n");
+    // The content is built again only when a source changed; the client's status is the run's.
+    setenv("CLIENT_STATUS", "3", 1);
+    run("", &status);
+    unsetenv("CLIENT_STATUS");
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(count(calls(), "--build-content"), 0u) << calls();
     EXPECT_EQ(count(calls(), "start-server "), 1u);
+}
+
+TEST_F(RunScriptTest, OptionsNameTheShotsTheGoalAndTheServer)
+{
+    const std::string out = run("--until title --shots tour --frames 9 --no-server");
+    const std::string shots = dir.file("caller") + "/tour";
+    EXPECT_EQ(out, "client: --shots " + shots + " --output " + shots + "/last-frame.png --until title --frames 9\n");
+    EXPECT_EQ(count(calls(), "start-server "), 0u) << calls();
+    EXPECT_EQ(count(calls(), "--build-content"), 0u) << calls();
     const std::string help = run("--help");
     EXPECT_NE(help.find("client: --help"), std::string::npos);
-    EXPECT_NE(help.find("--with-server"), std::string::npos);
+    EXPECT_NE(help.find("--no-server"), std::string::npos);
+    int status = -1;
+    run("--shots", &status);
+    EXPECT_EQ(status, 2);
 }
 
 TEST_F(RunScriptTest, ConfiguresOnlyWhenTheTreeIsNewOrItsPresetsChanged)
 {
-    run("--frames 1");
+    run("--no-server");
     EXPECT_EQ(count(calls(), "cmake --preset release"), 1u) << calls();
     EXPECT_EQ(count(calls(), "cmake --build --preset release"), 1u);
-    run("--frames 1");
+    run("--no-server");
     EXPECT_EQ(count(calls(), "cmake --preset release"), 0u) << calls();
     EXPECT_EQ(count(calls(), "cmake --build --preset release"), 1u);
     // Presets edited after the last configure.
     const auto cache = dir.file("repo/build/release/CMakeCache.txt");
     std::filesystem::last_write_time(cache, std::filesystem::last_write_time(dir.file("repo/CMakePresets.json")) -
                                                 std::chrono::hours(1));
-    run("--frames 1");
+    run("--no-server");
     EXPECT_EQ(count(calls(), "cmake --preset release"), 1u) << calls();
 }
