@@ -7,9 +7,8 @@
 // the chrome tests' pixels tell the parts apart. With an ink colour the set is readable: each
 // frame has its own place in its sheet, windows, buttons and fields get borders in the ink, and
 // captions, logos and digits are words drawn from an installed font (the default font of the
-// engine's text renderer). The chrome tests, the client's screenshot tour and the content
-// builder's demo archives write this one set; each gives its own colours and its own place for
-// the files (a sink).
+// engine's text renderer). The chrome tests and the content builder's demo archives write this
+// one set; each gives its own colours and its own place for the files (a sink).
 
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 

@@ -86,10 +86,10 @@ void printUsage(FILE* out)
                  "  --screen WxH        the screen's size in pixels, each side 1 to %d (default 640x960)\n"
                  "  --design WxH        the design size in points, each side 1 to %d, shown whole\n"
                  "                      (default: chosen by the game from the screen: 640x960 or 640x1136)\n"
-                 "  --shots DIR         instead of one last frame, write one PNG of each screen that\n"
-                 "                      can be reached today into DIR (made when missing), over a\n"
-                 "                      small resource set of solid colours that the client writes\n"
-                 "                      itself; the screen is 640x1136 unless --screen says otherwise\n"
+                 "  --shots DIR         play the road (as --until home unless --until says otherwise)\n"
+                 "                      and write one PNG of each screen entered into DIR (made\n"
+                 "                      when missing), named NN-Screen.png; the screen is 640x1136\n"
+                 "                      unless --screen says otherwise\n"
                  "  --until SCREEN      play the game's road as a new player until SCREEN (title or\n"
                  "                      home): tap the title's start area, tick the account form's\n"
                  "                      box and confirm the offered name; --frames is then the most\n"
@@ -256,7 +256,9 @@ int parseOptions(int argc, char** argv, Options& options)
     // Paths are the caller's: relative ones are taken from the current folder, and the
     // folders they name must be there before the game starts.
     options.output = absolutePath(options.output);
-    if ((options.road || options.shotsFolder.empty()) && !checkOutput(options.output))
+    // The shots are the road's screens.
+    options.road = options.road || !options.shotsFolder.empty();
+    if (!checkOutput(options.output))
         return 2;
     if (options.road && !options.framesGiven)
         options.frames = kRoadFrames;
@@ -407,23 +409,6 @@ int main(int argc, char** argv)
     CCDirector* director = CCDirector::sharedDirector();
     if (options.road)
         return playRoad(options);
-    if (!options.shotsFolder.empty()) {
-        const std::vector<std::string> missing = writeClientShots(options.shotsFolder);
-        director->popScene();
-        director->mainLoop();
-        s_application.shutdown();
-        if (clientInterruptSignal()) {
-            std::fprintf(stderr, "client: interrupted; the shots written so far are in %s\n",
-                         options.shotsFolder.c_str());
-            endWithClientInterrupt();
-        }
-        for (const std::string& name : missing)
-            std::fprintf(stderr, "client: could not write %s\n", name.c_str());
-        if (!missing.empty())
-            return 1;
-        std::printf("client: %zu screens written into %s\n", clientShotNames().size(), options.shotsFolder.c_str());
-        return 0;
-    }
     // Counted from here: the launch itself may already have drawn a frame.
     const unsigned int first = director->getTotalFrames();
     runClientFrames(options.frames);

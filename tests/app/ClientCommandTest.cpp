@@ -111,6 +111,9 @@ TEST_F(ClientCommandTest, MistakesAreRefusedBeforeTheGameStarts)
         {"--screen 0x960", "each side from 1 to 8192"},
         {"--design 640x9000", "each side from 1 to 8192"},
         {"--frames 0", "from 1 to 100000"},
+        {"--until lobby", "--until wants title or home"},
+        {"--ca-file missing.pem", "the --ca-file "},
+        {"--content-scheme ftp", "--content-scheme wants http or https"},
         {"--unknown", "unknown option"},
     };
     dir.write("plain.txt", "words");
@@ -223,14 +226,13 @@ bool holdsNameWith(const std::string& folder, const std::string& part)
 
 TEST_F(ClientCommandTest, AnInterruptLeavesNoTemporaryFileBehind)
 {
-    // Interrupted while the tour's own archive is among the player's files.
-    std::filesystem::create_directories(dir.file("data/Library/Caches"));
-    const InterruptedRun tour =
-        interruptWhenCreated(dir.path(), "--shots shots --data data", dir.file("data/Library/Caches"), "client-shots",
-                             SIGINT);
-    ASSERT_TRUE(tour.sawFile);
-    EXPECT_TRUE(WIFSIGNALED(tour.status) && WTERMSIG(tour.status) == SIGINT);
-    EXPECT_FALSE(holdsNameWith(dir.file("data"), "client-shots"));
+    // Interrupted on the road, once its first screen's shot is written.
+    std::filesystem::create_directories(dir.file("shots"));
+    const InterruptedRun road =
+        interruptWhenCreated(dir.path(), "--shots shots --data data", dir.file("shots"), "01-StartupScene.png", SIGINT);
+    ASSERT_TRUE(road.sawFile);
+    EXPECT_TRUE(WIFSIGNALED(road.status) && WTERMSIG(road.status) == SIGINT);
+    EXPECT_FALSE(holdsNameWith(dir.file("shots"), ".tmp-"));
     EXPECT_EQ(testsupport::TempDir::read(dir.file("stdout.txt")), "");
 
     // Interrupted the moment a temporary file appears beside the output.
@@ -242,129 +244,15 @@ TEST_F(ClientCommandTest, AnInterruptLeavesNoTemporaryFileBehind)
     EXPECT_FALSE(holdsNameWith(dir.file("out"), ".tmp-"));
 }
 
-namespace {
-
-// A decoded shot: its colour at a pixel (origin top left) and how many colours it holds.
-struct ClientShot {
-    bool read(const std::string& path)
-    {
-        image = new engine::CCImage();
-        return image->initWithImageFile(path.c_str());
-    }
-    ~ClientShot()
-    {
-        if (image)
-            image->release();
-    }
-    std::array<int, 3> at(int x, int y)
-    {
-        const int channels = image->hasAlpha() ? 4 : 3;
-        const unsigned char* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * channels;
-        return {p[0], p[1], p[2]};
-    }
-    // Whether every pixel of the rectangle is of the colour.
-    bool filled(int x0, int y0, int width, int height, std::array<int, 3> colour)
-    {
-        for (int y = y0; y < y0 + height; ++y)
-            for (int x = x0; x < x0 + width; ++x)
-                if (at(x, y) != colour)
-                    return false;
-        return true;
-    }
-    bool samePixels(ClientShot& other)
-    {
-        const size_t bytes = static_cast<size_t>(image->getWidth()) * image->getHeight() * (image->hasAlpha() ? 4 : 3);
-        return image->getWidth() == other.image->getWidth() && image->getHeight() == other.image->getHeight() &&
-               image->hasAlpha() == other.image->hasAlpha() &&
-               std::equal(image->getData(), image->getData() + bytes, other.image->getData());
-    }
-    size_t colours()
-    {
-        std::set<std::array<int, 3>> seen;
-        for (int y = 0; y < image->getHeight(); y += 4)
-            for (int x = 0; x < image->getWidth(); x += 4)
-                seen.insert(at(x, y));
-        return seen.size();
-    }
-    engine::CCImage* image = nullptr;
-};
-
-} // namespace
-
-TEST_F(ClientCommandTest, ShotsWriteEveryReachableScreenEachWithItsOwnParts)
+TEST_F(ClientCommandTest, TheRoadStopsShortWithoutAServerAndSaysWhere)
 {
-    const ClientRun run = client("--shots shots --data data");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "client: 7 screens written into " + dir.file("shots") + "\n");
-    ASSERT_EQ(clientShotNames().size(), 7u);
-    for (const std::string& name : clientShotNames()) {
-        SCOPED_TRACE(name);
-        ClientShot shot;
-        ASSERT_TRUE(shot.read(dir.file("shots/" + name)));
-        // The tall screen unless told otherwise, and more than one colour on every shot.
-        EXPECT_EQ(shot.image->getWidth(), 640);
-        EXPECT_EQ(shot.image->getHeight(), 1136);
-        EXPECT_GE(shot.colours(), 2u);
-        // The system bar of the tall screen tops every screen past start-up, its clock in the
-        // middle drawn in the tour's number font.
-        if (name != "startup.png") {
-            EXPECT_EQ(shot.at(200, 10), (std::array<int, 3>{210, 190, 60}));
-            EXPECT_EQ(shot.at(320, 10), (std::array<int, 3>{240, 240, 240}));
-        }
-    }
-    // The confirmation window and the main screen's header and footer draw the tour's own
-    // sheets and window images.
-    ClientShot confirm;
-    ASSERT_TRUE(confirm.read(dir.file("shots/confirm.png")));
-    EXPECT_EQ(confirm.at(60, 470), (std::array<int, 3>{40, 60, 150}));
-    EXPECT_EQ(confirm.at(200, 640), (std::array<int, 3>{60, 170, 90}));
-    ClientShot main;
-    ASSERT_TRUE(main.read(dir.file("shots/main.png")));
-    EXPECT_EQ(main.at(320, 150), (std::array<int, 3>{150, 60, 120}));
-    EXPECT_EQ(main.at(320, 950), (std::array<int, 3>{50, 140, 160}));
-
-    // The buttons' captions in their own colour, inside the button they label.
-    const std::array<int, 3> caption{230, 120, 40};
-    EXPECT_TRUE(confirm.filled(100, 603, 34, 14, caption));
-    EXPECT_TRUE(confirm.filled(354, 603, 34, 14, caption));
-    EXPECT_TRUE(confirm.filled(150, 630, 120, 40, {60, 170, 90}));
-    // The title: its background over the screen and its logo in the middle.
-    ClientShot title;
-    ASSERT_TRUE(title.read(dir.file("shots/title.png")));
-    EXPECT_TRUE(title.filled(10, 60, 620, 250, {70, 40, 100}));
-    EXPECT_TRUE(title.filled(125, 341, 390, 150, caption));
-    EXPECT_TRUE(title.filled(10, 520, 620, 600, {70, 40, 100}));
-
-    // The connecting screen: its running creature, left of the middle of the tall screen below
-    // the system bar, in the runner's colour over the main screen's empty middle.
-    ClientShot connect;
-    ASSERT_TRUE(connect.read(dir.file("shots/connect.png")));
-    const std::array<int, 3> runner{220, 70, 70};
-    EXPECT_TRUE(connect.filled(194, 592, 12, 24, runner));
-    EXPECT_FALSE(main.filled(194, 592, 12, 24, runner));
-
-    // No two screens are drawn alike. The loading screen comes over the main screen and draws
-    // nothing of its own, so it is left out.
-    const std::vector<std::string> own = {"startup.png", "title.png", "confirm.png", "notice.png", "main.png",
-                                          "connect.png"};
-    std::vector<ClientShot> shots(own.size());
-    for (size_t i = 0; i < own.size(); ++i)
-        ASSERT_TRUE(shots[i].read(dir.file("shots/" + own[i])));
-    for (size_t i = 0; i < own.size(); ++i)
-        for (size_t j = i + 1; j < own.size(); ++j)
-            EXPECT_FALSE(shots[i].samePixels(shots[j])) << own[i] << " and " << own[j];
-}
-
-TEST_F(ClientCommandTest, ShotsWhoseResourcesCannotBeWrittenFail)
-{
-    // A folder where the tour's archive would go: the resources cannot be written, and the
-    // screens past start-up would be drawn without them.
-    std::filesystem::create_directories(dir.file("data/Library/Caches/client-shots.cpk"));
-    const ClientRun run = client("--shots shots --data data");
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("the screenshot resources could not be written"), std::string::npos) << run.err;
+    // No game server answers: the start-up cards are shot, then the road stops at the
+    // connection's error and the run ends non-zero within its frames.
+    const ClientRun run = client("--shots shots --until title --frames 900 --data data");
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_FALSE(std::filesystem::exists(dir.file("shots/title.png")));
-    // What the tour did not make stays.
-    EXPECT_TRUE(std::filesystem::is_directory(dir.file("data/Library/Caches/client-shots.cpk")));
+    EXPECT_NE(run.err.find("TitleScene was not reached"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("screens entered: StartupScene > PostStartupScene"), std::string::npos) << run.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("shots/01-StartupScene.png")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("last-frame.png")));
 }
