@@ -54,6 +54,9 @@ const std::string& getDeviceIdentifier()
                                     ? device.extensionDeviceId()
                                     : device.vendorId();
         KeyTable::encryptText(KeyRole::UrlQuery, kBaseRequestUrlQueryKey, id.c_str(), cached);
+        // Neither the identifier nor its enciphered form is ever written to the log.
+        LogSink::registerSecret("device.identifier", id);
+        LogSink::registerSecret("device.identifier_text", cached);
     }
     return cached;
 }
