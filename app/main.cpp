@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -175,6 +176,21 @@ int parseOptions(int argc, char** argv, Options& options)
             ++i;
             return true;
         };
+        // Options that take a text as it stands.
+        const std::pair<const char*, std::string Options::*> texts[] = {
+            {"--output", &Options::output},         {"--shots", &Options::shotsFolder},
+            {"--resources", &Options::resourceRoot}, {"--data", &Options::dataRoot},
+            {"--game-server", &Options::gameServer}, {"--ca-file", &Options::caFile}};
+        std::string Options::*text = nullptr;
+        for (const auto& [name, member] : texts)
+            if (std::strcmp(arg, name) == 0)
+                text = member;
+        if (text) {
+            if (!needValue())
+                return 2;
+            options.*text = value;
+            continue;
+        }
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             printUsage(stdout);
             return -1;
@@ -203,14 +219,6 @@ int parseOptions(int argc, char** argv, Options& options)
                 return 2;
             }
             options.road = true;
-        } else if (std::strcmp(arg, "--game-server") == 0) {
-            if (!needValue())
-                return 2;
-            options.gameServer = value;
-        } else if (std::strcmp(arg, "--ca-file") == 0) {
-            if (!needValue())
-                return 2;
-            options.caFile = value;
         } else if (std::strcmp(arg, "--content-scheme") == 0) {
             if (!needValue())
                 return 2;
@@ -219,22 +227,6 @@ int parseOptions(int argc, char** argv, Options& options)
                 return 2;
             }
             options.contentScheme = value;
-        } else if (std::strcmp(arg, "--output") == 0) {
-            if (!needValue())
-                return 2;
-            options.output = value;
-        } else if (std::strcmp(arg, "--shots") == 0) {
-            if (!needValue())
-                return 2;
-            options.shotsFolder = value;
-        } else if (std::strcmp(arg, "--resources") == 0) {
-            if (!needValue())
-                return 2;
-            options.resourceRoot = value;
-        } else if (std::strcmp(arg, "--data") == 0) {
-            if (!needValue())
-                return 2;
-            options.dataRoot = value;
         } else if (std::strcmp(arg, "--screen") == 0 || std::strcmp(arg, "--design") == 0) {
             if (!needValue())
                 return 2;
