@@ -189,15 +189,20 @@ std::string DataMstManager::getLocalMstFileName(const std::string& key)
     return loader == nullptr ? std::string() : localFileName(key, loader->getVersion());
 }
 
-std::string DataMstManager::getLocalMstPath(const std::string& key)
+std::string DataMstManager::localMstPath(const std::string& key)
 {
     const std::string name = getLocalMstFileName(key);
     if (!isPlainMstFileName(name)) return std::string();
     std::string folder = engine::CCFileUtils::sharedFileUtils()->getWritablePath();
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    const std::string path = folder + name;
+    return folder + name;
+}
+
+std::string DataMstManager::getLocalMstPath(const std::string& key)
+{
+    std::string path = localMstPath(key);
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) ? path : std::string();
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 bool DataMstManager::deleteCurrentMstFiles(const std::string& key)

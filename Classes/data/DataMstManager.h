@@ -53,6 +53,9 @@ public:
     std::string getLocalMstFileName(const std::string& key);
     // The full writable path of that name when the file exists; empty otherwise.
     std::string getLocalMstPath(const std::string& key);
+    // The same path whether or not the file is there (empty for an unregistered key or a name
+    // that cannot be joined to a folder): for loaders whose read finds a missing file out.
+    std::string localMstPath(const std::string& key);
     // Deletes the key's files of its current version; false when the key is not registered.
     bool deleteCurrentMstFiles(const std::string& key);
 

@@ -258,7 +258,9 @@ int readMstFile(const std::string& name, const char* decodeKeyName, std::string&
     text.clear();
     if (!isPlainMstFileName(name)) return 1;
     const std::string writable = mstDataLoaderWritablePath(name);
-    if (!mstDataLoaderFileExists(writable)) return 1;
+    // A read from the writable directory finds a missing file (or a folder) out by itself; only
+    // a read from the resources asks first whether the device holds the file.
+    if (fromBundle && !mstDataLoaderFileExists(writable)) return 1;
     const std::string path =
         fromBundle ? engine::CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()) : writable;
     std::vector<unsigned char> bytes;

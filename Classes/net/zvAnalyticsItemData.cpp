@@ -10,7 +10,8 @@
 
 int zvAnalyticsItemData::load()
 {
-    const std::string path = DataMstManager::shared()->getLocalMstPath(getMstKey());
+    // A missing file reads as no text.
+    const std::string path = DataMstManager::shared()->localMstPath(getMstKey());
     std::string text;
     if (!decryptTextFile(path, getDecodeKey(), text) || text.empty()) return 1;
     VemraAnalytics::shared()->loadItemTable(text);

@@ -12,9 +12,9 @@
 
 namespace benchbare {
 
-// The number of fields of the row's object; 0 when it is not one.
-inline std::size_t decryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[16], const char* line, std::size_t n,
-                                   std::vector<unsigned char>& raw, std::vector<unsigned char>& plain)
+// Base64-decodes and decrypts one line into `plain`; the number of clear bytes.
+inline std::size_t decryptRow(EVP_CIPHER_CTX* ctx, const unsigned char key[16], const char* line, std::size_t n,
+                              std::vector<unsigned char>& raw, std::vector<unsigned char>& plain)
 {
     raw.resize(n);
     int decoded = EVP_DecodeBlock(raw.data(), reinterpret_cast<const unsigned char*>(line), static_cast<int>(n));
@@ -25,9 +25,17 @@ inline std::size_t decryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[
     EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr, key, nullptr);
     EVP_DecryptUpdate(ctx, plain.data(), &outLen, raw.data(), decoded);
     EVP_DecryptFinal_ex(ctx, plain.data() + outLen, &finalLen);
+    return static_cast<std::size_t>(outLen + finalLen);
+}
+
+// The number of fields of the row's object; 0 when it is not one.
+inline std::size_t decryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[16], const char* line, std::size_t n,
+                                   std::vector<unsigned char>& raw, std::vector<unsigned char>& plain)
+{
+    const std::size_t length = decryptRow(ctx, key, line, n, raw, plain);
     picojson::value v;
     std::string err;
-    picojson::parse(v, plain.begin(), plain.begin() + outLen + finalLen, &err);
+    picojson::parse(v, plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(length), &err);
     return v.is<picojson::object>() ? v.get<picojson::object>().size() : 0;
 }
 

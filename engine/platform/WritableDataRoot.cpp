@@ -54,6 +54,9 @@ bool ensureFolder(const std::string& folder)
 {
     std::error_code ec;
     const std::filesystem::path path(folder);
+    // Callers ask on every file they touch and the folder is nearly always there: one look at
+    // it is enough then, and creating it takes the longer way.
+    if (std::filesystem::is_directory(path, ec)) return true;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
 }

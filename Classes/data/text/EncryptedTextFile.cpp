@@ -9,11 +9,17 @@
 
 bool decryptTextFile(const std::string& path, const std::string& decodeKeyName, std::string& out)
 {
+    return readTextFile(path, decodeKeyName, out) != 2;
+}
+
+int readTextFile(const std::string& path, const std::string& decodeKeyName, std::string& out)
+{
     out.clear();
     std::vector<unsigned char> bytes;
     if (engine::CCFileUtils::sharedFileUtils()->readFileData(path.c_str(), bytes) != engine::platform::ReadStatus::Ok)
-        return true;
-    return decryptTextLines(reinterpret_cast<const char*>(bytes.data()), bytes.size(), decodeKeyName.c_str(), out);
+        return 1;
+    return decryptTextLines(reinterpret_cast<const char*>(bytes.data()), bytes.size(), decodeKeyName.c_str(), out) ? 0
+                                                                                                                    : 2;
 }
 
 bool decryptTextLines(const char* data, std::size_t size, const char* decodeKeyName, std::string& out)

@@ -12,6 +12,10 @@
 // line that does not decipher fails the whole file and leaves `out` empty. A file that cannot
 // be opened gives true and an empty text: callers check that the file exists first.
 bool decryptTextFile(const std::string& path, const std::string& decodeKeyName, std::string& out);
+// The same, telling the failures apart so that callers need not look at the file first:
+// 0 deciphered, 1 the file cannot be read (missing, a folder, unreadable), 2 a line does not
+// decipher. `out` is empty unless 0.
+int readTextFile(const std::string& path, const std::string& decodeKeyName, std::string& out);
 
 // The same over bytes already read.
 bool decryptTextLines(const char* data, std::size_t size, const char* decodeKeyName, std::string& out);

@@ -11,9 +11,7 @@
 #include "engine/CCString.h"
 
 #include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -265,10 +263,12 @@ void TextManager::parseTextTableWithEnglish(const std::string& text, const std::
 bool TextManager::loadLocalizedText(const std::string& tableKey, const std::string& path,
                                     const std::string& decodeKeyName)
 {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+    if (path.empty()) return false;
     std::string text;
-    if (!decryptTextFile(path, decodeKeyName, text) || text.empty()) {
+    // The read finds a missing file (or a folder) out by itself: no look at the path first.
+    const int read = readTextFile(path, decodeKeyName, text);
+    if (read == 1) return false;
+    if (read != 0 || text.empty()) {
         LogSink::write("TextManager: a localised text table did not decipher to a text");
         return false;
     }

@@ -15,7 +15,8 @@ zvMstTextLocalizationData::~zvMstTextLocalizationData() = default;
 int zvMstTextLocalizationData::load()
 {
     DataMstManager* manager = DataMstManager::shared();
-    const std::string path = manager->getLocalMstPath(m_mstKey);
+    // The text manager's read finds a missing file out.
+    const std::string path = manager->localMstPath(m_mstKey);
     if (TextManager::shared()->loadLocalizedText(m_mstKey, path, m_decodeKey)) return 0;
     manager->deleteAllFiles();
     return 1;

@@ -180,6 +180,10 @@ TEST_F(DataMstManagerTest, StartupReadinessAndLoadAll)
     std::filesystem::remove(writable("Ver1_qI4REn86.dat"));
     EXPECT_FALSE(manager->isStartupMstReady());
     EXPECT_FALSE(manager->loadAll());
+    // Only the checked path asks whether the file is there.
+    EXPECT_EQ(manager->getLocalMstPath("F_BANNER_MST"), "");
+    EXPECT_EQ(manager->localMstPath("F_BANNER_MST"), writable("Ver1_qI4REn86.dat"));
+    EXPECT_EQ(manager->localMstPath("F_NOT_A_MST"), "");
 
     // A table whose file does not decrypt fails the whole load and loses its file.
     put("Ver1_qI4REn86.dat", writer.line("F_URL_MST", R"({"a":1})"));

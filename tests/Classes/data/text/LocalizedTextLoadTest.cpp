@@ -33,6 +33,19 @@ TEST_F(LocalizedTextLoadTest, DecryptsLinesSkippingEmptyOnesAndFailsWhole)
     out = "stale";
     EXPECT_TRUE(decryptTextFile(writable("absent.dat"), "F_TEXT_ITEM_NAME", out));
     EXPECT_EQ(out, "");
+
+    // The status form tells a file that cannot be read (missing, or a folder) from one that
+    // does not decipher.
+    EXPECT_EQ(readTextFile(good, "F_TEXT_ITEM_NAME", out), 0);
+    EXPECT_EQ(out, "a\nb");
+    EXPECT_EQ(readTextFile(bad, "F_TEXT_ITEM_NAME", out), 2);
+    EXPECT_EQ(out, "");
+    std::filesystem::create_directories(writable("folder.dat"));
+    for (const char* unreadable : {"absent.dat", "folder.dat"}) {
+        out = "stale";
+        EXPECT_EQ(readTextFile(writable(unreadable), "F_TEXT_ITEM_NAME", out), 1) << unreadable;
+        EXPECT_EQ(out, "") << unreadable;
+    }
 }
 
 TEST_F(LocalizedTextLoadTest, LoadTextFileLooksInTheWritableDirectoryOnly)
