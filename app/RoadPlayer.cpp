@@ -1,7 +1,9 @@
 #include "app/RoadPlayer.h"
 
 #include "Classes/app/BaseScene.h"
+#include "Classes/app/StartupScene.h"
 #include "engine/CCDirector.h"
+#include "engine/CCRGBAProtocol.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/platform/EAGLView.h"
 
@@ -23,6 +25,17 @@ bool roadPassesBy(const std::string& name)
 bool roadStopsAt(const std::string& name)
 {
     return name == "NoticeScene" || name == "ConfirmScene" || name == "AppVersionupScene";
+}
+
+// Whether the screen shows what it is for yet: the start-up scene's first card waits half a
+// second and then fades in, so a shot any earlier would show a black screen.
+bool roadScreenShows(BaseScene* scene)
+{
+    auto* startup = dynamic_cast<StartupScene*>(scene);
+    if (!startup || startup->getState() > 2)
+        return true;
+    auto* logo = dynamic_cast<engine::CCRGBAProtocol*>(startup->getPublisherLogo());
+    return startup->getState() == 2 && (!logo || logo->getOpacity() == 255);
 }
 
 } // namespace
@@ -85,27 +98,34 @@ RoadPlayer::Outcome RoadPlayer::step()
         m_sceneName = scene->getSceneName();
         m_settled = -1;
         if (!roadPassesBy(m_sceneName)) {
-            // A screen coming back from a cover over it (a connection or download screen) is
-            // the screen already entered: no second entry and no second shot.
+            // A screen coming back from a cover over it (a connection or download screen, a
+            // notice or a question) is the screen already entered: no second entry and no
+            // second shot. The notices and questions are entered and shot themselves.
             const bool back = scene == m_lastScreen && m_sceneName == m_lastScreenName;
-            if (!back) {
+            if (!back)
                 m_screens.push_back(m_sceneName);
+            if (!back && !roadStopsAt(m_sceneName)) {
                 m_lastScreen = scene;
                 m_lastScreenName = m_sceneName;
                 m_lastScreenShot = false;
             }
-            m_shot = m_lastScreenShot;
+            m_shot = back && m_lastScreenShot;
         }
     }
     if (roadPassesBy(m_sceneName))
         return Outcome::Playing;
     if (!scene->isInitialized() || scene->isFadeInRunning())
         return Outcome::Playing;
+    // A screen not showing itself yet is held at its last settle frame.
+    if (!m_shot && m_settled + 1 >= m_options.settleFrames && !roadScreenShows(scene))
+        return Outcome::Playing;
     ++m_settled;
     if (m_settled < m_options.settleFrames)
         return Outcome::Playing;
     if (!m_shot) {
-        m_shot = m_lastScreenShot = true;
+        m_shot = true;
+        if (scene == m_lastScreen)
+            m_lastScreenShot = true;
         shoot(m_sceneName);
     }
     if (m_sceneName == roadGoalSceneName(m_options.goal))

@@ -1,9 +1,11 @@
 #pragma once
 // Plays the game's road from start-up to a goal screen as a new player would: it watches the
-// running scene after every frame, writes one PNG of each screen it enters, and taps where a
-// screen waits for the player (the title's start area; on the account form the consent box,
-// then OK with the offered name). Anything else that asks the player (a notice, a question)
-// ends the play as a failure, naming what was shown. Main thread, between frames.
+// running scene after every frame, writes one PNG of each screen it enters and that stays
+// (once the screen shows itself: the start-up cards after their first card faded in; a scene
+// that only waits for an answer is gone before that), and taps where a screen waits for the
+// player (the title's start area; on the account form the consent box, then OK with the
+// offered name). Anything else that asks the player (a notice, a question) ends the play as a
+// failure, naming what was shown, unless a tap rule answers it. Main thread, between frames.
 
 #include "engine/CCGeometry.h"
 
@@ -77,3 +79,8 @@ const char* roadGoalSceneName(RoadPlayer::Goal goal);
 // The taps of a new player on the road's screens: the title's start area, the account form's
 // consent box and then its OK button with the name it offers.
 void addNewPlayerTapRules(RoadPlayer& road);
+
+// Closes every notice with its button, as a player who reads and dismisses them, so that the
+// play goes on through the notices' answers (a retry, the title, a restart); `seen`, when given,
+// hears each notice's popup id at its first tap.
+void addNoticeClosingTapRule(RoadPlayer& road, std::function<void(int popupId)> seen = {});

@@ -2,9 +2,12 @@
 
 #include "Classes/home/CreateUserScene.h"
 #include "Classes/home/TitleScene.h"
+#include "Classes/ui/NoticeScene.h"
 #include "Classes/ui/SpriteButton.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,14 @@ std::optional<engine::CCPoint> roadNodeCentre(engine::CCNode* node)
         return std::nullopt;
     const engine::CCSize& size = node->getContentSize();
     return node->convertToWorldSpace(engine::CCPoint(size.width / 2, size.height / 2));
+}
+
+// The centre of a button's image, in design points.
+std::optional<engine::CCPoint> roadButtonCentre(SpriteButton* button)
+{
+    if (!button)
+        return std::nullopt;
+    return roadNodeCentre(button->getNormalImage() ? button->getNormalImage() : button);
 }
 
 } // namespace
@@ -45,7 +56,20 @@ void addNewPlayerTapRules(RoadPlayer& road)
             return roadNodeCentre(tick);
         SpriteButton* ok = form->getOkButton();
         if (phase == 10 && ok && ok->isEnabled())
-            return roadNodeCentre(ok->getNormalImage() ? ok->getNormalImage() : ok);
+            return roadButtonCentre(ok);
         return std::nullopt;
     });
+}
+
+void addNoticeClosingTapRule(RoadPlayer& road, std::function<void(int popupId)> seen)
+{
+    road.setTapRule("NoticeScene",
+                    [seen = std::move(seen)](BaseScene* scene, int frames) -> std::optional<engine::CCPoint> {
+                        auto* notice = dynamic_cast<NoticeScene*>(scene);
+                        if (!notice || frames % kRoadRetapFrames != 0)
+                            return std::nullopt;
+                        if (frames == 0 && seen)
+                            seen(notice->getPopupId());
+                        return roadButtonCentre(notice->getYesButton());
+                    });
 }

@@ -4,21 +4,15 @@
 
 #include "Classes/app/AppController.h"
 #include "Classes/app/AppDelegate.h"
+#include "app/ClientSettings.h"
 #include "app/ClientShots.h"
 #include "app/GameFeatures.h"
 #include "app/RoadPlayer.h"
-#include "Classes/net/UrlSettings.h"
-#include "Classes/net/requests/BaseRequest.h"
-#include "platform/system_info/SystemInfo.h"
-#include "extensions/network/CCNetworkSettings.h"
-#include "platform/download_task/TransferPump.h"
 #include "engine/CCDirector.h"
 #include "engine/platform/CCCommon.h"
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/PlatformSettings.h"
-#include "platform/ResourceRoot.h"
 #include "engine/platform/UIApplication.h"
-#include "engine/platform/WritableDataRoot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -357,36 +351,15 @@ int main(int argc, char** argv)
     setLogStream(options.verbose ? stderr : nullptr);
     setenv("ALSOFT_LOGLEVEL", options.verbose ? "3" : "0", 0);
 
-    if (!options.dataRoot.empty())
-        engine::platform::setWritableDataRoot(options.dataRoot);
-    if (!options.resourceRoot.empty())
-        engine::platform::setResourceRoot(options.resourceRoot);
-    if (!options.gameServer.empty())
-        UrlSettings::setGameServerHost(options.gameServer);
-    if (!options.contentScheme.empty())
-        UrlSettings::setScheme(options.contentScheme);
-    if (!options.caFile.empty()) {
-        engine::extension::CCNetworkSettings::setCAFile(options.caFile);
-        ::platform::TransferPump::setCAFile(options.caFile);
-    }
+    applyClientSettings({options.dataRoot, options.resourceRoot, options.gameServer, options.contentScheme,
+                         options.caFile});
 
     const float scale = PlatformSettings::screenScale();
     PlatformSettings::setScreenSize(CCSize(options.screenWidth / scale, options.screenHeight / scale));
     s_application.setDesignResolutionOverride(CCSize(static_cast<float>(options.designWidth),
                                                      static_cast<float>(options.designHeight)));
 
-    // The program's own bundle values: the build number the requests report, and the version
-    // the title shows (major.minor.build of that number).
-    {
-        ::platform::SystemInfo& info = ::platform::SystemInfo::shared();
-        std::string unused;
-        if (!info.infoValue("CFBundleVersion", unused))
-            info.setInfoValue("CFBundleVersion", std::to_string(kRequestAppVersion));
-        if (!info.infoValue("CFBundleShortVersionString", unused))
-            info.setInfoValue("CFBundleShortVersionString", std::to_string(kRequestAppVersion / 1000) + "." +
-                                                                std::to_string(kRequestAppVersion / 100 % 10) + "." +
-                                                                std::to_string(kRequestAppVersion % 100));
-    }
+    setClientBundleValues();
 
     // The feature folders join the framework's registries before the game starts.
     registerGameFeatures();

@@ -84,10 +84,12 @@ void ContentServer::serve(const httplib::Request& req, httplib::Response& res)
     bool faulted = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_faults.empty()) {
-            fault = m_faults.front();
+        for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+            if (!it->path.empty() && it->path != req.path) continue;
+            fault = *it;
             faulted = true;
-            if (fault.kind != ContentFault::Kind::NotFound || --m_faults.front().times <= 0) m_faults.pop_front();
+            if (fault.kind != ContentFault::Kind::NotFound || --it->times <= 0) m_faults.erase(it);
+            break;
         }
     }
     std::string file;

@@ -4,7 +4,7 @@
 // its Content-Length. A request path that does not stay inside the tree (empty, ".", ".."
 // segments, or a link that resolves outside the root) is answered 404 and nothing is read.
 // Faults are queued for the next requests: 404 a number of times, a transfer cut after some
-// bytes, a delay.
+// bytes, a delay; a fault may be kept for the requests of one path.
 
 #include "server/LoopbackHost.h"
 
@@ -25,6 +25,9 @@ struct ContentFault {
     int times = 1;
     std::size_t keepBytes = 0;
     int delayMs = 0;
+    // The request path ("/cdn/...") the fault waits for; empty: the next request of any path.
+    // Requests of other paths pass it by.
+    std::string path = {};
 };
 
 class ContentServer {

@@ -207,7 +207,10 @@ void BackgroundDownloader::answerPopup(bool yes)
 
 void BackgroundDownloader::update(float)
 {
-    if (m_installer->isBusy())
+    // A failed install leaves the queue idle while it waits for the player's answer to its
+    // notice (a retry, or the reset of an install error): committing then would store the
+    // versions of files that never arrived and reload them, which fails and drops every table.
+    if (m_installer->isBusy() || CriFsInstallerPool::shared()->isFailed())
         return;
     m_lastCommit = CommitSummary();
     commitMstFiles();

@@ -99,6 +99,24 @@ TEST(ContentServer, FaultsThenWholeFilesOverPlainHttp)
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0], std::make_pair(std::string(path), 404));
     EXPECT_EQ(seen[4].second, 200);
+
+    // A fault for one path waits for that path's request; a fault for any path behind it takes
+    // the next request of another path.
+    const char* table = "/cdn/mst/Ver3_Ab3dEf7h.dat";
+    server::ContentFault forPath{server::ContentFault::Kind::NotFound};
+    forPath.path = path;
+    content.queueFault(forPath);
+    content.queueFault(cut);
+    res = c.Get(table);
+    EXPECT_TRUE(!res || res->body.size() < 17);
+    res = c.Get(table);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    for (int status : {404, 200}) {
+        res = c.Get(path);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, status);
+    }
 }
 
 namespace {

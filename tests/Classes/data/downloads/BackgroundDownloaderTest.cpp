@@ -127,6 +127,37 @@ TEST_F(BackgroundDownloaderTest, MasterFilesOnDiskAreSkippedAndTheCommitStoresTh
     EXPECT_EQ(downloader->getMstFiles()->count(), 0u);
 }
 
+TEST_F(BackgroundDownloaderTest, AFailedInstallCommitsNothingUntilItsRetryBringsTheFile)
+{
+    BackgroundDownloader* downloader = BackgroundDownloader::shared();
+    runUntilCommitted(downloader);
+    DownloadMstFile* file = DownloadMstFile::create("F_AREA_MST", 4, 1, true);
+    content.put("mst/" + file->getLocalFileName(), "area rows");
+    content.server().queueFault(server::ContentFault{server::ContentFault::Kind::NotFound});
+    engine::CCArray* files = engine::CCArray::create();
+    files->addObject(file);
+    downloader->queueMstFiles(files, false, false);
+    downloader->kick();
+    ASSERT_TRUE(testsupport::waitUntil([] {
+        CriFileInstaller::shared()->update(1.0f / 60.0f);
+        frame();
+        return CriFsInstallerPool::shared()->isFailed();
+    }));
+
+    // The queue is idle while the failure waits for its notice's answer; nothing is stored.
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_TRUE(downloader->isScheduled());
+    EXPECT_EQ(loadUserDefault("F_AREA_MST"), std::nullopt);
+    EXPECT_EQ(downloader->getMstFiles()->count(), 1u);
+
+    CriFileInstaller::shared()->retry();
+    ASSERT_TRUE(runUntilCommitted(downloader));
+    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath(file->getLocalFileName())), "area rows");
+    EXPECT_EQ(loadUserDefault("F_AREA_MST"), std::optional<std::string>("4"));
+    EXPECT_EQ(downloader->getLastCommit().mstFiles, 1);
+}
+
 TEST_F(BackgroundDownloaderTest, ResourcesOfBothFoldersAreFetchedAndTheCommitRefreshesOnce)
 {
     BackgroundDownloader* downloader = BackgroundDownloader::shared();
