@@ -2,16 +2,20 @@
 // content server over HTTPS, beside a bare curl_multi_perform / curl_multi_info_read loop over
 // the same five transfers. Both write each body to a temporary file and, when it ends, flush,
 // sync and rename it into place, so the bare loop does the same work without the kit around
-// it. One iteration is one frame; restarting a finished set is not timed. Goal: within 1.5x.
+// it. One iteration moves one whole set, 5 files of 4 MiB from start to end, frame by frame:
+// a single frame moves whatever bytes happened to arrive, so timing frames would compare
+// unequal amounts of work. Goal: within 1.5x.
 
 #include "RatioReport.h"
 #include "platform/download_task/DownloadTask.h"
 #include "platform/download_task/TransferPump.h"
+#include "platform/file_writer/FileWriter.h"
 #include "server/ContentServer.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,21 +90,24 @@ void BM_DownloadPumpFrame(benchmark::State& state)
                                 failed += result.outcome == platform::DownloadTask::Outcome::Completed ? 0 : 1;
                             });
     };
-    startAll();
+    std::int64_t frames = 0;
     for (auto _ : state) {
-        platform::TransferPump::shared().pump();
-        if (finished == kTransfers) {
-            state.PauseTiming();
-            startAll();
-            state.ResumeTiming();
+        startAll();
+        while (finished < kTransfers) {
+            platform::TransferPump::shared().pump();
+            ++frames;
+            // Every byte is in; the files are being made durable on the writer thread. Block on
+            // it as the bare loop blocks on its own sync, rather than spin empty frames.
+            if (!platform::TransferPump::shared().hasTransfers())
+                platform::FileWriter::shared().waitIdle();
         }
     }
-    for (auto& task : tasks)
-        task->stop();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kTransfers * kFileBytes);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     if (failed)
         state.SkipWithError("a transfer failed");
 }
-BENCHMARK(BM_DownloadPumpFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DownloadPumpFrame)->Unit(benchmark::kMillisecond);
 
 struct BareTransfer {
     CURL* easy = nullptr;
@@ -142,33 +149,34 @@ void BM_BareMultiFrame(benchmark::State& state)
         for (int i = 0; i < kTransfers; ++i)
             startOne(i);
     };
-    startAll();
+    std::int64_t frames = 0;
     for (auto _ : state) {
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE)
-                continue;
-            BareTransfer* t = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
-            failed += message->data.result == CURLE_OK ? 0 : 1;
-            curl_multi_remove_handle(multi, t->easy);
-            curl_easy_cleanup(t->easy);
-            std::fflush(t->file);
-            ::fsync(::fileno(t->file));
-            std::fclose(t->file);
-            std::rename(t->temp.c_str(), t->destination.c_str());
-            t->easy = nullptr;
-            t->file = nullptr;
-            ++finished;
-        }
-        if (finished == kTransfers) {
-            state.PauseTiming();
-            startAll();
-            state.ResumeTiming();
+        startAll();
+        while (finished < kTransfers) {
+            int running = 0;
+            curl_multi_perform(multi, &running);
+            ++frames;
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                BareTransfer* t = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+                failed += message->data.result == CURLE_OK ? 0 : 1;
+                curl_multi_remove_handle(multi, t->easy);
+                curl_easy_cleanup(t->easy);
+                std::fflush(t->file);
+                ::fsync(::fileno(t->file));
+                std::fclose(t->file);
+                std::rename(t->temp.c_str(), t->destination.c_str());
+                t->easy = nullptr;
+                t->file = nullptr;
+                ++finished;
+            }
         }
     }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kTransfers * kFileBytes);
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     for (BareTransfer& t : transfers) {
         if (t.file && t.easy) {
             curl_multi_remove_handle(multi, t.easy);
@@ -180,9 +188,9 @@ void BM_BareMultiFrame(benchmark::State& state)
     if (failed)
         state.SkipWithError("a transfer failed");
 }
-BENCHMARK(BM_BareMultiFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareMultiFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCH_RATIOS({"download pump frame, 5 transfers: kit / bare multi loop", "BM_DownloadPumpFrame", "BM_BareMultiFrame",
+BENCH_RATIOS({"download pump, 5 transfers of 4 MiB: kit / bare multi loop", "BM_DownloadPumpFrame", "BM_BareMultiFrame",
               1.5});
