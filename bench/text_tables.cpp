@@ -1,7 +1,8 @@
 // The localised text tables, 20,000 lines of a key and seven columns in mixed scripts:
 // - the plain table read through the file utilities and parsed by the text manager, beside a
-//   bare std::ifstream read split at "\n" and "^" that stores the chosen column in a std::map
-//   (goal: within 1.5 times);
+//   careful bare loop that reads the file once and splits it in place at "\n" and "^" into
+//   views of the key and the chosen column in a vector reserved to the line count (goal:
+//   within 1.5 times);
 // - the enciphered form read by decryptTextFile, beside a bare loop that Base64-decodes and
 //   decrypts each line with OpenSSL EVP (goal: within 1.3 times).
 
@@ -17,12 +18,15 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,31 +92,41 @@ void BM_ParseTextTable(benchmark::State& state)
 }
 BENCHMARK(BM_ParseTextTable)->Unit(benchmark::kMillisecond);
 
-void BM_BareSplitIntoMap(benchmark::State& state)
+void BM_BareSplitInPlace(benchmark::State& state)
 {
     TextTablesSetup& setup = textTablesSetup();
     for (auto _ : state) {
-        std::ifstream in(setup.plainPath, std::ios::binary);
-        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::map<std::string, std::string> table;
+        // The file read once, at its known size; keys and texts stay views into it.
+        std::string file;
+        if (std::FILE* in = std::fopen(setup.plainPath.c_str(), "rb")) {
+            std::fseek(in, 0, SEEK_END);
+            file.resize(static_cast<std::size_t>(std::ftell(in)));
+            std::fseek(in, 0, SEEK_SET);
+            file.resize(std::fread(&file[0], 1, file.size(), in));
+            std::fclose(in);
+        }
+        const std::string_view text(file);
+        std::vector<std::pair<std::string_view, std::string_view>> table;
+        table.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
         std::size_t start = 0;
-        while (start < file.size()) {
-            std::size_t end = file.find('\n', start);
-            if (end == std::string::npos) end = file.size();
-            const std::size_t keyEnd = file.find('^', start);
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            const std::size_t keyEnd = text.find('^', start);
             if (keyEnd < end) {
                 std::size_t field = keyEnd + 1;
-                for (int c = 0; c < kTextTablesColumn && field < end; ++c) field = file.find('^', field) + 1;
-                std::size_t fieldEnd = file.find('^', field);
+                for (int c = 0; c < kTextTablesColumn && field < end; ++c) field = text.find('^', field) + 1;
+                std::size_t fieldEnd = text.find('^', field);
                 if (fieldEnd > end) fieldEnd = end;
-                table[file.substr(start, keyEnd - start)] = file.substr(field, fieldEnd - field);
+                table.emplace_back(text.substr(start, keyEnd - start), text.substr(field, fieldEnd - field));
             }
             start = end + 1;
         }
-        benchmark::DoNotOptimize(table.size());
+        if (table.size() != kTextTablesLines) state.SkipWithError("lines lost");
+        benchmark::DoNotOptimize(table.data());
     }
 }
-BENCHMARK(BM_BareSplitIntoMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSplitInPlace)->Unit(benchmark::kMillisecond);
 
 void BM_DecryptTextFile(benchmark::State& state)
 {
@@ -167,7 +181,7 @@ BENCHMARK(BM_BareDecodeDecrypt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCH_RATIOS({"text table 20k lines: parseTextTable / bare split into a map", "BM_ParseTextTable",
-              "BM_BareSplitIntoMap", 1.5},
+BENCH_RATIOS({"text table 20k lines: parseTextTable / bare split in place", "BM_ParseTextTable",
+              "BM_BareSplitInPlace", 1.5},
              {"enciphered text table 20k lines: decryptTextFile / bare Base64 and EVP loop", "BM_DecryptTextFile",
               "BM_BareDecodeDecrypt", 1.3});
