@@ -4,6 +4,7 @@
 // texts and booleans in turn).
 
 #include "RatioReport.h"
+#include "extensions/GUI/readers/WidgetReader.h"
 #include "extensions/csb/BinaryLayoutLoader.h"
 #include "extensions/json/JsonValueReader.h"
 #include "tests/support/CsbWriter.h"
@@ -12,7 +13,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -21,6 +21,7 @@
 using engine::extension::BinaryLayoutLoader;
 using engine::extension::BinaryLayoutNode;
 using engine::extension::JsonValueReader;
+using engine::extension::WidgetReader;
 
 namespace {
 
@@ -149,17 +150,39 @@ BENCHMARK(BM_ParseAndReadThroughRapidJson)->Unit(benchmark::kMillisecond);
 
 // ---- (2) opening and walking every node: binary container against JSON ---------------------
 
+// Both walks read every value as the layout readers do: a member's name decides what it
+// holds (as a reader's key does), integers and decimals are converted apart, and on the
+// binary side the text becomes a number through the widget reader's own conversions.
+enum class MemberKind { Int, Decimal, Text, Flag };
+
+MemberKind memberKind(const char* name)
+{
+    // "memberN" holds kind N % 4, as the document was written.
+    int n = 0;
+    for (const char* p = name + 6; *p >= '0' && *p <= '9'; ++p)
+        n = n * 10 + (*p - '0');
+    return static_cast<MemberKind>(n % 4);
+}
+
 double walkJson(const rapidjson::Value& v)
 {
     double sum = 0;
     if (v.IsObject()) {
-        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it)
-            sum += it->name.GetStringLength() + walkJson(it->value);
+        for (auto it = v.MemberBegin(); it != v.MemberEnd(); ++it) {
+            const rapidjson::Value& value = it->value;
+            sum += it->name.GetStringLength();
+            if (!value.IsNumber()) {
+                sum += walkJson(value);
+                continue;
+            }
+            if (memberKind(it->name.GetString()) == MemberKind::Int)
+                sum += value.GetInt();
+            else
+                sum += static_cast<float>(value.GetDouble());
+        }
     } else if (v.IsArray()) {
         for (const auto& e : v.GetArray())
             sum += walkJson(e);
-    } else if (v.IsNumber()) {
-        sum += v.GetDouble();
     } else if (v.IsString()) {
         sum += v.GetStringLength();
     } else if (v.IsBool()) {
@@ -170,7 +193,8 @@ double walkJson(const rapidjson::Value& v)
 
 double walkCsb(BinaryLayoutLoader& loader, const BinaryLayoutNode* node)
 {
-    double sum = std::strlen(node->getName(&loader));
+    const char* name = node->getName(&loader);
+    double sum = std::strlen(name);
     switch (node->getType(&loader)) {
     case engine::extension::kCsbObjectType:
     case engine::extension::kCsbArrayType: {
@@ -181,11 +205,11 @@ double walkCsb(BinaryLayoutLoader& loader, const BinaryLayoutNode* node)
         break;
     }
     case engine::extension::kCsbNumberType: {
-        // The container hands out text; the walk converts it as a fast reader would.
         const char* text = node->getValue(&loader);
-        double value = 0;
-        std::from_chars(text, text + std::strlen(text), value);
-        sum += value;
+        if (memberKind(name) == MemberKind::Int)
+            sum += WidgetReader::valueToInt(text);
+        else
+            sum += WidgetReader::valueToFloat(text);
         break;
     }
     case engine::extension::kCsbStringType: sum += std::strlen(node->getValue(&loader)); break;
