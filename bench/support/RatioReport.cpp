@@ -104,7 +104,12 @@ bool printRatios(RatioReporter& reporter)
                 ratio /= times[2] / times[3];
             const bool met = ratio <= r.goal;
             allMet = allMet && met;
-            std::printf("%6.2fx  (goal <= %gx, %s)\n", ratio, r.goal, met ? "met" : "MISSED");
+            std::printf("%6.2fx  (goal <= %gx, %s)", ratio, r.goal, met ? "met" : "MISSED");
+            // A ratio of growths can be met while both sides grow far faster than their sizes
+            // do (a cache falling out on both): the raw growths go beside it.
+            if (times.size() == 4)
+                std::printf("  raw growth %.1fx over the baseline's %.1fx", times[0] / times[1], times[2] / times[3]);
+            std::printf("\n");
         }
     }
     return allMet;

@@ -16,7 +16,8 @@ struct Ratio {
     const char* denominator;
     double goal;              // the largest ratio that passes
     // When set, the ratio is divided by the ratio of these two: how a cost grows beside how
-    // the bare baseline's grows on the same machine.
+    // the bare baseline's grows on the same machine. The line then also prints both raw
+    // growths, since both sides may grow far faster than their sizes while their ratio holds.
     const char* baseNumerator = nullptr;
     const char* baseDenominator = nullptr;
 };
