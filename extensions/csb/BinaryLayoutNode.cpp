@@ -14,11 +14,6 @@ std::uint32_t csbNodeReadWord(const unsigned char* p)
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::int16_t csbNodeReadShort(const unsigned char* p)
-{
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
-}
-
 // Booleans are stored as text: only a text beginning with '0' is false.
 CsbValueType csbNodeBooleanOf(const char* text)
 {
@@ -26,16 +21,6 @@ CsbValueType csbNodeBooleanOf(const char* text)
 }
 
 }  // namespace
-
-std::int16_t BinaryLayoutNode::objectIndex() const
-{
-    return csbNodeReadShort(m_record);
-}
-
-std::int16_t BinaryLayoutNode::attributeIndex() const
-{
-    return csbNodeReadShort(m_record + 2);
-}
 
 std::uint32_t BinaryLayoutNode::valueOffset() const
 {

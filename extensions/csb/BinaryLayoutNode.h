@@ -40,8 +40,9 @@ public:
     const char* getName(BinaryLayoutLoader* loader) const;
     CsbValueType getType(BinaryLayoutLoader* loader) const;
 
-    std::int16_t objectIndex() const;
-    std::int16_t attributeIndex() const;
+    // Read on every member a reader visits, so kept inline.
+    std::int16_t objectIndex() const { return static_cast<std::int16_t>(static_cast<std::uint16_t>(m_record[0] | (m_record[1] << 8))); }
+    std::int16_t attributeIndex() const { return static_cast<std::int16_t>(static_cast<std::uint16_t>(m_record[2] | (m_record[3] << 8))); }
 
 private:
     friend class BinaryLayoutLoader;

@@ -59,29 +59,29 @@ private:
         bool hasPoint = false;
     };
 
-    // "-"? digits ("." digits)? with at least one digit, nothing else.
+    // "-"? digits ("." digits)? with at least one and at most 19 digits, nothing else.
     static bool split(const char* text, Decimal& d)
     {
         if (text == nullptr) return false;
         const char* p = text;
-        if (*p == '-') {
-            d.negative = true;
-            ++p;
+        d.negative = *p == '-';
+        p += d.negative ? 1 : 0;
+        // Past 19 digits the mantissa wraps, but such a text is refused below.
+        const char* const whole = p;
+        std::uint64_t mantissa = 0;
+        for (unsigned digit; (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
+            mantissa = mantissa * 10 + digit;
+        const int wholeDigits = static_cast<int>(p - whole);
+        if (*p == '.') {
+            d.hasPoint = true;
+            const char* const fraction = ++p;
+            for (unsigned digit; (digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) <= 9; ++p)
+                mantissa = mantissa * 10 + digit;
+            d.fractionDigits = static_cast<int>(p - fraction);
         }
-        for (;; ++p) {
-            const char c = *p;
-            if (c >= '0' && c <= '9') {
-                if (d.digits >= 19) return false;
-                d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-                ++d.digits;
-                if (d.hasPoint) ++d.fractionDigits;
-            } else if (c == '.' && !d.hasPoint) {
-                d.hasPoint = true;
-            } else {
-                break;
-            }
-        }
-        return *p == '\0' && d.digits > 0;
+        d.digits = wholeDigits + d.fractionDigits;
+        d.mantissa = mantissa;
+        return *p == '\0' && d.digits > 0 && d.digits <= 19;
     }
 
     static constexpr double kPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

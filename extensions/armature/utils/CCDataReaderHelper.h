@@ -44,6 +44,7 @@ class CCMovementData;
 class CCTextureData;
 class BinaryLayoutLoader;
 class BinaryLayoutNode;
+class CsbArmatureFile;
 
 enum ConfigType {
     kConfigTypeXml = 0,
@@ -157,19 +158,19 @@ public:
     static void decodeNode(CCBaseData* node, const JsonValue& json, DataInfo* dataInfo);
 
     // Binary records.
-    static CCArmatureData* decodeArmature(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCBoneData* decodeBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCDisplayData* decodeBoneDisplay(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCAnimationData* decodeAnimation(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCMovementData* decodeMovement(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCMovementBoneData* decodeMovementBone(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCFrameData* decodeFrame(BinaryLayoutLoader* loader, BinaryLayoutNode* node, DataInfo* dataInfo);
-    static CCTextureData* decodeTexture(BinaryLayoutLoader* loader, BinaryLayoutNode* node);
-    static CCContourData* decodeContour(BinaryLayoutLoader* loader, BinaryLayoutNode* node);
-    static void decodeNode(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord, DataInfo* dataInfo);
-    static void decodeColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* colorNode);
+    static CCArmatureData* decodeArmature(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCBoneData* decodeBone(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCDisplayData* decodeBoneDisplay(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCAnimationData* decodeAnimation(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCMovementData* decodeMovement(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCMovementBoneData* decodeMovementBone(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCFrameData* decodeFrame(CsbArmatureFile& file, BinaryLayoutNode* node, DataInfo* dataInfo);
+    static CCTextureData* decodeTexture(CsbArmatureFile& file, BinaryLayoutNode* node);
+    static CCContourData* decodeContour(CsbArmatureFile& file, BinaryLayoutNode* node);
+    static void decodeNode(CCBaseData* node, CsbArmatureFile& file, BinaryLayoutNode* nodeRecord, DataInfo* dataInfo);
+    static void decodeColor(CCBaseData* node, CsbArmatureFile& file, BinaryLayoutNode* colorNode);
     // Below version 1.1 the colour record is the node's first child, when that has children.
-    static void decodeOldColor(CCBaseData* node, BinaryLayoutLoader* loader, BinaryLayoutNode* nodeRecord);
+    static void decodeOldColor(CCBaseData* node, CsbArmatureFile& file, BinaryLayoutNode* nodeRecord);
 
     // Hands a decoded record on: to the manager for a load on the calling thread, to the job
     // for a background one. Gives up the caller's reference either way.

@@ -268,7 +268,7 @@ TEST(ArmatureNumberTextTest, PlainDecimalsReadAsTheLibraryReadsThem)
     using engine::extension::CCArmatureNumberText;
     for (const char* text : {"0", "-0", "12", "-7.25", "0.1", "3.14159265", "16777217", "0.0000001", "1.5707964",
                              "123456.789", "-0.017453292", "99999999.5", "0.572957798", "33554431.5",
-                             "1.00000006"}) {
+                             "1.00000006", "5.", ".5", "-.5"}) {
         float viaDouble = 0;
         ASSERT_TRUE(CCArmatureNumberText::toFloatViaDouble(text, viaDouble)) << text;
         EXPECT_EQ(viaDouble, static_cast<float>(std::strtod(text, nullptr))) << text;
@@ -301,7 +301,8 @@ TEST(ArmatureNumberTextTest, PlainDecimalsReadAsTheLibraryReadsThem)
     EXPECT_TRUE(CCArmatureNumberText::toInt("-123456789", i));
     EXPECT_EQ(i, -123456789);
     float f = 5;
-    for (const char* other : {"", "-", ".", "1e5", " 1", "+1", "0x10", "1.2.3", "12abc", "nan", "1234567890123456789012"})
+    for (const char* other : {"", "-", ".", "1e5", " 1", "+1", "0x10", "1.2.3", "12abc", "nan", "1234567890123456789012",
+                              "18446744073709551621", "0.00000000000000000001", "-.", "5.-"})
         EXPECT_FALSE(CCArmatureNumberText::toFloatViaDouble(other, f)) << other;
     EXPECT_FALSE(CCArmatureNumberText::toInt("1.5", i));
     EXPECT_FALSE(CCArmatureNumberText::toInt("1234567890", i)) << "ten digits may not fit";
