@@ -178,8 +178,6 @@ private:
     bool readSoundKeyframes(CCBSequence* sequence);
     CCNode* readNodeGraph(CCNode* parent);
     CCBKeyframe* readKeyframe(int type);
-    bool getBit();
-    void alignBits();
     void cleanUpNodeGraph(CCNode* node);
     size_t remaining() const { return m_currentByte < m_size ? m_size - m_currentByte : 0; }
 
@@ -206,7 +204,6 @@ private:
     const unsigned char* m_bytes = nullptr;
     size_t m_size = 0;
     size_t m_currentByte = 0;
-    int m_currentBit = 0;
     std::vector<std::string> m_stringCache;
     std::unordered_map<std::string, std::string> m_resolvedResources;
     std::set<std::string> m_loadedSpriteSheets;

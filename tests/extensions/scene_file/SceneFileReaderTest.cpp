@@ -172,6 +172,38 @@ TEST_F(SceneFileReaderTest, Primitives)
     EXPECT_TRUE(reader->hasFailed());
 }
 
+TEST_F(SceneFileReaderTest, IntegersOfEveryWidthReadBackInARowAndShortCodesFail)
+{
+    // Codes from one to eight bytes long, back to back, so that the last ones are read with
+    // fewer than eight bytes left in the data.
+    const uint32_t unsignedValues[] = {0, 1, 6, 7, 126, 127, 128, 255, 4094, 65535, 1u << 20, 0x7FFFFFFFu, 0xFFFFFFFEu, 3, 0};
+    const int32_t signedValues[] = {0, -1, 1, 63, -64, 1000, -32768, 2147483647, -2147483647, 5};
+    CcbiWriter w;
+    for (uint32_t v : unsignedValues) w.u(v);
+    for (int32_t v : signedValues) w.s(v);
+    CCBReader* reader = newReader();
+    reader->setData(CCData::create(w.body().data(), w.body().size()));
+    for (uint32_t v : unsignedValues) EXPECT_EQ(reader->readInt(false), static_cast<int>(v)) << v;
+    for (int32_t v : signedValues) EXPECT_EQ(reader->readInt(true), v) << v;
+    EXPECT_FALSE(reader->hasFailed());
+    EXPECT_EQ(reader->readByte(), 0) << "every code ends on a byte boundary";
+    EXPECT_TRUE(reader->hasFailed());
+
+    const Bytes damaged[] = {
+        {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // 32 leading zeros
+        {0x00, 0x00, 0x00},                                      // the data ends inside the zeros
+        {0x80},                                                  // seven value bits past the end
+        {0x00, 0x01},                                            // eight value bits, one byte short
+        {},
+    };
+    for (const Bytes& bytes : damaged) {
+        CCBReader* shortReader = newReader();
+        shortReader->setData(CCData::create(bytes.data(), bytes.size()));
+        EXPECT_EQ(shortReader->readInt(false), 0) << bytes.size();
+        EXPECT_TRUE(shortReader->hasFailed()) << bytes.size();
+    }
+}
+
 TEST_F(SceneFileReaderTest, KeyframeEasingOptionOnlyForTypesTwoToSeven)
 {
     // One sequence; the node animates "rotation" with three keyframes of easing 1, 7 and 8.
