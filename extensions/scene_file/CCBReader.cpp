@@ -401,7 +401,7 @@ CCNode* CCBReader::readNodeGraph(CCNode* parent)
 
     // An embedded file takes the place of its placeholder node.
     bool embedded = false;
-    if (CCBFile* file = dynamic_cast<CCBFile*>(node); file != nullptr && file->getCCBFileNode() != nullptr) {
+    if (CCBFile* file = m_fileKinds.cast(node); file != nullptr && file->getCCBFileNode() != nullptr) {
         CCNode* inner = file->getCCBFileNode();
         inner->retain();
         inner->setPosition(file->getPosition());
@@ -513,7 +513,7 @@ void CCBReader::applyPending()
         }
         case Binding::Loaded: {
             auto* node = static_cast<CCNode*>(b.target);
-            if (CCNodeLoaderListener* listener = dynamic_cast<CCNodeLoaderListener*>(node))
+            if (CCNodeLoaderListener* listener = m_listenerKinds.cast(node))
                 listener->nodeLoaded(node, b.loader);
             else if (b.listener != nullptr)
                 b.listener->nodeLoaded(node, b.loader);

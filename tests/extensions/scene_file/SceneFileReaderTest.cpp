@@ -85,6 +85,27 @@ struct RecordingListener : CCNodeLoaderListener {
     void nodeLoaded(CCNode* node, CCNodeLoader*) override { tags.push_back(node->getTag()); }
 };
 
+// A node that takes its own loaded call, in place of the reader's listener.
+class ListeningNode : public CCNode, public CCNodeLoaderListener {
+public:
+    std::vector<int>* heard = nullptr;
+    void nodeLoaded(CCNode* node, CCNodeLoader*) override { heard->push_back(node->getTag()); }
+};
+class ListeningNodeLoader : public CCNodeLoader {
+public:
+    std::vector<int> heard;
+
+protected:
+    CCNode* createNode(CCNode*, CCBReader*) override
+    {
+        auto* node = new ListeningNode();
+        node->init();
+        node->heard = &heard;
+        node->autorelease();
+        return node;
+    }
+};
+
 }  // namespace
 
 TEST_F(SceneFileReaderTest, TheSmallestFileIsOnePlainNodeWithItsTag)
@@ -202,6 +223,29 @@ TEST_F(SceneFileReaderTest, IntegersOfEveryWidthReadBackInARowAndShortCodesFail)
         EXPECT_EQ(shortReader->readInt(false), 0) << bytes.size();
         EXPECT_TRUE(shortReader->hasFailed()) << bytes.size();
     }
+}
+
+TEST_F(SceneFileReaderTest, NodesThatListenTakeTheirOwnLoadedCallAmongNodesThatDoNot)
+{
+    // Listening and plain nodes alternate, so each class is asked again after the other.
+    CcbiWriter w;
+    w.noSequences();
+    w.nodeHead("CCNode").u(0).u(1).u(0).prop(6, "tag").s(1);
+    w.u(4);
+    taggedNode(w, "CCNode", 2);
+    taggedNode(w, "Listening", 3);
+    taggedNode(w, "CCSprite", 4);
+    taggedNode(w, "Listening", 5);
+    CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultLibrary();
+    auto* loader = new ListeningNodeLoader();
+    library->registerLoader("Listening", loader);
+    loader->release();
+    RecordingListener listener;
+    auto* reader = new CCBReader(library, nullptr, nullptr, &listener);
+    reader->autorelease();
+    ASSERT_NE(read(w.finish(), reader), nullptr);
+    EXPECT_EQ(loader->heard, (std::vector<int>{3, 5}));
+    EXPECT_EQ(listener.tags, (std::vector<int>{2, 4, 1}));
 }
 
 TEST_F(SceneFileReaderTest, KeyframeEasingOptionOnlyForTypesTwoToSeven)
