@@ -126,7 +126,6 @@ void CCBReader::setData(CCData* data)
     m_bytes = data != nullptr ? data->getBytes() : nullptr;
     m_size = data != nullptr ? static_cast<size_t>(data->getSize()) : 0;
     m_currentByte = 0;
-    m_currentBit = 0;
     m_failed = false;
     m_failureLogged = false;
     if (m_topReader == this) m_nestedFiles = 0;
@@ -402,7 +401,7 @@ CCNode* CCBReader::readNodeGraph(CCNode* parent)
 
     // An embedded file takes the place of its placeholder node.
     bool embedded = false;
-    if (CCBFile* file = dynamic_cast<CCBFile*>(node); file != nullptr && file->getCCBFileNode() != nullptr) {
+    if (CCBFile* file = m_fileKinds.cast(node); file != nullptr && file->getCCBFileNode() != nullptr) {
         CCNode* inner = file->getCCBFileNode();
         inner->retain();
         inner->setPosition(file->getPosition());
@@ -514,7 +513,7 @@ void CCBReader::applyPending()
         }
         case Binding::Loaded: {
             auto* node = static_cast<CCNode*>(b.target);
-            if (CCNodeLoaderListener* listener = dynamic_cast<CCNodeLoaderListener*>(node))
+            if (CCNodeLoaderListener* listener = m_listenerKinds.cast(node))
                 listener->nodeLoaded(node, b.loader);
             else if (b.listener != nullptr)
                 b.listener->nodeLoaded(node, b.loader);
@@ -589,43 +588,69 @@ void CCBReader::fail(const char* message, const char* detail)
     m_failed = true;
 }
 
-bool CCBReader::getBit()
+namespace {
+// The bits of `v` in the opposite order.
+uint64_t ccbReverseBits(uint64_t v)
 {
-    if (m_currentByte >= m_size) {
-        m_failed = true;
-        return false;
-    }
-    const bool bit = (m_bytes[m_currentByte] & (1u << m_currentBit)) != 0;
-    if (++m_currentBit >= 8) {
-        m_currentBit = 0;
-        ++m_currentByte;
-    }
-    return bit;
+    v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);
+    v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
+    v = ((v >> 8) & 0x00FF00FF00FF00FFull) | ((v & 0x00FF00FF00FF00FFull) << 8);
+    v = ((v >> 16) & 0x0000FFFF0000FFFFull) | ((v & 0x0000FFFF0000FFFFull) << 16);
+    return (v >> 32) | (v << 32);
 }
 
-void CCBReader::alignBits()
+int ccbCountTrailingZeros(uint64_t v)  // v != 0
 {
-    if (m_currentBit != 0) {
-        m_currentBit = 0;
-        ++m_currentByte;
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(v);
+#else
+    int n = 0;
+    while ((v & 1u) == 0) {
+        v >>= 1;
+        ++n;
     }
+    return n;
+#endif
 }
+}  // namespace
 
 int CCBReader::readInt(bool isSigned)
 {
     if (m_failed) return 0;
-    int zeros = 0;
-    while (!getBit()) {
-        // More than 31 leading zeros cannot come from a 32-bit value.
-        if (m_failed || ++zeros > 31) {
-            m_failed = true;
-            return 0;
-        }
+    // A number is an Elias gamma code read from the least significant bit of each byte up:
+    // n zero bits, a one, then n bits of the value below its top bit, most significant first;
+    // the code is padded to a whole byte. Every number therefore starts on a byte boundary,
+    // and with at most 31 zeros a whole code (63 bits) fits in the next eight bytes, so it is
+    // taken from one 64-bit window instead of bit by bit.
+    const size_t left = remaining();
+    const unsigned char* at = m_bytes + m_currentByte;
+    uint64_t window = 0;
+    int available = 64;
+    if (left >= 8) {
+        window = static_cast<uint64_t>(at[0]) | static_cast<uint64_t>(at[1]) << 8 | static_cast<uint64_t>(at[2]) << 16 |
+                 static_cast<uint64_t>(at[3]) << 24 | static_cast<uint64_t>(at[4]) << 32 |
+                 static_cast<uint64_t>(at[5]) << 40 | static_cast<uint64_t>(at[6]) << 48 |
+                 static_cast<uint64_t>(at[7]) << 56;
+    } else {
+        for (size_t i = 0; i < left; ++i) window |= static_cast<uint64_t>(at[i]) << (8 * i);
+        available = static_cast<int>(left) * 8;
+    }
+    // No one bit in reach: either the data ends first or more than 31 zeros lead, which
+    // cannot come from a 32-bit value; so does a code whose value bits run past the end.
+    if (window == 0) {
+        m_failed = true;
+        return 0;
+    }
+    const int zeros = ccbCountTrailingZeros(window);
+    const int length = 2 * zeros + 1;
+    if (zeros > 31 || length > available) {
+        m_failed = true;
+        return 0;
     }
     uint64_t value = 1;
-    for (int i = 0; i < zeros; ++i) value = (value << 1) | (getBit() ? 1u : 0u);
-    alignBits();
-    if (m_failed) return 0;
+    if (zeros > 0) value = (uint64_t{1} << zeros) | (ccbReverseBits(window >> (zeros + 1)) >> (64 - zeros));
+    m_currentByte += static_cast<size_t>((length + 7) / 8);
     if (isSigned) {
         const int64_t half = static_cast<int64_t>(value / 2);
         return static_cast<int>((value & 1u) != 0 ? half : -half);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,6 +37,7 @@ class CCBKeyframe;
 class CCBMemberVariableAssigner;
 class CCBSelectorResolver;
 class CCBSequence;
+class CCBFile;
 class CCData;
 class CCNodeLoader;
 class CCNodeLoaderLibrary;
@@ -76,6 +78,29 @@ enum {
     kCCBTargetTypeNone = 0,
     kCCBTargetTypeDocumentRoot = 1,
     kCCBTargetTypeOwner = 2,
+};
+
+// Whether objects of one class are `T`s, remembered per class: the reader asks the same
+// question of every node it reads, nodes come from a handful of classes, and the run-time
+// cast is slow across multiple bases. A class's answer never changes, so only objects of a
+// class that is a `T` are cast.
+template <class T>
+class CCBKindMemo {
+public:
+    template <class From>
+    T* cast(From* object)
+    {
+        if (object == nullptr) return nullptr;
+        const std::type_info* type = &typeid(*object);
+        for (const auto& [known, isKind] : m_known)
+            if (known == type) return isKind ? dynamic_cast<T*>(object) : nullptr;
+        T* result = dynamic_cast<T*>(object);
+        m_known.emplace_back(type, result != nullptr);
+        return result;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, bool>> m_known;
 };
 
 class CCBReader : public CCObject {
@@ -178,8 +203,6 @@ private:
     bool readSoundKeyframes(CCBSequence* sequence);
     CCNode* readNodeGraph(CCNode* parent);
     CCBKeyframe* readKeyframe(int type);
-    bool getBit();
-    void alignBits();
     void cleanUpNodeGraph(CCNode* node);
     size_t remaining() const { return m_currentByte < m_size ? m_size - m_currentByte : 0; }
 
@@ -206,7 +229,6 @@ private:
     const unsigned char* m_bytes = nullptr;
     size_t m_size = 0;
     size_t m_currentByte = 0;
-    int m_currentBit = 0;
     std::vector<std::string> m_stringCache;
     std::unordered_map<std::string, std::string> m_resolvedResources;
     std::set<std::string> m_loadedSpriteSheets;
@@ -235,6 +257,8 @@ private:
     int m_nestedFiles = 0;
     CCBReader* m_topReader = this;  // the reader of the top-level file; not retained
     int m_nodeDepth = 0;
+    CCBKindMemo<CCBFile> m_fileKinds;
+    CCBKindMemo<CCNodeLoaderListener> m_listenerKinds;
 };
 
 }  // namespace engine::extension

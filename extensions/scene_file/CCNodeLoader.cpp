@@ -83,6 +83,10 @@ void CCNodeLoader::parseProperties(CCNode* node, CCNode* parent, CCBReader* read
     const int regular = reader->readCount();
     const int extra = reader->readCount();
     const int total = regular + extra;
+    // Only the extra properties depend on what kind of node this is: the type is asked once, and
+    // only when there are any. The embedded document is asked per property, since a regular
+    // property of this same record sets it.
+    CCBFile* const file = extra > 0 ? dynamic_cast<CCBFile*>(node) : nullptr;
     for (int i = 0; i < total && !reader->hasFailed(); ++i) {
         const int type = reader->readInt(false);
         const std::string nameText = reader->readCachedString();
@@ -93,7 +97,6 @@ void CCNodeLoader::parseProperties(CCNode* node, CCNode* parent, CCBReader* read
 
         CCNode* target = node;
         const bool isExtra = i >= regular;
-        CCBFile* file = dynamic_cast<CCBFile*>(node);
         if (isExtra && file != nullptr && file->getCCBFileNode() != nullptr) {
             // An embedding file may only override what the embedded document declared.
             target = file->getCCBFileNode();

@@ -85,6 +85,27 @@ struct RecordingListener : CCNodeLoaderListener {
     void nodeLoaded(CCNode* node, CCNodeLoader*) override { tags.push_back(node->getTag()); }
 };
 
+// A node that takes its own loaded call, in place of the reader's listener.
+class ListeningNode : public CCNode, public CCNodeLoaderListener {
+public:
+    std::vector<int>* heard = nullptr;
+    void nodeLoaded(CCNode* node, CCNodeLoader*) override { heard->push_back(node->getTag()); }
+};
+class ListeningNodeLoader : public CCNodeLoader {
+public:
+    std::vector<int> heard;
+
+protected:
+    CCNode* createNode(CCNode*, CCBReader*) override
+    {
+        auto* node = new ListeningNode();
+        node->init();
+        node->heard = &heard;
+        node->autorelease();
+        return node;
+    }
+};
+
 }  // namespace
 
 TEST_F(SceneFileReaderTest, TheSmallestFileIsOnePlainNodeWithItsTag)
@@ -170,6 +191,61 @@ TEST_F(SceneFileReaderTest, Primitives)
     // Past the end: zero and the failure mark.
     EXPECT_EQ(reader->readByte(), 0);
     EXPECT_TRUE(reader->hasFailed());
+}
+
+TEST_F(SceneFileReaderTest, IntegersOfEveryWidthReadBackInARowAndShortCodesFail)
+{
+    // Codes from one to eight bytes long, back to back, so that the last ones are read with
+    // fewer than eight bytes left in the data.
+    const uint32_t unsignedValues[] = {0, 1, 6, 7, 126, 127, 128, 255, 4094, 65535, 1u << 20, 0x7FFFFFFFu, 0xFFFFFFFEu, 3, 0};
+    const int32_t signedValues[] = {0, -1, 1, 63, -64, 1000, -32768, 2147483647, -2147483647, 5};
+    CcbiWriter w;
+    for (uint32_t v : unsignedValues) w.u(v);
+    for (int32_t v : signedValues) w.s(v);
+    CCBReader* reader = newReader();
+    reader->setData(CCData::create(w.body().data(), w.body().size()));
+    for (uint32_t v : unsignedValues) EXPECT_EQ(reader->readInt(false), static_cast<int>(v)) << v;
+    for (int32_t v : signedValues) EXPECT_EQ(reader->readInt(true), v) << v;
+    EXPECT_FALSE(reader->hasFailed());
+    EXPECT_EQ(reader->readByte(), 0) << "every code ends on a byte boundary";
+    EXPECT_TRUE(reader->hasFailed());
+
+    const Bytes damaged[] = {
+        {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // 32 leading zeros
+        {0x00, 0x00, 0x00},                                      // the data ends inside the zeros
+        {0x80},                                                  // seven value bits past the end
+        {0x00, 0x01},                                            // eight value bits, one byte short
+        {},
+    };
+    for (const Bytes& bytes : damaged) {
+        CCBReader* shortReader = newReader();
+        shortReader->setData(CCData::create(bytes.data(), bytes.size()));
+        EXPECT_EQ(shortReader->readInt(false), 0) << bytes.size();
+        EXPECT_TRUE(shortReader->hasFailed()) << bytes.size();
+    }
+}
+
+TEST_F(SceneFileReaderTest, NodesThatListenTakeTheirOwnLoadedCallAmongNodesThatDoNot)
+{
+    // Listening and plain nodes alternate, so each class is asked again after the other.
+    CcbiWriter w;
+    w.noSequences();
+    w.nodeHead("CCNode").u(0).u(1).u(0).prop(6, "tag").s(1);
+    w.u(4);
+    taggedNode(w, "CCNode", 2);
+    taggedNode(w, "Listening", 3);
+    taggedNode(w, "CCSprite", 4);
+    taggedNode(w, "Listening", 5);
+    CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultLibrary();
+    auto* loader = new ListeningNodeLoader();
+    library->registerLoader("Listening", loader);
+    loader->release();
+    RecordingListener listener;
+    auto* reader = new CCBReader(library, nullptr, nullptr, &listener);
+    reader->autorelease();
+    ASSERT_NE(read(w.finish(), reader), nullptr);
+    EXPECT_EQ(loader->heard, (std::vector<int>{3, 5}));
+    EXPECT_EQ(listener.tags, (std::vector<int>{2, 4, 1}));
 }
 
 TEST_F(SceneFileReaderTest, KeyframeEasingOptionOnlyForTypesTwoToSeven)
