@@ -42,11 +42,6 @@ void endWithClientInterrupt()
     std::_Exit(128 + signal);
 }
 
-void runClientFrames(int frames)
-{
-    runClientFramesWhile(frames, [] { return true; });
-}
-
 void runClientFramesWhile(int frames, const std::function<bool()>& goOn)
 {
     engine::CCDirector* director = engine::CCDirector::sharedDirector();

@@ -12,8 +12,6 @@ int clientInterruptSignal();
 // Ends the process with the signal that interrupted it, as its default action would.
 [[noreturn]] void endWithClientInterrupt();
 
-// Runs the engine for `frames` frames at the display's pace (fewer when the engine stops or
-// the client is interrupted).
-void runClientFrames(int frames);
-// The same, also ending when `goOn` (asked once before each frame) answers false.
+// Runs the engine for at most `frames` frames at the display's pace, ending sooner when the
+// engine stops, the client is interrupted or `goOn` (asked once before each frame) answers false.
 void runClientFramesWhile(int frames, const std::function<bool()>& goOn);

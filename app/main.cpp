@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -287,26 +288,44 @@ int parseOptions(int argc, char** argv, Options& options)
     return 0;
 }
 
-// Plays the road on the launched engine and ends the engine; answers the exit status.
-int playRoad(const Options& options)
+// What a run of frames left: how many were drawn, whether an interrupt ended it, and whether
+// its last frame was written to the output.
+struct FramesRun {
+    unsigned int drawn = 0;
+    bool interrupted = false;
+    bool saved = false;
+};
+
+// Runs at most --frames frames while `goOn` answers true, writes the last frame unless
+// interrupted, and ends the engine.
+FramesRun runFramesAndEnd(const Options& options, const std::function<bool()>& goOn)
 {
     CCDirector* director = CCDirector::sharedDirector();
-    RoadPlayer road({options.goal, options.shotsFolder});
-    addNewPlayerTapRules(road);
+    // Counted from here: the launch itself may already have drawn a frame.
     const unsigned int first = director->getTotalFrames();
-    RoadPlayer::Outcome outcome = RoadPlayer::Outcome::Playing;
-    runClientFramesWhile(options.frames, [&] {
-        outcome = road.step();
-        return outcome == RoadPlayer::Outcome::Playing;
-    });
-    const unsigned int drawn = director->getTotalFrames() - first;
+    runClientFramesWhile(options.frames, goOn);
+    FramesRun run;
+    run.drawn = director->getTotalFrames() - first;
     EAGLView* view = EAGLView::sharedEGLView();
-    const bool interrupted = clientInterruptSignal() != 0;
-    const bool saved = !interrupted && view && view->saveFrameToFile(options.output.c_str());
+    run.interrupted = clientInterruptSignal() != 0;
+    run.saved = !run.interrupted && view && view->saveFrameToFile(options.output.c_str());
+    // Popping the last scene ends the engine at the next turn of the loop.
     director->popScene();
     director->mainLoop();
     s_application.shutdown();
+    return run;
+}
 
+// Plays the road on the launched engine and ends the engine; answers the exit status.
+int playRoad(const Options& options)
+{
+    RoadPlayer road({options.goal, options.shotsFolder});
+    addNewPlayerTapRules(road);
+    RoadPlayer::Outcome outcome = RoadPlayer::Outcome::Playing;
+    const auto [drawn, interrupted, saved] = runFramesAndEnd(options, [&] {
+        outcome = road.step();
+        return outcome == RoadPlayer::Outcome::Playing;
+    });
     if (interrupted) {
         std::fprintf(stderr, "client: interrupted after %u frames on the road\n", drawn);
         endWithClientInterrupt();
@@ -371,23 +390,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    CCDirector* director = CCDirector::sharedDirector();
     if (options.road)
         return playRoad(options);
-    // Counted from here: the launch itself may already have drawn a frame.
-    const unsigned int first = director->getTotalFrames();
-    runClientFrames(options.frames);
-
-    const unsigned int drawn = director->getTotalFrames() - first;
-    EAGLView* view = EAGLView::sharedEGLView();
-    const bool interrupted = clientInterruptSignal() != 0;
-    const bool saved = !interrupted && view && view->saveFrameToFile(options.output.c_str());
-
-    // Popping the last scene ends the engine at the next turn of the loop.
-    director->popScene();
-    director->mainLoop();
-    s_application.shutdown();
-
+    const auto [drawn, interrupted, saved] = runFramesAndEnd(options, [] { return true; });
     if (interrupted) {
         std::fprintf(stderr, "client: interrupted after %u frames; %s was not written\n", drawn,
                      options.output.c_str());

@@ -32,6 +32,26 @@ bool readContentLines(const std::string& path, std::vector<std::string>& lines)
     return true;
 }
 
+bool forEachContentRecordLine(const std::string& path,
+                              const std::function<bool(const std::string& line, std::string& why)>& take,
+                              std::string& error)
+{
+    std::vector<std::string> lines;
+    if (!readContentLines(path, lines)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
+        std::string why;
+        if (!take(lines[i], why)) {
+            error = path + ":" + std::to_string(i + 1) + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 
 bool contentBuilderWriteFile(const std::string& path, const std::string& bytes)
@@ -182,20 +202,8 @@ bool writeIndexCache(const std::string& folder, const std::string& fileName, std
 
 bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
 {
-    std::vector<std::string> lines;
-    if (!readContentLines(path, lines)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
-        std::string why;
-        if (!writer.addRecordText(lines[i], why)) {
-            error = path + ":" + std::to_string(i + 1) + ": " + why;
-            return false;
-        }
-    }
-    return true;
+    return forEachContentRecordLine(
+        path, [&writer](const std::string& line, std::string& why) { return writer.addRecordText(line, why); }, error);
 }
 
 bool addTextSource(const std::string& path, MasterFileWriter& writer, std::string& error)

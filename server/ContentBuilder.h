@@ -17,6 +17,7 @@
 #include <picojson.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ bool isTreeRelativePath(const std::string& path);
 // The lines of a text file, a carriage return before a line feed dropped; false when it
 // cannot be read.
 bool readContentLines(const std::string& path, std::vector<std::string>& lines);
+// Hands each line of a JSON-lines source that is not blank to `take`, which answers false with
+// its reason to stop the walk; the error then names the file and line. False also when the
+// file cannot be read.
+bool forEachContentRecordLine(const std::string& path,
+                              const std::function<bool(const std::string& line, std::string& why)>& take,
+                              std::string& error);
 
 // "Ver<version>_<name>": the versioned name of a file on the content server and on the device.
 std::string versionedFileName(int version, const std::string& name);

@@ -36,21 +36,18 @@ constexpr long kRoadFirstUserId = 1000001;
 // The rows of a JSON-lines table source, as objects of texts.
 bool roadReadJsonLines(const std::string& path, std::vector<picojson::object>& rows, std::string& error)
 {
-    std::vector<std::string> lines;
-    if (!readContentLines(path, lines)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find_first_not_of(" \t") == std::string::npos) continue;
-        picojson::value value;
-        if (!picojson::parse(value, lines[i]).empty() || !value.is<picojson::object>()) {
-            error = path + ":" + std::to_string(i + 1) + ": not a JSON object";
-            return false;
-        }
-        rows.push_back(value.get<picojson::object>());
-    }
-    return true;
+    return forEachContentRecordLine(
+        path,
+        [&rows](const std::string& line, std::string& why) {
+            picojson::value value;
+            if (!picojson::parse(value, line).empty() || !value.is<picojson::object>()) {
+                why = "not a JSON object";
+                return false;
+            }
+            rows.push_back(value.get<picojson::object>());
+            return true;
+        },
+        error);
 }
 
 std::string roadText(const picojson::object& row, const char* key)

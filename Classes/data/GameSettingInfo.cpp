@@ -12,27 +12,25 @@ GameSettingInfo* GameSettingInfo::shared()
     return info;
 }
 
+const GameSettingInfo::TextField GameSettingInfo::kTextFields[13] = {
+    {"P_GS_CDN_PATH", &GameSettingInfo::m_cdnPath},
+    {"P_GS_EVENT_PATH", &GameSettingInfo::m_eventPath},
+    {"P_GS_FB_INVITE", &GameSettingInfo::m_fbInvite},
+    {"P_GS_NOTICE_HOST_SERVER", &GameSettingInfo::m_noticeHostServer},
+    {"P_GS_ACTIVE_LANGUAGES", &GameSettingInfo::m_activeLanguages},
+    {"P_GS_APPURL_FB", &GameSettingInfo::m_appUrlFacebook},
+    {"P_GS_APPURL_KKT", &GameSettingInfo::m_appUrlKakaoTalk},
+    {"P_GS_APPURL_LINE", &GameSettingInfo::m_appUrlLine},
+    {"P_GS_APPURL_TWITTER", &GameSettingInfo::m_appUrlTwitter},
+    {"P_GS_APPURL_WA", &GameSettingInfo::m_appUrlWhatsApp},
+    {"P_GS_APPURL_CMN", &GameSettingInfo::m_appUrlCommon},
+    {"P_GS_NOTICE_STATIC", &GameSettingInfo::m_noticeStatic},
+    {"P_GS_BANNER_PATH", &GameSettingInfo::m_bannerPath},
+};
+
 std::string* GameSettingInfo::textField(const std::string& key)
 {
-    const struct {
-        const char* key;
-        std::string GameSettingInfo::*field;
-    } fields[] = {
-        {"P_GS_CDN_PATH", &GameSettingInfo::m_cdnPath},
-        {"P_GS_EVENT_PATH", &GameSettingInfo::m_eventPath},
-        {"P_GS_FB_INVITE", &GameSettingInfo::m_fbInvite},
-        {"P_GS_NOTICE_HOST_SERVER", &GameSettingInfo::m_noticeHostServer},
-        {"P_GS_ACTIVE_LANGUAGES", &GameSettingInfo::m_activeLanguages},
-        {"P_GS_APPURL_FB", &GameSettingInfo::m_appUrlFacebook},
-        {"P_GS_APPURL_KKT", &GameSettingInfo::m_appUrlKakaoTalk},
-        {"P_GS_APPURL_LINE", &GameSettingInfo::m_appUrlLine},
-        {"P_GS_APPURL_TWITTER", &GameSettingInfo::m_appUrlTwitter},
-        {"P_GS_APPURL_WA", &GameSettingInfo::m_appUrlWhatsApp},
-        {"P_GS_APPURL_CMN", &GameSettingInfo::m_appUrlCommon},
-        {"P_GS_NOTICE_STATIC", &GameSettingInfo::m_noticeStatic},
-        {"P_GS_BANNER_PATH", &GameSettingInfo::m_bannerPath},
-    };
-    for (const auto& entry : fields)
+    for (const TextField& entry : kTextFields)
         if (key == entry.key) return &(this->*entry.field);
     return nullptr;
 }
@@ -61,10 +59,7 @@ bool GameSettingInfo::set(const std::string& key, const std::string& value)
 void GameSettingInfo::clear()
 {
     GameSettingInfo* info = shared();
-    for (const char* key : {"P_GS_CDN_PATH", "P_GS_EVENT_PATH", "P_GS_FB_INVITE", "P_GS_NOTICE_HOST_SERVER",
-                            "P_GS_ACTIVE_LANGUAGES", "P_GS_APPURL_FB", "P_GS_APPURL_KKT", "P_GS_APPURL_LINE",
-                            "P_GS_APPURL_TWITTER", "P_GS_APPURL_WA", "P_GS_APPURL_CMN", "P_GS_NOTICE_STATIC",
-                            "P_GS_BANNER_PATH"})
-        info->textField(key)->clear();
+    for (const TextField& entry : kTextFields)
+        (info->*entry.field).clear();
     info->setLoginBannerVersion(0);
 }

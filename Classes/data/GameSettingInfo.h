@@ -58,6 +58,13 @@ private:
     // The text field of a key; null for the banner version and for any other key.
     std::string* textField(const std::string& key);
 
+    // The text settings by their answer keys.
+    struct TextField {
+        const char* key;
+        std::string GameSettingInfo::*field;
+    };
+    static const TextField kTextFields[13];
+
     std::string m_cdnPath;
     std::string m_eventPath;
     std::string m_fbInvite;

@@ -48,12 +48,6 @@ std::string createUserTrim(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::string createUserFont()
-{
-    const char* name = LocalizationManager::shared()->getFontName();
-    return name ? name : "";
-}
-
 // A sprite of the sheet's frame with its top-left corner at the design point.
 GameSprite* createUserSprite(const std::string& frame, int layerIndex, int zOrder, float x, float y)
 {
@@ -98,7 +92,7 @@ void CreateUserScene::initialize()
 void CreateUserScene::buildScreen()
 {
     LayoutCacheList* layouts = getLayoutCacheList();
-    const std::string font = createUserFont();
+    const std::string font = LocalizationManager::shared()->getFontName();
     TextManager* texts = TextManager::shared();
 
     if (const LayoutCache* window = layouts->getObject("window_area"))

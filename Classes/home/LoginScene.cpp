@@ -307,10 +307,7 @@ void LoginScene::openContentDownload()
 {
     if (hasPendingInstalls()) {
         hideLoading();
-        InitialDownloadScene* download = new InitialDownloadScene();
-        download->setMode(1, true);
-        download->setParentScene(this);
-        pushScene(download, false);
+        pushDownloadScreen(1);
     }
     setState(8);
 }
@@ -543,7 +540,3 @@ void LoginScene::onNoticeClosed(int popupId)
         changeSceneById(kTitleSceneId);
 }
 
-void LoginScene::releaseSceneResources()
-{
-    GameScene::releaseSceneResources();
-}

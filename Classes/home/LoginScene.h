@@ -45,8 +45,6 @@ public:
     void releaseLayers() override;
     void setupHeader() override {}
     bool onTouchBegan(engine::CCTouch*, engine::CCEvent*) override { return true; }
-    // A download screen over this one closed.
-    void releaseSceneResources() override;
 
     // ---- Steps the resume routes and tests use ---------------------------------------------
     int getState() const { return m_state; }

@@ -53,10 +53,8 @@ constexpr int kTitleSheetZ = 2;
 constexpr int kTitleLabelZ = 200;
 constexpr int kTitleLogoAnimeZ = 100;
 constexpr int kTitleTouchStartZ = 255;
-constexpr int kTitleFontSize = 24;
 constexpr int kTitleVersionFontSize = 20;
 const engine::ccColor3B kTitleVersionColour{107, 134, 137};
-const engine::ccColor3B kTitleCaptionColour{255, 255, 255};
 constexpr float kTitleSupportDelay = 0.3f;
 
 GameScene* titleSceneCreate()
@@ -92,12 +90,6 @@ GameSprite* titleSpriteAtEntry(engine::CCSpriteBatchNode* batch, const char* ent
     if (name.empty())
         return nullptr;
     return addSpriteFromFrame(batch, name, zOrder, engine::CCPoint(0, 1), entry->getX(), entry->getY(), -1, -1);
-}
-
-std::string titleFontName()
-{
-    const char* font = LocalizationManager::shared()->getFontName();
-    return font ? font : "";
 }
 
 } // namespace
@@ -178,13 +170,8 @@ bool TitleScene::checkMstFile(MstDataLoader* loader)
 
 bool TitleScene::areMstFilesReady()
 {
-    for (const auto& [key, loader] : DataMstManager::shared()->getLoaders()) {
-        (void)key;
-        if (!loader || loader->getVersion() < 1 ||
-            !writableFileExists(MstDataLoader::makeMstFileName(loader->getFileName(), loader->getVersion())))
-            return false;
-    }
-    return true;
+    DataMstManager* manager = DataMstManager::shared();
+    return manager->areMasterFilesPresent(manager->getLoaders());
 }
 
 void TitleScene::playLogoIntro()
@@ -230,12 +217,12 @@ void TitleScene::buildLayout()
     addLayoutImageButton(kHelpButton, "btn_help");
 
     if (const LayoutCache* version = titleEntry("label_ver"))
-        addStringLabelWithFont(kTitleLayer, getVersionText(), titleFontName(), kTitleVersionColour, 6,
+        addStringLabelWithFont(kTitleLayer, getVersionText(), LocalizationManager::shared()->getFontName(), kTitleVersionColour, 6,
                                kTitleVersionFontSize, kTitleLabelZ, version->getX() + version->getWidth(),
                                version->getY() + version->getHeight() / 2);
 
-    // The animations when their file is there; otherwise the still images of their entries and
-    // the start text, so that the screen still says what to do.
+    // The animations when their file is there; otherwise the start area's still image, which
+    // says what to do.
     SS5PlayerList* players = SS5PlayerList::shared();
     engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
     const bool animated = files->isFileExist(files->fullPathForFilename(kAnimationFile));
@@ -386,18 +373,20 @@ bool TitleScene::onTouchEnded(engine::CCTouch* touch, engine::CCEvent*)
 
 void TitleScene::openTitleInfo()
 {
-    GameScene* next = createSceneById(kInfoSceneId);
-    if (!next)
-        return;
-    next->setLayerRange(getLayerIndex(3), getLayerIndex(4));
-    pushScene(next, false);
+    pushSubScreen(kInfoSceneId);
 }
 
 void TitleScene::openDataRecovery()
 {
-    GameScene* next = createSceneById(kRecoverSceneId);
+    pushSubScreen(kRecoverSceneId);
+}
+
+void TitleScene::pushSubScreen(int sceneId)
+{
+    GameScene* next = createSceneById(sceneId);
     if (!next)
         return;
+    // The sub-screens draw on the title's third and fourth content layers.
     next->setLayerRange(getLayerIndex(3), getLayerIndex(4));
     pushScene(next, false);
 }

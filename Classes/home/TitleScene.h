@@ -93,6 +93,8 @@ public:
     void startGame();
     void openTitleInfo();
     void openDataRecovery();
+    // Pushes the sub-screen of the scene id over the title on its third and fourth content layers.
+    void pushSubScreen(int sceneId);
     // The customer-support FAQ, 0.3 s later.
     void showSupportFaq();
     // Runs the title-information sequence again from state 1.

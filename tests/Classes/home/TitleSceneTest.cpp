@@ -1,6 +1,6 @@
 // The title screen from the factory over a small title sheet and layout of its own: taps before
-// the layout is up do nothing, the layout draws the logo, captions and version, a missing
-// animation file leaves still images and the start text, the start tap leaves for the
+// the layout is up do nothing, the layout draws the logo, buttons and version, a missing
+// animation file leaves still images, the start tap leaves for the
 // initialisation scene, the high-resolution question comes once and only on a screen 1536
 // pixels wide, and the master-file check skips tables without a version.
 

@@ -426,7 +426,9 @@ TEST_F(RequestEnvelopeTest, InitializeNamesTheSavedAccountOnlyAndTheSocialIdenti
         EXPECT_EQ(d.text("FcSk8kL4", "mESKDlqL"), "acct-text-1");
         EXPECT_EQ(d.has("Euv8cncS"), c.social);
         EXPECT_EQ(d.text("FcSk8kL4", "DOFV3qRF"), c.social ? "tok-9" : "<absent>");
-        if (c.social) EXPECT_EQ(d.text("Euv8cncS", "K2jzG6bp"), std::to_string(c.linked));
+        if (c.social) {
+            EXPECT_EQ(d.text("Euv8cncS", "K2jzG6bp"), std::to_string(c.linked));
+        }
         EXPECT_FALSE(d.has("IVpWL6x5"));
     }
     // None of the device ids, the account text or the token reaches a log line.
