@@ -9,6 +9,7 @@
 #include "Classes/home/TickerLogInfo.h"
 #include "Classes/home/TitleScene.h"
 #include "Classes/home/UserNoticeInfo.h"
+#include "Classes/home/zvHomeMarqueeInfoResponse.h"
 #include "Classes/home/zvHomeMarqueeManager.h"
 #include "Classes/ui/UserPolicyStartScene.h"
 
@@ -22,6 +23,7 @@ void registerHomeFeature()
     UserNoticeInfoResponse::registerTag();
     TickerLogInfoResponse::registerTag();
     TickerLogInfoList::installTickerSources();
+    zvHomeMarqueeInfoResponse::registerTag();
     setSceneCreator(InitializeScene::kSceneId, []() -> GameScene* { return new InitializeScene(); });
     setSceneCreator(LoginScene::kSceneId, []() -> GameScene* { return new LoginScene(); });
     setSceneCreator(HomeScene::kSceneId, []() -> GameScene* { return new HomeScene(); });
