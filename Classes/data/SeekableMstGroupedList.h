@@ -1,7 +1,8 @@
 #pragma once
 // A seekable table keyed by an int id field that also keeps the ids of each group (another int
 // field of the row) in file order, beside the index and as one int-group section in the index
-// cache file. Only the first row of an id enters its group.
+// cache file. Only the first row of an id enters its group, and only when `isGrouped` accepts
+// the row (a row it refuses stays readable by id but is listed in no group).
 
 #include "Classes/data/JsonMapInt.h"
 #include "Classes/data/SeekableMstDataList.h"
@@ -28,8 +29,13 @@ public:
     int getKey(const picojson::object& row) override
     {
         const int id = getJsonMapInt(nullptr, idField, row);
-        if (!this->hasKey(id)) groups[getJsonMapInt(nullptr, groupField, row)].push_back(id);
+        if (!this->hasKey(id) && isGrouped(row)) groups[getJsonMapInt(nullptr, groupField, row)].push_back(id);
         return id;
+    }
+    virtual bool isGrouped(const picojson::object& row)
+    {
+        (void)row;
+        return true;
     }
 
     // The ids of the group in file order; empty for an unknown group.

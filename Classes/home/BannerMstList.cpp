@@ -1,50 +1,87 @@
 #include "Classes/home/BannerMstList.h"
 
-BannerMst* BannerMst::create(int bannerId, int kind, int sortKey, const std::string& imagePath)
-{
-    auto* record = new BannerMst();
-    record->m_bannerId = bannerId;
-    record->m_kind = kind;
-    record->m_sortKey = sortKey;
-    record->m_imagePath = imagePath;
-    record->autorelease();
-    return record;
-}
+#include "Classes/data/MstFileTable.h"
+#include "Classes/util/FileAccess.h"
+#include "Classes/util/text/JsonMapString.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+BannerMstList::BannerMstList() : SeekableMstGroupedList("fSxqkF10", "w2A76noc") {}
 
 BannerMstList* BannerMstList::shared()
 {
-    static BannerMstList list;
-    return &list;
+    static BannerMstList* list = new BannerMstList();
+    return list;
 }
 
-BannerMstList::~BannerMstList()
+void BannerMstList::registerTable()
 {
-    clear();
+    MstFileTable::registerTable("F_BANNER_MST", []() -> MstDataLoader* { return shared(); });
 }
 
-void BannerMstList::add(BannerMst* record)
+const char* BannerMstList::getMstKey()
 {
-    if (!record)
-        return;
-    record->retain();
-    for (BannerMst*& held : m_records) {
-        if (held->getBannerId() == record->getBannerId()) {
-            held->release();
-            held = record;
-            return;
-        }
-    }
-    m_records.push_back(record);
+    return "F_BANNER_MST";
 }
 
-void BannerMstList::clear()
+const char* BannerMstList::getFileName()
 {
-    for (BannerMst* record : m_records)
-        record->release();
-    m_records.clear();
+    return "qI4REn86";
 }
 
-BannerMst* BannerMstList::getRecordAt(unsigned int index) const
+const char* BannerMstList::getDecodeKey()
 {
-    return index < m_records.size() ? m_records[index] : nullptr;
+    return "F_BANNER_MST";
+}
+
+void BannerMstList::setupObject(BannerMst* banner, const picojson::object& row)
+{
+    banner->setBannerId(getJsonMapInt(nullptr, "fSxqkF10", row));
+    banner->setCategory(getJsonMapInt(nullptr, "w2A76noc", row));
+    banner->setOrder(getJsonMapInt(nullptr, "Z0EN6jSh", row));
+    banner->setLinkKind(getJsonMapInt(nullptr, "2odVXyT8", row));
+    banner->setSubKind(getJsonMapInt(nullptr, "rUP3Gix0", row));
+    banner->setName(getJsonMapString(nullptr, "G4L0YIB2", row));
+    banner->setLinkUrl(getJsonMapString(nullptr, "1X65WPLU", row));
+    banner->setImagePath(getJsonMapString(nullptr, "6Dgaqir0", row));
+    banner->setAppUrl(getJsonMapString(nullptr, "xHZj7Va5", row));
+}
+
+bool BannerMstList::isGrouped(const picojson::object& row)
+{
+    std::istringstream platforms(getJsonMapString(nullptr, "T4o9heqC", row));
+    std::string part;
+    while (std::getline(platforms, part, ','))
+        if (!part.empty() && std::atoi(part.c_str()) == getPlatformType())
+            return true;
+    return false;
+}
+
+GenericArray<BannerMst*>* BannerMstList::getBannersByCategory(int category)
+{
+    if (!hasGroup(category))
+        return GenericArray<BannerMst*>::create();
+    GenericArray<BannerMst*>* read = getObjects(getGroupIds(category));
+    std::vector<BannerMst*> banners;
+    for (unsigned int i = 0; i < read->count(); ++i)
+        banners.push_back(read->objectAtIndex(i));
+    std::sort(banners.begin(), banners.end(), [](const BannerMst* a, const BannerMst* b) {
+        return SortableObject::less(a, b);
+    });
+    GenericArray<BannerMst*>* sorted = GenericArray<BannerMst*>::createWithCapacity(read->count());
+    for (BannerMst* banner : banners)
+        sorted->addObject(banner);
+    return sorted;
+}
+
+std::vector<int> BannerMstList::getBannerIds() const
+{
+    std::vector<int> ids;
+    ids.reserve(index.size());
+    for (const auto& entry : index)
+        ids.push_back(entry.first);
+    return ids;
 }

@@ -1,49 +1,34 @@
 #pragma once
-// The banner master in the least form the home screen's banner strip needs: per banner its
-// id, kind, sort key and image, in the table's order. Records are added by the master reader
-// (or by tests). Main thread only.
+// The banner master "F_BANNER_MST", read row by row when asked for. Beside the id index it
+// keeps the category index (category → banner ids in file order, saved in the index cache
+// after the base index); a banner enters it only when its platform list ("T4o9heqC", numbers
+// separated by ",") holds this client's platform number. Main thread only.
 
-#include "engine/CCObject.h"
+#include "Classes/data/SeekableMstGroupedList.h"
+#include "Classes/home/BannerMst.h"
 
-#include <string>
 #include <vector>
 
-class BannerMst : public engine::CCObject {
-public:
-    // Autoreleased.
-    static BannerMst* create(int bannerId, int kind, int sortKey, const std::string& imagePath);
-
-    int getBannerId() const { return m_bannerId; }
-    int getKind() const { return m_kind; }
-    int getSortKey() const { return m_sortKey; }
-    // The banner picture, a resource path.
-    const std::string& getImagePath() const { return m_imagePath; }
-
-private:
-    BannerMst() = default;
-
-    int m_bannerId = 0;
-    int m_kind = 0;
-    int m_sortKey = 0;
-    std::string m_imagePath;
-};
-
-class BannerMstList {
+class BannerMstList : public SeekableMstGroupedList<BannerMst> {
 public:
     static BannerMstList* shared();
-    BannerMstList() = default;
-    ~BannerMstList();
-    BannerMstList(const BannerMstList&) = delete;
-    BannerMstList& operator=(const BannerMstList&) = delete;
+    // The master registry serves this table for "F_BANNER_MST" (start-up).
+    static void registerTable();
 
-    // Keeps the record (retained) at the end of the table; a record of an id already held
-    // takes that record's place. Null is ignored.
-    void add(BannerMst* record);
-    void clear();
-    unsigned int getCount() const { return static_cast<unsigned int>(m_records.size()); }
-    // The record at the position of the table; null past the end.
-    BannerMst* getRecordAt(unsigned int index) const;
+    const char* getMstKey() override;
+    const char* getFileName() override;
+    const char* getDecodeKey() override;
+    // "fSxqkF10" id, "w2A76noc" category, "G4L0YIB2" name, "Z0EN6jSh" order, "6Dgaqir0" picture,
+    // "1X65WPLU" page, "xHZj7Va5" app address, "2odVXyT8" link kind, "rUP3Gix0" sub kind.
+    void setupObject(BannerMst* banner, const picojson::object& row) override;
+    bool isGrouped(const picojson::object& row) override;
+
+    // The listed banners of the category sorted by order ascending (equal orders in no fixed
+    // order); an empty array for a category without banners. Autoreleased, never null.
+    GenericArray<BannerMst*>* getBannersByCategory(int category);
+    // Every banner id of the table, ascending (listed or not).
+    std::vector<int> getBannerIds() const;
 
 private:
-    std::vector<BannerMst*> m_records;  // retained
+    BannerMstList();
 };

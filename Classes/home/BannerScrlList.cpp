@@ -7,7 +7,13 @@
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
 
+#include "engine/CCArray.h"
 #include "engine/CCDirector.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
+#include "engine/sprite_nodes/CCSpriteFrameCache.h"
+#include "engine/touch_dispatcher/CCTouch.h"
+
+#include <cmath>
 
 BannerScrlObj* BannerScrlObj::create(BannerMst* banner)
 {
@@ -71,6 +77,27 @@ BannerScrlList* BannerScrlList::create()
     return list;
 }
 
+BannerScrlList::~BannerScrlList()
+{
+    // The cells take their pictures off the layer as they go.
+    removeAllCells();
+    m_touchedItem = nullptr;
+    releaseMarks();
+}
+
+void BannerScrlList::releaseMarks()
+{
+    if (m_markBatch) {
+        m_markBatch->removeFromParentAndCleanup(true);
+        m_markBatch->release();
+        m_markBatch = nullptr;
+    }
+    if (m_marks) {
+        m_marks->release();
+        m_marks = nullptr;
+    }
+}
+
 void BannerScrlList::setViewArea(int layerIndex, const engine::CCRect& rect)
 {
     m_layerIndex = layerIndex;
@@ -92,5 +119,99 @@ bool BannerScrlList::addBanner(BannerMst* banner)
         return false;
     addObject(cell);
     placeObjects(m_layerIndex);
+    return true;
+}
+
+bool BannerScrlList::createMarks(int markLayer)
+{
+    releaseMarks();
+    m_markLayer = markLayer;
+    m_shownMark = 0;
+    engine::CCSpriteFrameCache* frames = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+    engine::CCTexture2D* texture = loadUiTexture(kMarkImage);
+    if (!texture || !frames->getSpriteFrameByName(kMarkOn) || !frames->getSpriteFrameByName(kMarkOff))
+        return false;
+    m_markBatch = engine::CCSpriteBatchNode::createWithTexture(texture);
+    m_markBatch->retain();
+    GameLayer::shared()->addChildToLayer(markLayer, 1, m_markBatch);
+    m_marks = engine::CCArray::create();
+    m_marks->retain();
+
+    // Layout points (y downward) become the layer's (y upward).
+    const float windowHeight = static_cast<float>(getWinHeight());
+    const float centre = m_viewArea.origin.x + m_viewArea.size.width / 2.0f;
+    GameSprite* background = GameSprite::createWithSpriteFrameName(kMarkBackground);
+    const float backgroundHeight = background ? background->getContentSize().height : 0.0f;
+    const float y = static_cast<float>(
+        static_cast<int>(m_viewArea.origin.y + m_viewArea.size.height + backgroundHeight / 2.0f));
+    if (background) {
+        background->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
+        background->setPosition(centre, windowHeight - y);
+        m_markBatch->addChild(background, 0);
+    }
+
+    const int count = static_cast<int>(getCount());
+    const float first = centre - static_cast<float>(count / 2) * kMarkSpacing + (count % 2 == 0 ? kMarkSpacing / 2.0f : 0.0f);
+    for (int i = 0; i < count; ++i) {
+        GameSprite* mark = GameSprite::createWithSpriteFrameName(i == 0 ? kMarkOn : kMarkOff);
+        if (!mark)
+            continue;
+        mark->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
+        mark->setPosition(first + kMarkSpacing * static_cast<float>(i), windowHeight - y);
+        m_markBatch->addChild(mark, 1);
+        m_marks->addObject(mark);
+    }
+    return true;
+}
+
+void BannerScrlList::update(float dt)
+{
+    if (!m_held) {
+        m_autoTimer += dt;
+        if (m_autoTimer >= kStepSeconds) {
+            fling(kStepFling);
+            m_autoTimer -= kStepSeconds;
+            release();
+        }
+    }
+    updateScroll();
+
+    const int count = static_cast<int>(getCount());
+    if (!m_marks || m_marks->count() == 0 || count == 0 || static_cast<int>(getVelocity()) != 0 ||
+        getItemWidth() <= 0.0f)
+        return;
+    int current = static_cast<int>(getScroll() / getItemWidth()) % count;
+    if (current < 0)
+        current += count;
+    if (current == m_shownMark)
+        return;
+    for (unsigned int i = 0; i < m_marks->count(); ++i)
+        setSpriteFrameHd(static_cast<engine::CCSprite*>(m_marks->objectAtIndex(i)),
+                         static_cast<int>(i) == current ? kMarkOn : kMarkOff);
+    m_shownMark = current;
+}
+
+bool BannerScrlList::hitTestList(engine::CCTouch* touch)
+{
+    if (!touch)
+        return false;
+    const engine::CCPoint gl = touch->getLocation();
+    const engine::CCPoint at(gl.x, static_cast<float>(getWinHeight()) - gl.y);
+    m_held = m_viewArea.containsPoint(at);
+    if (!m_held) {
+        m_touchedItem = nullptr;
+        return false;
+    }
+    m_autoTimer = 0.0f;
+    m_touchedItem = nullptr;
+    for (unsigned int i = 0; i < getCount(); ++i) {
+        auto* cell = static_cast<BannerScrlObj*>(getObjectAt(i));
+        // Cells answer their rectangle in GL points (y upward).
+        if (cell->isVisible() && cell->getScrollRect().containsPoint(gl)) {
+            m_touchedItem = cell;
+            break;
+        }
+    }
+    onTouchBegan(touch);
     return true;
 }

@@ -1,6 +1,8 @@
 #include "Classes/home/HomeFeature.h"
 
 #include "Classes/app/SceneFactory.h"
+#include "Classes/home/BannerMstList.h"
+#include "Classes/home/BannerScheduleMstResponse.h"
 #include "Classes/home/CreateUserScene.h"
 #include "Classes/home/HomeScene.h"
 #include "Classes/home/InitializeScene.h"
@@ -24,6 +26,9 @@ void registerHomeFeature()
     TickerLogInfoResponse::registerTag();
     TickerLogInfoList::installTickerSources();
     zvHomeMarqueeInfoResponse::registerTag();
+    // The banner master is read row by row; its display periods come with answers.
+    BannerMstList::registerTable();
+    BannerScheduleMstResponse::registerTag();
     setSceneCreator(InitializeScene::kSceneId, []() -> GameScene* { return new InitializeScene(); });
     setSceneCreator(LoginScene::kSceneId, []() -> GameScene* { return new LoginScene(); });
     setSceneCreator(HomeScene::kSceneId, []() -> GameScene* { return new HomeScene(); });

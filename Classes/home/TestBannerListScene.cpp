@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,7 +44,8 @@ void TestBannerListScene::initialize()
             LayoutCacheList::shared()->removeEntry(key);
     }
     BannerMstList* banners = BannerMstList::shared();
-    BannerMst* first = banners->getRecordAt(0);
+    const std::vector<int> ids = banners->getBannerIds();
+    BannerMst* first = ids.empty() ? nullptr : banners->getObject(ids.front());
     engine::CCTexture2D* picture = first ? loadUiTexture(first->getImagePath()) : nullptr;
     if (!picture)
         return;
@@ -55,26 +58,37 @@ void TestBannerListScene::initialize()
     m_bannerList->retain();
     m_bannerList->setViewArea(kLayer, engine::CCRect((window.width - width) / 2.0f, (window.height - height) / 2.0f,
                                                      width, height));
-    // Five different records (all of them when there are fewer).
-    std::vector<unsigned int> order(banners->getCount());
-    for (unsigned int i = 0; i < order.size(); ++i)
-        order[i] = i;
+    // Banners drawn at random positions of the id index until five different pictures are
+    // taken; with fewer different pictures in the table, all of them.
+    std::vector<BannerMst*> records;
+    std::set<std::string> pictures;
+    for (int id : ids) {
+        if (BannerMst* banner = banners->getObject(id)) {
+            records.push_back(banner);
+            pictures.insert(banner->getImagePath());
+        }
+    }
+    const std::size_t wanted = std::min<std::size_t>(pictures.size(), kBannerCount);
+    std::set<std::string> taken;
     std::mt19937 random(g_testBannerListSeed);
-    std::shuffle(order.begin(), order.end(), random);
-    order.resize(std::min<std::size_t>(order.size(), kBannerCount));
-    for (unsigned int index : order)
-        m_bannerList->addBanner(banners->getRecordAt(index));
+    std::uniform_int_distribution<std::size_t> pick(0, records.size() - 1);
+    while (taken.size() < wanted) {
+        BannerMst* banner = records[pick(random)];
+        if (!taken.insert(banner->getImagePath()).second)
+            continue;
+        m_bannerList->addBanner(banner);
+    }
 }
 
 void TestBannerListScene::updateEvent()
 {
     if (m_bannerList)
-        m_bannerList->updateScroll();
+        m_bannerList->update(engine::CCDirector::sharedDirector()->getDeltaTime());
 }
 
 bool TestBannerListScene::onTouchBegan(engine::CCTouch* touch, engine::CCEvent*)
 {
-    return m_bannerList && m_bannerList->onTouchBegan(touch);
+    return m_bannerList && m_bannerList->hitTestList(touch);
 }
 
 bool TestBannerListScene::onTouchMoved(engine::CCTouch* touch, engine::CCEvent*)

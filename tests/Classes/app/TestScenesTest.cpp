@@ -11,7 +11,9 @@
 #include "Classes/app/TestAIMstScene.h"
 #include "Classes/app/TestCustomLabelTTFScene.h"
 #include "Classes/app/TestStringComparatorScene.h"
+#include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstDataLoader.h"
+#include "Classes/net/KeyTable.h"
 #include "Classes/home/BannerScrlList.h"
 #include "Classes/home/BannerMstList.h"
 #include "Classes/home/TestBannerListScene.h"
@@ -22,7 +24,9 @@
 #include "Classes/util/debug/DebugLog.h"
 
 #include "engine/CCDictionary.h"
+#include "tests/support/MstFileWriter.h"
 
+#include <filesystem>
 #include <set>
 
 using testsupport::RGBA;
@@ -132,19 +136,52 @@ TEST_F(TestScenesTest, TheFittedLabelShowsItsOwnBoxOverTheBoxItWasGiven)
     EXPECT_EQ(designPixel(150, 200).b, 0) << "nothing below the box";
 }
 
+// The banner master written as the content server serves it: rows encrypted one a line under a
+// generated test key, installed as version 1 and indexed by the table.
+class BannerMasterFile {
+public:
+    explicit BannerMasterFile(const std::string& folder)
+    {
+        EXPECT_TRUE(m_writer.loadKeys(folder, {"F_BANNER_MST"}));
+        BannerMstList::registerTable();
+        DataMstManager::shared()->registerLoaders();
+        DataMstManager::shared()->setLoaderVersion("F_BANNER_MST", 1);
+    }
+    ~BannerMasterFile()
+    {
+        BannerMstList::shared()->resetIndex();
+        DataMstManager::shared()->setLoaderVersion("F_BANNER_MST", 0);
+        KeyTable::clear();
+    }
+    // One banner a row: id, category 1, order = id, picture, listed for this platform.
+    bool write(int count)
+    {
+        std::vector<std::string> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.push_back(R"({"fSxqkF10":)" + std::to_string(i) + R"(,"w2A76noc":1,"Z0EN6jSh":)" +
+                           std::to_string(i) + R"(,"T4o9heqC":"1","6Dgaqir0":"image/banner/banner_)" +
+                           std::to_string(i) + R"(.png"})");
+        const std::string path = DataMstManager::shared()->localMstPath("F_BANNER_MST");
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        testsupport::MstFileWriter::write(path, m_writer.file("F_BANNER_MST", rows));
+        BannerMstList::shared()->resetIndex();
+        return BannerMstList::shared()->load() == 0;
+    }
+
+private:
+    testsupport::MstFileWriter m_writer;
+};
+
 TEST_F(TestScenesTest, TheBannerStripShowsFiveDifferentBannersCentredAndFollowsADrag)
 {
     // Seven banners of 300 x 120 in colours of their own.
     const RGBA colours[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},   {255, 255, 0, 255},
                             {0, 255, 255, 255}, {255, 0, 255, 255}, {255, 128, 0, 255}};
-    BannerMstList::shared()->clear();
-    for (int i = 0; i < 7; ++i) {
-        const std::string path = "image/banner/banner_" + std::to_string(i) + ".png";
-        writeImage(path, 300, 120, colours[i]);
-        BannerMstList::shared()->add(BannerMst::create(i, 1, i, path));
-    }
-    EXPECT_EQ(BannerMstList::shared()->getRecordAt(6)->getBannerId(), 6);
-    EXPECT_EQ(BannerMstList::shared()->getRecordAt(7), nullptr);
+    for (int i = 1; i <= 7; ++i)
+        writeImage("image/banner/banner_" + std::to_string(i) + ".png", 300, 120, colours[i - 1]);
+    BannerMasterFile master(data.path());
+    ASSERT_TRUE(master.write(7));
+    ASSERT_EQ(BannerMstList::shared()->getBannerIds().size(), 7u);
 
     auto* scene = show(new TestBannerListScene());
     BannerScrlList* list = scene->getBannerList();
@@ -168,11 +205,13 @@ TEST_F(TestScenesTest, TheBannerStripShowsFiveDifferentBannersCentredAndFollowsA
     visitScene();
     glFinish();
     const RGBA centre = designPixel(win.width / 2, win.height / 2);
-    EXPECT_TRUE(isColour(centre, colours[firstCell->getBanner()->getBannerId()]));
+    EXPECT_TRUE(isColour(centre, colours[firstCell->getBanner()->getBannerId() - 1]));
 
-    // A drag to the left scrolls the strip and the pictures with it.
+    // A drag to the left scrolls the strip and the pictures with it; the touch holds the strip.
     const float startX = firstCell->getSprite()->getPositionX();
     finger.began(win.width / 2, win.height / 2);
+    EXPECT_TRUE(list->isHeld());
+    EXPECT_EQ(list->getTouchedItem(), firstCell);
     finger.moved(win.width / 2 - 40, win.height / 2);
     finger.moved(win.width / 2 - 80, win.height / 2);
     finger.ended(win.width / 2 - 80, win.height / 2);
@@ -180,16 +219,12 @@ TEST_F(TestScenesTest, TheBannerStripShowsFiveDifferentBannersCentredAndFollowsA
     EXPECT_GT(list->getScrollX(), 0.0f);
     EXPECT_LT(firstCell->getSprite()->getPositionX(), startX);
 
-    // Entering again builds a new strip on a cleared layer; fewer records give fewer banners.
-    BannerMstList::shared()->clear();
-    for (int i = 0; i < 3; ++i)
-        BannerMstList::shared()->add(
-            BannerMst::create(i, 1, i, "image/banner/banner_" + std::to_string(i) + ".png"));
+    // Entering again builds a new strip on a cleared layer; fewer banners give fewer items.
+    ASSERT_TRUE(master.write(3));
     scene->initialize();
     ASSERT_NE(scene->getBannerList(), nullptr);
     EXPECT_EQ(scene->getBannerList()->getCount(), 3u);
     EXPECT_EQ(GameLayer::shared()->getLayer(TestBannerListScene::kLayer)->getChildrenCount(), 3u);
-    BannerMstList::shared()->clear();
 }
 
 TEST(DebugLogTest, MadeOnceEmpty)
