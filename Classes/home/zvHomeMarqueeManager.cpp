@@ -18,17 +18,16 @@ bool marqueeFileExists(const std::string& relative)
     return isSafeWritableRelativePath(relative) && std::filesystem::exists(getWritableFilePath(relative), ec);
 }
 
-// The entry the download check works on for a record.
-zvHomeMarqueeManager::Entry marqueeEntryOf(const zvHomeMarqueeInfo* info)
+// The cache line a record's picture is fetched for.
+zvHomeMarqueeManager::Record marqueeCacheLineOf(const zvHomeMarqueeInfo* info)
 {
-    zvHomeMarqueeManager::Entry entry;
-    entry.id = info->getId();
-    entry.value = info->getVersion();
-    entry.text = info->getImageUrl();
-    entry.imageUrl = info->getImageUrl();
-    entry.fileName = info->getLocalImagePath();
-    entry.state = info->getState();
-    return entry;
+    return zvHomeMarqueeManager::Record{info->getId(), info->getVersion(), info->getImageUrl(),
+                                        info->getLocalImagePath()};
+}
+
+bool sameMarqueeCacheLine(const zvHomeMarqueeManager::Record& a, const zvHomeMarqueeManager::Record& b)
+{
+    return a.id == b.id && a.imageVersion == b.imageVersion && a.imageUrl == b.imageUrl && a.localPath == b.localPath;
 }
 
 }  // namespace
@@ -52,7 +51,6 @@ void zvHomeMarqueeManager::clearInfos()
     for (zvHomeMarqueeInfo* info : m_infos)
         info->release();
     m_infos.clear();
-    m_entries.clear();
 }
 
 void zvHomeMarqueeManager::addInfo(zvHomeMarqueeInfo* info)
@@ -84,10 +82,10 @@ void zvHomeMarqueeManager::loadVersionFile()
             continue;
         Record record;
         record.id = std::atoi(parts[0].c_str());
-        record.value = std::atoi(parts[1].c_str());
-        record.text = parts[2];
-        record.fileName = parts[3];
-        if (record.id <= 0 || !isSafeWritableRelativePath(record.fileName))
+        record.imageVersion = std::atoi(parts[1].c_str());
+        record.imageUrl = parts[2];
+        record.localPath = parts[3];
+        if (record.id <= 0 || !isSafeWritableRelativePath(record.localPath))
             continue;
         m_records[record.id] = record;
     }
@@ -112,34 +110,27 @@ bool zvHomeMarqueeManager::saveVersionFile() const
 
 std::ostream& operator<<(std::ostream& out, const zvHomeMarqueeManager::Record& record)
 {
-    return out << record.id << "," << record.value << "," << record.text << "," << record.fileName << "\n";
+    return out << record.id << "," << record.imageVersion << "," << record.imageUrl << "," << record.localPath << "\n";
 }
 
 void zvHomeMarqueeManager::checkDownloads()
 {
-    m_entries.clear();
-    for (const zvHomeMarqueeInfo* info : m_infos)
-        m_entries.push_back(marqueeEntryOf(info));
     deleteUnusedImages();
     checkCachedImages();
-    for (std::size_t i = 0; i < m_infos.size(); ++i)
-        m_infos[i]->setState(m_entries[i].state);
 }
 
 void zvHomeMarqueeManager::onAllDownloadsFinished()
 {
     FileDownloadManager::onAllDownloadsFinished();
     m_records.clear();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = m_entries[i];
-        if (!entry.fileName.empty() && marqueeFileExists(entry.fileName)) {
-            entry.state = kReady;
-            m_records[entry.id] = Record{entry.id, entry.value, entry.text, entry.imagePath, entry.fileName};
+    for (zvHomeMarqueeInfo* info : m_infos) {
+        const Record line = marqueeCacheLineOf(info);
+        if (!line.localPath.empty() && marqueeFileExists(line.localPath)) {
+            info->setState(kReady);
+            m_records[line.id] = line;
         } else {
-            entry.state = kFailed;
+            info->setState(kFailed);
         }
-        if (i < m_infos.size())
-            m_infos[i]->setState(entry.state);
     }
     saveVersionFile();
 }
@@ -173,36 +164,35 @@ void zvHomeMarqueeManager::installFeatureSwitch()
 void zvHomeMarqueeManager::deleteUnusedImages()
 {
     for (const auto& stored : m_records) {
-        bool used = false;
-        for (const Entry& entry : m_entries)
-            used = used || entry.id == stored.first;
         const Record& record = stored.second;
-        if (!used && marqueeFileExists(record.fileName)) {
+        bool used = false;
+        for (const zvHomeMarqueeInfo* info : m_infos)
+            used = used || sameMarqueeCacheLine(record, marqueeCacheLineOf(info));
+        if (!used && marqueeFileExists(record.localPath)) {
             std::error_code ec;
-            std::filesystem::remove(getWritableFilePath(record.fileName), ec);
+            std::filesystem::remove(getWritableFilePath(record.localPath), ec);
         }
     }
 }
 
-bool zvHomeMarqueeManager::recordServes(const Entry& entry) const
+bool zvHomeMarqueeManager::recordServes(const zvHomeMarqueeInfo* info) const
 {
-    auto it = m_records.find(entry.id);
+    auto it = m_records.find(info->getId());
     if (it == m_records.end())
         return false;
     const Record& record = it->second;
-    return record.id == entry.id && record.value == entry.value && record.text == entry.text &&
-           record.imagePath == entry.imagePath && !record.fileName.empty() &&
-           marqueeFileExists(record.fileName);
+    return sameMarqueeCacheLine(record, marqueeCacheLineOf(info)) && !record.localPath.empty() &&
+           marqueeFileExists(record.localPath);
 }
 
 void zvHomeMarqueeManager::checkCachedImages()
 {
     m_missing = false;
-    for (Entry& entry : m_entries) {
-        if (entry.state == kReady)
+    for (zvHomeMarqueeInfo* info : m_infos) {
+        if (info->getState() != kNotReady)
             continue;
-        if (recordServes(entry))
-            entry.state = kReady;
+        if (recordServes(info))
+            info->setState(kReady);
         else
             m_missing = true;
     }
@@ -216,11 +206,12 @@ bool zvHomeMarqueeManager::queueMissingImages()
         return false;
     m_missing = false;
     bool queued = false;
-    for (Entry& entry : m_entries) {
-        if (entry.state == kReady || !isSafeWritableRelativePath(entry.fileName))
+    for (zvHomeMarqueeInfo* info : m_infos) {
+        const std::string localPath = info->getLocalImagePath();
+        if (info->getState() != kNotReady || !isSafeWritableRelativePath(localPath))
             continue;
-        if (addDownload(entry.imageUrl, getWritableFilePath(entry.fileName))) {
-            entry.state = kDownloading;
+        if (addDownload(info->getImageUrl(), getWritableFilePath(localPath))) {
+            info->setState(kDownloading);
             queued = true;
         }
     }

@@ -23,23 +23,12 @@ class zvHomeMarqueeManager : public FileDownloadManager {
 public:
     enum EntryState { kNotReady = 0, kDownloading = 1, kReady = 2, kFailed = 3 };
 
-    // One marquee of the current answer. The file name comes from server data.
-    struct Entry {
-        int id = 0;
-        std::int32_t value = 0;
-        std::string text;
-        std::string imagePath;  // "image/ui/slider/zvHomeMarquee_defaultbanner.png" when it has none
-        std::string imageUrl;
-        std::string fileName;
-        int state = kNotReady;
-    };
-    // What a picture in the writable directory was fetched for.
+    // What a picture in the writable directory was fetched for: one line of the version file.
     struct Record {
         int id = 0;
-        std::int32_t value = 0;
-        std::string text;
-        std::string imagePath;
-        std::string fileName;
+        int imageVersion = 0;
+        std::string imageUrl;
+        std::string localPath;  // relative to the writable directory
     };
 
     zvHomeMarqueeManager();
@@ -85,30 +74,29 @@ public:
     // empties the cache map and the records.
     void clearDownloadedBanners();
 
-    void setEntries(const std::vector<Entry>& entries) { m_entries = entries; }
-    std::vector<Entry>& getEntries() { return m_entries; }
-    // The cache map by marquee id (its refresh from storage belongs to the home screen).
+    // The cache map by marquee id (tests; the version file fills it otherwise).
     void setRecords(const std::map<int, Record>& records) { m_records = records; }
 
-    // Deletes the pictures of stored records that no current entry refers to.
+    // Deletes the pictures of stored records that no current record matches (same id, image
+    // version, address and local path).
     void deleteUnusedImages();
-    // Marks the entries whose cached picture still serves as ready; the others set the missing
-    // flag. When any is missing the needed downloads are queued and a run starts (60 s).
+    // Records still new (state 0) whose cached picture still serves become ready; any other
+    // sets the missing flag. When any is missing the needed downloads are queued and a run
+    // starts (60 s).
     void checkCachedImages();
-    // Only with the missing flag (then cleared): queues every entry not ready into the writable
-    // directory and marks it downloading. Entries whose file name is no safe path below the
-    // writable directory are left out. True when anything was queued.
+    // Only with the missing flag (then cleared): queues the picture of every record still new
+    // into the writable directory and marks it downloading. A record without a safe local path
+    // is left out. True when anything was queued.
     bool queueMissingImages();
     bool isMissing() const { return m_missing; }
 
 private:
-    bool recordServes(const Entry& entry) const;
+    bool recordServes(const zvHomeMarqueeInfo* info) const;
 
     std::vector<zvHomeMarqueeInfo*> m_infos;  // retained
     zvHomeGenericInfo* m_defaultInfo;          // retained
     std::int64_t m_lastResponseTime = 0;
     int m_marqueeVersion = 0;
-    std::vector<Entry> m_entries;
     std::map<int, Record> m_records;
     bool m_missing = false;
     bool m_enabled = false;

@@ -111,8 +111,8 @@ TEST_F(MarqueeRecordsTest, VersionFileKeepsOnlyWellFormedLines)
     manager->loadVersionFile();
     ASSERT_EQ(manager->getRecords().size(), 1u);
     const zvHomeMarqueeManager::Record& record = manager->getRecords().at(7);
-    EXPECT_EQ(record.value, 3);
-    EXPECT_EQ(record.text, "http://h/a2.png");
+    EXPECT_EQ(record.imageVersion, 3);
+    EXPECT_EQ(record.imageUrl, "http://h/a2.png");
     ASSERT_TRUE(manager->saveVersionFile());
     std::ifstream in(zvHomeMarqueeManager::getVersionFilePath());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,5 +1,7 @@
 #include "Classes/data/files/ResourcePaths.h"
 #include "Classes/gacha/GachaBannerDownloader.h"
+#include "Classes/data/WritableFiles.h"
+#include "Classes/home/zvHomeMarqueeInfo.h"
 #include "Classes/home/zvHomeMarqueeManager.h"
 
 #include "tests/Classes/data/downloads/DownloadTestSupport.h"
@@ -45,41 +47,50 @@ TEST_F(BannerAndMarqueeTest, MarqueeCheckKeepsServingPicturesAndFetchesTheRest)
 {
     content.put("marquee/Ver1_dawn.png", "dawn");
     content.put("marquee/Ver1_tide.png", "new tide");
+    std::filesystem::create_directories(getWritableFilePath("homeMarquee"));
     auto writeLocal = [](const std::string& name, const std::string& bytes) {
         std::ofstream(getWritableFilePath(name)) << bytes;
     };
-    writeLocal("dawn.png", "cached dawn");
-    writeLocal("tide.png", "old tide");
-    writeLocal("gone.png", "gone");
+    writeLocal("homeMarquee/HomeBanner_1.png", "cached dawn");
+    writeLocal("homeMarquee/HomeBanner_2.png", "old tide");
+    writeLocal("homeMarquee/HomeBanner_4.png", "gone");
 
-    using Entry = zvHomeMarqueeManager::Entry;
-    using Record = zvHomeMarqueeManager::Record;
     auto* marquee = new zvHomeMarqueeManager();
-    marquee->setEntries({
-        Entry{1, 7, "Dawn", "img/dawn", content.url("marquee/Ver1_dawn.png"), "dawn.png"},
-        Entry{2, 8, "Tide", "img/tide", content.url("marquee/Ver1_tide.png"), "tide.png"},
-        Entry{3, 9, "Sly", "img/sly", content.url("marquee/Ver1_dawn.png"), "../sly.png"},
-    });
+    auto record = [marquee](int id, int version, const std::string& url) {
+        zvHomeMarqueeInfo* info = zvHomeMarqueeInfo::create();
+        info->setId(id);
+        info->setVersion(version);
+        info->setImageUrl(url);
+        marquee->addInfo(info);
+        return info;
+    };
+    zvHomeMarqueeInfo* dawn = record(1, 7, content.url("marquee/Ver1_dawn.png"));
+    zvHomeMarqueeInfo* tide = record(2, 8, content.url("marquee/Ver1_tide.png"));
+    zvHomeMarqueeInfo* odd = record(3, 9, content.url("marquee/dawn.sh"));  // no picture extension
+    using Record = zvHomeMarqueeManager::Record;
     marquee->setRecords({
-        {1, Record{1, 7, "Dawn", "img/dawn", "dawn.png"}},
-        {2, Record{2, 5, "Tide", "img/tide", "tide.png"}},  // an older value: fetched again
-        {4, Record{4, 1, "Gone", "img/gone", "gone.png"}},
+        {1, Record{1, 7, content.url("marquee/Ver1_dawn.png"), "homeMarquee/HomeBanner_1.png"}},
+        {2, Record{2, 5, content.url("marquee/Ver1_tide.png"), "homeMarquee/HomeBanner_2.png"}},  // older
+        {4, Record{4, 1, content.url("marquee/gone.png"), "homeMarquee/HomeBanner_4.png"}},
     });
     marquee->deleteUnusedImages();
-    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("gone.png")));
-    EXPECT_TRUE(std::filesystem::exists(getWritableFilePath("dawn.png")));
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("homeMarquee/HomeBanner_4.png")));
+    EXPECT_TRUE(std::filesystem::exists(getWritableFilePath("homeMarquee/HomeBanner_1.png")));
 
     marquee->checkCachedImages();
-    const auto& entries = marquee->getEntries();
-    EXPECT_EQ(entries[0].state, zvHomeMarqueeManager::kReady);
-    EXPECT_EQ(entries[1].state, zvHomeMarqueeManager::kDownloading);
-    EXPECT_EQ(entries[2].state, zvHomeMarqueeManager::kNotReady);
+    EXPECT_EQ(dawn->getState(), zvHomeMarqueeManager::kReady);
+    EXPECT_EQ(tide->getState(), zvHomeMarqueeManager::kDownloading);
+    EXPECT_EQ(odd->getState(), zvHomeMarqueeManager::kNotReady);
     EXPECT_EQ(marquee->getRunState(), FileDownloadManager::kRunRunning);
     ASSERT_TRUE(framesUntil([marquee] { return marquee->getRunState() == FileDownloadManager::kRunIdle; }));
-    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("tide.png")), "new tide");
-    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("dawn.png")), "cached dawn");
-    EXPECT_FALSE(std::filesystem::exists(getWritableDirectory() + "../sly.png"));
+    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("homeMarquee/HomeBanner_2.png")), "new tide");
+    EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("homeMarquee/HomeBanner_1.png")), "cached dawn");
     EXPECT_EQ(content.requestsFor("marquee/Ver1_dawn.png"), 0);
+    // The run's end: what is there is ready and cached, the rest failed.
+    EXPECT_EQ(tide->getState(), zvHomeMarqueeManager::kReady);
+    EXPECT_EQ(odd->getState(), zvHomeMarqueeManager::kFailed);
+    ASSERT_EQ(marquee->getRecords().size(), 2u);
+    EXPECT_EQ(marquee->getRecords().at(2).imageVersion, 8);
     marquee->release();
 }
 
