@@ -60,6 +60,7 @@ void BannerScrlObj::setVisible(bool visible)
 
 void BannerScrlObj::onScreenPosition(float x, float y)
 {
+    // The shared layers place their nodes in layout points, as the list speaks.
     m_sprite->setPosition(x, y);
 }
 
@@ -137,8 +138,7 @@ bool BannerScrlList::createMarks(int markLayer)
     m_marks = engine::CCArray::create();
     m_marks->retain();
 
-    // Layout points (y downward) become the layer's (y upward).
-    const float windowHeight = static_cast<float>(getWinHeight());
+    // The shared layers place their nodes in layout points (y downward).
     const float centre = m_viewArea.origin.x + m_viewArea.size.width / 2.0f;
     GameSprite* background = GameSprite::createWithSpriteFrameName(kMarkBackground);
     const float backgroundHeight = background ? background->getContentSize().height : 0.0f;
@@ -146,7 +146,7 @@ bool BannerScrlList::createMarks(int markLayer)
         static_cast<int>(m_viewArea.origin.y + m_viewArea.size.height + backgroundHeight / 2.0f));
     if (background) {
         background->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
-        background->setPosition(centre, windowHeight - y);
+        background->setPosition(centre, y);
         m_markBatch->addChild(background, 0);
     }
 
@@ -157,7 +157,7 @@ bool BannerScrlList::createMarks(int markLayer)
         if (!mark)
             continue;
         mark->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
-        mark->setPosition(first + kMarkSpacing * static_cast<float>(i), windowHeight - y);
+        mark->setPosition(first + kMarkSpacing * static_cast<float>(i), y);
         m_markBatch->addChild(mark, 1);
         m_marks->addObject(mark);
     }

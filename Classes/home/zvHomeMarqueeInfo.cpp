@@ -62,6 +62,35 @@ void zvHomeMarqueeInfo::setLinkText(const std::string& text)
     m_linkParam2 = second == std::string::npos ? std::string() : rest.substr(second + 1);
 }
 
+void zvHomeMarqueeInfo::copyFieldsTo(zvHomeMarqueeInfo* target) const
+{
+    lendTo(target);
+    target->m_version = m_version;
+    target->m_state = m_state;
+    target->m_viewed = m_viewed;
+    target->m_builtIn = m_builtIn;
+}
+
+zvHomeMarqueeInfo* zvHomeMarqueeInfo::copy() const
+{
+    auto* made = new zvHomeMarqueeInfo();
+    copyFieldsTo(made);
+    made->autorelease();
+    return made;
+}
+
+void zvHomeMarqueeInfo::lendTo(zvHomeMarqueeInfo* target) const
+{
+    target->m_id = m_id;
+    target->m_linkType = m_linkType;
+    target->m_target = m_target;
+    target->m_linkParam1 = m_linkParam1;
+    target->m_imageUrl = m_imageUrl;
+    target->m_startTime = m_startTime;
+    target->m_endTime = m_endTime;
+    target->m_linkParam2 = m_linkParam2;
+}
+
 bool zvHomeMarqueeInfo::compareMarqueeRecords(const zvHomeMarqueeInfo* a, const zvHomeMarqueeInfo* b)
 {
     return a->getEndTime() - a->getStartTime() < b->getEndTime() - b->getStartTime();
@@ -75,4 +104,12 @@ zvHomeGenericInfo* zvHomeGenericInfo::create()
     info->m_builtIn = true;
     info->autorelease();
     return info;
+}
+
+zvHomeMarqueeInfo* zvHomeGenericInfo::copy() const
+{
+    auto* made = new zvHomeGenericInfo();
+    copyFieldsTo(made);
+    made->autorelease();
+    return made;
 }

@@ -60,11 +60,17 @@ public:
     // The link text: the type before the first ":", then the first and second parameters
     // split at the next ":". Without ":" the whole text gives the type and the first parameter.
     void setLinkText(const std::string& text);
+    // A new autoreleased record of the same kind with every field of this one (its node none).
+    virtual zvHomeMarqueeInfo* copy() const;
+    // The fields a failed picture's record lends the default banner: id, link type, where it
+    // shows, link texts, address and period.
+    void lendTo(zvHomeMarqueeInfo* target) const;
     // Shorter display period first.
     static bool compareMarqueeRecords(const zvHomeMarqueeInfo* a, const zvHomeMarqueeInfo* b);
 
 protected:
     zvHomeMarqueeInfo() = default;
+    void copyFieldsTo(zvHomeMarqueeInfo* target) const;
 
     int m_id = 0;
     int m_version = 0;
@@ -89,6 +95,7 @@ public:
     bool isExpired(std::int64_t) const override { return false; }
     bool isDisplayable(std::int64_t) const override { return true; }
     std::string getLocalImagePath() const override { return "image/ui/slider/zvHomeMarquee_defaultbanner.png"; }
+    zvHomeMarqueeInfo* copy() const override;
 
 private:
     zvHomeGenericInfo() = default;

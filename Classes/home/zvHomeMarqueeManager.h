@@ -9,6 +9,9 @@
 // and written when a download run ends.
 
 #include "Classes/data/FileDownloadManager.h"
+#include "Classes/ui/ScrlObject.h"
+
+#include "engine/CCGeometry.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -18,6 +21,30 @@
 
 class zvHomeMarqueeInfo;
 class zvHomeGenericInfo;
+class GameSprite;
+class ScrlObjectList;
+
+namespace engine {
+class CCArray;
+class CCNode;
+} // namespace engine
+
+// One page of the marquee strip: the page's picture (anchor top left) follows the cell.
+class zvScrollMarqueeBanner : public ScrlObject {
+public:
+    // Retains the sprite; autoreleased.
+    static zvScrollMarqueeBanner* create(GameSprite* sprite);
+    ~zvScrollMarqueeBanner() override;
+
+    engine::CCRect getScrollRect() override;
+    void setVisible(bool visible) override;
+    void onScreenPosition(float x, float y) override;
+    GameSprite* getSprite() const { return m_sprite; }
+
+private:
+    zvScrollMarqueeBanner() = default;
+    GameSprite* m_sprite = nullptr;  // retained
+};
 
 class zvHomeMarqueeManager : public FileDownloadManager {
 public:
@@ -90,6 +117,74 @@ public:
     bool queueMissingImages();
     bool isMissing() const { return m_missing; }
 
+    // The tab on the home screen. States: 1 closed, 2 opening, 3 closing, 4 open.
+    enum TabState { kClosed = 1, kOpening = 2, kClosing = 3, kOpen = 4 };
+    static constexpr float kSlideDuration = 0.2f;
+    static constexpr float kAutoOpenSeconds = 2.0f;
+    static constexpr float kAutoCloseSeconds = 5.0f;
+    static constexpr float kRecheckSeconds = 60.0f;
+    static constexpr const char* kDefaultBannerImage = "image/ui/slider/zvHomeMarquee_defaultbanner.png";
+
+    // The home screen's frame step (after the download step): the automatic opening (2 s
+    // after the tab closed) and closing (5 s after it opened), the 60 s validity check, the
+    // slide, the strip's scroll and the page marks. Only when enabled and with pages.
+    void update(float dt) override;
+
+    virtual int getServerVersion() const { return m_marqueeVersion; }
+    virtual void setServerVersion(int version) { m_marqueeVersion = version; }
+    virtual int getPageCount() const { return m_pageCount; }
+    virtual void setPageCount(int count) { m_pageCount = count; }
+    virtual const std::string& getPendingLink() const { return m_pendingLink; }
+    virtual void setPendingLink(const std::string& link) { m_pendingLink = link; }
+    virtual int getPendingLinkType() const { return m_pendingLinkType; }
+    virtual void setPendingLinkType(int type) { m_pendingLinkType = type; }
+
+    // The tab's parts: the unseen-banners thumbnail, the open arrow and the part that slides
+    // (each may be null). Not retained: they live on the screen's layers.
+    void setTabNodes(engine::CCNode* thumb, engine::CCNode* openArrow, engine::CCNode* closeArrow);
+    // The strip's decorations: the lit mark, the arrows, the shadow and one unlit mark a page.
+    void setStripNodes(engine::CCNode* onMark, engine::CCNode* scrollLeft, engine::CCNode* scrollRight,
+                       engine::CCNode* shadow, engine::CCArray* offMarks);
+    // The strip: page tags from tagBase, the pages' layer and z-order, the strip's rectangle
+    // (layout points) and page size, and how far the tab slides. Makes the paged scroll list,
+    // clips the layer at the rectangle moved out by the slide distance, and empties the pages.
+    void setupStrip(int tagBase, int layerIndex, int zOrder, const engine::CCRect& stripRect,
+                    const engine::CCSize& pageSize, float slideDistance);
+    // Builds the pages from the records at the server time `now`: shortest display period
+    // first, kinds 4 and 6 only, a showable record's picture, or the default banner for a
+    // record whose picture failed; then decides the automatic opening by the stored version
+    // ("marquee_ver") and the seen flag ("marquee_viewed").
+    void buildPages(std::int64_t now);
+    // Closed, the strip moved out by the slide distance (the home screen's start).
+    void setClosed();
+    void open();
+    void close();
+    // Taps on the tab.
+    void openIfClosed();
+    void closeIfOpen();
+    // A tap on the open strip: the page's link type, or -1 when nothing follows. Types 1 and
+    // 3 to 8 hand the link back (`link`) and close the tab; 2 and 11 open an http(s) address
+    // outside and keep it open; 10 changes to the scene of that id (or closes); others close.
+    int tapCurrentPage(std::string& link);
+    // "marquee_viewed" := "1" once the strip's last page was seen.
+    void updateViewed();
+    // The screen goes: no more automatic moves, the strip emptied.
+    void stopAuto();
+    // The layout rectangle of one mark, and where mark i sits in it.
+    void setMarkArea(const engine::CCRect& markRect) { m_markRect = markRect; }
+    engine::CCPoint markPosition(int index) const;
+    void moveOnMark(int index);
+    void showMarks(bool show);
+
+    int getTabState() const { return m_tabState; }
+    bool isAutoMove() const { return m_autoMove; }
+    bool isOpen() const { return m_isOpen; }
+    int getCurrentPage() const { return m_currentPage; }
+    float getSlideOffset() const { return m_slideOffset; }
+    ScrlObjectList* getScrollList() const { return m_scrollList; }
+    // The page records (copies of the records, retained), one a page of the scroll list.
+    const std::vector<zvHomeMarqueeInfo*>& getPages() const { return m_pages; }
+
 private:
     bool recordServes(const zvHomeMarqueeInfo* info) const;
 
@@ -100,6 +195,43 @@ private:
     std::map<int, Record> m_records;
     bool m_missing = false;
     bool m_enabled = false;
+
+    void clearPages();
+    bool addPage(zvHomeMarqueeInfo* info);
+    void relayout();
+    void finishOpen();
+    void finishClose();
+    bool allPagesShowable(std::int64_t now) const;
+
+    engine::CCNode* m_thumb = nullptr;
+    engine::CCNode* m_openArrow = nullptr;
+    engine::CCNode* m_closeArrow = nullptr;
+    engine::CCNode* m_onMark = nullptr;
+    engine::CCNode* m_scrollLeft = nullptr;
+    engine::CCNode* m_scrollRight = nullptr;
+    engine::CCNode* m_shadow = nullptr;
+    engine::CCArray* m_offMarks = nullptr;  // retained
+    std::vector<zvHomeMarqueeInfo*> m_pages;  // retained
+    ScrlObjectList* m_scrollList = nullptr;   // retained
+    int m_tabState = kClosed;
+    bool m_autoMove = false;
+    bool m_isOpen = false;
+    float m_timer = 0.0f;
+    float m_recheckTimer = 0.0f;
+    int m_tagBase = 137;
+    int m_layerIndex = 6;
+    int m_zOrder = 4;
+    engine::CCRect m_stripRect;
+    engine::CCSize m_pageSize;
+    float m_slideDistance = 0.0f;
+    float m_slideOffset = 0.0f;
+    float m_closeArrowRestX = 0.0f;
+    float m_scrollLeftX = 0.0f, m_scrollRightX = 0.0f, m_shadowX = 0.0f;
+    int m_currentPage = 0;
+    engine::CCRect m_markRect;
+    int m_pageCount = 0;
+    std::string m_pendingLink;
+    int m_pendingLinkType = -1;
 };
 
 // One version-file line: id, version, address and local path joined by ",", then a line feed.

@@ -206,9 +206,7 @@ TEST_F(BannersTest, TheMarksSitSixteenPointsApartUnderTheStripAndFollowThePage)
         EXPECT_FLOAT_EQ(mark->getPositionX() - centre, offsets[i]) << i;
     }
     // The row sits just under the strip: the background's centre half its height below it.
-    const float winHeight = engine::CCDirector::sharedDirector()->getWinSize().height;
-    EXPECT_FLOAT_EQ(static_cast<engine::CCNode*>(four->getMarks()->objectAtIndex(0))->getPositionY(),
-                    winHeight - 386.0f);
+    EXPECT_FLOAT_EQ(static_cast<engine::CCNode*>(four->getMarks()->objectAtIndex(0))->getPositionY(), 386.0f);
     EXPECT_EQ(four->getMarkBatch()->getParent(), static_cast<engine::CCNode*>(GameLayer::shared()->getLayer(3)));
 
     GameLayer::shared()->clearLayer(3, true);
