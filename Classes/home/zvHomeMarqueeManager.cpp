@@ -578,6 +578,36 @@ void zvHomeMarqueeManager::stopAuto()
     clearPages();
 }
 
+zvHomeMarqueeInfo* zvHomeMarqueeManager::findInfoMessage(std::int64_t now) const
+{
+    for (zvHomeMarqueeInfo* info : m_infos)
+        if ((info->getTarget() == 5 || info->getTarget() == 3) && info->isDisplayable(now))
+            return info;
+    return nullptr;
+}
+
+void zvHomeMarqueeManager::dragStrip(float distance)
+{
+    if (m_scrollList)
+        m_scrollList->fling(distance);
+}
+
+void zvHomeMarqueeManager::flingStripLeft()
+{
+    if (!m_scrollList)
+        return;
+    m_scrollList->fling(-60.0f);
+    m_scrollList->release();
+}
+
+void zvHomeMarqueeManager::flingStripRight()
+{
+    if (!m_scrollList)
+        return;
+    m_scrollList->fling(60.0f);
+    m_scrollList->release();
+}
+
 bool zvHomeMarqueeManager::allPagesShowable(std::int64_t now) const
 {
     for (const zvHomeMarqueeInfo* page : m_pages)

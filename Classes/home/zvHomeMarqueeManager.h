@@ -176,6 +176,21 @@ public:
     void moveOnMark(int index);
     void showMarks(bool show);
 
+    // The first record for the home's information message (where it shows: 3 or 5) that is
+    // showable at `now`; null when none is.
+    zvHomeMarqueeInfo* findInfoMessage(std::int64_t now) const;
+    // The strip's paging controls: fling by a distance, or a page left or right (60, released).
+    void dragStrip(float distance);
+    void flingStripLeft();
+    void flingStripRight();
+
+    // The names the home screen's other callers know these by.
+    void startOpen() { open(); }
+    void startClose() { close(); }
+    engine::CCPoint getMarkPosition(int index) const { return markPosition(index); }
+    void setScrollControlsVisible(bool visible) { showMarks(visible); }
+    int getCurrentIndex() const { return m_currentPage; }
+
     int getTabState() const { return m_tabState; }
     bool isAutoMove() const { return m_autoMove; }
     bool isOpen() const { return m_isOpen; }

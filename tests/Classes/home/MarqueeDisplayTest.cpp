@@ -172,6 +172,12 @@ TEST_F(MarqueeDisplayTest, OnePageHidesTheMarksAndAFailedPictureShowsTheDefaultB
     record(8, 20, &kRed);                    // in its last 30 s: not shown
     zvHomeMarqueeInfo* info = record(9, 1000, &kBlue);
     info->setTarget(3);                      // the home's information image, not a strip page
+    zvHomeMarqueeInfo* late = record(10, 20, &kBlue);
+    late->setTarget(5);
+    EXPECT_EQ(manager->findInfoMessage(now), info) << "the first showable information record";
+    info->setState(3);
+    EXPECT_EQ(manager->findInfoMessage(now), nullptr) << "no picture, or in its last 30 s";
+    info->setState(2);
     manager->buildPages(now);
     manager->setClosed();
     ASSERT_EQ(manager->getPages().size(), 1u);
@@ -184,6 +190,12 @@ TEST_F(MarqueeDisplayTest, OnePageHidesTheMarksAndAFailedPictureShowsTheDefaultB
     ASSERT_TRUE(manager->isOpen());
     EXPECT_FALSE(onMark->isVisible()) << "one page: no marks";
     EXPECT_TRUE(isColour(stripPixel(), kGrey));
+    // The page fills the strip's rectangle (100, 200, 300, 100) and nothing beyond it.
+    EXPECT_TRUE(isColour(designPixel(110, 206), kGrey));
+    EXPECT_TRUE(isColour(designPixel(390, 294), kGrey));
+    EXPECT_FALSE(isColour(designPixel(250, 190), kGrey));
+    EXPECT_FALSE(isColour(designPixel(250, 310), kGrey));
+    EXPECT_FALSE(isColour(designPixel(90, 250), kGrey));
 
     // A tap on a notice link hands the link back and closes the tab.
     std::string link;
