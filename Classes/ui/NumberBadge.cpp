@@ -1,6 +1,10 @@
 #include "Classes/ui/NumberBadge.h"
 
+#include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
+#include "Classes/ui/LayoutCacheUtil.h"
+#include "Classes/ui/SpriteFunctions.h"
+#include "Classes/ui/GameSprite.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
 
@@ -36,6 +40,7 @@ NumberBadge::~NumberBadge()
     numberBadgeAssign<CCNode>(m_badgeSprite, nullptr);
     numberBadgeAssign<CCNode>(m_numberLabel, nullptr);
     numberBadgeAssign<CCSpriteBatchNode>(m_labelBatch, nullptr);
+    numberBadgeAssign<CCSpriteBatchNode>(m_badgeBatch, nullptr);
 }
 
 void NumberBadge::setBadgeBase(CCNode* node)
@@ -65,4 +70,45 @@ CCSpriteBatchNode* NumberBadge::getBatchNode(int fontKind, int layerIndex, int z
     }
     numberBadgeAssign(m_labelBatch, BitmapLabelUtil::getBatchNode(fontKind, layerIndex, zOrder, 0));
     return m_labelBatch;
+}
+
+CCSpriteBatchNode* NumberBadge::getBatchNode(int layerIndex, int zOrder)
+{
+    if (m_badgeBatch) {
+        ScrlLayer* layer = GameLayer::shared()->getLayer(layerIndex);
+        if (layer && m_badgeBatch->getParent() != layer) {
+            m_badgeBatch->removeFromParentAndCleanup(false);
+            layer->addChild(m_badgeBatch, zOrder);
+        }
+        return m_badgeBatch;
+    }
+    numberBadgeAssign(m_badgeBatch, LayoutCacheUtil::getBatchNode("image/ui/common/common.png", layerIndex, zOrder, 0));
+    return m_badgeBatch;
+}
+
+void NumberBadge::setCount(int layerIndex, int zOrder, int count, float x, float y)
+{
+    CCSpriteBatchNode* badgeBatch = getBatchNode(layerIndex, zOrder);
+    CCSpriteBatchNode* fontBatch = getBatchNode(kNumberFont, layerIndex, zOrder + 1);
+    const std::string text = std::to_string(count < kMaxShown ? count : kMaxShown);
+    if (auto* label = dynamic_cast<BitmapLabelEx*>(m_numberLabel)) {
+        label->setString(text);
+    } else if (fontBatch) {
+        const std::string font = BitmapLabelUtil::getFontName(kNumberFont);
+        setNumberLabel(BitmapLabelEx::create(fontBatch, font + ".fnt", text, engine::CCPoint(0.5f, 0.5f), x - 1.0f,
+                                             y - 3.0f, 1.0f));
+    }
+    if (!m_badgeSprite) {
+        if (badgeBatch)
+            setBadgeSprite(addSpriteFromFrame(badgeBatch, "badge.png", 0, engine::CCPoint(0.5f, 0.5f), x, y, -1.0f,
+                                              -1.0f));
+    } else if (badgeBatch && m_badgeSprite->getParent() != badgeBatch) {
+        m_badgeSprite->removeFromParentAndCleanup(false);
+        badgeBatch->addChild(m_badgeSprite);
+    }
+    const bool shown = count > 0;
+    if (m_badgeSprite)
+        m_badgeSprite->setVisible(shown);
+    if (m_numberLabel)
+        m_numberLabel->setVisible(shown);
 }

@@ -12,6 +12,7 @@
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
+#include "Classes/ui/NumberBadge.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteButton.h"
 #include "Classes/ui/StringLabel.h"
@@ -463,4 +464,34 @@ TEST_F(ChromeTest, MainScreenShowsHeaderFooterTickerAndSystemBar)
     EXPECT_TRUE(isColour(designPixel(320, 36 + 870), chrometest::kFooterColour));
     // The ticker strip above the footer: usable height 924, strip from 924 - 148.
     EXPECT_TRUE(isColour(designPixel(600, 36 + 924 - 130), chrometest::kFooterColour));
+}
+
+TEST_F(ChromeTest, ANumberBadgeShowsAtMostNinetyNineAndHidesWithoutACount)
+{
+    writeCommonSheet();
+    writeNumberFonts();
+    start();
+    NumberBadge* badge = NumberBadge::create();
+    badge->setCount(5, 1, 150, 200, 300);
+    auto* label = dynamic_cast<BitmapLabelEx*>(badge->getNumberLabel());
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(badge->getBadgeSprite(), nullptr);
+    EXPECT_EQ(label->getString(), "99");
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(badge->getBadgeSprite()->isVisible());
+    EXPECT_EQ(badge->getBadgeSprite()->getParent()->getParent(), static_cast<engine::CCNode*>(GameLayer::shared()->getLayer(5)));
+    EXPECT_FLOAT_EQ(label->getPositionX(), 199.0f);
+
+    // None (or less) hides both and keeps them for the next count.
+    engine::CCNode* sprite = badge->getBadgeSprite();
+    for (int none : {0, -4}) {
+        badge->setCount(5, 1, none, 200, 300);
+        EXPECT_FALSE(badge->getBadgeSprite()->isVisible()) << none;
+        EXPECT_FALSE(badge->getNumberLabel()->isVisible()) << none;
+        EXPECT_EQ(badge->getBadgeSprite(), sprite);
+        EXPECT_EQ(badge->getNumberLabel(), label);
+    }
+    badge->setCount(5, 1, 7, 200, 300);
+    EXPECT_EQ(label->getString(), "7");
+    EXPECT_TRUE(label->isVisible() && sprite->isVisible());
 }
