@@ -460,7 +460,8 @@ void zvHomeMarqueeManager::moveOnMark(int index)
     if (!m_onMark)
         return;
     const engine::CCPoint at = markPosition(index);
-    m_onMark->setPosition(at.x + m_slideOffset, at.y);
+    // The screen placed the marks on the mark row; only their x follows the page and slide.
+    m_onMark->setPositionX(at.x + m_slideOffset);
 }
 
 void zvHomeMarqueeManager::showMarks(bool show)
@@ -500,7 +501,7 @@ void zvHomeMarqueeManager::relayout()
     if (m_offMarks)
         for (unsigned int i = 0; i < m_offMarks->count(); ++i) {
             const engine::CCPoint at = markPosition(static_cast<int>(i));
-            static_cast<engine::CCNode*>(m_offMarks->objectAtIndex(i))->setPosition(at.x + m_slideOffset, at.y);
+            static_cast<engine::CCNode*>(m_offMarks->objectAtIndex(i))->setPositionX(at.x + m_slideOffset);
         }
     moveOnMark(m_currentPage);
 }
