@@ -275,6 +275,32 @@ void ChromeResourceSet::writeCommonBackground()
                   {"common_bg", 640, 1136, Art::Kind::Fill, m_palette.title.a != 0 ? m_palette.title : m_palette.window});
 }
 
+void ChromeResourceSet::writeMarqueeResources()
+{
+    const Colour gold{230, 180, 40, 255};
+    const Colour mark{250, 250, 250, 255};
+    m_sink.putImage("image/ui/slider/zvHomeMarquee_thumb.png", 40, 120, m_palette.header);
+    m_sink.putImage("image/ui/slider/gacha_arrow_gold_l.png", 30, 60, gold);
+    m_sink.putImage("image/ui/slider/gacha_arrow_gold_r.png", 30, 60, gold);
+    m_sink.putImage("image/ui/slider/zvHomeMarquee_Scroll_Shadow.png", 560, 8, {40, 40, 40, 255});
+    m_sink.putImage("image/ui/slider/zvHomeMarquee_scrlLeft.png", 24, 48, gold);
+    m_sink.putImage("image/ui/slider/zvHomeMarquee_scrlRight.png", 24, 48, gold);
+    m_sink.putImage("image/ui/slider/positionmark_on.png", 14, 14, mark);
+    m_sink.putImage("image/ui/slider/positionmark_off.png", 14, 14, {120, 120, 120, 255});
+    writeArtImage("image/ui/slider/zvHomeMarquee_defaultbanner.png",
+                  {"zvHomeMarquee_defaultbanner", 560, 220, Art::Kind::Button, m_palette.header, "News"});
+    // The tab at the right edge; the panel slides in from there over the home's content.
+    writeLayoutTable("layout/slider/layout_zvhomemarquee",
+                     "600,300,40,120,0,zvHomeMarquee_thumb\n"
+                     "610,330,30,60,0,zvHomeMarquee_open\n"
+                     "10,330,30,60,0,zvHomeMarquee_close\n"
+                     "50,250,560,220,0,zvHomeMarquee_defaultbanner\n"
+                     "54,336,24,48,0,zvHomeMarquee_scrlLeft\n"
+                     "582,336,24,48,0,zvHomeMarquee_scrlRight\n"
+                     "50,470,560,8,0,zvHomeMarquee_scrollarea_shadow\n"
+                     "323,480,14,14,0,zvHomeMarquee_defaultmark\n");
+}
+
 void ChromeResourceSet::writeRunnerResources()
 {
     m_sink.putImage("edge/plumet_01/plumet_01.png", 64, 64, m_palette.runner);
@@ -309,6 +335,7 @@ const std::vector<ChromePart>& chromeParts()
         {"account", &ChromeResourceSet::writeAccountFormResources},
         {"background", &ChromeResourceSet::writeCommonBackground},
         {"runner", &ChromeResourceSet::writeRunnerResources},
+        {"marquee", &ChromeResourceSet::writeMarqueeResources},
     };
     return parts;
 }

@@ -136,6 +136,9 @@ public:
     // The running creature of the waiting screens: its texture, part layout and run sequence,
     // a flat figure whose legs open and close.
     void writeRunnerResources();
+    // The home marquee's tab, arrows, scroll shadow, position marks, default banner and its
+    // layout table ("layout/slider/layout_zvhomemarquee").
+    void writeMarqueeResources();
     // Every part above.
     void writeAll();
     // The parts by name, for listings that choose them: "common", "windows", "fonts", "header",
