@@ -10,7 +10,6 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/PopupScene.h"
 #include "Classes/ui/TouchObject.h"
-#include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
@@ -22,10 +21,7 @@ void unbindAllArchives()
 {
     if (!CriUtilFileLoader::hasShared())
         return;
-    CriUtilFileLoader* loader = CriUtilFileLoader::shared();
-    for (const auto& bind : loader->getBinds())
-        LogSink::write("CriUtilFileLoader unbinding " + bind.first);
-    loader->unbindAll();
+    CriUtilFileLoader::shared()->unbindAll();
 }
 
 bool isTextureLoadPending()

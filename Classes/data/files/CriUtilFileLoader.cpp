@@ -145,6 +145,14 @@ void CriUtilFileLoader::bindBaseArchives()
     CriFileLoader::resetRegisteredPlists();
 }
 
+void CriUtilFileLoader::unbindAll()
+{
+    for (const auto& bind : getBinds())
+        LogSink::write("CriUtilFileLoader unbinding " + bind.first);
+    CriFileLoader::unbindAll();
+    rebindBaseArchives();
+}
+
 void CriUtilFileLoader::rebindBaseArchives()
 {
     unbindLasting();

@@ -32,6 +32,9 @@ public:
     void bindBaseArchives();
     // Unbinds every lasting bind and binds the base archives again.
     void rebindBaseArchives();
+    // Unbinds every archive bound for lookups (each logged by its path) and empties the
+    // binding table, then binds the base archives again, so lookups keep working.
+    void unbindAll() override;
     // Binds `path` (full-path lookup) unless it is lastingly bound already.
     void lastingBindCpk(const std::string& path);
     const std::map<std::string, crifs::BindId>& getLastingBinds() const { return m_lastingBinds; }
