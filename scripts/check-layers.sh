@@ -6,6 +6,7 @@
 #   Classes/util/     nothing of Classes/ outside util/
 #   Classes/net/, Classes/data/ (the model)       util/, net/ and data/
 #   Classes/ui/, Classes/app/ (presentation)      util/, net/, data/, ui/ and app/
+#   Classes/effect/bm/  the effect runtime: nothing of the project outside Classes/effect/bm/
 #   Classes/<feature>/  the framework and other features
 #   app/              the client program: anything but server/
 #   server/           server/ and platform/ only (the client never includes it)
@@ -27,6 +28,7 @@ git ls-files -z -- Classes extensions engine platform server app |
       n = split(path, parts, "/")
       if (parts[1] == "Classes") {
         if (n < 3) return "framework-root"
+        if (parts[2] == "effect" && parts[3] == "bm" && n > 3) return "effect-runtime"
         if (parts[2] == "util") return "util"
         if (parts[2] == "net" || parts[2] == "data") return "model"
         if (parts[2] == "ui" || parts[2] == "app") return "presentation"
@@ -43,6 +45,7 @@ git ls-files -z -- Classes extensions engine platform server app |
       if (from == "engine") return to == "engine" || to == "platform"
       if (from == "extensions") return to == "extensions" || to == "engine" || to == "platform"
       if (from == "server") return to == "server" || to == "platform"
+      if (from == "effect-runtime") return to == "effect-runtime"
       if (to == "server") return 0
       if (from == "app") return 1
       if (to == "engine" || to == "platform" || to == "extensions") return 1
