@@ -37,6 +37,7 @@
 #include "tests/support/CcbiFixtures.h"
 #include "tests/support/CsbWriter.h"
 #include "tests/support/DataFixtures.h"
+#include "tests/support/EffectFileWriter.h"
 #include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 
@@ -803,6 +804,27 @@ void packageSeeds(const std::string& scratch)
     seed("package", "escape.zip", zipped({{"../out.txt", "x"}, {"/abs.txt", "y"}}));
 }
 
+// Effect files with a node of every kind (curves, names, patterns and lists filled), one with
+// 16-bit names; models with and without texture coordinates; a shader pack of three sections.
+void effectSeeds()
+{
+    using namespace testsupport;
+    seed("effectfile", "kinds.bmb", text(BmbWriter::write(bmbEveryKindFile()).bytes));
+    BmbFile wide;
+    wide.wideNames = true;
+    wide.names[0] = {std::string("@\x01" "AB", 4), "CDEF"};
+    seed("effectfile", "wide.bmb", text(BmbWriter::write(wide).bytes));
+    seed("effectfile", "empty.bmb", text(BmbWriter::write(BmbFile{}).bytes));
+
+    M3rMesh plain = m3rStrip(3);
+    plain.texture2 = "moss";
+    seed("modelfile", "strip.m3r", text(writeM3r({plain, m3rStrip(1, true)}).bytes));
+    seed("modelfile", "empty.m3r", text(writeM3r({}).bytes));
+
+    const std::vector<std::string> sections[3] = {{"void main(){gl_Position=vec4(0);}"}, {"void main(){}", "precision lowp float;"}, {"part"}};
+    seed("shaderpack", "pack.bin", text(writeShaderPack(sections)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -852,6 +874,7 @@ int main(int argc, char** argv)
     serverRequestSeeds();
     mstFileSeeds();
     packageSeeds(scratch.path());
+    effectSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -327,6 +327,35 @@ private:
     EffectBytes m_records, m_strings, m_data;
 };
 
+// A file whose root holds a null node with one child of every other kind, each with a name in
+// its first string field, keys behind every data reference and an entry in its list.
+inline BmbFile bmbEveryKindFile()
+{
+    BmbFile f;
+    f.names[0] = {"sky", "@backbuffer"};
+    f.names[1] = {"rock"};
+    f.names[3] = {"burst"};
+    f.lifeFrames = 60;
+    f.list = {{"label", 2, "glow", {}, 0}, {"blob", 3, "", EffectBytes(8, 1), 0}};
+    BmbNode null;
+    for (int kind : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17}) {
+        BmbNode n;
+        n.kind = kind;
+        const BmbKindFields& fields = bmbFieldsOf(kind);
+        if (!fields.strings.empty()) n.strings[fields.strings.front()] = "sky";
+        for (const auto& [field, width] : fields.data) {
+            if (width == 1) n.curves[field] = {bmbKey1(0, 1, 2, 0.5f), bmbKey1(0.5f, 3, 0), bmbKey1(1, 2)};
+            if (width == 3)
+                n.curves[field] = {BmbKey{{1, 0, 2}, {0, 0, 1}, {0, 0, 0}, {1, 2, 3}, 0}, BmbKey{{1, 1, 1}, {0, 0, 0}, {0, 1, 0}, {3, 2, 1}, 1}};
+            if (width == 0) n.patterns[field] = EffectBytes(40, 2);
+        }
+        if (fields.list >= 0) n.list = {{"tint", 4, "", EffectBytes(4, 3), 0}};
+        null.children.push_back(n);
+    }
+    f.root.children = {null};
+    return f;
+}
+
 // --- models ------------------------------------------------------------------------------
 
 struct M3rMesh {

@@ -98,6 +98,31 @@ TEST(EffectFile, BuilderFileChecksRelocatesAndReadsThroughItsPointers)
     EXPECT_STREQ(reinterpret_cast<const char*>(Pointer(Pointer(quad, 1632), 0)), "tint");
 }
 
+TEST(EffectFile, NodeOfEveryKindRelocatesEachOfItsReferences)
+{
+    BmbImage built = BmbWriter::write(bmbEveryKindFile());
+    ASSERT_TRUE(RelocateEffectFile(built.bytes.data(), built.bytes.size()));
+    const unsigned char* tables = built.bytes.data() + built.dataArea;
+    for (std::size_t n = 2; n < built.nodeOffsets.size(); ++n) {
+        const unsigned char* node = built.bytes.data() + built.nodeOffsets[n];
+        const NodeLayout& layout = LayoutOfKind(LoadField<std::int32_t>(node, 0));
+        SCOPED_TRACE(layout.kind);
+        EXPECT_STREQ(reinterpret_cast<const char*>(Pointer(node, layout.strings[0])), "sky");
+        for (std::size_t d = 0; d < layout.dataCount; ++d) {
+            EXPECT_GE(Pointer(node, layout.data[d].offset), tables);
+            if (layout.data[d].kind == DataRefKind::Curve1) {
+                EXPECT_FLOAT_EQ(Curve<1>::At(node + layout.data[d].offset - 8).Value(0.75f)[0], 3.0f);
+            }
+            if (layout.data[d].kind == DataRefKind::Curve3) {
+                EXPECT_FLOAT_EQ(Curve<3>::At(node + layout.data[d].offset - 8).Value(0.5f)[1], 2.0f);
+            }
+        }
+        if (layout.propertyList >= 0) {
+            EXPECT_STREQ(reinterpret_cast<const char*>(Pointer(Pointer(node, layout.propertyList + 8), 0)), "tint");
+        }
+    }
+}
+
 TEST(EffectFile, ReferenceOfZeroDesignatesTheStartOfItsArea)
 {
     BmbFile f;
