@@ -5,6 +5,8 @@
 #include "Classes/effect/bm/fileformat/EffectFileLayout.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace ml {

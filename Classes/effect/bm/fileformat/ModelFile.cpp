@@ -4,6 +4,7 @@
 #include "Classes/effect/bm/fileformat/ByteAccess.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace ml {
 namespace bm {
