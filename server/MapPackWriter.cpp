@@ -1,7 +1,7 @@
 #include "server/MapPackWriter.h"
 
-#include "app/ChromeResourceSet.h"
 #include "platform/cri_fs/CriFsArchiveFormat.h"
+#include "server/ContentBuilder.h"
 
 #include <cstdint>
 #include <set>
@@ -385,7 +385,7 @@ std::string chipSheetPng(int chips, unsigned char r, unsigned char g, unsigned c
             p[2] = mark ? 255 - b : b;
             p[3] = 255;
         }
-    return ChromeResourceSet::pngBytes(width, kChip, pixels);
+    return rgbaPngBytes(width, kChip, pixels);
 }
 
 bool writeMapArchiveBytes(const value& source, int version, std::string& archive, std::string& error)
