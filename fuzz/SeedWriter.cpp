@@ -23,6 +23,8 @@
 #include "platform/cri_mana/MovieFormat.h"
 #include "platform/file_writer/FileWriter.h"
 #include "server/GameServer.h"
+#include "server/MapPackWriter.h"
+#include "tests/Classes/map/field/MapPackFixture.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -825,6 +827,31 @@ void effectSeeds()
     seed("shaderpack", "pack.bin", text(writeShaderPack(sections)));
 }
 
+// Map packs of the writer's fixture at several versions (whole and cut in a page), one event
+// record of each kind, scripts and map text tables.
+void mapPackSeeds()
+{
+    const picojson::value source = mapfixture::parse(mapfixture::source());
+    for (int version : {1014, 1023, 1024, 1033, 1046}) {
+        std::string bytes, error;
+        if (!server::writeMapPackBytes(source, version, bytes, error)) continue;
+        seed("mappack", "pack" + std::to_string(version) + ".bin", std::string(1, char(4 * 7)) + bytes);
+        seed("mappack", "cut" + std::to_string(version) + ".bin",
+             std::string(1, char(4 * 12)) + bytes.substr(0, bytes.size() * 3 / 4));
+    }
+    // The event records of map 7 at 1046: the block's tail, found by writing the map without them.
+    std::string with, without, error;
+    const std::string bare = R"({"maps": [{"id": 1, "width": 1, "height": 1}]})";
+    const std::string events = R"({"maps": [{"id": 1, "width": 1, "height": 1, "events": [
+        {"id": 70000, "type": 31, "pages": [{"graphic": 1, "effect": {"id": 2, "file": "fx", "layer": 4},
+                                             "conditions": [[5, 1]], "labels": [0, 1], "script": "0102"}]}]}]})";
+    if (server::writeMapPackBytes(mapfixture::parse(bare), 1046, without, error) &&
+        server::writeMapPackBytes(mapfixture::parse(events), 1046, with, error))
+        seed("mappack", "event1046.bin", std::string(1, char(1 + 4 * 37)) + with.substr(without.size()));
+    seed("mappack", "scripts.bin", std::string(1, char(2)) + std::string("\x00\x00\x00\x02xy\x00\x00\x00\x09z", 11));
+    seed("mappack", "texts.txt", std::string(1, char(3)) + server::mapTextTable(source, "texts") + "bare line\n^^\n");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -850,6 +877,7 @@ int main(int argc, char** argv)
     userDefaultsSeeds(scratch.path());
     mstIndexSeeds();
     textTableSeeds();
+    mapPackSeeds();
     accountBackupSeeds(scratch.path());
     timelineSeeds();
     triggerSeeds();

@@ -182,6 +182,11 @@ std::string MasterFileWriter::text() const
 
 bool MasterFileWriter::write(const std::string& path) const { return contentBuilderWriteFile(path, text()); }
 
+std::string rgbaPngBytes(int width, int height, const std::vector<unsigned char>& pixels)
+{
+    return ChromeResourceSet::pngBytes(width, height, pixels);
+}
+
 std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes)
 {
     std::string out;

@@ -83,6 +83,9 @@ private:
     bool m_crlf = false;
 };
 
+// The PNG bytes of RGBA rows (top row first), encoded as the screens' resources are.
+std::string rgbaPngBytes(int width, int height, const std::vector<unsigned char>& pixels);
+
 // The bytes of an index cache.
 std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes);
 // Writes "<folder>/<fileName>.i"; `cutBytes` drops that many bytes from its end (truncation).

@@ -1,12 +1,30 @@
 #include "Classes/map/MapManager.h"
 
+#include "Classes/data/files/FileManager.h"
+#include "Classes/data/text/TextManager.h"
+#include "Classes/map/field/EncountFieldIndexList.h"
+#include "Classes/net/ByteArray.h"
+
+#include "engine/CCArray.h"
+#include "engine/CCString.h"
+#include "engine/textures/CCTexture2D.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 MapManager*& mapManagerInstance()
 {
     static MapManager* instance = nullptr;
     return instance;
+}
+
+engine::CCArray* loadTableIfPresent(const std::string& name)
+{
+    FileManager* files = FileManager::shared();
+    return files->existsInArchive(name) ? files->loadCsvTable(name) : nullptr;
 }
 } // namespace
 
@@ -22,6 +40,78 @@ void MapManager::purgeShared()
     MapManager*& instance = mapManagerInstance();
     if (instance) instance->release();
     instance = nullptr;
+}
+
+MapManager::~MapManager()
+{
+    CC_SAFE_RELEASE(m_emotionIcon);
+}
+
+void MapManager::loadCommonImages()
+{
+    clearImages();
+    TextManager* texts = TextManager::shared();
+    texts->clearMapTexts();
+    texts->clearMapTellerTexts();
+    FileManager* files = FileManager::shared();
+    files->bindCpkGroup("common");
+    if (engine::CCArray* rows = loadTableIfPresent("common_image.txt")) {
+        for (unsigned i = 0; i < rows->count(); ++i) {
+            auto* row = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
+            if (!row) continue;
+            const std::string line = row->getCString();
+            const size_t comma = line.find(',');
+            if (comma == std::string::npos) continue;
+            std::string name = line.substr(comma + 1);
+            while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+            addImage(std::atoi(line.c_str()), name);
+        }
+    }
+    if (engine::CCArray* rows = loadTableIfPresent("common_teller_zv.txt")) texts->loadMapTellerTexts(rows, "");
+    engine::CCTexture2D* icon = files->existsInArchive("emotion_icon.png") ? files->loadTexture("emotion_icon.png") : nullptr;
+    if (icon) icon->retain();
+    CC_SAFE_RELEASE(m_emotionIcon);
+    m_emotionIcon = icon;
+}
+
+bool MapManager::loadMapFiles()
+{
+    FileManager* files = FileManager::shared();
+    files->checkCpkBind();
+    setMapFileData(nullptr);
+    if (!files->existsInArchive("map.bin")) return false;
+    std::size_t size = 0;
+    unsigned char* raw = files->loadFile("map.bin", &size);
+    if (!raw) return false;
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size > 0 ? size : 1]);
+    std::copy(raw, raw + size, bytes.get());
+    FileManager::freeFileData(raw);
+    if (size > static_cast<std::size_t>(INT32_MAX)) return false;
+    ByteArray* pack = new ByteArray(std::move(bytes), static_cast<int>(size));
+    pack->autorelease();
+
+    MapPackHeader header;
+    std::string error;
+    if (!readMapPackHeader(pack, header, true, error)) {
+        logOnce("map.bin: " + error);
+        return false;
+    }
+    setStartMapId(header.startMapId);
+    setStartX(header.startX);
+    setStartY(header.startY);
+    if (header.version >= 1022) setStartDirection(header.startDirection);
+    for (const auto& image : header.images) addImage(image.first, image.second);
+    if (header.version >= 1015) {
+        EncountFieldIndexList* fields = EncountFieldIndexList::shared();
+        fields->clear();
+        for (int id : header.encountFieldIds) fields->add(id);
+    }
+    setMapFileData(pack);
+
+    TextManager* texts = TextManager::shared();
+    if (engine::CCArray* rows = loadTableIfPresent("map_text_zv.txt")) texts->loadMapTexts(rows, "");
+    if (engine::CCArray* rows = loadTableIfPresent("map_teller_zv.txt")) texts->loadMapTellerTexts(rows, "");
+    return true;
 }
 
 int MapManager::getScriptVariable(int index) const

@@ -1,6 +1,6 @@
 #pragma once
 // The player's state on the field map, in the least form the screens that return to the map
-// need: the scene id of the map being played. One shared record for the process. Main thread
+// and the map reader need: the scene id and the kind of the map being played. One shared record for the process. Main thread
 // only.
 
 class GameScene;
@@ -11,11 +11,15 @@ public:
 
     int getSceneId() const { return m_sceneId; }
     void setSceneId(int sceneId) { m_sceneId = sceneId; }
+    // 1 mission map, 2 town, 3 story-event map; 0 none.
+    int getMapKind() const { return m_mapKind; }
+    void setMapKind(int kind) { m_mapKind = kind; }
 
 private:
     UserMapInfo() = default;
 
     int m_sceneId = 0;
+    int m_mapKind = 0;
 };
 
 // Returns from a screen to the map being played: the scene leaves under the black cover (its
