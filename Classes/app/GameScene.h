@@ -6,6 +6,7 @@
 
 #include "Classes/app/BaseScene.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/util/RetainedSlot.h"
 
 #include "engine/CCGeometry.h"
 #include "engine/ccTypes.h"
@@ -426,25 +427,7 @@ public:
 protected:
     // A retained reference that lets go when replaced and when the scene is destroyed.
     template <typename T>
-    class Retained {
-    public:
-        Retained() = default;
-        Retained(const Retained&) = delete;
-        Retained& operator=(const Retained&) = delete;
-        ~Retained() { reset(nullptr); }
-        void reset(T* object)
-        {
-            if (object)
-                object->retain();
-            if (m_object)
-                m_object->release();
-            m_object = object;
-        }
-        T* get() const { return m_object; }
-
-    private:
-        T* m_object = nullptr;
-    };
+    using Retained = RetainedRef<T>;
 
     bool routeTouchBegan(engine::CCTouch* touch, engine::CCEvent* event);
     void routeTouchMoved(engine::CCTouch* touch, engine::CCEvent* event);
