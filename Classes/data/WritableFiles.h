@@ -20,3 +20,9 @@ void deleteFileInDirectory(const std::string& fileName, const std::string& direc
 bool isPlainWritableName(const std::string& name);
 // A path below the writable directory: not empty, not starting with "/", no "\" or "..".
 bool isSafeWritableRelativePath(const std::string& path);
+
+// Removes every item below the writable directory whose path relative to it contains
+// `pathPart` and, with a non-empty `suffix`, ends with it; a failed removal is tried again,
+// five attempts in all. Only items strictly inside the writable directory are touched and no
+// link is followed (a link is removed as itself). The number of items removed.
+int removeWritableFiles(const std::string& pathPart, const std::string& suffix);

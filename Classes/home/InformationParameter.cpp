@@ -4,10 +4,34 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayoutBuilders.h"
 
+#include <algorithm>
+
 InformationParameter* InformationParameter::shared()
 {
     static InformationParameter parameter;
     return &parameter;
+}
+
+void InformationParameter::addReadNotice(int id)
+{
+    if (!hasReadNotice(id))
+        m_readNotices.push_back(id);
+}
+
+bool InformationParameter::hasReadNotice(int id) const
+{
+    return std::find(m_readNotices.begin(), m_readNotices.end(), id) != m_readNotices.end();
+}
+
+std::string InformationParameter::joinReadNotices() const
+{
+    std::string text;
+    for (int id : m_readNotices) {
+        if (!text.empty())
+            text += ",";
+        text += std::to_string(id);
+    }
+    return text;
 }
 
 GameSprite* addInfoListSubHeader(GameScene* scene, engine::CCNode* parent)

@@ -1,6 +1,12 @@
 #pragma once
-// The parameters the news screens are opened with: the mode they show (0, the plain list, by
-// default). One shared record for the process. Main thread only.
+// The shared state of the information screens: the mode they were opened in (0 the list in the
+// game, 1 the list from the title's information menu, 2 a notice popup of the home screen, 3 a
+// page popup of the home screen) and the notices opened since the last read report that the
+// server had not marked read, each once, in order of reading. One record for the process.
+// Main thread only.
+
+#include <string>
+#include <vector>
 
 namespace engine {
 class CCNode;
@@ -13,13 +19,23 @@ class InformationParameter {
 public:
     static InformationParameter* shared();
 
-    int getMode() const { return m_mode; }
-    void setMode(int mode) { m_mode = mode; }
+    virtual int getMode() const { return m_mode; }
+    virtual void setMode(int mode) { m_mode = mode; }
+
+    // Appends the id unless it is there.
+    void addReadNotice(int id);
+    bool hasReadNotice(int id) const;
+    int getReadNoticeCount() const { return static_cast<int>(m_readNotices.size()); }
+    void clearReadNotices() { m_readNotices.clear(); }
+    // The ids in reading order, decimal, joined by "," ("" for none).
+    std::string joinReadNotices() const;
 
 private:
     InformationParameter() = default;
+    virtual ~InformationParameter() = default;
 
     int m_mode = 0;
+    std::vector<int> m_readNotices;
 };
 
 // The news list's sub-header picture under the parent, from the layout table: in a mode other
