@@ -7,6 +7,8 @@
 // behind (the user-defaults store, the legacy "UserDefault.xml") writes through
 // `writeFileAtomically`.
 
+#include "platform/file_writer/AtomicFile.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -41,9 +43,10 @@ const char* toString(ReadStatus status);
 /// the file writer's thread instead (platform/file_writer/FileWriter.h).
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
-/// Test hook: when set, called with the temporary file's path after its bytes are written and
-/// synced and before the rename. A test can end the process there to play a crash mid-write.
-using BeforeRenameHook = void (*)(const std::string& temporaryPath);
-void setBeforeRenameHookForTesting(BeforeRenameHook hook);
+/// Test hook: called at every named step of every whole-file write (see
+/// platform/file_writer/AtomicFile.h); a test can end the process there to play a crash.
+using AtomicWriteStep = ::platform::AtomicWriteStep;
+using AtomicWriteStepHook = ::platform::AtomicWriteStepHook;
+void setAtomicWriteStepHookForTesting(AtomicWriteStepHook hook);
 
 }  // namespace engine::platform

@@ -256,7 +256,10 @@ TEST_F(FileUtilsTest, WriteToFileRoundTripsAndReplacesTheFileWhole)
 
 namespace {
 
-void crashBeforeRename(const std::string&) { std::_Exit(3); }
+void crashBeforeRename(engine::platform::AtomicWriteStep step, const std::string&)
+{
+    if (step == engine::platform::AtomicWriteStep::BeforeRename) std::_Exit(3);
+}
 
 } // namespace
 
@@ -271,7 +274,7 @@ TEST_F(FileUtilsTest, CrashDuringAWriteLeavesTheOldFileWhole)
     dict->setObjectForKey(CCString::create("new and longer"), "k");
     EXPECT_EXIT(
         {
-            engine::platform::setBeforeRenameHookForTesting(&crashBeforeRename);
+            engine::platform::setAtomicWriteStepHookForTesting(&crashBeforeRename);
             fu->writeToFile(dict, path);
         },
         ::testing::ExitedWithCode(3), "");
