@@ -7,8 +7,6 @@
 // behind (the user-defaults store, the legacy "UserDefault.xml") writes through
 // `writeFileAtomically`.
 
-#include "platform/file_writer/AtomicFile.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -43,10 +41,7 @@ const char* toString(ReadStatus status);
 /// the file writer's thread instead (platform/file_writer/FileWriter.h).
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
-/// Test hook: called at every named step of every whole-file write (see
-/// platform/file_writer/AtomicFile.h); a test can end the process there to play a crash.
-using AtomicWriteStep = ::platform::AtomicWriteStep;
-using AtomicWriteStepHook = ::platform::AtomicWriteStepHook;
-void setAtomicWriteStepHookForTesting(AtomicWriteStepHook hook);
+/// Crash tests hook the named steps of these writes with
+/// ::platform::setAtomicWriteStepHookForTesting (platform/file_writer/AtomicFile.h).
 
 }  // namespace engine::platform

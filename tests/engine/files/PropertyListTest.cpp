@@ -15,6 +15,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
 #include "engine/platform/FileBytes.h"
+#include "platform/file_writer/AtomicFile.h"
 
 using engine::CCArray;
 using engine::CCDictionary;
@@ -256,9 +257,9 @@ TEST_F(FileUtilsTest, WriteToFileRoundTripsAndReplacesTheFileWhole)
 
 namespace {
 
-void crashBeforeRename(engine::platform::AtomicWriteStep step, const std::string&)
+void crashBeforeRename(::platform::AtomicWriteStep step, const std::string&)
 {
-    if (step == engine::platform::AtomicWriteStep::BeforeRename) std::_Exit(3);
+    if (step == ::platform::AtomicWriteStep::BeforeRename) std::_Exit(3);
 }
 
 } // namespace
@@ -274,7 +275,7 @@ TEST_F(FileUtilsTest, CrashDuringAWriteLeavesTheOldFileWhole)
     dict->setObjectForKey(CCString::create("new and longer"), "k");
     EXPECT_EXIT(
         {
-            engine::platform::setAtomicWriteStepHookForTesting(&crashBeforeRename);
+            ::platform::setAtomicWriteStepHookForTesting(&crashBeforeRename);
             fu->writeToFile(dict, path);
         },
         ::testing::ExitedWithCode(3), "");
