@@ -8,8 +8,10 @@
 #include "Classes/data/ItemListTabDataList.h"
 #include "Classes/data/MstIndexCache.h"
 #include "Classes/data/SortFilterList.h"
+#include "Classes/net/Base64.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/TextCipher.h"
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 #include "engine/platform/PlatformPlist.h"
@@ -25,6 +27,7 @@
 #include "server/GameServer.h"
 #include "server/MapPackWriter.h"
 #include "tests/Classes/map/field/MapPackFixture.h"
+#include "tests/Classes/battle/suspend/SuspendTestRecords.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -794,6 +797,38 @@ void mstFileSeeds()
 
 // Update packages: a folder and a file in it, stored and deflated, and names that try to leave
 // the storage folder.
+// The suspend slot: slot texts made by the tests' records (a counter of two lines, a place whose
+// name holds escaped characters, the monster record's "none", an empty record), a stored value
+// and its cipher bytes as the slot writer makes them under the target's keys.
+void suspendSlotSeeds(const std::string& scratch)
+{
+    using namespace suspendtest;
+    if (!loadSuspendTestKeys(scratch)) return;
+    engine::platform::setWritableDataRoot(scratch);
+    engine::platform::PlatformUserDefaults::resetStandard();
+    LivePlace place{"Ma\"ri@n\nor", 4, 5};
+    CounterRecord* counter = new CounterRecord();
+    counter->toWrite = 3;
+    counter->retain();
+    PlaceRecord* placeRecord = new PlaceRecord(&place);
+    placeRecord->retain();
+    const std::string slotText = counter->toText() + "@" + placeRecord->toText() + "@none@{}";
+    seed("suspendslot", "records.txt", std::string(1, char(0)) + slotText);
+    seed("suspendslot", "none.txt", std::string(1, char(0)) + "none");
+    engine::CCArray* list = listOf({counter, placeRecord});
+    SuspendManager::shared()->writeSuspendSlot(list, kSuspendTownSlot, kSuspendTownSlot);
+    list->release();
+    counter->release();
+    placeRecord->release();
+    const std::string value = loadUserDefault(kSuspendTownSlot).value_or("");
+    seed("suspendslot", "stored.txt", std::string(1, char(1)) + value);
+    const std::vector<unsigned char> bytes = base64::decode(value);
+    seed("suspendslot", "cipher.bin", std::string(1, char(2)) + std::string(bytes.begin(), bytes.end()));
+    engine::platform::PlatformUserDefaults::resetStandard();
+    engine::platform::setWritableDataRoot("");
+    KeyTable::clear();
+}
+
 void packageSeeds(const std::string& scratch)
 {
     const std::string path = scratch + "/package.zip";
@@ -901,6 +936,7 @@ int main(int argc, char** argv)
     soundSeeds(scratch.path());
     serverRequestSeeds();
     mstFileSeeds();
+    suspendSlotSeeds(scratch.path());
     packageSeeds(scratch.path());
     effectSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
