@@ -19,6 +19,7 @@
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -245,6 +246,11 @@ engine::CCTexture2D* CriFileLoader::loadTexture(const std::string& path)
     const std::string name = resolveHdPath(path);
     engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
     if (engine::CCTexture2D* cached = cache->textureForKey(name.c_str())) return cached;
+    // The image decoder counts bytes in int: a larger entry is refused before it is read.
+    if (getFileSize(name) > static_cast<std::int64_t>(INT_MAX)) {
+        LogSink::write("CriFileLoader: " + name + " is too large to be an image");
+        return nullptr;
+    }
     std::size_t size = 0;
     unsigned char* bytes = loadFile(name, &size);
     if (bytes == nullptr) return nullptr;
