@@ -52,3 +52,11 @@ bool isSafeWritableRelativePath(const std::string& path)
     return !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
            path.find("..") == std::string::npos;
 }
+
+std::string resolveInsideWritableDirectory(const std::string& path)
+{
+    const std::string directory = getWritableDirectory();
+    std::string relative = path;
+    if (!directory.empty() && path.compare(0, directory.size(), directory) == 0) relative = path.substr(directory.size());
+    return isSafeWritableRelativePath(relative) ? getWritableFilePath(relative) : std::string();
+}

@@ -20,3 +20,7 @@ void deleteFileInDirectory(const std::string& fileName, const std::string& direc
 bool isPlainWritableName(const std::string& name);
 // A path below the writable directory: not empty, not starting with "/", no "\" or "..".
 bool isSafeWritableRelativePath(const std::string& path);
+// The full path of `path` when it names something below the writable directory: a full path
+// starting with the directory or a relative one, either way with a remainder that passes
+// isSafeWritableRelativePath. Empty otherwise.
+std::string resolveInsideWritableDirectory(const std::string& path);

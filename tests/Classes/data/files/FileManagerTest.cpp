@@ -267,6 +267,24 @@ TEST_F(FileManagerTest, WritableCsvTableIsReadFromDisk)
     EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("tables/none.csv")->count());
 }
 
+TEST_F(FileManagerTest, RemoveFileTouchesNothingOutsideTheWritableDirectory)
+{
+    testsupport::TempDir elsewhere;
+    const std::string outside = elsewhere.write("keep.txt", "kept");
+    const std::string byFullPath = downloaded("tables/a.csv", "a");
+    downloaded("b.csv", "b");
+    EXPECT_TRUE(FileManager::shared()->removeFile(byFullPath));
+    EXPECT_TRUE(FileManager::shared()->removeFile("b.csv"));
+    EXPECT_FALSE(std::filesystem::exists(byFullPath));
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("b.csv")));
+
+    const std::string climbing = getWritableDirectory() + "../" + std::filesystem::path(outside).filename().string();
+    for (const std::string& path : {outside, climbing, std::string("tables/../../keep.txt"), std::string()})
+        EXPECT_FALSE(FileManager::shared()->removeFile(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_TRUE(std::filesystem::exists(getWritableDirectory()));
+}
+
 TEST_F(FileManagerTest, GroupBindingTakesBothFolders)
 {
     ResourceLocale::setHDSource([] { return true; });
