@@ -24,6 +24,7 @@
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_mana/MovieFormat.h"
 #include "platform/file_writer/FileWriter.h"
+#include "server/ContentBuilder.h"
 #include "server/GameServer.h"
 #include "server/MapPackWriter.h"
 #include "tests/Classes/map/field/MapPackFixture.h"
@@ -400,16 +401,33 @@ void accountBackupSeeds(const std::string& scratch)
     seed("accountbackup", "bundles.txt", std::string(1, char(2)) + "5:1,7:0,0:3,-2:1,9:,12:4");
 }
 
-// Packed archives from the kit's writer: a few entries with user strings and groups, an empty
-// archive, and the damaged forms a reader must refuse.
-void archiveSeeds()
+// Packed archives written by the content builder from a listing (groups, attributes, a
+// scrambled entry, an empty file), an empty archive, and the damaged forms a reader must refuse
+// (an entry outside the file, a cut file, a climbing name, a path named twice, an entry
+// repeated in its group, overlapping bytes).
+void archiveSeeds(const std::string& scratch)
 {
+    const std::string folder = scratch + "/archive";
+    std::filesystem::create_directories(folder);
+    const std::map<std::string, std::string> sources = {
+        {"top.bin", "png bytes stand here"}, {"list.csv", "1,2\n3,4\n"}, {"empty.csv", ""}, {"cell.bin", "cell"}};
+    for (const auto& [name, bytes] : sources) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    std::ofstream(folder + "/listing.txt") << "image/ui/top.png top.bin\n"
+                                              "layout/list.csv list.csv scrambled title hd\n"
+                                              "layout/empty.csv empty.csv - title\n"
+                                              "battle/cell.png cell.bin - battle\n"
+                                              "battle/list.csv list.csv - battle hd\n";
+    std::string error;
+    if (server::writeArchiveFromListing(folder + "/listing.txt", folder + "/built.cpk", error))
+        seed("archive", "built.cpk", text(fixtures::readFile(folder + "/built.cpk")));
+    else
+        std::fprintf(stderr, "archive seed: %s\n", error.c_str());
+
     crifs::ArchiveWriter full;
     full.addFile("image/ui/top.png", "png bytes stand here");
     full.addFile("layout/list.csv", "1,2\n3,4\n", "scrambled", "title", "hd");
     full.addFile("layout/empty.csv", "", "", "title", "");
-    full.addFile("image/ui/top.png", "a second entry of the same name");
-    seed("archive", "full.cpk", full.bytes());
+    full.addFile("battle/cell.png", "cell", "", "battle", "");
     seed("archive", "empty.cpk", crifs::ArchiveWriter().bytes());
     crifs::ArchiveWriter outside = full;
     outside.breakOffset(1);
@@ -420,6 +438,15 @@ void archiveSeeds()
     crifs::ArchiveWriter climbing;
     climbing.addFile("../up.txt", "x");
     seed("archive", "climbing.cpk", climbing.bytes());
+    crifs::ArchiveWriter twice = full;
+    twice.addFile("image/ui/top.png", "a second entry of the same name");
+    seed("archive", "named-twice.cpk", twice.bytes());
+    crifs::ArchiveWriter repeated = full;
+    repeated.repeatEntry(3, 40);
+    seed("archive", "repeated.cpk", repeated.bytes());
+    crifs::ArchiveWriter overlapping = full;
+    overlapping.overlapEntry(3, 1);
+    seed("archive", "overlapping.cpk", overlapping.bytes());
 }
 
 // Cue sheets from the audio kit's writer, and the broken forms its reader must refuse.
@@ -929,7 +956,7 @@ int main(int argc, char** argv)
     markupSeeds();
     messageScriptSeeds();
     noticeSeeds();
-    archiveSeeds();
+    archiveSeeds(scratch.path());
     cueSheetSeeds();
     movieSeeds();
     xmlResourceSeeds();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace server {
@@ -232,12 +233,18 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
     }
     const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
     crifs::ArchiveWriter writer;
+    std::set<std::string> named;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> f;
         if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
         if (f.size() < 2 || f.size() > 5) {
             error = where + "expected <path in archive> <source> [<user string> [<group> [<attribute>]]]";
+            return false;
+        }
+        // The client refuses an archive that names a path twice.
+        if (!named.insert(f[0]).second) {
+            error = where + f[0] + " is listed twice";
             return false;
         }
         if (!isTreeRelativePath(f[0]) || !isTreeRelativePath(f[1])) {
@@ -252,6 +259,8 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
         std::ostringstream bytes;
         bytes << source.rdbuf();
         f.resize(5);
+        // "-" holds the user string's place when a group follows an entry stored plainly.
+        if (f[2] == "-") f[2].clear();
         writer.addFile(f[0], bytes.str(), f[2], f[3], f[4]);
     }
     if (!contentBuilderWriteFile(target, writer.bytes())) {

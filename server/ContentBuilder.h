@@ -101,7 +101,8 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
 // Writes a packed archive (the client kit's format) from a listing of rows "<path in archive>
 // <source> [<user string> [<group> [<attribute>]]]" (sources relative to the listing's folder,
 // "#" lines and blank lines skipped). An entry with a user string is one the client unscrambles
-// as it loads: its source holds the scrambled bytes. False with `error` at the first refused row.
+// as it loads: its source holds the scrambled bytes; "-" in the user string's place stands for
+// none (a plain entry with a group). False with `error` at the first refused row.
 bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error);
 
 // Writes a cue sheet of the client's audio kit from a listing of rows "<cue id> <cue name>

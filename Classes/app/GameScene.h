@@ -480,6 +480,11 @@ public:
     // The scene layout's batch nodes (by name, "_HD" appended in HD mode) and built nodes
     // (by group name + "_" + layout name).
     engine::CCDictionary* getSceneBatchNodes() const { return m_sceneBatchNodes.dict; }
+    // The scene's batch node registered under the name; when there is none, one of the texture
+    // (read through the shared archive loader) with capacity 1 is made, added to the layer at
+    // the z-order and registered. Null when the texture cannot be read or its name is unsafe.
+    engine::CCSpriteBatchNode* addSceneBatchNode(const std::string& name, const std::string& textureFile,
+                                                 int layerIndex, int zOrder);
     engine::CCDictionary* getSceneLayoutNodes() const { return m_sceneLayoutNodes.dict; }
     // Stores the object under first + "_" + second, replacing an older one.
     void setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object);

@@ -52,7 +52,9 @@ protected:
     static std::set<std::string> layoutEntries(const std::string& table)
     {
         std::set<std::string> names;
-        engine::CCArray* keys = loadLayoutControls(table)->allKeys();
+        LayoutCacheList* list = LayoutCacheList::create();
+        list->addTable(table);
+        engine::CCArray* keys = list->getEntries()->allKeys();
         for (unsigned int i = 0; keys && i < keys->count(); ++i)
             if (auto* key = dynamic_cast<engine::CCString*>(keys->objectAtIndex(i))) names.insert(key->m_sString);
         return names;

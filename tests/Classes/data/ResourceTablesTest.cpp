@@ -295,7 +295,7 @@ TEST_F(ResourceTablesTest, NewVersionTableQueuesMissingLanguageFilesOnTheForegro
     EXPECT_EQ(pending(queued, 1)->getVersion(), 3);  // the language file after the common one
 }
 
-TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentInBothFolders)
+TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentDownToOneInBothFolders)
 {
     ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
     ResourceLocale::setHDSource([] { return true; });
@@ -308,12 +308,15 @@ TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentInBothFolders)
     putIn("common_lang/bgm/ios/", "Ver1_song.acb");
     putIn("common_lang/bgm/ios/", "Ver8_song.acb");
 
-    ResourceMstBase::deleteOldVersions(pack);
-    ResourceMstBase::deleteOldVersions(song);
-    ResourceMstBase::deleteOldVersions(nullptr);
+    // The deletion the download commit runs: 2 in "fr", 10 in "common_lang", 1 of the song.
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(pack), 12);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(song), 1);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(nullptr), 0);
     EXPECT_TRUE(exists("fr/hd/res/Ver3_pack.cpk"));
-    for (const char* gone : {"fr/hd/res/Ver2_pack.cpk", "fr/hd/res/Ver1_pack.cpk", "fr/hd/res/pack.cpk"})
+    for (const char* gone : {"fr/hd/res/Ver2_pack.cpk", "fr/hd/res/Ver1_pack.cpk"})
         EXPECT_FALSE(exists(gone)) << gone;
+    // Version 1 is the last one deleted: the plain name is the shipped copy's.
+    EXPECT_TRUE(exists("fr/hd/res/pack.cpk"));
     for (int v = 3; v <= 15; ++v) {
         const bool kept = v == 15 || v <= 4;
         EXPECT_EQ(exists("common_lang/hd/res/Ver" + std::to_string(v) + "_pack.cpk"), kept) << v;
@@ -332,8 +335,8 @@ TEST_F(ResourceTablesTest, OldVersionsOfNamesLeavingTheFolderAreNeverDeleted)
     addVersions(2, {{"fr", {1, 0}}});
     putIn("fr/outside/", "Ver1_edge.cpk");
     putIn("fr/sd/res/", "..x");
-    ResourceMstBase::deleteOldVersions(escaping);
-    ResourceMstBase::deleteOldVersions(dotted);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(escaping), 0);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(dotted), 0);
     EXPECT_TRUE(exists("fr/outside/Ver1_edge.cpk"));
     EXPECT_TRUE(std::filesystem::exists(writable("fr/sd/res")));
 }
