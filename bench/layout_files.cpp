@@ -225,10 +225,12 @@ void BM_LayoutFromJsonFile(benchmark::State& state) { layoutBenchLoad(state, fal
 void BM_LayoutFromCsbFile(benchmark::State& state) { layoutBenchLoad(state, true); }
 
 // The bare side of the pair: what a careful hand-written loader does with the same bytes.
-// It parses, then builds a plain record of every widget (its class, name, numbers, flags and
-// texture names) in one pass over each object's members, and frees it all again, as the
-// reader's loop also tears its widgets down. The reader builds live widgets from the same
-// information; the ratio is what that costs over bare parse-and-build.
+// It reads the file, parses it, then builds a plain record of every widget (its class, name,
+// numbers, flags and texture names) in one pass over each object's members, and frees it all
+// again, as the reader's loop also tears its widgets down. It parses without recursion, as
+// the reader must for files whose nesting nothing bounds (the recursive parse is some 15%
+// faster and would let a deep file exhaust the stack). The reader builds live widgets from the
+// same information; the ratio is what that costs over bare read, parse and build.
 struct BareLayoutRecord {
     std::string className;
     std::string name;
@@ -344,7 +346,7 @@ void BM_BareJsonParseAndBuild(benchmark::State& state)
         const size_t read = std::fread(&bytes[0], 1, bytes.size(), file);
         std::fclose(file);
         rapidjson::Document document;
-        document.Parse(bytes.c_str(), read);
+        document.Parse<rapidjson::kParseIterativeFlag>(bytes.c_str(), read);
         auto root = std::make_unique<BareLayoutRecord>();
         auto tree = document.FindMember("widgetTree");
         if (tree != document.MemberEnd())
