@@ -9,6 +9,7 @@
 #include "extensions/timeline/TimelineActionData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -115,7 +116,32 @@ void WidgetReader::setColorPropsFromJsonIndex(ui::Widget* widget, const JsonMemb
 
 int WidgetReader::valueToInt(const char* value) { return std::atoi(value); }
 
-float WidgetReader::valueToFloat(const char* value) { return static_cast<float>(std::atof(value)); }
+float WidgetReader::valueToFloat(const char* value)
+{
+    // Plain decimals ("-12.5", "3"), nearly every number a layout holds, are read without
+    // atof's locale machinery; both give the nearest double, so the answer is the same. Any
+    // other text (a sign of "+", spaces, exponents, words, trailing characters) goes to atof.
+    const char* end = value;
+    if (*end == '-')
+        ++end;
+    const char* digits = end;
+    while (*end >= '0' && *end <= '9')
+        ++end;
+    bool plain = end != digits;
+    if (plain && *end == '.') {
+        const char* fraction = ++end;
+        while (*end >= '0' && *end <= '9')
+            ++end;
+        plain = end != fraction;
+    }
+    double number = 0;
+    if (plain && *end == '\0') {
+        const std::from_chars_result read = std::from_chars(value, end, number);
+        if (read.ec == std::errc() && read.ptr == end)
+            return static_cast<float>(number);
+    }
+    return static_cast<float>(std::atof(value));
+}
 
 bool WidgetReader::valueToBool(const char* value) { return valueToInt(value) == 1; }
 
@@ -246,22 +272,29 @@ WidgetReaderCommonKey WidgetReaderCommonKeyOf(const char* name)
         {"anchorPointX", kWidgetReaderAnchorPointX},
         {"anchorPointY", kWidgetReaderAnchorPointY},
     };
+    // Each slot keeps its name's length, so that a name of another length is passed over
+    // without reading it.
+    struct Slot {
+        const WidgetReaderCommonEntry* entry = nullptr;
+        std::size_t length = 0;
+    };
     constexpr unsigned kSlots = 128;
-    static const std::vector<const WidgetReaderCommonEntry*> table = [] {
-        std::vector<const WidgetReaderCommonEntry*> slots(kSlots, nullptr);
+    static const std::vector<Slot> table = [] {
+        std::vector<Slot> slots(kSlots);
         for (const WidgetReaderCommonEntry& entry : kEntries) {
-            unsigned slot = JsonMemberIndex::keyHash(entry.name, std::strlen(entry.name)) & (kSlots - 1);
-            while (slots[slot] != nullptr)
+            const std::size_t length = std::strlen(entry.name);
+            unsigned slot = JsonMemberIndex::keyHash(entry.name, length) & (kSlots - 1);
+            while (slots[slot].entry != nullptr)
                 slot = (slot + 1) & (kSlots - 1);
-            slots[slot] = &entry;
+            slots[slot] = Slot{&entry, length};
         }
         return slots;
     }();
     const std::size_t length = std::strlen(name);
-    for (unsigned slot = JsonMemberIndex::keyHash(name, length) & (kSlots - 1); table[slot] != nullptr;
+    for (unsigned slot = JsonMemberIndex::keyHash(name, length) & (kSlots - 1); table[slot].entry != nullptr;
          slot = (slot + 1) & (kSlots - 1))
-        if (std::strcmp(table[slot]->name, name) == 0)
-            return table[slot]->key;
+        if (table[slot].length == length && std::memcmp(table[slot].entry->name, name, length) == 0)
+            return table[slot].entry->key;
     return kWidgetReaderNotCommon;
 }
 

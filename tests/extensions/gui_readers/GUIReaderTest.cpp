@@ -24,6 +24,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
+
 #include <cstring>
 
 namespace {
@@ -153,6 +155,17 @@ TEST_F(GUIReaderTest, RepeatedClassNamesInOneFileEachGiveTheirOwnWidget)
                 EXPECT_NE(dynamic_cast<ui::Layout*>(widget), nullptr) << name;
         }
     }
+}
+
+// Binary layouts hold numbers as text; the quick read of plain decimals must give what atof
+// gives for every text, plain or not.
+TEST(WidgetReaderValues, DecimalTextReadsAsAtofReadsIt)
+{
+    const std::string texts[] = {"0", "-0", "12.5", "-16.25", "3.", ".5", "+1.5", " 2", "1e3", "0.1", "-", "",
+                                 "123456789.123456789", "1.2.3", "7x", "abc", "0x1p3", "inf",
+                                 std::string(400, '9'), "0." + std::string(400, '0') + "1"};
+    for (const std::string& text : texts)
+        EXPECT_EQ(WidgetReader::valueToFloat(text.c_str()), static_cast<float>(std::atof(text.c_str()))) << text;
 }
 
 TEST_F(GUIReaderTest, JsonColourNeedsAllThreeChannels)
