@@ -23,6 +23,9 @@ private:
 class WorldMstList : public IdRecordTable<WorldMst, int, RecordIdKey> {
 public:
     static WorldMstList* shared();
+
+    // Lets the player's places (UserState) learn a world's kind from this table.
+    static void installWorldTypeLookup();
 };
 
 // Whether the world's kind is 1; a world id without a record counts as kind 1.
