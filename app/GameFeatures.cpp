@@ -68,4 +68,5 @@ void registerGameFeatures()
     // a world's kind.
     DungeonBonusMstResponse::registerTag();
     WorldMstList::installWorldTypeLookup();
+    WorldMstList::registerTable();
 }
