@@ -7,9 +7,12 @@
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
 #include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/AreaMstList.h"
 #include "Classes/mission/DungeonBonusMstList.h"
+#include "Classes/mission/DungeonMstList.h"
 #include "Classes/mission/DungeonScene.h"
 #include "Classes/mission/GateMissionScene.h"
+#include "Classes/mission/LandMstList.h"
 #include "Classes/mission/LandScene.h"
 #include "Classes/mission/WorldMstList.h"
 #include "Classes/unit/BeastChangeScene.h"
@@ -65,8 +68,11 @@ void registerGameFeatures()
     installPlayerInfoLeaderSource();
 
     // Dungeon bonus campaigns arrive in their answer part; the places ask the world table for
-    // a world's kind.
+    // a world's kind; the place tables are read from their master files.
     DungeonBonusMstResponse::registerTag();
     WorldMstList::installWorldTypeLookup();
     WorldMstList::registerTable();
+    LandMstList::registerTable();
+    AreaMstList::registerTable();
+    DungeonMstList::registerTable();
 }
