@@ -1,22 +1,12 @@
 #include "Classes/data/DungeonResourceLoadMst.h"
 
+#include "Classes/data/RowFileName.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
 #include <cstring>
-
-namespace {
-
-// A file text that could reach outside the resource root.
-bool isPathLike(const std::string& text)
-{
-    return text.find('/') != std::string::npos || text.find('\\') != std::string::npos ||
-           text.find("..") != std::string::npos;
-}
-
-} // namespace
 
 DungeonResourceLoadMst* DungeonResourceLoadMst::create()
 {
@@ -48,13 +38,14 @@ MstDataArray<DungeonResourceLoadMst*>* DungeonResourceLoadMstList::getRecordsOfP
 
 bool DungeonResourceLoadMstList::isLoadAllowed(int targetId, int targetKind, const std::string& fileName) const
 {
+    if (!isPlainRowFileList(fileName)) return false;
     bool placeListed = false;
     for (unsigned int i = 0; i < count(); ++i) {
         DungeonResourceLoadMst* record = objectAtIndex(i);
         if (record->getTargetId() != targetId || record->getTargetKind() != targetKind) continue;
         placeListed = true;
         const std::string& text = record->getFileText();
-        if (isPathLike(text)) {
+        if (!isPlainRowFileList(text)) {
             LogSink::write("resource-load record of place " + std::to_string(targetId) + " refused: its file text "
                            "names a path");
             continue;

@@ -1,6 +1,7 @@
 #include "Classes/mission/AreaMstList.h"
 
 #include "Classes/data/MstFileTable.h"
+#include "Classes/data/RowFileName.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/net/UserSwitchInfo.h"
 #include "Classes/util/text/ConvertHelpers.h"
@@ -111,6 +112,9 @@ bool AreaMstResponse::readParam(int recordIndex, int fieldIndex, const char* key
     else if (std::strcmp(key, "RB8zTc9G") == 0) AreaMst::setOptionalText(area->townLink, value);
     else if (std::strcmp(key, "G4L0YIB2") == 0) area->setName(value);
     if (last) {
+        // Checked once the row's id is known, for the log line.
+        area->mapImages =
+            acceptRowFileList(area->mapImages, "area " + std::to_string(area->getAreaId()) + " map images");
         AreaMstList::shared()->addObject(area);
         endRow();
     }

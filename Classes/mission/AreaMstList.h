@@ -134,7 +134,8 @@ bool landHasSeveralOpenAreas(int landId);
 // "bgo1wq3u" plate position, "zZSYR47r" next-mark position, "6J57toUs" touch rectangles,
 // "89LXCa5K" tile grid, "wHeJE47A" animation, "BjJ57uNX" its position, "U9hr20s7" seen
 // switches, "q4f9IdMs" resource ids and "RB8zTc9G" town link (optional); the name "G4L0YIB2"
-// and unknown keys are dropped. The list is emptied when the part begins, and each row is
+// and unknown keys are dropped. Map images naming a path ("/", "\\" or "..") are refused: they
+// stay empty and one line is logged. The list is emptied when the part begins, and each row is
 // appended at its last field. Always true.
 class AreaMstResponse : public MstRowResponse<AreaMst> {
 public:

@@ -2,6 +2,7 @@
 
 #include "Classes/data/JsonMapInt.h"
 #include "Classes/data/MstFileTable.h"
+#include "Classes/data/RowFileName.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/JsonMapString.h"
@@ -69,7 +70,8 @@ void DungeonMstList::setupObject(DungeonMst* dungeon, const picojson::object& ro
     dungeon->setDisplaySwitches(getJsonMapString(nullptr, "U9hr20s7", row));
     dungeon->setExtraNumber2(getJsonMapInt(nullptr, "69fVGgcI", row));
     dungeon->setExtraNumber3(getJsonMapInt(nullptr, "zF6QIY2r", row));
-    dungeon->setMapImage(getJsonMapString(nullptr, "7DTnc2Lt", row));
+    dungeon->setMapImage(acceptRowFileList(getJsonMapString(nullptr, "7DTnc2Lt", row),
+                                            "dungeon " + std::to_string(dungeon->getDungeonId()) + " image"));
     dungeon->setWarpTarget(getJsonMapString(nullptr, "RB8zTc9G", row));
 }
 

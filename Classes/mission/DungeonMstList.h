@@ -109,8 +109,8 @@ public:
     // "uv60hgDW" area, "MxLFKZ13" map position "x:y", "0HUPxDf1" icon, "juA0Z4m7" open
     // switches, "q4f9IdMs" resource ids, "DutE7B3F" route, "DYTx1Is3", "69fVGgcI" and
     // "zF6QIY2r" extra numbers, "rFd5CiV2" placement, "U9hr20s7" display switches, "7DTnc2Lt"
-    // image, "RB8zTc9G" warp target; the name and unknown keys are dropped; numbers that do
-    // not parse read 0.
+    // image (refused, empty and logged once, when it names a path), "RB8zTc9G" warp target;
+    // the name and unknown keys are dropped; numbers that do not parse read 0.
     void setupObject(DungeonMst* dungeon, const picojson::object& row) override;
     // The key index, then the land lists, then the area lists; a short or corrupt section
     // refuses the cache (the loader then rebuilds the index from the file).

@@ -1,6 +1,7 @@
 #include "Classes/mission/LandMstList.h"
 
 #include "Classes/data/MstFileTable.h"
+#include "Classes/data/RowFileName.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
@@ -75,6 +76,8 @@ bool LandMstResponse::readParam(int recordIndex, int fieldIndex, const char* key
     else if (std::strcmp(key, "U9hr20s7") == 0) land->setSeenSwitches(value);
     else if (std::strcmp(key, "G4L0YIB2") == 0) land->setName(value);
     if (last) {
+        // Checked once the row's id is known, for the log line.
+        land->imagePath = acceptRowFileList(land->imagePath, "land " + std::to_string(land->getLandId()) + " map image");
         LandMstList::shared()->addObject(land);
         endRow();
     }

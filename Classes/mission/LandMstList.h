@@ -99,7 +99,8 @@ private:
 // parse read 0), "juA0Z4m7" open switches, "7DTnc2Lt" image, "bgo1wq3u" plate position,
 // "zZSYR47r" next-mark position, "6J57toUs" touch rectangles, "KE63ucNx" extra text,
 // "wHeJE47A" opening animation, "BjJ57uNX" its position, "U9hr20s7" seen switches; the name
-// "G4L0YIB2" and unknown keys are dropped. The list is emptied when the part begins, and each
+// "G4L0YIB2" and unknown keys are dropped. An image naming a path ("/", "\\" or "..") is refused:
+// it stays empty and one line is logged. The list is emptied when the part begins, and each
 // row is appended at its last field. Always true.
 class LandMstResponse : public MstRowResponse<LandMst> {
 public:

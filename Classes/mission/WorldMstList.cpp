@@ -1,6 +1,7 @@
 #include "Classes/mission/WorldMstList.h"
 
 #include "Classes/data/MstFileTable.h"
+#include "Classes/data/RowFileName.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/net/UserState.h"
 #include "Classes/util/text/ConvertHelpers.h"
@@ -83,6 +84,9 @@ bool WorldMstResponse::readParam(int recordIndex, int fieldIndex, const char* ke
     else if (std::strcmp(key, "7DTnc2Lt") == 0) m_record->imagePath = value;
     else if (std::strcmp(key, "G4L0YIB2") == 0) m_record->setName(value);
     if (last) {
+        // Checked once the row's id is known, for the log line.
+        m_record->imagePath =
+            acceptRowFileList(m_record->imagePath, "world " + std::to_string(m_record->getWorldId()) + " map image");
         WorldMstList::shared()->add(m_record);
         m_record->release();
         m_record = nullptr;

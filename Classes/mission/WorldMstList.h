@@ -73,7 +73,8 @@ private:
 
 // With option 0 the table is emptied when the part begins; otherwise rows are merged. Fields:
 // "9Pb24aSy" id, "dw2nvP3r" kind (text that is not a number reads 0), "juA0Z4m7" switch list,
-// "7DTnc2Lt" image; "G4L0YIB2" (the name) and unknown keys are dropped. At the row's last field
+// "7DTnc2Lt" image (refused, empty and logged once, when it names a path); "G4L0YIB2" (the
+// name) and unknown keys are dropped. At the row's last field
 // the world replaces any of its id. Always true.
 class WorldMstResponse : public BaseResponse {
 public:

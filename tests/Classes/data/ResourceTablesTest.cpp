@@ -269,6 +269,7 @@ TEST_F(ResourceTablesTest, APlaceLoadsWhatItsRecordsNameOrAnythingWithoutRecords
         {40, 0, "", false},           {40, 1, "cave_a.cpk", false},  // an empty text allows none
         {40, 2, "lake.cpk", true},    {99, 0, "anything.cpk", true},  // no rows for the place
         {41, 0, "cave.cpk", false},                                   // a path-like text is refused
+        {99, 0, "../cave.cpk", false}, {40, 0, "x/cave_b.cpk", false},  // and so is a path-like name
     };
     for (const Case& c : cases)
         EXPECT_EQ(list->isLoadAllowed(c.id, c.kind, c.file), c.allowed) << c.id << "/" << c.kind << " " << c.file;

@@ -5,6 +5,8 @@
 #include "Classes/data/DataMstManager.h"
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/MstFileTable.h"
+#include "Classes/data/ParsableMstDataLoader.h"
+#include "Classes/data/RowFileName.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/mission/AreaMstList.h"
 #include "Classes/mission/DungeonMstList.h"
@@ -310,6 +312,49 @@ TEST_F(PlaceContentTest, TheBuildersIndexCacheIsTheClientsAndAShortOrCorruptOneI
         EXPECT_NE(dungeons->getObject(1004), nullptr);
         EXPECT_EQ(testsupport::TempDir::read(cachePath()), builtCache()) << "a refused cache is written again";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RowFileNames, NamesThatLeaveTheResourceRootAreRefused)
+{
+    struct Case {
+        const char* text;
+        bool plain;
+    };
+    for (const Case& c : {Case{"", true}, Case{"map.png", true}, Case{"a.png,b.png", true}, Case{"a.png,", true},
+                          Case{"sub/map.png", false}, Case{"../map.png", false}, Case{"a.png,..", false},
+                          Case{"a..b.png", false}, Case{"back\\slash.png", false}, Case{"/root.png", false}})
+        EXPECT_EQ(isPlainRowFileList(c.text), c.plain) << c.text;
+}
+
+TEST(RowFileNames, PlaceRowsNamingAPathDrawNothing)
+{
+    engine::CCPoolManager::sharedPoolManager()->push();
+    auto feed = [](ResponseData* part, const std::string& lines) {
+        EXPECT_TRUE(feedResponseLines(part, lines));
+        part->release();
+    };
+    feed(new LandMstResponse(), "{\"Esxe71j3\":\"5\",\"7DTnc2Lt\":\"../up.png\"}\n"
+                                "{\"Esxe71j3\":\"6\",\"7DTnc2Lt\":\"plain.png\"}\n");
+    EXPECT_EQ(LandMstList::shared()->getLandMst(5)->imagePath, "");
+    EXPECT_EQ(LandMstList::shared()->getLandMst(6)->imagePath, "plain.png");
+    feed(new AreaMstResponse(), "{\"uv60hgDW\":\"7\",\"7DTnc2Lt\":\"a.png,sub/b.png\"}\n"
+                                "{\"uv60hgDW\":\"8\",\"7DTnc2Lt\":\"a.png,b.png\"}\n");
+    EXPECT_EQ(AreaMstList::shared()->getAreaMst(7)->mapImages, "") << "one bad tile refuses the list";
+    EXPECT_EQ(AreaMstList::shared()->getAreaMst(8)->mapImages, "a.png,b.png");
+
+    picojson::value row;
+    ASSERT_TRUE(picojson::parse(row, R"({"U9iHsau3":"9","7DTnc2Lt":"..\\x.png"})").empty());
+    DungeonMst* dungeon = DungeonMst::create(0, 0, 0, 0);
+    DungeonMstList::shared()->setupObject(dungeon, row.get<picojson::object>());
+    EXPECT_EQ(dungeon->getMapImage(), "");
+
+    LandMstList::shared()->removeAllObjects();
+    AreaMstList::shared()->removeAllObjects();
+    engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
 } // namespace
