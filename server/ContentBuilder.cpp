@@ -9,8 +9,10 @@
 #include "server/ServerKeys.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -136,7 +138,19 @@ bool MasterFileWriter::addRecordText(const std::string& json, std::string& error
 
 void MasterFileWriter::addRecord(const picojson::object& record)
 {
+    m_records.emplace_back(m_lines.size(), record);
     addEncrypted(picojson::value(record).serialize(), m_key);
+}
+
+void MasterFileWriter::forEachRecordLine(
+    const std::function<void(const picojson::object& record, std::uint32_t offset, std::uint32_t length)>& visit) const
+{
+    const std::size_t separator = m_crlf ? 2 : 1;
+    std::size_t line = 0, offset = 0;
+    for (const auto& [number, record] : m_records) {
+        for (; line < number; ++line) offset += m_lines[line].size() + separator;
+        visit(record, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_lines[number].size()));
+    }
 }
 
 void MasterFileWriter::addPlainLine(const std::string& plain) { addEncrypted(plain, m_key); }
@@ -204,6 +218,61 @@ bool writeIndexCache(const std::string& folder, const std::string& fileName, std
     std::string bytes = indexCacheBytes(version, tableBytes);
     bytes.resize(cutBytes < bytes.size() ? bytes.size() - cutBytes : 0);
     return contentBuilderWriteFile(folder + "/" + fileName + ".i", bytes);
+}
+
+namespace {
+
+int contentBuilderIntField(const picojson::object& record, const char* key)
+{
+    auto it = record.find(key);
+    if (it == record.end() || !it->second.is<std::string>()) return 0;
+    return std::atoi(it->second.get<std::string>().c_str());
+}
+
+void contentBuilderPutU16(std::string& out, std::uint16_t value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+std::string contentBuilderGroupSection(const std::map<int, std::vector<int>>& groups)
+{
+    std::string out;
+    contentBuilderPutU16(out, static_cast<std::uint16_t>(groups.size()));
+    for (const auto& [key, ids] : groups) {
+        contentBuilderPutU32(out, static_cast<std::uint32_t>(key));
+        contentBuilderPutU16(out, static_cast<std::uint16_t>(ids.size()));
+        for (int id : ids) contentBuilderPutU32(out, static_cast<std::uint32_t>(id));
+    }
+    return out;
+}
+
+}  // namespace
+
+DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons)
+{
+    struct Span {
+        std::uint32_t offset, length;
+    };
+    std::map<int, Span> index;
+    std::map<int, std::vector<int>> lands, areas;
+    dungeons.forEachRecordLine([&](const picojson::object& record, std::uint32_t offset, std::uint32_t length) {
+        const int id = contentBuilderIntField(record, "U9iHsau3");
+        if (!index.emplace(id, Span{offset, length}).second) return;
+        if (contentBuilderIntField(record, "rFd5CiV2") != 1) return;
+        lands[contentBuilderIntField(record, "Esxe71j3")].push_back(id);
+        areas[contentBuilderIntField(record, "uv60hgDW")].push_back(id);
+    });
+    DungeonIndexSections sections;
+    contentBuilderPutU16(sections.keys, static_cast<std::uint16_t>(index.size()));
+    for (const auto& [id, span] : index) {
+        contentBuilderPutU32(sections.keys, static_cast<std::uint32_t>(id));
+        contentBuilderPutU32(sections.keys, span.offset);
+        contentBuilderPutU32(sections.keys, span.length);
+    }
+    sections.lands = contentBuilderGroupSection(lands);
+    sections.areas = contentBuilderGroupSection(areas);
+    return sections;
 }
 
 bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
@@ -468,6 +537,12 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         }
         if (!writer.write(masterFilePath(root, isTextFolderRow(row), row.name, row.version))) {
             error = where + "cannot write " + row.name;
+            return false;
+        }
+        if (row.kind == "mst" && row.key == kDungeonMasterKey &&
+            !writeIndexCache(root + "/mst", row.name, static_cast<std::uint32_t>(row.version),
+                             dungeonIndexSections(writer).all())) {
+            error = where + "cannot write the index cache of " + row.name;
             return false;
         }
     }
