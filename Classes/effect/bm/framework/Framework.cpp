@@ -307,6 +307,8 @@ bool InitializeEntity(AnimationEntity& entity, const Matrix44& matrix)
         r->massParticle = m;
         entity.gpuRequests.Append(r);
     }
+    // Profiling and carving follow one rule: the block is used to its last byte.
+    assert(ctx.bytesLeft == 0 && ctx.frameworkBytesLeft == 0 && "the profiled requirement matches the carving");
     return true;
 }
 
