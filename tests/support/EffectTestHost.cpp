@@ -1,5 +1,6 @@
 #include "tests/support/EffectTestHost.h"
 
+#include "Classes/effect/bm/BmLog.h"
 #include "engine/CCImage.h"
 
 #include <GLES2/gl2.h>
@@ -208,6 +209,46 @@ void EffectTestHost::unloadTexture(fw::UnloadTextureRecord& r)
         const GLuint id = r.texture;
         glDeleteTextures(1, &id);
     }
+}
+
+// --- the fixture ------------------------------------------------------------------------------
+
+namespace {
+void QuietLog(const char*) {}
+ml::bm::LogHook s_previousLog = nullptr;
+} // namespace
+
+void EffectRuntimeTest::SetUp()
+{
+    GLTest::SetUp();
+    s_previousLog = ml::bm::SetLogHook(QuietLog);
+    host = std::make_unique<EffectTestHost>();
+    ASSERT_TRUE(fw::Initialize(fw::InitializeParam{128}));
+    baseline = host->liveAllocations();
+}
+
+void EffectRuntimeTest::TearDown()
+{
+    fw::Finalize();
+    EXPECT_EQ(host->liveAllocations(), 0u) << "the counting allocator balances after shutdown";
+    host.reset();
+    ml::bm::SetLogHook(s_previousLog);
+    GLTest::TearDown();
+}
+
+fw::Animation* EffectRuntimeTest::create(const char* name)
+{
+    fw::AnimationCreateParam p;
+    p.name = name;
+    return fw::CreateAnimation(p);
+}
+
+BmbFile EffectRuntimeTest::massFile(std::int32_t life, bool loop, std::int32_t effectLife)
+{
+    BmbFile f;
+    f.lifeFrames = effectLife;
+    f.root.children = {bmbMassParticle(life, loop)};
+    return f;
 }
 
 } // namespace testsupport

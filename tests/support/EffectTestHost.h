@@ -7,10 +7,12 @@
 
 #include "Classes/effect/bm/framework/Framework.h"
 #include "tests/support/EffectFileWriter.h"
+#include "tests/support/GLTestSupport.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +75,22 @@ private:
     std::map<std::string, int> m_loads, m_unloads;
     int m_textureUnloads = 0;
     std::set<const void*> m_loadedFiles;
+};
+
+// Tests of the runtime in a headless GL context: a host, the runtime initialised with 128
+// entities and its log kept quiet; at the end the runtime is shut down and the counting
+// allocator must balance.
+class EffectRuntimeTest : public GLTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ml::bm::framework::Animation* create(const char* name);
+    // An effect with one mass-particle node of that life (frames), looping or not.
+    static BmbFile massFile(std::int32_t life, bool loop, std::int32_t effectLife = 0);
+
+    std::unique_ptr<EffectTestHost> host;
+    std::size_t baseline = 0; // live allocations after initialisation
 };
 
 // A minimal shader pack: one vertex and one fragment shader of GLSL ES 1.00.

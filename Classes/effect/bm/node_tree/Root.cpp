@@ -195,6 +195,8 @@ std::uint32_t Root::ProfileRequirement(const void* image, const NodeList& nodes,
         }
     }
     ctx.packetCount += std::uint32_t(ctx.sortPrimitives ? ctx.primitiveTotal : ctx.emitterCount);
+    // An instance with nothing to draw takes nothing from its block (Initialize stops at once).
+    if (ctx.packetCount == 0) return 0;
     bytes += CarveSize(std::uint64_t(ctx.packetCount) * sizeof(gxd::DrawPacket));
     return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : std::uint32_t(bytes);
 }

@@ -20,46 +20,7 @@ using testsupport::BmbFile;
 using testsupport::BmbNode;
 using testsupport::EffectTestHost;
 
-void QuietLog(const char*) {}
-
-class FrameworkTest : public testsupport::GLTest {
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        previousLog = ml::bm::SetLogHook(QuietLog);
-        host = std::make_unique<EffectTestHost>();
-        ASSERT_TRUE(fw::Initialize(fw::InitializeParam{128}));
-        baseline = host->liveAllocations();
-    }
-    void TearDown() override
-    {
-        fw::Finalize();
-        EXPECT_EQ(host->liveAllocations(), 0u) << "the counting allocator balances after shutdown";
-        host.reset();
-        ml::bm::SetLogHook(previousLog);
-        GLTest::TearDown();
-    }
-
-    fw::Animation* create(const char* name)
-    {
-        fw::AnimationCreateParam p;
-        p.name = name;
-        return fw::CreateAnimation(p);
-    }
-
-    static BmbFile massFile(std::int32_t life, bool loop, std::int32_t effectLife = 0)
-    {
-        BmbFile f;
-        f.lifeFrames = effectLife;
-        f.root.children = {testsupport::bmbMassParticle(life, loop)};
-        return f;
-    }
-
-    std::unique_ptr<EffectTestHost> host;
-    std::size_t baseline = 0;
-    ml::bm::LogHook previousLog = nullptr;
-};
+using FrameworkTest = testsupport::EffectRuntimeTest;
 
 TEST_F(FrameworkTest, InitialisationNeedsTheAllocatorAndTheShaderPack)
 {
