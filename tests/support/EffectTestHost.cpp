@@ -33,22 +33,13 @@ void writeFile(const std::string& path, const void* data, std::size_t size)
 }
 } // namespace
 
-EffectBytes minimalShaderPack()
-{
-    const std::vector<std::string> sections[3] = {
-        {"attribute vec3 in_pos; attribute vec4 in_color; uniform mat4 viewMat; uniform mat4 projMat; varying vec4 v_color;\n"
-         "void main() { v_color = in_color; gl_Position = projMat * viewMat * vec4(in_pos, 1.0); }\n"},
-        {"precision mediump float; varying vec4 v_color; uniform vec4 colorScale; uniform vec4 alphaTestParam;\n"
-         "void main() { if (v_color.a < alphaTestParam.x) discard; gl_FragColor = v_color * colorScale; }\n"},
-        {}};
-    return writeShaderPack(sections);
-}
-
 EffectTestHost::EffectTestHost()
 {
     assert(s_current == nullptr);
     s_current = this;
-    m_shaderPack = minimalShaderPack();
+    // The pack the build generated (an empty one fails initialisation, loudly).
+    std::vector<unsigned char> generated;
+    if (readFile(BM_SHADER_PACK, generated)) m_shaderPack.assign(generated.begin(), generated.end());
     registerAll();
 }
 

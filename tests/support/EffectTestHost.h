@@ -93,7 +93,4 @@ protected:
     std::size_t baseline = 0; // live allocations after initialisation
 };
 
-// A minimal shader pack: one vertex and one fragment shader of GLSL ES 1.00.
-EffectBytes minimalShaderPack();
-
 } // namespace testsupport

@@ -190,7 +190,9 @@ void ReleaseEntity(AnimationEntity& entity)
         switch (r->kind) {
         case RequestKind::VertexBuffer: s.device->ReleaseVertexBuffer(r->vertexBuffer); break;
         case RequestKind::IndexBuffer: s.device->ReleaseIndexBuffer(r->indexBuffer); break;
-        case RequestKind::ShaderProgram: s.device->ReleaseProgram(s.device->FindProgram(r->programKey)); break;
+        // The program this request holds a reference to (its key alone could name a program
+        // that another request made after this one's creation failed).
+        case RequestKind::ShaderProgram: s.device->ReleaseProgram(r->program); break;
         case RequestKind::Texture: {
             auto* t = static_cast<gxd::Texture*>(r->resolved);
             if (t == nullptr) break;

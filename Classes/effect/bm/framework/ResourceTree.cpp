@@ -2,6 +2,7 @@
 
 #include "Classes/effect/bm/fileformat/EffectFile.h"
 #include "Classes/effect/bm/framework/Framework.h"
+#include "Classes/effect/bm/framework/ShaderProgram.h"
 #include "Classes/effect/bm/gxd/Device.h"
 
 #include <initializer_list>
@@ -231,9 +232,12 @@ void CreateGpuResources(RequestList& gpuRequests)
             r->resolved = t;
             break;
         }
+        case RequestKind::ShaderProgram:
+            if (r->program == nullptr && system.shaderPack.data != nullptr)
+                r->program = CreateShaderProgram(system.shaderPack.data, *device, *r, ShaderCombinationTable(), kCombinationRows);
+            break;
         default:
-            // Shader programs are made from the generated combination table; mass-particle
-            // requests get no GPU object in this back end.
+            // Mass-particle requests get no GPU object in this back end.
             break;
         }
     }

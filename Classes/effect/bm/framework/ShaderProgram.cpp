@@ -162,9 +162,9 @@ gxd::Program* CreateShaderProgram(const void* pack, gxd::Device& device, Request
     const ShaderCombination& row = rows[index];
     if (row.vertex < 0 || row.fragment < 0 || row.third < 0 || row.layout < 0) return nullptr;
     const std::uint32_t key = (std::uint32_t(row.vertex) << 16) | (std::uint32_t(row.fragment) & 0xFFFFu);
-    request.programKey = key;
     if (gxd::Program* p = device.FindProgram(key)) {
         ++p->refCount;
+        request.programKey = key;
         return p;
     }
     gxd::ProgramDescriptor d;
@@ -177,7 +177,9 @@ gxd::Program* CreateShaderProgram(const void* pack, gxd::Device& device, Request
     d.layout = gxd::GetVertexLayout(row.layout);
     d.scene = device.SceneUniformTable();
     d.material = device.MaterialUniformTable();
-    return device.CreateProgram(d);
+    gxd::Program* program = device.CreateProgram(d);
+    if (program != nullptr) request.programKey = key;
+    return program;
 }
 
 } // namespace framework

@@ -18,6 +18,8 @@ struct Animation;
 struct Request;
 
 constexpr std::uint32_t kCombinationRows = 4489; // the last one all -1
+// Where the game finds the pack, relative to its resource root.
+constexpr const char* kShaderPackFile = "bm/bmshaderpack.bin";
 
 struct ShaderCombination {
     std::int32_t vertex;
@@ -25,6 +27,10 @@ struct ShaderCombination {
     std::int32_t third;
     std::int32_t layout;
 };
+
+// The table that comes with the shader pack: both are written by one generator at build time
+// (tools/bmshaders), so the indices always name sources of that pack.
+const ShaderCombination* ShaderCombinationTable();
 
 // viewMat, projMat, worldMat, tex1Mat, tex2Mat, offset, diffuseColor, lightDir, lightColor,
 // ambientLightColor, emissionColor, falloffParam, falloffColor1, falloffColor2.

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <map>
 #include <new>
 #include <string>
@@ -269,6 +274,37 @@ TEST_F(DeviceTest, TexturesAreListedByKeyAndLeaveTheirGlNameToTheCaller)
     EXPECT_EQ(device->TextureCount(), 0u);
     EXPECT_TRUE(glIsTexture(id));
     glDeleteTextures(1, &id);
+}
+
+} // namespace
+
+namespace {
+
+// The runtime asks for an ES 2 context and may be handed a newer one (llvmpipe answers with
+// ES 3.2): it must still call nothing beyond the ES 2 core, whatever links.
+TEST(EffectRuntimeLinking, CallsNoGlEntryPointBeyondEs2)
+{
+    std::set<std::string> es2;
+    {
+        std::ifstream header("/usr/include/GLES2/gl2.h");
+        const std::regex declaration("GL_APIENTRY (gl[A-Za-z0-9]+)");
+        for (std::string line; std::getline(header, line);)
+            for (std::sregex_iterator it(line.begin(), line.end(), declaration), end; it != end; ++it) es2.insert((*it)[1]);
+    }
+    ASSERT_GT(es2.size(), 100u);
+    const std::string command = std::string("nm -u --format=just-symbols \"") + EFFECT_RUNTIME_LIBRARY + "\"";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::set<std::string> used;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string symbol(line);
+        while (!symbol.empty() && (symbol.back() == '\n' || symbol.back() == '\r')) symbol.pop_back();
+        if (symbol.size() > 2 && symbol.compare(0, 2, "gl") == 0 && std::isupper(static_cast<unsigned char>(symbol[2]))) used.insert(symbol);
+    }
+    ASSERT_EQ(::pclose(pipe), 0);
+    EXPECT_GT(used.size(), 20u);
+    for (const std::string& symbol : used) EXPECT_EQ(es2.count(symbol), 1u) << symbol << " is not an OpenGL ES 2.0 entry point";
 }
 
 } // namespace
