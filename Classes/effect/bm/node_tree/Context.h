@@ -1,6 +1,12 @@
 #pragma once
 // The records threaded through the phases of an instance's node tree: initialisation (profile,
 // carve, initialise), update and draw.
+//
+// Other write-ups of these records use other field names: pass_tag (holder), command_cursor
+// (packetCursor), vertex_buffer / vertex_capacity / vertex_used (target / targetSize /
+// targetUsed), camera_matrix (inverseViewMatrix), eye_point (referencePoint),
+// per_primitive_commands (sortPrimitives), v15_behaviour / v16_behaviour (isV15 / isV16) and
+// delta_time (deltaFrame).
 
 #include "Classes/effect/bm/gxd/DrawPacket.h"
 #include "Classes/effect/bm/math/Matrix44.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -269,3 +270,17 @@ TEST_F(FrameworkTest, TheSeedCounterStartsAgainAfterShutdown)
 }
 
 } // namespace
+
+#ifndef NDEBUG
+namespace {
+
+using FrameworkThreadDeathTest = testsupport::EffectRuntimeTest;
+
+TEST_F(FrameworkThreadDeathTest, EntryPointsAssertTheMainThread)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(std::thread([] { fw::BeginDraw(); }).join(), "main thread");
+}
+
+} // namespace
+#endif
