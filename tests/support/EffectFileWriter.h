@@ -356,6 +356,32 @@ inline BmbFile bmbEveryKindFile()
     return f;
 }
 
+// A mass-particle node: its five frame counts (summed, its life), loop and visible flags, the
+// order of its packet and, optionally, model names in its two slots (slot kind 4).
+inline BmbNode bmbMassParticle(std::int32_t lifeFrames, bool loop, bool visible = true, std::int32_t order = 0,
+                               const std::string& model1 = "", const std::string& model2 = "")
+{
+    BmbNode n;
+    n.kind = 5;
+    auto poke32 = [&n](std::uint32_t at, std::int32_t v) {
+        EffectBytes b(4);
+        std::memcpy(b.data(), &v, 4);
+        n.pokes[at] = b;
+    };
+    poke32(312, lifeFrames);
+    n.pokes[296] = EffectBytes{std::uint8_t(visible ? 1 : 0), std::uint8_t(loop ? 1 : 0)};
+    poke32(352, order);
+    if (!model1.empty()) {
+        n.strings[256] = model1;
+        poke32(476, 4);
+    }
+    if (!model2.empty()) {
+        n.strings[288] = model2;
+        poke32(552, 4);
+    }
+    return n;
+}
+
 // --- models ------------------------------------------------------------------------------
 
 struct M3rMesh {

@@ -353,6 +353,14 @@ std::uint32_t NameHash(const char* name, int encoding)
     return hash;
 }
 
+std::uint32_t TextHash(const char* text)
+{
+    std::uint32_t hash = 2166136261u;
+    if (text == nullptr) return hash;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) hash = (hash ^ *p) * 16777619u;
+    return hash;
+}
+
 bool BuildNameIndex(const void* image, NameTable table, NameIndex& index)
 {
     index.count = 0;

@@ -89,6 +89,9 @@ const char* SkipSpecialPrefix(const char* name, int encoding);
 // FNV-1a over the name's bytes, prefix skipped, up to its terminator (a zero byte, or a zero
 // 16-bit unit for 16-bit names): the one hash for sorting keys and stored hashes alike.
 std::uint32_t NameHash(const char* name, int encoding);
+// FNV-1a over every byte of a zero-terminated text, no prefix rule (uniform names, the
+// mass-particle node's model names).
+std::uint32_t TextHash(const char* text);
 
 // A name table sorted by hash for lookups by lower bound; entries of equal hash keep file order,
 // so the first of them is found.
