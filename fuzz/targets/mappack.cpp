@@ -35,12 +35,10 @@ void checkMap(MapData* map)
 {
     mapPackCheck(map->getWidth() >= 1 && map->getWidth() <= kMapMaxSide, "width outside its limits");
     mapPackCheck(map->getHeight() >= 1 && map->getHeight() <= kMapMaxSide, "height outside its limits");
-    mapPackCheck(map->getChips()->count() == static_cast<unsigned>(map->getWidth() * map->getHeight()),
-                 "a cell missing");
-    for (unsigned i = 0; i < map->getChips()->count(); ++i)
+    mapPackCheck(map->getChipCount() == map->getWidth() * map->getHeight(), "a cell missing");
+    for (int i = 0; i < map->getChipCount(); ++i)
         for (int layer = 0; layer < MapChipData::kLayerCount; ++layer)
-            mapPackCheck(static_cast<MapChipData*>(map->getChips()->objectAtIndex(i))->getLayerImage(layer) != nullptr,
-                         "a layer image missing");
+            mapPackCheck(map->getChipAt(i)->getLayerImage(layer) != nullptr, "a layer image missing");
 }
 
 }  // namespace

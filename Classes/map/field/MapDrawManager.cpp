@@ -327,18 +327,9 @@ MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, i
     // Every cell takes at least its collision byte.
     if (cells > pack->remaining())
         return refused(std::to_string(cells) + " cells declared for " + std::to_string(pack->remaining()) + " bytes");
-    map->setWidth(width);
-    map->setHeight(height);
-
-    engine::CCArray* chips = map->getChips();
-    std::vector<MapChipData*> cellList(static_cast<size_t>(cells));
-    for (int i = 0; i < cells; ++i) {
-        MapChipData* chip = new MapChipData();
-        chip->setCellIndex(i);
-        chips->addObject(chip);
-        chip->release();
-        cellList[static_cast<size_t>(i)] = chip;
-    }
+    map->setSize(width, height);
+    MapChipData* const firstCell = map->getChipAt(0);
+    MapChipData* const endCell = firstCell + cells;
 
     // Image ids repeat from cell to cell: the last look-up answers most of them.
     int lastId = 0;
@@ -350,36 +341,29 @@ MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, i
         }
         return lastIndex;
     };
-    auto readCellImage = [&](MapChipImage* image) {
-        image->setImageIndex(imageIndex(pack->readShort()));
-        image->setChipNumber(pack->readShort());
+    auto readCellImage = [&]() {
+        MapChipImage image;
+        image.setImageIndex(imageIndex(pack->readShort()));
+        image.setChipNumber(pack->readShort());
+        return image;
     };
 
+    // A layer with present byte 0 is that byte alone; its cells keep image index -1.
     for (int layer = 0; layer < MapChipData::kLayerCount; ++layer) {
         const bool present = pack->readByte() != 0;
-        if (present && cells > pack->remaining() / kCellEntrySize)
-            return refused("layer " + std::to_string(layer) + " is short");
-        for (MapChipData* chip : cellList) {
-            MapChipImage* image = new MapChipImage();
-            if (present) readCellImage(image);
-            chip->setLayerImage(layer, image);
-            image->release();
-        }
+        if (!present) continue;
+        if (cells > pack->remaining() / kCellEntrySize) return refused("layer " + std::to_string(layer) + " is short");
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setLayerImage(layer, readCellImage());
     }
     if (version >= 1033) {
         if (cells > pack->remaining() / kCellEntrySize) return refused("the ground layer is short");
-        for (MapChipData* chip : cellList) {
-            MapChipImage* image = new MapChipImage();
-            readCellImage(image);
-            chip->setBackgroundImage(image);
-            image->release();
-        }
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setBackgroundImage(readCellImage());
     }
     if (cells > pack->remaining()) return refused("the collision bytes are short");
-    for (MapChipData* chip : cellList) chip->setHitRectFlag(pack->readByte() != 0);
+    for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setHitRectFlag(pack->readByte() != 0);
     if (version >= 1015) {
         if (cells > pack->remaining()) return refused("the encounter areas are short");
-        for (MapChipData* chip : cellList) chip->setEncounterArea(pack->readByte());
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setEncounterArea(pack->readByte());
     }
     if (version >= 1019 && !readCellList(pack, map, false)) return refused("the movement list is short or lying");
     if (version >= 1040 && !readCellList(pack, map, true)) return refused("the footprint list is short or lying");
@@ -489,7 +473,7 @@ bool MapDrawManager::readAppendedEvents(AppendEventData* file, int mapId)
             static_cast<long long>(columns) * rows > pack->remaining())
             return refused("the cell attributes are short or lying");
         const int count = columns * rows;
-        const int cells = static_cast<int>(m_mapData->getChips()->count());
+        const int cells = m_mapData->getChipCount();
         // Bytes for cells beyond the map are read and dropped.
         areas.reserve(static_cast<size_t>(std::min(count, cells)));
         for (int i = 0; i < count; ++i) {
@@ -510,9 +494,7 @@ bool MapDrawManager::readAppendedEvents(AppendEventData* file, int mapId)
     }
     if (pack->getPosition() != blockEnd) return refused("the block length does not match its fields");
 
-    for (size_t i = 0; i < areas.size(); ++i)
-        static_cast<MapChipData*>(m_mapData->getChips()->objectAtIndex(static_cast<unsigned>(i)))
-            ->setEncounterArea(areas[i]);
+    for (size_t i = 0; i < areas.size(); ++i) m_mapData->getChipAt(static_cast<int>(i))->setEncounterArea(areas[i]);
     for (unsigned i = 0; i < events->count(); ++i)
         m_mapData->addEvent(static_cast<MapEventData*>(events->objectAtIndex(i)));
     return true;

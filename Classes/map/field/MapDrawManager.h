@@ -7,6 +7,7 @@
 // is used, a map is built aside and only replaces the current map when its whole block read
 // cleanly, and a refused map leaves the current one as it was. Main thread only.
 
+#include "Classes/map/field/MapData.h"
 #include "engine/CCObject.h"
 
 #include <set>
@@ -16,14 +17,10 @@
 
 class AppendEventData;
 class ByteArray;
-class MapData;
 namespace engine {
 class CCTexture2D;
 }
 
-// Limits on what a map pack may declare.
-constexpr int kMapMaxSide = 1024;
-constexpr int kMapMaxCells = 262144;
 
 // The pack header: version, start fields, image entries and encounter-field ids.
 struct MapPackHeader {
