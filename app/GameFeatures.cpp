@@ -6,6 +6,7 @@
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
+#include "Classes/map/field/MapStateTables.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/DungeonScene.h"
 #include "Classes/mission/GateMissionScene.h"
@@ -61,4 +62,10 @@ void registerGameFeatures()
 
     // The player-information screen shows the leader of the party in use.
     installPlayerInfoLeaderSource();
+
+    // The field map's tables: harvest details and field treasures from answers, the encounter
+    // fields from their master file.
+    HarvestDetailInfoResponse::registerTag();
+    FieldTreasureMstResponse::registerTag();
+    EncountFieldMstList::registerTable();
 }

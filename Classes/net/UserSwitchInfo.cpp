@@ -85,11 +85,15 @@ bool UserSwitchInfo::turnOnSwitchList(const std::string& list)
 bool UserSwitchInfo::hasPendingTypeZeroSwitch()
 {
     SortedIntArray* pending = getPendingSwitches();
-    for (int i = 0; i < pending->count(); ++i) {
-        const SwitchMst* record = SwitchMstList::shared()->getSwitch(pending->valueAt(i));
-        if (record && SwitchTypeMstList::shared()->isListedGroup(record->groupKey)) return true;
-    }
+    for (int i = 0; i < pending->count(); ++i)
+        if (isReportedSwitch(pending->valueAt(i))) return true;
     return false;
+}
+
+bool UserSwitchInfo::isReportedSwitch(int id)
+{
+    const SwitchMst* record = SwitchMstList::shared()->getSwitch(id);
+    return record && SwitchTypeMstList::shared()->isListedGroup(record->groupKey);
 }
 
 bool UserSwitchInfo::isHomeCheckSwitchOff()

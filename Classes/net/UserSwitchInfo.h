@@ -34,6 +34,9 @@ public:
     // Whether a pending switch belongs to a group the switch report carries (a type-0 group):
     // the map reports its progress to the server only then (or when its logs hold entries).
     static bool hasPendingTypeZeroSwitch();
+    // Whether the switch report carries the switch: it has a master record whose group is of
+    // type 0.
+    static bool isReportedSwitch(int id);
     // The home screen's check: the master has switch 10000155 and it is off.
     bool isHomeCheckSwitchOff();
 

@@ -1,7 +1,7 @@
 #include "Classes/map/field/MapDrawManager.h"
 
 #include "Classes/data/files/FileManager.h"
-#include "Classes/map/UserMapInfo.h"
+#include "Classes/map/field/UserMapInfo.h"
 #include "Classes/map/field/AppendEventData.h"
 #include "Classes/map/field/MapChipData.h"
 #include "Classes/map/field/MapData.h"

@@ -1,8 +1,6 @@
 #include "Classes/net/requests/UpdateSwitchInfoRequest.h"
 
 #include "Classes/data/SortedIntArray.h"
-#include "Classes/data/mst/SwitchMstList.h"
-#include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/net/UserSwitchInfo.h"
@@ -13,8 +11,7 @@ std::vector<int> UpdateSwitchInfoRequest::changedSwitchIds()
     std::vector<int> ids;
     for (int i = 0; pending && i < pending->count(); ++i) {
         const int id = pending->valueAt(i);
-        const SwitchMst* record = SwitchMstList::shared()->getSwitch(id);
-        if (record && SwitchTypeMstList::shared()->isListedGroup(record->groupKey)) ids.push_back(id);
+        if (UserSwitchInfo::isReportedSwitch(id)) ids.push_back(id);
     }
     return ids;
 }

@@ -1,4 +1,4 @@
-#include "Classes/map/UserMapInfo.h"
+#include "Classes/map/field/UserMapInfo.h"
 
 #include "Classes/app/GameScene.h"
 #include "Classes/net/UserState.h"
