@@ -11,11 +11,15 @@
 
 #include <string>
 
+// The changed-switch set, as the map and mission code call the pending set: the same set.
+using ChangedSwitchSet = SortedIntArray;
+
 class UserSwitchInfo : public GenericDictionary<int, BitDataBase*> {
 public:
     static UserSwitchInfo* shared();
     // The switch ids turned on locally since the last answer that confirmed them.
     static SortedIntArray* getPendingSwitches();
+    static ChangedSwitchSet* getChangedSwitchSet() { return getPendingSwitches(); }
 
     // An id without a master record is off.
     bool isSwitchOn(int id);

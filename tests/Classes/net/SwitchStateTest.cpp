@@ -96,6 +96,7 @@ TEST_F(SwitchStateTest, ListsTurnOnInOrderAndPendingTypeZeroSwitchesAreFound)
     EXPECT_FALSE(switches->turnOnSwitchList("102,103"));
     EXPECT_EQ(flags(100, 5), "00110");
     EXPECT_EQ(UserSwitchInfo::getPendingSwitches()->count(), 1);
+    EXPECT_EQ(UserSwitchInfo::getChangedSwitchSet(), UserSwitchInfo::getPendingSwitches());
     // A character that is no hexadecimal digit is off, and is rewritten when a list sets it.
     switches->setGroupText(8, "z");
     EXPECT_TRUE(switches->turnOnSwitchList("200"));
