@@ -6,6 +6,7 @@
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
+#include "Classes/map/field/MapStateTables.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/AreaMstList.h"
 #include "Classes/mission/DungeonBonusMstList.h"
@@ -75,4 +76,10 @@ void registerGameFeatures()
     LandMstList::registerTable();
     AreaMstList::registerTable();
     DungeonMstList::registerTable();
+
+    // The field map's tables: harvest details and field treasures from answers, the encounter
+    // fields from their master file.
+    HarvestDetailInfoResponse::registerTag();
+    FieldTreasureMstResponse::registerTag();
+    EncountFieldMstList::registerTable();
 }

@@ -1,7 +1,8 @@
 // Entering a map: MapDrawManager::loadMap of a 160 x 160 map (four layers, ground, 1,600
 // objects and 1,600 events) from the pack in memory, beside a bare loop in the same run that
-// reads the same fields with the same checks into flat std vectors. The model keeps a cell
-// object with five image objects per cell, so most of the gap is allocation.
+// reads the same fields with the same checks into flat std vectors. The cells (with their five
+// images inline) are one block of the map; what remains of the gap is allocation: every object,
+// event and page is a record of its own with its own arrays, and freeing the previous map.
 
 #include "RatioReport.h"
 #include "Classes/map/MapManager.h"

@@ -253,6 +253,19 @@ bool eventRecord(PackOut& out, const value& e, int version, std::string& error)
     return true;
 }
 
+// The events of a map block, with their count.
+bool eventList(PackOut& out, const value& m, int version, const std::string& where, std::string& error)
+{
+    const array& events = list(m, "events");
+    out.s16(static_cast<long long>(events.size()));
+    for (const value& e : events)
+        if (!eventRecord(out, e, version, error)) {
+            error = where + error;
+            return false;
+        }
+    return true;
+}
+
 bool mapBlock(PackOut& pack, const value& m, int version, std::string& error)
 {
     const int width = static_cast<int>(number(m, "width"));
@@ -288,13 +301,53 @@ bool mapBlock(PackOut& pack, const value& m, int version, std::string& error)
     const array& objects = list(m, "objects");
     out.s16(static_cast<long long>(objects.size()));
     for (const value& o : objects) objectRecord(out, o);
-    const array& events = list(m, "events");
-    out.s16(static_cast<long long>(events.size()));
-    for (const value& e : events)
-        if (!eventRecord(out, e, version, error)) {
-            error = where + error;
+    if (!eventList(out, m, version, where, error)) return false;
+    pack.s32(static_cast<long long>(out.bytes.size()) + 6);
+    pack.s16(number(m, "id"));
+    pack.bytes += out.bytes;
+    return true;
+}
+
+// The image count and entries of a pack header; image ids must be unique.
+bool imageList(PackOut& out, const value& source, std::string& error)
+{
+    const array& images = list(source, "images");
+    out.s32(static_cast<long long>(images.size()));
+    std::set<long long> ids;
+    for (const value& image : images) {
+        const long long id = number(image, "id");
+        if (!ids.insert(id).second) {
+            error = "image id " + std::to_string(id) + " is listed twice";
             return false;
         }
+        out.s16(id);
+        const value& file = member(image, "file");
+        out.text(file.is<std::string>() ? file.get<std::string>() : std::string());
+    }
+    return true;
+}
+
+bool checkVersion(int version, int lowest, std::string& error)
+{
+    if (version >= lowest && version <= 1046) return true;
+    error = "version " + std::to_string(version) + " is outside " + std::to_string(lowest) + " to 1046";
+    return false;
+}
+
+// An event pack's block of one map: from 1015 its cell attributes ("width" columns and
+// "height" rows of "areas"), then its events.
+bool eventPackBlock(PackOut& pack, const value& m, int version, std::string& error)
+{
+    const std::string where = "map " + std::to_string(number(m, "id")) + ": ";
+    PackOut out;
+    if (version >= 1015) {
+        const int columns = static_cast<int>(number(m, "width"));
+        const int rows = static_cast<int>(number(m, "height"));
+        out.s32(columns);
+        out.s32(rows);
+        if (!byteCells(out, member(m, "areas"), columns, rows, where + "areas", error)) return false;
+    }
+    if (!eventList(out, m, version, where, error)) return false;
     pack.s32(static_cast<long long>(out.bytes.size()) + 6);
     pack.s16(number(m, "id"));
     pack.bytes += out.bytes;
@@ -316,10 +369,7 @@ std::string tableLines(const value& table)
 
 bool writeMapPackBytes(const value& source, int version, std::string& bytes, std::string& error)
 {
-    if (version < 1009 || version > 1046) {
-        error = "version " + std::to_string(version) + " is outside 1009 to 1046";
-        return false;
-    }
+    if (!checkVersion(version, 1009, error)) return false;
     PackOut out;
     const value& start = member(source, "start");
     out.s32(0x4D415042);  // tag, read and not used
@@ -329,19 +379,7 @@ bool writeMapPackBytes(const value& source, int version, std::string& bytes, std
     out.s32(number(start, "y"));
     if (version >= 1022) out.s32(number(start, "direction"));
     out.s32(0);
-    const array& images = list(source, "images");
-    out.s32(static_cast<long long>(images.size()));
-    std::set<long long> ids;
-    for (const value& image : images) {
-        const long long id = number(image, "id");
-        if (!ids.insert(id).second) {
-            error = "image id " + std::to_string(id) + " is listed twice";
-            return false;
-        }
-        out.s16(id);
-        const value& file = member(image, "file");
-        out.text(file.is<std::string>() ? file.get<std::string>() : std::string());
-    }
+    if (!imageList(out, source, error)) return false;
     if (version >= 1015) {
         const array& fields = list(source, "encountFields");
         out.s16(static_cast<long long>(fields.size()));
@@ -351,6 +389,28 @@ bool writeMapPackBytes(const value& source, int version, std::string& bytes, std
     out.s16(static_cast<long long>(maps.size()));
     for (const value& m : maps)
         if (!mapBlock(out, m, version, error)) return false;
+    bytes = std::move(out.bytes);
+    return true;
+}
+
+bool writeEventPackBytes(const value& source, int version, std::string& bytes, std::string& error)
+{
+    if (!checkVersion(version, 1008, error)) return false;
+    PackOut out;
+    const value& start = member(source, "start");
+    out.s32(0x45565042);  // tag, read and not used
+    out.s32(version);
+    if (version >= 1009) {
+        out.s32(number(start, "map"));
+        out.s32(number(start, "x", -1));
+        out.s32(number(start, "y", -1));
+    }
+    if (version >= 1022) out.s32(number(start, "direction"));
+    if (!imageList(out, source, error)) return false;
+    const array& maps = list(source, "maps");
+    out.s16(static_cast<long long>(maps.size()));
+    for (const value& m : maps)
+        if (!eventPackBlock(out, m, version, error)) return false;
     bytes = std::move(out.bytes);
     return true;
 }

@@ -39,6 +39,12 @@ namespace server {
 // length, duplicate image ids, a value outside its width).
 bool writeMapPackBytes(const picojson::value& source, int version, std::string& bytes, std::string& error);
 
+// The "<base>_event.bin" bytes of an event-pack source at `version` (1008 to 1046; start
+// fields from 1009): the same keys as a map
+// source ("start" without x and y is written as -1, -1), but a map entry holds only "id",
+// "width" and "height" (the columns and rows of its "areas", read from 1015) and "events".
+bool writeEventPackBytes(const picojson::value& source, int version, std::string& bytes, std::string& error);
+
 // "common_image.txt" rows ("id,file name") of the source's "commonImages".
 std::string commonImageTable(const picojson::value& source);
 // A text or teller table of the source ("texts" or "tellers"): lines "key^text^text".

@@ -2,6 +2,7 @@
 
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/text/TextManager.h"
+#include "Classes/map/field/AppendEventData.h"
 #include "Classes/map/field/EncountFieldIndexList.h"
 #include "Classes/net/ByteArray.h"
 
@@ -19,6 +20,26 @@ MapManager*& mapManagerInstance()
 {
     static MapManager* instance = nullptr;
     return instance;
+}
+
+// The bytes of a file of the bound archives as an autoreleased reader; null when absent.
+ByteArray* readArchiveFile(const std::string& name)
+{
+    FileManager* files = FileManager::shared();
+    if (!files->existsInArchive(name)) return nullptr;
+    std::size_t size = 0;
+    unsigned char* raw = files->loadFile(name, &size);
+    if (!raw) return nullptr;
+    if (size > static_cast<std::size_t>(INT32_MAX)) {
+        FileManager::freeFileData(raw);
+        return nullptr;
+    }
+    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size > 0 ? size : 1]);
+    std::copy(raw, raw + size, bytes.get());
+    FileManager::freeFileData(raw);
+    ByteArray* pack = new ByteArray(std::move(bytes), static_cast<int>(size));
+    pack->autorelease();
+    return pack;
 }
 
 engine::CCArray* loadTableIfPresent(const std::string& name)
@@ -50,6 +71,7 @@ MapManager::~MapManager()
 void MapManager::loadCommonImages()
 {
     clearImages();
+    clearAppendedEvents();
     TextManager* texts = TextManager::shared();
     texts->clearMapTexts();
     texts->clearMapTellerTexts();
@@ -79,16 +101,8 @@ bool MapManager::loadMapFiles()
     FileManager* files = FileManager::shared();
     files->checkCpkBind();
     setMapFileData(nullptr);
-    if (!files->existsInArchive("map.bin")) return false;
-    std::size_t size = 0;
-    unsigned char* raw = files->loadFile("map.bin", &size);
-    if (!raw) return false;
-    std::unique_ptr<unsigned char[]> bytes(new unsigned char[size > 0 ? size : 1]);
-    std::copy(raw, raw + size, bytes.get());
-    FileManager::freeFileData(raw);
-    if (size > static_cast<std::size_t>(INT32_MAX)) return false;
-    ByteArray* pack = new ByteArray(std::move(bytes), static_cast<int>(size));
-    pack->autorelease();
+    ByteArray* pack = readArchiveFile("map.bin");
+    if (!pack) return false;
 
     MapPackHeader header;
     std::string error;
@@ -111,6 +125,33 @@ bool MapManager::loadMapFiles()
     TextManager* texts = TextManager::shared();
     if (engine::CCArray* rows = loadTableIfPresent("map_text_zv.txt")) texts->loadMapTexts(rows, "");
     if (engine::CCArray* rows = loadTableIfPresent("map_teller_zv.txt")) texts->loadMapTellerTexts(rows, "");
+    return true;
+}
+
+bool MapManager::loadEventPack(const std::string& resourceFileName)
+{
+    const std::string base = baseFileName(resourceFileName);
+    const std::string prefix = base + "_";
+    ByteArray* pack = readArchiveFile(prefix + "event.bin");
+    if (!pack) return false;
+    MapPackHeader header;
+    std::string error;
+    if (!readEventPackHeader(pack, header, true, error)) {
+        logOnce("event pack " + resourceFileName + ": " + error);
+        return false;
+    }
+    if (header.startX >= 0 && header.startY >= 0) {
+        setStartMapId(header.startMapId);
+        setStartX(header.startX);
+        setStartY(header.startY);
+    }
+    if (header.version >= 1022) setStartDirection(header.startDirection);
+    for (const auto& image : header.images) addImage(image.first, image.second);
+    addAppendedEvents(AppendEventData::create(resourceFileName, pack));
+
+    TextManager* texts = TextManager::shared();
+    if (engine::CCArray* rows = loadTableIfPresent(prefix + "event_text_zv.txt")) texts->loadMapTexts(rows, base);
+    if (engine::CCArray* rows = loadTableIfPresent(prefix + "event_teller_zv.txt")) texts->loadMapTellerTexts(rows, base);
     return true;
 }
 

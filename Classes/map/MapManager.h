@@ -5,6 +5,7 @@
 
 #include "Classes/map/field/MapDrawManager.h"
 
+#include <string>
 #include <vector>
 
 class MapManager : public MapDrawManager {
@@ -22,6 +23,13 @@ public:
     // loadMap, then loads "map_text_zv.txt" and "map_teller_zv.txt" when present. False when
     // the pack is missing or its header is refused (the previous pack is released either way).
     bool loadMapFiles();
+    // Loads the event pack of a resource from the bound archives: "<base>_event.bin" (base: the
+    // file name without folder and extension). Its start cell replaces the manager's when both
+    // coordinates are 0 or more, its direction (from version 1022) always; its images follow
+    // those already listed; the pack joins the appended event packs (readAppendedEvents), and
+    // "<base>_event_text_zv.txt" and "<base>_event_teller_zv.txt" enter the map texts under the
+    // base as key prefix. False when the pack is missing or its header is refused.
+    bool loadEventPack(const std::string& resourceFileName);
 
     // The emotion-icon texture (retained), null when none.
     engine::CCTexture2D* getEmotionIconTexture() const { return m_emotionIcon; }

@@ -1,6 +1,6 @@
 // Field-map packs and their parts. Input: one byte, then the payload. The byte modulo 4 picks
 // the reader: 0 a whole pack (every map id the byte divided by 4 names, then map 7 and 12 of
-// the writer's fixture), 1 one event record with its pages (version 1009 + byte / 4 % 38),
+// the writer's fixture; then the same bytes read as an event pack over the map loaded), 1 one event record with its pages (version 1009 + byte / 4 % 38),
 // 2 page scripts (readScriptBytes until the stream is used up or refused), 3 the map text and
 // teller tables. Whatever the input, a map is built whole or refused with a reason, and a
 // refused map leaves the one loaded before.
@@ -9,6 +9,7 @@
 
 #include "Classes/data/text/TextManager.h"
 #include "Classes/map/MapManager.h"
+#include "Classes/map/field/AppendEventData.h"
 #include "Classes/map/field/MapChipData.h"
 #include "Classes/map/field/MapData.h"
 #include "Classes/map/field/MapEventData.h"
@@ -35,12 +36,10 @@ void checkMap(MapData* map)
 {
     mapPackCheck(map->getWidth() >= 1 && map->getWidth() <= kMapMaxSide, "width outside its limits");
     mapPackCheck(map->getHeight() >= 1 && map->getHeight() <= kMapMaxSide, "height outside its limits");
-    mapPackCheck(map->getChips()->count() == static_cast<unsigned>(map->getWidth() * map->getHeight()),
-                 "a cell missing");
-    for (unsigned i = 0; i < map->getChips()->count(); ++i)
+    mapPackCheck(map->getChipCount() == map->getWidth() * map->getHeight(), "a cell missing");
+    for (int i = 0; i < map->getChipCount(); ++i)
         for (int layer = 0; layer < MapChipData::kLayerCount; ++layer)
-            mapPackCheck(static_cast<MapChipData*>(map->getChips()->objectAtIndex(i))->getLayerImage(layer) != nullptr,
-                         "a layer image missing");
+            mapPackCheck(map->getChipAt(i)->getLayerImage(layer) != nullptr, "a layer image missing");
 }
 
 }  // namespace
@@ -63,6 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             } else {
                 mapPackCheck(!manager->getLastError().empty(), "a refusal without a reason");
                 mapPackCheck(manager->getMapData() == before, "a refused map replaced the current one");
+            }
+        }
+        // The same bytes as an event pack over the map now loaded: its events and cell
+        // attributes join the map whole or not at all.
+        if (MapData* map = manager->getMapData()) {
+            AppendEventData* file = AppendEventData::create("event/f.cpk", payload);
+            for (int id : {int(data[0] / 4), map->getId()}) {
+                const unsigned events = map->getEvents()->count();
+                if (!manager->readAppendedEvents(file, id))
+                    mapPackCheck(map->getEvents()->count() == events, "a refused event pack added events");
+                checkMap(map);
             }
         }
         MapManager::purgeShared();

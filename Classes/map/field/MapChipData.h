@@ -6,12 +6,14 @@
 
 #include <array>
 
-class MapChipImage : public engine::CCObject {
+// The image of one layer of a cell: an index into the map's image list and a chip number.
+// Held inside its cell (a map has five of them per cell, so they are not objects of their own).
+class MapChipImage {
 public:
-    virtual int getImageIndex() const { return m_imageIndex; }
-    virtual void setImageIndex(int index) { m_imageIndex = index; }
-    virtual int getChipNumber() const { return m_chipNumber; }
-    virtual void setChipNumber(int number) { m_chipNumber = number; }
+    int getImageIndex() const { return m_imageIndex; }
+    void setImageIndex(int index) { m_imageIndex = index; }
+    int getChipNumber() const { return m_chipNumber; }
+    void setChipNumber(int number) { m_chipNumber = number; }
 
 private:
     int m_imageIndex = -1;
@@ -22,11 +24,13 @@ class MapChipData : public MapObjCommon {
 public:
     static constexpr int kLayerCount = 4;
 
-    ~MapChipData() override;
-
-    // The ground image (retained), null on maps without a ground layer.
-    MapChipImage* getBackgroundImage() const { return m_background; }
-    void setBackgroundImage(MapChipImage* image);
+    // The ground image, null on maps without a ground layer. Points into the cell.
+    MapChipImage* getBackgroundImage() { return m_hasBackground ? &m_background : nullptr; }
+    void setBackgroundImage(const MapChipImage& image)
+    {
+        m_background = image;
+        m_hasBackground = true;
+    }
 
     virtual int getCellIndex() const { return m_cellIndex; }
     virtual void setCellIndex(int index) { m_cellIndex = index; }
@@ -37,18 +41,23 @@ public:
     virtual void setMovementType(int type) { m_movementType = type; }
     virtual int getFootprintKind() const { return m_footprintKind; }
     virtual void setFootprintKind(int kind) { m_footprintKind = kind; }
-    // The image of map layer 0..3 (retained); null outside 0..3 or before the reader set it.
-    MapChipImage* getLayerImage(int layer) const
+    // The image of map layer 0..3 (an absent layer's has image index -1); null outside 0..3.
+    // Points into the cell.
+    MapChipImage* getLayerImage(int layer)
     {
-        return layer >= 0 && layer < kLayerCount ? m_layers[static_cast<size_t>(layer)] : nullptr;
+        return layer >= 0 && layer < kLayerCount ? &m_layers[static_cast<size_t>(layer)] : nullptr;
     }
-    void setLayerImage(int layer, MapChipImage* image);
+    void setLayerImage(int layer, const MapChipImage& image)
+    {
+        if (layer >= 0 && layer < kLayerCount) m_layers[static_cast<size_t>(layer)] = image;
+    }
 
 private:
-    MapChipImage* m_background = nullptr;
     int m_cellIndex = -1;
     int m_encounterArea = -1;
     int m_movementType = 0;
     int m_footprintKind = 0;
-    std::array<MapChipImage*, kLayerCount> m_layers{};
+    bool m_hasBackground = false;
+    MapChipImage m_background;
+    std::array<MapChipImage, kLayerCount> m_layers{};
 };

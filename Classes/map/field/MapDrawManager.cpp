@@ -1,7 +1,8 @@
 #include "Classes/map/field/MapDrawManager.h"
 
 #include "Classes/data/files/FileManager.h"
-#include "Classes/map/UserMapInfo.h"
+#include "Classes/map/field/UserMapInfo.h"
+#include "Classes/map/field/AppendEventData.h"
 #include "Classes/map/field/MapChipData.h"
 #include "Classes/map/field/MapData.h"
 #include "Classes/map/field/MapEventData.h"
@@ -51,20 +52,9 @@ bool readCellList(ByteArray* pack, MapData* map, bool footprint)
     return !pack->hasFailed();
 }
 
-}  // namespace
-
-bool readMapPackHeader(ByteArray* pack, MapPackHeader& h, bool keepLists, std::string& error)
+// The image list of a pack header: an int count, then per image a short id and a name.
+bool readImageList(ByteArray* pack, MapPackHeader& h, bool keepLists, std::string& error)
 {
-    h.images.clear();
-    h.encountFieldIds.clear();
-    pack->rewind();
-    pack->readInt();  // tag
-    h.version = pack->readInt();
-    h.startMapId = pack->readInt();
-    h.startX = pack->readInt();
-    h.startY = pack->readInt();
-    if (h.version >= 1022) h.startDirection = pack->readInt();
-    pack->readInt();  // reserved
     const int images = pack->readInt();
     if (pack->hasFailed()) {
         error = "the pack header is short";
@@ -86,6 +76,77 @@ bool readMapPackHeader(ByteArray* pack, MapPackHeader& h, bool keepLists, std::s
         }
         if (keepLists) h.images.emplace_back(id, name);
     }
+    return true;
+}
+
+bool readMapCount(ByteArray* pack, MapPackHeader& h, std::string& error)
+{
+    h.mapCount = pack->readShort();
+    if (pack->hasFailed() || h.mapCount < 0) {
+        error = "the map count is short or negative";
+        pack->fail();
+        return false;
+    }
+    return true;
+}
+
+// Walks the block heads from the pack's position to the block of `mapId`: true with its start
+// and end, the pack just after its head. False with `error` on a short or lying head, and with
+// an empty `error` when the pack has no such map.
+bool findMapBlock(ByteArray* pack, int mapCount, int mapId, int& blockStart, int& blockEnd, std::string& error)
+{
+    error.clear();
+    for (int i = 0; i < mapCount; ++i) {
+        const int start = pack->getPosition();
+        const int length = pack->readInt();
+        const int id = pack->readShort();
+        if (pack->hasFailed()) {
+            error = "map block " + std::to_string(i) + " is short";
+            return false;
+        }
+        if (length < kBlockHeadSize || length > pack->getLength() - start) {
+            error = "map block " + std::to_string(i) + " declares " + std::to_string(length) + " bytes";
+            return false;
+        }
+        if (id == mapId) {
+            blockStart = start;
+            blockEnd = start + length;
+            return true;
+        }
+        pack->setPosition(start + length);
+    }
+    return false;
+}
+
+// Reads within [position, blockEnd) only: reads past the block's end would be reads of the
+// next block, so the block's own bytes are the limit of every count inside it.
+class BlockLimit {
+public:
+    BlockLimit(ByteArray* pack, int blockEnd) : m_pack(pack), m_length(pack->length) { pack->length = blockEnd; }
+    ~BlockLimit() { m_pack->length = m_length; }
+    BlockLimit(const BlockLimit&) = delete;
+    BlockLimit& operator=(const BlockLimit&) = delete;
+
+private:
+    ByteArray* m_pack;
+    int m_length;
+};
+
+}  // namespace
+
+bool readMapPackHeader(ByteArray* pack, MapPackHeader& h, bool keepLists, std::string& error)
+{
+    h.images.clear();
+    h.encountFieldIds.clear();
+    pack->rewind();
+    pack->readInt();  // tag
+    h.version = pack->readInt();
+    h.startMapId = pack->readInt();
+    h.startX = pack->readInt();
+    h.startY = pack->readInt();
+    if (h.version >= 1022) h.startDirection = pack->readInt();
+    pack->readInt();  // reserved
+    if (!readImageList(pack, h, keepLists, error)) return false;
     if (h.version >= 1015) {
         const int areas = pack->readShort();
         if (pack->hasFailed() || areas < 0 || areas > pack->remaining() / 4) {
@@ -98,13 +159,34 @@ bool readMapPackHeader(ByteArray* pack, MapPackHeader& h, bool keepLists, std::s
             if (keepLists) h.encountFieldIds.push_back(id);
         }
     }
-    h.mapCount = pack->readShort();
-    if (pack->hasFailed() || h.mapCount < 0) {
-        error = "the map count is short or negative";
-        pack->fail();
-        return false;
+    return readMapCount(pack, h, error);
+}
+
+bool readEventPackHeader(ByteArray* pack, MapPackHeader& h, bool keepLists, std::string& error)
+{
+    h = MapPackHeader();
+    pack->rewind();
+    pack->readInt();  // tag
+    h.version = pack->readInt();
+    // Without start fields nothing is to be moved: -1 marks them absent.
+    h.startX = h.startY = -1;
+    if (h.version >= 1009) {
+        h.startMapId = pack->readInt();
+        h.startX = pack->readInt();
+        h.startY = pack->readInt();
     }
-    return true;
+    if (h.version >= 1022) h.startDirection = pack->readInt();
+    if (!readImageList(pack, h, keepLists, error)) return false;
+    return readMapCount(pack, h, error);
+}
+
+std::string baseFileName(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = base.rfind('.');
+    if (dot != std::string::npos) base.erase(dot);
+    return base;
 }
 
 MapDrawManager::MapDrawManager() = default;
@@ -113,6 +195,7 @@ MapDrawManager::~MapDrawManager()
 {
     clearMapData();
     clearImages();
+    clearAppendedEvents();
     CC_SAFE_RELEASE(m_mapFileData);
 }
 
@@ -194,21 +277,8 @@ bool MapDrawManager::loadMap(int mapId)
     // Find the block before anything is released: a missing map leaves the current one.
     int blockStart = -1;
     int blockEnd = -1;
-    for (int i = 0; i < header.mapCount; ++i) {
-        const int start = pack->getPosition();
-        const int length = pack->readInt();
-        const int id = pack->readShort();
-        if (pack->hasFailed()) return refuse(mapId, "map block " + std::to_string(i) + " is short");
-        if (length < kBlockHeadSize || length > pack->getLength() - start)
-            return refuse(mapId, "map block " + std::to_string(i) + " declares " + std::to_string(length) + " bytes");
-        if (id == mapId) {
-            blockStart = start;
-            blockEnd = start + length;
-            break;
-        }
-        pack->setPosition(start + length);
-    }
-    if (blockStart < 0) {
+    if (!findMapBlock(pack, header.mapCount, mapId, blockStart, blockEnd, error)) {
+        if (!error.empty()) return refuse(mapId, error);
         std::string line = "loadMapId:" + std::to_string(mapId) + " not found. ";
         UserState* state = UserState::shared();
         switch (UserMapInfo::shared()->getMapKind()) {
@@ -236,15 +306,8 @@ bool MapDrawManager::loadMap(int mapId)
 
 MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, int blockEnd)
 {
-    // Reads past the block's end are reads of the next block: the block's own bytes are the
-    // limit of every count below, so that a lying count is refused before it allocates.
-    const int packLength = pack->getLength();
-    pack->length = blockEnd;
-    struct RestoreLength {
-        ByteArray* pack;
-        int length;
-        ~RestoreLength() { pack->length = length; }
-    } restore{pack, packLength};
+    // A lying count is refused against the block's own bytes before it allocates.
+    BlockLimit limit(pack, blockEnd);
 
     MapData* map = new MapData();
     auto refused = [&](const std::string& why) -> MapData* {
@@ -264,18 +327,9 @@ MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, i
     // Every cell takes at least its collision byte.
     if (cells > pack->remaining())
         return refused(std::to_string(cells) + " cells declared for " + std::to_string(pack->remaining()) + " bytes");
-    map->setWidth(width);
-    map->setHeight(height);
-
-    engine::CCArray* chips = map->getChips();
-    std::vector<MapChipData*> cellList(static_cast<size_t>(cells));
-    for (int i = 0; i < cells; ++i) {
-        MapChipData* chip = new MapChipData();
-        chip->setCellIndex(i);
-        chips->addObject(chip);
-        chip->release();
-        cellList[static_cast<size_t>(i)] = chip;
-    }
+    map->setSize(width, height);
+    MapChipData* const firstCell = map->getChipAt(0);
+    MapChipData* const endCell = firstCell + cells;
 
     // Image ids repeat from cell to cell: the last look-up answers most of them.
     int lastId = 0;
@@ -287,36 +341,29 @@ MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, i
         }
         return lastIndex;
     };
-    auto readCellImage = [&](MapChipImage* image) {
-        image->setImageIndex(imageIndex(pack->readShort()));
-        image->setChipNumber(pack->readShort());
+    auto readCellImage = [&]() {
+        MapChipImage image;
+        image.setImageIndex(imageIndex(pack->readShort()));
+        image.setChipNumber(pack->readShort());
+        return image;
     };
 
+    // A layer with present byte 0 is that byte alone; its cells keep image index -1.
     for (int layer = 0; layer < MapChipData::kLayerCount; ++layer) {
         const bool present = pack->readByte() != 0;
-        if (present && cells > pack->remaining() / kCellEntrySize)
-            return refused("layer " + std::to_string(layer) + " is short");
-        for (MapChipData* chip : cellList) {
-            MapChipImage* image = new MapChipImage();
-            if (present) readCellImage(image);
-            chip->setLayerImage(layer, image);
-            image->release();
-        }
+        if (!present) continue;
+        if (cells > pack->remaining() / kCellEntrySize) return refused("layer " + std::to_string(layer) + " is short");
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setLayerImage(layer, readCellImage());
     }
     if (version >= 1033) {
         if (cells > pack->remaining() / kCellEntrySize) return refused("the ground layer is short");
-        for (MapChipData* chip : cellList) {
-            MapChipImage* image = new MapChipImage();
-            readCellImage(image);
-            chip->setBackgroundImage(image);
-            image->release();
-        }
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setBackgroundImage(readCellImage());
     }
     if (cells > pack->remaining()) return refused("the collision bytes are short");
-    for (MapChipData* chip : cellList) chip->setHitRectFlag(pack->readByte() != 0);
+    for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setHitRectFlag(pack->readByte() != 0);
     if (version >= 1015) {
         if (cells > pack->remaining()) return refused("the encounter areas are short");
-        for (MapChipData* chip : cellList) chip->setEncounterArea(pack->readByte());
+        for (MapChipData* chip = firstCell; chip != endCell; ++chip) chip->setEncounterArea(pack->readByte());
     }
     if (version >= 1019 && !readCellList(pack, map, false)) return refused("the movement list is short or lying");
     if (version >= 1040 && !readCellList(pack, map, true)) return refused("the footprint list is short or lying");
@@ -379,4 +426,76 @@ MapData* MapDrawManager::readMapBlock(ByteArray* pack, int version, int mapId, i
         map->addEvent(event);
     }
     return map;
+}
+
+void MapDrawManager::addAppendedEvents(AppendEventData* file)
+{
+    if (!file) return;
+    file->retain();
+    m_appendedEvents.push_back(file);
+}
+
+void MapDrawManager::clearAppendedEvents()
+{
+    for (AppendEventData* file : m_appendedEvents) file->release();
+    m_appendedEvents.clear();
+}
+
+void MapDrawManager::readAllAppendedEvents(int mapId)
+{
+    for (AppendEventData* file : m_appendedEvents) readAppendedEvents(file, mapId);
+}
+
+bool MapDrawManager::readAppendedEvents(AppendEventData* file, int mapId)
+{
+    ByteArray* pack = file ? file->getData() : nullptr;
+    if (!pack || !m_mapData) return false;
+    const std::string where = "event pack " + file->getName() + ": map " + std::to_string(mapId) + ": ";
+    auto refused = [&](const std::string& why) {
+        logOnce(where + why);
+        return false;
+    };
+    MapPackHeader header;
+    std::string error;
+    if (!readEventPackHeader(pack, header, false, error)) return refused(error);
+    int blockStart = -1;
+    int blockEnd = -1;
+    if (!findMapBlock(pack, header.mapCount, mapId, blockStart, blockEnd, error))
+        return error.empty() ? false : refused(error);
+
+    // Everything is read aside and applied only when the whole block read cleanly.
+    BlockLimit limit(pack, blockEnd);
+    std::vector<unsigned char> areas;
+    if (header.version >= 1015) {
+        const int columns = pack->readInt();
+        const int rows = pack->readInt();
+        if (pack->hasFailed() || columns < 0 || rows < 0 ||
+            static_cast<long long>(columns) * rows > pack->remaining())
+            return refused("the cell attributes are short or lying");
+        const int count = columns * rows;
+        const int cells = m_mapData->getChipCount();
+        // Bytes for cells beyond the map are read and dropped.
+        areas.reserve(static_cast<size_t>(std::min(count, cells)));
+        for (int i = 0; i < count; ++i) {
+            const int value = pack->readByte();
+            if (i < cells) areas.push_back(static_cast<unsigned char>(value));
+        }
+    }
+    const int count = pack->readShort();
+    if (pack->hasFailed() || count < 0 || count > pack->remaining() / MapEventData::kMinRecordSize)
+        return refused("the event count is short or lying");
+    engine::CCArray* events = engine::CCArray::createWithCapacity(static_cast<unsigned>(count));
+    const std::string prefix = baseFileName(file->getName());
+    for (int i = 0; i < count; ++i) {
+        MapEventData* event = MapEventData::create();
+        if (!event->readRecord(pack, prefix, header.version))
+            return refused("event record " + std::to_string(i) + " is short or lying");
+        events->addObject(event);
+    }
+    if (pack->getPosition() != blockEnd) return refused("the block length does not match its fields");
+
+    for (size_t i = 0; i < areas.size(); ++i) m_mapData->getChipAt(static_cast<int>(i))->setEncounterArea(areas[i]);
+    for (unsigned i = 0; i < events->count(); ++i)
+        m_mapData->addEvent(static_cast<MapEventData*>(events->objectAtIndex(i)));
+    return true;
 }

@@ -7,6 +7,7 @@
 // is used, a map is built aside and only replaces the current map when its whole block read
 // cleanly, and a refused map leaves the current one as it was. Main thread only.
 
+#include "Classes/map/field/MapData.h"
 #include "engine/CCObject.h"
 
 #include <set>
@@ -14,15 +15,12 @@
 #include <utility>
 #include <vector>
 
+class AppendEventData;
 class ByteArray;
-class MapData;
 namespace engine {
 class CCTexture2D;
 }
 
-// Limits on what a map pack may declare.
-constexpr int kMapMaxSide = 1024;
-constexpr int kMapMaxCells = 262144;
 
 // The pack header: version, start fields, image entries and encounter-field ids.
 struct MapPackHeader {
@@ -40,6 +38,11 @@ struct MapPackHeader {
 // pack at the first map block. Without `keepLists` the image entries and encounter-field ids
 // are walked and dropped. False with `error` on a short or lying header.
 bool readMapPackHeader(ByteArray* pack, MapPackHeader& header, bool keepLists, std::string& error);
+// The same for an event pack: start fields from version 1009 (start x and y -1 without them),
+// the direction from 1022, no reserved int and no encounter-field list.
+bool readEventPackHeader(ByteArray* pack, MapPackHeader& header, bool keepLists, std::string& error);
+// The part of a path after its last "/" and before its last ".".
+std::string baseFileName(const std::string& path);
 
 class MapDrawManager : public engine::CCObject {
 public:
@@ -89,6 +92,19 @@ public:
     // Drops the current map (the drawing's release comes with the map drawing).
     void clearMapData();
 
+    // The event packs added to the maps, in the order they were loaded (retained).
+    const std::vector<AppendEventData*>& getAppendedEvents() const { return m_appendedEvents; }
+    void addAppendedEvents(AppendEventData* file);
+    void clearAppendedEvents();
+    // Adds the events of map `mapId` in the event pack to the current map: from version 1015
+    // its cell attributes first replace the encounter areas of the current map's cells in
+    // cell order (bytes beyond the map's cells are read and dropped), then its events are
+    // appended, named after the pack's base file name. Nothing changes when the pack has no
+    // such map, or when its block is short or lying (logged once); false then.
+    bool readAppendedEvents(AppendEventData* file, int mapId);
+    // readAppendedEvents for every added event pack, in order.
+    void readAllAppendedEvents(int mapId);
+
 protected:
     // A crash-report line, written once per cause and map.
     void crashReportOnce(const std::string& cause, int mapId, const std::string& line);
@@ -111,4 +127,5 @@ private:
     int m_startDirection = 0;
     std::string m_lastError;
     std::set<std::string> m_reported;
+    std::vector<AppendEventData*> m_appendedEvents;
 };

@@ -2,36 +2,20 @@
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/IconBuilders.h"
 #include "engine/CCArray.h"
-#include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
-#include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/ImageEncoder.h"
 #include "engine/sprite_nodes/CCSpriteFrame.h"
 #include "engine/textures/CCTexture2D.h"
 #include "tests/Classes/data/files/FileFixture.h"
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace {
 
-class TextureLoadTest : public FileFixture {
+class TextureLoadTest : public TextureFileFixture {
 protected:
-    void SetUp() override
-    {
-        FileFixture::SetUp();
-        m_gl = engine::HeadlessGLContext::create(16, 16);
-        ASSERT_NE(nullptr, m_gl) << engine::HeadlessGLContext::lastError();
-        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
-    }
-    void TearDown() override
-    {
-        TextureLoader::purgeShared();
-        FileFixture::TearDown();
-        m_gl.reset();
-    }
 
     // The bytes of a w x h PNG of one colour.
     std::string png(unsigned w, unsigned h, unsigned char red) const
@@ -76,7 +60,6 @@ protected:
     }
 
     testsupport::TempDir scratch;
-    std::unique_ptr<engine::HeadlessGLContext> m_gl;
 };
 
 TEST_F(TextureLoadTest, HdNameFirstInHdModeOnly)

@@ -3,7 +3,7 @@
 // small JSON source, and a fixture that opens them in the shared map manager.
 
 #include "Classes/map/MapManager.h"
-#include "Classes/map/UserMapInfo.h"
+#include "Classes/map/field/UserMapInfo.h"
 #include "Classes/map/field/EncountFieldIndexList.h"
 #include "Classes/net/ByteArray.h"
 #include "Classes/util/LogSink.h"

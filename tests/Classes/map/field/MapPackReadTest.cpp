@@ -32,7 +32,7 @@ TEST_F(MapPackReadTest, OneSourceReadsBackAtEveryVersionGate)
         EXPECT_EQ(map->getOption(), 3);
         ASSERT_EQ(map->getWidth(), 3);
         ASSERT_EQ(map->getHeight(), 2);
-        ASSERT_EQ(map->getChips()->count(), 6u);
+        ASSERT_EQ(map->getChipCount(), 6);
 
         // Layers: 0 and 2 present; 1 and 3 absent yet present as images of index -1.
         EXPECT_EQ(chip(map, 1, 0)->getLayerImage(0)->getImageIndex(), 0);
@@ -217,7 +217,7 @@ TEST_F(MapPackReadTest, EveryTruncationEndsInAMapOrAnError)
         MapManager* manager = open(good.substr(0, size));
         const bool loaded = manager->loadMap(7);
         if (loaded) {
-            EXPECT_EQ(manager->getMapData()->getChips()->count(), 6u);
+            EXPECT_EQ(manager->getMapData()->getChipCount(), 6);
         } else {
             EXPECT_NE(manager->getLastError(), "") << size;
         }
