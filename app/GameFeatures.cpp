@@ -6,10 +6,16 @@
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
+#include "Classes/map/field/MapStateTables.h"
 #include "Classes/map/MapEventStartScene.h"
+#include "Classes/mission/AreaMstList.h"
+#include "Classes/mission/DungeonBonusMstList.h"
+#include "Classes/mission/DungeonMstList.h"
 #include "Classes/mission/DungeonScene.h"
 #include "Classes/mission/GateMissionScene.h"
+#include "Classes/mission/LandMstList.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/mission/WorldMstList.h"
 #include "Classes/unit/BeastChangeScene.h"
 #include "Classes/unit/PlayerInfoLeaderSource.h"
 #include "Classes/unit/UnitListScene.h"
@@ -61,4 +67,19 @@ void registerGameFeatures()
 
     // The player-information screen shows the leader of the party in use.
     installPlayerInfoLeaderSource();
+
+    // Dungeon bonus campaigns arrive in their answer part; the places ask the world table for
+    // a world's kind; the place tables are read from their master files.
+    DungeonBonusMstResponse::registerTag();
+    WorldMstList::installWorldTypeLookup();
+    WorldMstList::registerTable();
+    LandMstList::registerTable();
+    AreaMstList::registerTable();
+    DungeonMstList::registerTable();
+
+    // The field map's tables: harvest details and field treasures from answers, the encounter
+    // fields from their master file.
+    HarvestDetailInfoResponse::registerTag();
+    FieldTreasureMstResponse::registerTag();
+    EncountFieldMstList::registerTable();
 }

@@ -367,6 +367,8 @@ BENCH_RATIOS(
     {"bare tick scaling 100k / 1k", "BM_BareTick/targets:100000", "BM_BareTick/targets:1000", 120.0},
     {"scheduler growth over bare tick's, 1k to 100k", "BM_SchedulerTick/targets:100000",
      "BM_SchedulerTick/targets:1000", 1.2, "BM_BareTick/targets:100000", "BM_BareTick/targets:1000"},
+    {"scheduler growth over bare tick's, 10k to 100k", "BM_SchedulerTick/targets:100000",
+     "BM_SchedulerTick/targets:10000", 1.2, "BM_BareTick/targets:100000", "BM_BareTick/targets:10000"},
     {"visit 11k clean: visit / bare walk", "BM_VisitTree/dirty:0/depth:4", "BM_BareVisit/dirty:0/depth:4", 2.0},
     {"visit 11k dirty: visit / bare walk", "BM_VisitTree/dirty:1/depth:4", "BM_BareVisit/dirty:1/depth:4", 2.0},
     {"visit clean scaling 11k / 1.1k", "BM_VisitTree/dirty:0/depth:4", "BM_VisitTree/dirty:0/depth:3", 12.0},

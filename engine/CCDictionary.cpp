@@ -158,11 +158,15 @@ size_t CCDictionary::findInt(intptr_t key, size_t* pFree) const
 
 CCObject* CCDictionary::objectForKey(const std::string& key) const
 {
-    if (m_eDictType != kCCDictStr || m_uCount == 0) {
+    // Keys are C strings: the text ends at its first zero byte.
+    return objectForKey(key.c_str());
+}
+
+CCObject* CCDictionary::objectForKey(const char* pszKey) const
+{
+    if (pszKey == nullptr || m_eDictType != kCCDictStr || m_uCount == 0) {
         return nullptr;
     }
-    // Keys are C strings: the text ends at its first zero byte.
-    const char* pszKey = key.c_str();
     size_t uLength = std::strlen(pszKey);
     size_t uPlace = findStr(pszKey, uLength, textKeyHash(pszKey, uLength), nullptr);
     return uPlace != kNotFound ? m_pSlots[uPlace].element->m_pObject : nullptr;

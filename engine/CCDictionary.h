@@ -96,6 +96,9 @@ public:
 
     // Null when absent, or when the dictionary does not use that kind of key.
     CCObject* objectForKey(const std::string& key) const;
+    // The same for a C string (null for a null key), without making a string of it first: the
+    // caches look up literal names on every sprite they set up.
+    CCObject* objectForKey(const char* key) const;
     CCObject* objectForIntKey(intptr_t key) const;
     // The value when it is a string; otherwise a new autoreleased empty string. Never null.
     const CCString* valueForKey(const std::string& key) const;

@@ -8,8 +8,10 @@
 #include "Classes/data/ItemListTabDataList.h"
 #include "Classes/data/MstIndexCache.h"
 #include "Classes/data/SortFilterList.h"
+#include "Classes/net/Base64.h"
 #include "Classes/net/SaveData.h"
 #include "Classes/net/TextCipher.h"
+#include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 #include "engine/platform/PlatformPlist.h"
@@ -22,7 +24,11 @@
 #include "platform/cri_fs/CriFsArchiveFormat.h"
 #include "platform/cri_mana/MovieFormat.h"
 #include "platform/file_writer/FileWriter.h"
+#include "server/ContentBuilder.h"
 #include "server/GameServer.h"
+#include "server/MapPackWriter.h"
+#include "tests/Classes/map/field/MapPackFixture.h"
+#include "tests/Classes/battle/suspend/SuspendTestRecords.h"
 #include "tests/Classes/ui/SceneLayoutFixtures.h"
 #include "tests/Classes/ui/UnitMotionFixtures.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -37,6 +43,7 @@
 #include "tests/support/CcbiFixtures.h"
 #include "tests/support/CsbWriter.h"
 #include "tests/support/DataFixtures.h"
+#include "tests/support/EffectFileWriter.h"
 #include "tests/support/UiFixtureWriters.h"
 #include "tests/support/ZipWriter.h"
 
@@ -394,16 +401,33 @@ void accountBackupSeeds(const std::string& scratch)
     seed("accountbackup", "bundles.txt", std::string(1, char(2)) + "5:1,7:0,0:3,-2:1,9:,12:4");
 }
 
-// Packed archives from the kit's writer: a few entries with user strings and groups, an empty
-// archive, and the damaged forms a reader must refuse.
-void archiveSeeds()
+// Packed archives written by the content builder from a listing (groups, attributes, a
+// scrambled entry, an empty file), an empty archive, and the damaged forms a reader must refuse
+// (an entry outside the file, a cut file, a climbing name, a path named twice, an entry
+// repeated in its group, overlapping bytes).
+void archiveSeeds(const std::string& scratch)
 {
+    const std::string folder = scratch + "/archive";
+    std::filesystem::create_directories(folder);
+    const std::map<std::string, std::string> sources = {
+        {"top.bin", "png bytes stand here"}, {"list.csv", "1,2\n3,4\n"}, {"empty.csv", ""}, {"cell.bin", "cell"}};
+    for (const auto& [name, bytes] : sources) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    std::ofstream(folder + "/listing.txt") << "image/ui/top.png top.bin\n"
+                                              "layout/list.csv list.csv scrambled title hd\n"
+                                              "layout/empty.csv empty.csv - title\n"
+                                              "battle/cell.png cell.bin - battle\n"
+                                              "battle/list.csv list.csv - battle hd\n";
+    std::string error;
+    if (server::writeArchiveFromListing(folder + "/listing.txt", folder + "/built.cpk", error))
+        seed("archive", "built.cpk", text(fixtures::readFile(folder + "/built.cpk")));
+    else
+        std::fprintf(stderr, "archive seed: %s\n", error.c_str());
+
     crifs::ArchiveWriter full;
     full.addFile("image/ui/top.png", "png bytes stand here");
     full.addFile("layout/list.csv", "1,2\n3,4\n", "scrambled", "title", "hd");
     full.addFile("layout/empty.csv", "", "", "title", "");
-    full.addFile("image/ui/top.png", "a second entry of the same name");
-    seed("archive", "full.cpk", full.bytes());
+    full.addFile("battle/cell.png", "cell", "", "battle", "");
     seed("archive", "empty.cpk", crifs::ArchiveWriter().bytes());
     crifs::ArchiveWriter outside = full;
     outside.breakOffset(1);
@@ -414,6 +438,15 @@ void archiveSeeds()
     crifs::ArchiveWriter climbing;
     climbing.addFile("../up.txt", "x");
     seed("archive", "climbing.cpk", climbing.bytes());
+    crifs::ArchiveWriter twice = full;
+    twice.addFile("image/ui/top.png", "a second entry of the same name");
+    seed("archive", "named-twice.cpk", twice.bytes());
+    crifs::ArchiveWriter repeated = full;
+    repeated.repeatEntry(3, 40);
+    seed("archive", "repeated.cpk", repeated.bytes());
+    crifs::ArchiveWriter overlapping = full;
+    overlapping.overlapEntry(3, 1);
+    seed("archive", "overlapping.cpk", overlapping.bytes());
 }
 
 // Cue sheets from the audio kit's writer, and the broken forms its reader must refuse.
@@ -791,6 +824,38 @@ void mstFileSeeds()
 
 // Update packages: a folder and a file in it, stored and deflated, and names that try to leave
 // the storage folder.
+// The suspend slot: slot texts made by the tests' records (a counter of two lines, a place whose
+// name holds escaped characters, the monster record's "none", an empty record), a stored value
+// and its cipher bytes as the slot writer makes them under the target's keys.
+void suspendSlotSeeds(const std::string& scratch)
+{
+    using namespace suspendtest;
+    if (!loadSuspendTestKeys(scratch)) return;
+    engine::platform::setWritableDataRoot(scratch);
+    engine::platform::PlatformUserDefaults::resetStandard();
+    LivePlace place{"Ma\"ri@n\nor", 4, 5};
+    CounterRecord* counter = new CounterRecord();
+    counter->toWrite = 3;
+    counter->retain();
+    PlaceRecord* placeRecord = new PlaceRecord(&place);
+    placeRecord->retain();
+    const std::string slotText = counter->toText() + "@" + placeRecord->toText() + "@none@{}";
+    seed("suspendslot", "records.txt", std::string(1, char(0)) + slotText);
+    seed("suspendslot", "none.txt", std::string(1, char(0)) + "none");
+    engine::CCArray* list = listOf({counter, placeRecord});
+    SuspendManager::shared()->writeSuspendSlot(list, kSuspendTownSlot, kSuspendTownSlot);
+    list->release();
+    counter->release();
+    placeRecord->release();
+    const std::string value = loadUserDefault(kSuspendTownSlot).value_or("");
+    seed("suspendslot", "stored.txt", std::string(1, char(1)) + value);
+    const std::vector<unsigned char> bytes = base64::decode(value);
+    seed("suspendslot", "cipher.bin", std::string(1, char(2)) + std::string(bytes.begin(), bytes.end()));
+    engine::platform::PlatformUserDefaults::resetStandard();
+    engine::platform::setWritableDataRoot("");
+    KeyTable::clear();
+}
+
 void packageSeeds(const std::string& scratch)
 {
     const std::string path = scratch + "/package.zip";
@@ -801,6 +866,52 @@ void packageSeeds(const std::string& scratch)
     };
     seed("package", "folder.zip", zipped({{"res/", ""}, {"res/a.txt", "alpha", 0}, {"b.txt", "beta beta beta"}}));
     seed("package", "escape.zip", zipped({{"../out.txt", "x"}, {"/abs.txt", "y"}}));
+}
+
+// Effect files with a node of every kind (curves, names, patterns and lists filled), one with
+// 16-bit names; models with and without texture coordinates; a shader pack of three sections.
+void effectSeeds()
+{
+    using namespace testsupport;
+    seed("effectfile", "kinds.bmb", text(BmbWriter::write(bmbEveryKindFile()).bytes));
+    BmbFile wide;
+    wide.wideNames = true;
+    wide.names[0] = {std::string("@\x01" "AB", 4), "CDEF"};
+    seed("effectfile", "wide.bmb", text(BmbWriter::write(wide).bytes));
+    seed("effectfile", "empty.bmb", text(BmbWriter::write(BmbFile{}).bytes));
+
+    M3rMesh plain = m3rStrip(3);
+    plain.texture2 = "moss";
+    seed("modelfile", "strip.m3r", text(writeM3r({plain, m3rStrip(1, true)}).bytes));
+    seed("modelfile", "empty.m3r", text(writeM3r({}).bytes));
+
+    const std::vector<std::string> sections[3] = {{"void main(){gl_Position=vec4(0);}"}, {"void main(){}", "precision lowp float;"}, {"part"}};
+    seed("shaderpack", "pack.bin", text(writeShaderPack(sections)));
+}
+
+// Map packs of the writer's fixture at several versions (whole and cut in a page), one event
+// record of each kind, scripts and map text tables.
+void mapPackSeeds()
+{
+    const picojson::value source = mapfixture::parse(mapfixture::source());
+    for (int version : {1014, 1023, 1024, 1033, 1046}) {
+        std::string bytes, error;
+        if (!server::writeMapPackBytes(source, version, bytes, error)) continue;
+        seed("mappack", "pack" + std::to_string(version) + ".bin", std::string(1, char(4 * 7)) + bytes);
+        seed("mappack", "cut" + std::to_string(version) + ".bin",
+             std::string(1, char(4 * 12)) + bytes.substr(0, bytes.size() * 3 / 4));
+    }
+    // The event records of map 7 at 1046: the block's tail, found by writing the map without them.
+    std::string with, without, error;
+    const std::string bare = R"({"maps": [{"id": 1, "width": 1, "height": 1}]})";
+    const std::string events = R"({"maps": [{"id": 1, "width": 1, "height": 1, "events": [
+        {"id": 70000, "type": 31, "pages": [{"graphic": 1, "effect": {"id": 2, "file": "fx", "layer": 4},
+                                             "conditions": [[5, 1]], "labels": [0, 1], "script": "0102"}]}]}]})";
+    if (server::writeMapPackBytes(mapfixture::parse(bare), 1046, without, error) &&
+        server::writeMapPackBytes(mapfixture::parse(events), 1046, with, error))
+        seed("mappack", "event1046.bin", std::string(1, char(1 + 4 * 37)) + with.substr(without.size()));
+    seed("mappack", "scripts.bin", std::string(1, char(2)) + std::string("\x00\x00\x00\x02xy\x00\x00\x00\x09z", 11));
+    seed("mappack", "texts.txt", std::string(1, char(3)) + server::mapTextTable(source, "texts") + "bare line\n^^\n");
 }
 
 int main(int argc, char** argv)
@@ -828,6 +939,7 @@ int main(int argc, char** argv)
     userDefaultsSeeds(scratch.path());
     mstIndexSeeds();
     textTableSeeds();
+    mapPackSeeds();
     accountBackupSeeds(scratch.path());
     timelineSeeds();
     triggerSeeds();
@@ -844,14 +956,16 @@ int main(int argc, char** argv)
     markupSeeds();
     messageScriptSeeds();
     noticeSeeds();
-    archiveSeeds();
+    archiveSeeds(scratch.path());
     cueSheetSeeds();
     movieSeeds();
     xmlResourceSeeds();
     soundSeeds(scratch.path());
     serverRequestSeeds();
     mstFileSeeds();
+    suspendSlotSeeds(scratch.path());
     packageSeeds(scratch.path());
+    effectSeeds();
     std::printf("fuzz seeds: %d files in %s\n", g_seedCount, g_seedRoot.c_str());
     return 0;
 }

@@ -6,6 +6,8 @@
 #   Classes/util/     nothing of Classes/ outside util/
 #   Classes/net/, Classes/data/ (the model)       util/, net/ and data/
 #   Classes/ui/, Classes/app/ (presentation)      util/, net/, data/, ui/ and app/
+#   Classes/effect/bm/  the effect runtime: nothing of the project outside Classes/effect/bm/, and of
+#                       the system only the standard library and the OpenGL ES 2.0 headers
 #   Classes/<feature>/  the framework and other features
 #   app/              the client program: anything but server/
 #   server/           server/ and platform/ only (the client never includes it)
@@ -27,6 +29,7 @@ git ls-files -z -- Classes extensions engine platform server app |
       n = split(path, parts, "/")
       if (parts[1] == "Classes") {
         if (n < 3) return "framework-root"
+        if (parts[2] == "effect" && parts[3] == "bm" && n > 3) return "effect-runtime"
         if (parts[2] == "util") return "util"
         if (parts[2] == "net" || parts[2] == "data") return "model"
         if (parts[2] == "ui" || parts[2] == "app") return "presentation"
@@ -43,6 +46,7 @@ git ls-files -z -- Classes extensions engine platform server app |
       if (from == "engine") return to == "engine" || to == "platform"
       if (from == "extensions") return to == "extensions" || to == "engine" || to == "platform"
       if (from == "server") return to == "server" || to == "platform"
+      if (from == "effect-runtime") return to == "effect-runtime"
       if (to == "server") return 0
       if (from == "app") return 1
       if (to == "engine" || to == "platform" || to == "extensions") return 1
@@ -89,4 +93,14 @@ git ls-files -z -- Classes extensions engine platform server app |
       exit bad
     }
   ' || { echo "check-layers: includes against the layer order (see scripts/check-layers.sh)" >&2; exit 1; }
+# The effect runtime's system includes: the standard library (no folder) and GLES2/ only.
+bad_system=$(git ls-files -z -- Classes/effect/bm |
+  grep -zE '\.(h|hpp|cpp|cc|inl)$' |
+  xargs -0 -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<[^>]*/' /dev/null |
+  grep -vE '#[[:space:]]*include[[:space:]]*<GLES2/gl2(ext|platform)?\.h>' || true)
+if [ -n "$bad_system" ]; then
+  printf '%s\n' "$bad_system"
+  echo "check-layers: the effect runtime includes only the standard library and the GLES2 headers" >&2
+  exit 1
+fi
 echo "check-layers: every include points down the layers"

@@ -9,8 +9,11 @@
 #include "server/ServerKeys.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace server {
@@ -135,7 +138,19 @@ bool MasterFileWriter::addRecordText(const std::string& json, std::string& error
 
 void MasterFileWriter::addRecord(const picojson::object& record)
 {
+    m_records.emplace_back(m_lines.size(), record);
     addEncrypted(picojson::value(record).serialize(), m_key);
+}
+
+void MasterFileWriter::forEachRecordLine(
+    const std::function<void(const picojson::object& record, std::uint32_t offset, std::uint32_t length)>& visit) const
+{
+    const std::size_t separator = m_crlf ? 2 : 1;
+    std::size_t line = 0, offset = 0;
+    for (const auto& [number, record] : m_records) {
+        for (; line < number; ++line) offset += m_lines[line].size() + separator;
+        visit(record, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_lines[number].size()));
+    }
 }
 
 void MasterFileWriter::addPlainLine(const std::string& plain) { addEncrypted(plain, m_key); }
@@ -182,6 +197,11 @@ std::string MasterFileWriter::text() const
 
 bool MasterFileWriter::write(const std::string& path) const { return contentBuilderWriteFile(path, text()); }
 
+std::string rgbaPngBytes(int width, int height, const std::vector<unsigned char>& pixels)
+{
+    return ChromeResourceSet::pngBytes(width, height, pixels);
+}
+
 std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes)
 {
     std::string out;
@@ -198,6 +218,61 @@ bool writeIndexCache(const std::string& folder, const std::string& fileName, std
     std::string bytes = indexCacheBytes(version, tableBytes);
     bytes.resize(cutBytes < bytes.size() ? bytes.size() - cutBytes : 0);
     return contentBuilderWriteFile(folder + "/" + fileName + ".i", bytes);
+}
+
+namespace {
+
+int contentBuilderIntField(const picojson::object& record, const char* key)
+{
+    auto it = record.find(key);
+    if (it == record.end() || !it->second.is<std::string>()) return 0;
+    return std::atoi(it->second.get<std::string>().c_str());
+}
+
+void contentBuilderPutU16(std::string& out, std::uint16_t value)
+{
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+std::string contentBuilderGroupSection(const std::map<int, std::vector<int>>& groups)
+{
+    std::string out;
+    contentBuilderPutU16(out, static_cast<std::uint16_t>(groups.size()));
+    for (const auto& [key, ids] : groups) {
+        contentBuilderPutU32(out, static_cast<std::uint32_t>(key));
+        contentBuilderPutU16(out, static_cast<std::uint16_t>(ids.size()));
+        for (int id : ids) contentBuilderPutU32(out, static_cast<std::uint32_t>(id));
+    }
+    return out;
+}
+
+}  // namespace
+
+DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons)
+{
+    struct Span {
+        std::uint32_t offset, length;
+    };
+    std::map<int, Span> index;
+    std::map<int, std::vector<int>> lands, areas;
+    dungeons.forEachRecordLine([&](const picojson::object& record, std::uint32_t offset, std::uint32_t length) {
+        const int id = contentBuilderIntField(record, "U9iHsau3");
+        if (!index.emplace(id, Span{offset, length}).second) return;
+        if (contentBuilderIntField(record, "rFd5CiV2") != 1) return;
+        lands[contentBuilderIntField(record, "Esxe71j3")].push_back(id);
+        areas[contentBuilderIntField(record, "uv60hgDW")].push_back(id);
+    });
+    DungeonIndexSections sections;
+    contentBuilderPutU16(sections.keys, static_cast<std::uint16_t>(index.size()));
+    for (const auto& [id, span] : index) {
+        contentBuilderPutU32(sections.keys, static_cast<std::uint32_t>(id));
+        contentBuilderPutU32(sections.keys, span.offset);
+        contentBuilderPutU32(sections.keys, span.length);
+    }
+    sections.lands = contentBuilderGroupSection(lands);
+    sections.areas = contentBuilderGroupSection(areas);
+    return sections;
 }
 
 bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
@@ -227,12 +302,18 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
     }
     const std::string sourceDir = std::filesystem::path(listing).parent_path().string();
     crifs::ArchiveWriter writer;
+    std::set<std::string> named;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         std::vector<std::string> f;
         if (!contentBuilderFields(rows[i], f)) continue;
         const std::string where = listing + ":" + std::to_string(i + 1) + ": ";
         if (f.size() < 2 || f.size() > 5) {
             error = where + "expected <path in archive> <source> [<user string> [<group> [<attribute>]]]";
+            return false;
+        }
+        // The client refuses an archive that names a path twice.
+        if (!named.insert(f[0]).second) {
+            error = where + f[0] + " is listed twice";
             return false;
         }
         if (!isTreeRelativePath(f[0]) || !isTreeRelativePath(f[1])) {
@@ -247,6 +328,8 @@ bool writeArchiveFromListing(const std::string& listing, const std::string& targ
         std::ostringstream bytes;
         bytes << source.rdbuf();
         f.resize(5);
+        // "-" holds the user string's place when a group follows an entry stored plainly.
+        if (f[2] == "-") f[2].clear();
         writer.addFile(f[0], bytes.str(), f[2], f[3], f[4]);
     }
     if (!contentBuilderWriteFile(target, writer.bytes())) {
@@ -454,6 +537,12 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         }
         if (!writer.write(masterFilePath(root, isTextFolderRow(row), row.name, row.version))) {
             error = where + "cannot write " + row.name;
+            return false;
+        }
+        if (row.kind == "mst" && row.key == kDungeonMasterKey &&
+            !writeIndexCache(root + "/mst", row.name, static_cast<std::uint32_t>(row.version),
+                             dungeonIndexSections(writer).all())) {
+            error = where + "cannot write the index cache of " + row.name;
             return false;
         }
     }

@@ -70,6 +70,10 @@ public:
     void useCrlf(bool crlf) { m_crlf = crlf; }
 
     std::size_t lineCount() const { return m_lines.size(); }
+    // Each record added (fault lines are not records), in file order, with its line's byte
+    // position and length in text().
+    void forEachRecordLine(
+        const std::function<void(const picojson::object& record, std::uint32_t offset, std::uint32_t length)>& visit) const;
     // The file's text; no line end after the last line.
     std::string text() const;
     // Writes the file, creating its folders; false when that fails.
@@ -80,14 +84,31 @@ private:
 
     std::string m_key;
     std::vector<std::string> m_lines;
+    std::vector<std::pair<std::size_t, picojson::object>> m_records;  // line number, record
     bool m_crlf = false;
 };
+
+// The PNG bytes of RGBA rows (top row first), encoded as the screens' resources are.
+std::string rgbaPngBytes(int width, int height, const std::vector<unsigned char>& pixels);
 
 // The bytes of an index cache.
 std::string indexCacheBytes(std::uint32_t version, const std::string& tableBytes);
 // Writes "<folder>/<fileName>.i"; `cutBytes` drops that many bytes from its end (truncation).
 bool writeIndexCache(const std::string& folder, const std::string& fileName, std::uint32_t version,
                      const std::string& tableBytes, std::size_t cutBytes = 0);
+
+// The dungeon table's sections of its index cache, as the client's dungeon list reads them after
+// the header: the key index ("U9iHsau3" ids, the first line of an id kept, each with its line's
+// position and length), then the placed dungeons ("rFd5CiV2" 1) per land ("Esxe71j3") and per
+// area ("uv60hgDW"), ids in file order. Counts are 16 bits wide, numbers little-endian.
+struct DungeonIndexSections {
+    std::string keys, lands, areas;
+    std::string all() const { return keys + lands + areas; }
+};
+DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons);
+// The dungeon master's file key; its index cache is written beside it in mst/ as
+// "<file name>.i", the name the client gives it.
+constexpr const char* kDungeonMasterKey = "F_DUNGEON_MST";
 
 // Reads a JSON-lines source (empty lines skipped) into the writer; false with `error` naming
 // the line number at the first refused row.
@@ -98,7 +119,8 @@ bool addTextSource(const std::string& path, MasterFileWriter& writer, std::strin
 // Writes a packed archive (the client kit's format) from a listing of rows "<path in archive>
 // <source> [<user string> [<group> [<attribute>]]]" (sources relative to the listing's folder,
 // "#" lines and blank lines skipped). An entry with a user string is one the client unscrambles
-// as it loads: its source holds the scrambled bytes. False with `error` at the first refused row.
+// as it loads: its source holds the scrambled bytes; "-" in the user string's place stands for
+// none (a plain entry with a group). False with `error` at the first refused row.
 bool writeArchiveFromListing(const std::string& listing, const std::string& target, std::string& error);
 
 // Writes a cue sheet of the client's audio kit from a listing of rows "<cue id> <cue name>
@@ -165,7 +187,8 @@ bool isTextFolderRow(const ContentRow& row);
 //        (writeMovieFromSource)
 //   screens <lang> <quality> <sub-folder> <version> <name> <listing> -> a packed archive of the
 //        listed screen parts (writeScreenArchive)
-// Decode keys come from `keys` (role "file", by file key). False with `error` at the first
+// Decode keys come from `keys` (role "file", by file key). The dungeon master's row also writes
+// its index cache (dungeonIndexSections) as mst/<file name>.i. False with `error` at the first
 // refused row.
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
                       std::string& error);

@@ -8,6 +8,7 @@
 #include "Classes/app/debug/DebugTool.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
+#include "Classes/data/DownloadResourceList.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/data/sound/SoundRequestList.h"
 #include "Classes/data/sound/VemraSoundPlayer.h"
@@ -89,8 +90,22 @@ void BaseScene::reclaimSharedLayers()
     }
 }
 
+bool BaseScene::allowsLocalizedResourceCheck()
+{
+    engine::CCScene* running = engine::CCDirector::sharedDirector()->getRunningScene();
+    if (running == nullptr)
+        return false;
+    // The real running scene decides: the start-up and login scenes load the resource versions
+    // themselves and fetch what they name.
+    const auto* scene = dynamic_cast<const BaseScene*>(running);
+    const std::string name = scene != nullptr ? scene->getSceneName() : std::string();
+    return name != "StartupScene" && name != "LoginScene";
+}
+
 void BaseScene::onEnter()
 {
+    // Every scene entry installs the check's gate, so the check runs from the first scene on.
+    setResourceRefreshGate(&BaseScene::allowsLocalizedResourceCheck);
     leaveCrashBreadcrumb(getSceneName());
     reclaimSharedLayers();
     engine::CCScene::onEnter();

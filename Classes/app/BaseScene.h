@@ -98,6 +98,9 @@ public:
 
     // A stable per-class name, for breadcrumbs and logs.
     virtual std::string getSceneName() const;
+    // The gate of the localised-resource check after a master reload (installed by every scene
+    // entry): a scene is running and it is neither the start-up nor the login scene.
+    static bool allowsLocalizedResourceCheck();
 
     void runEntryPipeline();
     bool hasRunningForegroundRequests() const;

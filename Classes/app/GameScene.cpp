@@ -1747,34 +1747,24 @@ void GameScene::loadLayoutWithOffset(const std::string& fileName, float dx, floa
     applyMainCanvas();
 }
 
+engine::CCSpriteBatchNode* GameScene::addSceneBatchNode(const std::string& name, const std::string& textureFile,
+                                                        int layerIndex, int zOrder)
+{
+    if (auto* known = dynamic_cast<engine::CCSpriteBatchNode*>(getSceneBatchNodes()->objectForKey(name)))
+        return known;
+    if (!isSafeResourceName(textureFile))
+        return nullptr;
+    engine::CCSpriteBatchNode* batch = createBatchNodeWithLoader(textureFile, 1);
+    if (!batch)
+        return nullptr;
+    GameLayer::shared()->addChildToLayer(layerIndex, zOrder, batch);
+    getSceneBatchNodes()->setObjectForKey(batch, name);
+    return batch;
+}
+
 void GameScene::addLayoutRows(engine::CCArray* rows, float dx, float dy)
 {
-    if (!rows)
-        return;
-    LayoutCacheList* list = getLayoutCacheList();
-    const unsigned int count = rows->count();
-    // One row object serves every line that nobody kept.
-    LayoutControl* row = nullptr;
-    for (unsigned int i = 0; i < count; ++i) {
-        auto* line = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
-        if (!line)
-            continue;
-        if (!row)
-            row = new LayoutControl();
-        row->parse(line->m_sString);
-        if (row->hasName()) {
-            addLayoutControl(row);
-            row->setX(std::trunc(dx + row->getX()));
-            row->setY(std::trunc(dy + row->getY()));
-            list->addEntry(*row);
-            if (row->retainCount() > 1) {
-                row->release();
-                row = nullptr;
-            }
-        }
-    }
-    if (row)
-        row->release();
+    getLayoutCacheList()->addRows(rows, dx, dy, [this](LayoutControl* row) { addLayoutControl(row); });
 }
 
 LayoutCache* GameScene::applyMainCanvas()

@@ -6,6 +6,7 @@
 
 #include "Classes/app/BaseScene.h"
 #include "Classes/app/SceneFactory.h"
+#include "Classes/util/RetainedSlot.h"
 
 #include "engine/CCGeometry.h"
 #include "engine/ccTypes.h"
@@ -426,25 +427,7 @@ public:
 protected:
     // A retained reference that lets go when replaced and when the scene is destroyed.
     template <typename T>
-    class Retained {
-    public:
-        Retained() = default;
-        Retained(const Retained&) = delete;
-        Retained& operator=(const Retained&) = delete;
-        ~Retained() { reset(nullptr); }
-        void reset(T* object)
-        {
-            if (object)
-                object->retain();
-            if (m_object)
-                m_object->release();
-            m_object = object;
-        }
-        T* get() const { return m_object; }
-
-    private:
-        T* m_object = nullptr;
-    };
+    using Retained = RetainedRef<T>;
 
     bool routeTouchBegan(engine::CCTouch* touch, engine::CCEvent* event);
     void routeTouchMoved(engine::CCTouch* touch, engine::CCEvent* event);
@@ -497,6 +480,11 @@ public:
     // The scene layout's batch nodes (by name, "_HD" appended in HD mode) and built nodes
     // (by group name + "_" + layout name).
     engine::CCDictionary* getSceneBatchNodes() const { return m_sceneBatchNodes.dict; }
+    // The scene's batch node registered under the name; when there is none, one of the texture
+    // (read through the shared archive loader) with capacity 1 is made, added to the layer at
+    // the z-order and registered. Null when the texture cannot be read or its name is unsafe.
+    engine::CCSpriteBatchNode* addSceneBatchNode(const std::string& name, const std::string& textureFile,
+                                                 int layerIndex, int zOrder);
     engine::CCDictionary* getSceneLayoutNodes() const { return m_sceneLayoutNodes.dict; }
     // Stores the object under first + "_" + second, replacing an older one.
     void setObjectForCompositeKey(const std::string& first, const std::string& second, engine::CCObject* object);

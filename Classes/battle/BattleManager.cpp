@@ -1,6 +1,8 @@
 #include "Classes/battle/BattleManager.h"
 
 #include "Classes/battle/BattleState.h"
+#include "Classes/battle/flow/BattleParty.h"
+#include "Classes/util/RetainedSlot.h"
 
 BattleManager* BattleManager::create(BattleScene* scene)
 {
@@ -20,5 +22,17 @@ BattleManager::BattleManager(BattleScene* scene) : m_scene(scene)
 
 BattleManager::~BattleManager()
 {
+    setPlayerParty(nullptr);
+    setEnemyParty(nullptr);
     BattleState::shared()->clearForExit();
+}
+
+void BattleManager::setPlayerParty(BattleParty* party)
+{
+    replaceRetained(m_playerParty, party);
+}
+
+void BattleManager::setEnemyParty(BattleParty* party)
+{
+    replaceRetained(m_enemyParty, party);
 }

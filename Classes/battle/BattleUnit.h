@@ -1,31 +1,541 @@
 #pragma once
-// A unit on the battle field, in the least form the shared node helpers need: its sprite
-// animation. The battle itself comes with the battle screens. Main thread only.
+// A combatant of a battle: a battle object that owns the unit's whole battle record (HP, MP, the
+// limit-burst gauge, stat parts, buffs, ailments, passives, action status, per-turn records,
+// display links) and answers the family's virtual interface. The concrete classes are
+// PlayerUnit, AlliancePlayerUnit, ArenaRivalUnit (characters), MonsterUnit, DmgRankMonsterUnit
+// and EnemyUnit; a plain BattleUnit is never made.
+//
+// Every list and component is created by the constructor, so no operation meets a missing list;
+// the destructor releases them in the fixed order of the record. Every random draw that decides
+// the unit's battle logic comes from the unit's own generator (rollRandom, rollChance,
+// rollRandomFloat), which reseedRandom derives from the battle state's generator.
+//
+// The interface is completed group by group by the Parts that give the bodies; the virtual
+// operations present keep the family's slot order. Main thread only.
+//
+// Forwarding names: getFormationSlot/setFormationSlot are positionNumber; findUnitByPartyIndex,
+// findUnitByPosition(…, 0) and findUnitByGroupOrder are the party's lookups (BattleParty).
 
-#include "engine/CCObject.h"
+#include "Classes/battle/units/BattleObject.h"
 
+#include "engine/CCGeometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BattleActionStatus;
+class BattleManager;
+class BattleParty;
+class BattleUnitBadStateList;
+class BattleUnitBuffList;
+class BattleUnitEffectList;
+class BattleUnitPassive;
+class BattleUnitSkill;
+class BattleSkillTerm;
 class EdgeAnime;
+class XorShiftRandom;
 namespace engine {
 class CCArray;
 }
 
-class BattleUnit : public engine::CCObject {
+class BattleUnit : public BattleObject {
 public:
-    // Autoreleased, without an animation.
-    static BattleUnit* create();
+    // The turn wait in progress (its words come with the action life cycle); while a unit holds
+    // one it cannot act.
+    class TURN_WAIT_PARAMS : public engine::CCObject {
+    public:
+        static TURN_WAIT_PARAMS* create();
+    };
+
+    // The jump in progress, embedded in the record; empty (no jump) at start.
+    struct JUMP_PARAMS {
+        bool jumping = false;
+        BattleUnit* target = nullptr;  // not retained
+        int powerUp = 0;
+        void reset() { *this = JUMP_PARAMS(); }
+    };
+
     ~BattleUnit() override;
 
+    // --- 1. BattleObject ---
+    BattleObject* pause() override { return this; }
+    BattleObject* resume() override { return this; }
+    // Passes the z-order to the unit's animation.
+    void setDisplayZOrder(int zOrder) override;
+
+    // --- 7. Display, passives, defeat and revival ---
+    // Brings a knocked-out unit back. Least form: clears the knock-out and away turns and writes
+    // the state directly (2 when ready, else 11); healing, lists and motions come with the action
+    // life cycle.
+    virtual void revive(int hpPercent, int mpPercent, bool ready);
+    virtual void reviveFully() { revive(100, 100, false); }
+
+    // --- 8. Sides and identity ---
+    // The unit's own party and the other side's: the battle state's parties by side.
+    virtual BattleParty* getOwnParty();
+    virtual BattleParty* getOpposingParty();
+    virtual std::string getDisplayName() { return m_unitName; }
+    // 1 for the player's units, 2 for every enemy-side class.
+    virtual int getSide() = 0;
+
+    // --- 10. Kinds ---
+    virtual bool isMonsterKind() = 0;
+
+    // --- 14. Kinds ---
+    virtual bool isCharacter() { return false; }
+    virtual bool isSummonedUnit() { return false; }
+    virtual bool isDamageRankTarget() { return false; }
+
+    // --- 15. The record's accessors ---
+    int getPositionNumber() const { return m_positionNumber; }
+    void setPositionNumber(int value) { m_positionNumber = value; }
+    int getPartyValue1() const { return m_partyValue1; }
+    void setPartyValue1(int value) { m_partyValue1 = value; }
+    int getPartyValue2() const { return m_partyValue2; }
+    void setPartyValue2(int value) { m_partyValue2 = value; }
+    int getPartyValue3() const { return m_partyValue3; }
+    void setPartyValue3(int value) { m_partyValue3 = value; }
+    int getBaseInt() const { return m_baseInt; }
+    void setBaseInt(int value) { m_baseInt = value; }
+    int getBaseMnd() const { return m_baseMnd; }
+    void setBaseMnd(int value) { m_baseMnd = value; }
+    BattleUnitBuffList* getBuffs() const { return m_buffs; }
+    bool isActive() const { return m_isActive; }
+    void setActive(bool value) { m_isActive = value; }
+    int getAddInt() const { return m_addInt; }
+    void setAddInt(int value) { m_addInt = value; }
+    int getExtInt() const { return m_extInt; }
+    void setExtInt(int value) { m_extInt = value; }
+    int getAddMnd() const { return m_addMnd; }
+    void setAddMnd(int value) { m_addMnd = value; }
+    int getExtMnd() const { return m_extMnd; }
+    void setExtMnd(int value) { m_extMnd = value; }
+    int getUnitValue1() const { return m_unitValue1; }
+    void setUnitValue1(int value) { m_unitValue1 = value; }
+    BattleUnit* getUnitObject1() const { return m_unitObject1; }
+    void setUnitObject1(BattleUnit* unit) { m_unitObject1 = unit; }
+    int getUnitValue2() const { return m_unitValue2; }
+    void setUnitValue2(int value) { m_unitValue2 = value; }
+    std::string getUnitText1() const { return m_unitText1; }
+    void setUnitText1(const std::string& text) { m_unitText1 = text; }
+    int getUnitValue3() const { return m_unitValue3; }
+    void setUnitValue3(int value) { m_unitValue3 = value; }
+    int getUnitValue4() const { return m_unitValue4; }
+    void setUnitValue4(int value) { m_unitValue4 = value; }
+    std::string getUnitText2() const { return m_unitText2; }
+    void setUnitText2(const std::string& text) { m_unitText2 = text; }
+    std::string getUserUnitId() const { return m_userUnitId; }
+    void setUserUnitId(const std::string& id) { m_userUnitId = id; }
+    int getUnitValue5() const { return m_unitValue5; }
+    void setUnitValue5(int value) { m_unitValue5 = value; }
+    int getUnitValue6() const { return m_unitValue6; }
+    void setUnitValue6(int value) { m_unitValue6 = value; }
+    int getActionCount() const { return m_actionCount; }
+    void setActionCount(int value) { m_actionCount = value; }
+    int getActsThisTurn() const { return m_actsThisTurn; }
+    void setActsThisTurn(int value) { m_actsThisTurn = value; }
+    bool getCanUseItems() const { return m_canUseItems; }
+    void setCanUseItems(bool value) { m_canUseItems = value; }
+    float getRatePercent() const { return m_ratePercent; }
+    void setRatePercent(float value) { m_ratePercent = value; }
+    int getUnitValue8() const { return m_unitValue8; }
+    void setUnitValue8(int value) { m_unitValue8 = value; }
+    int getUnitValue9() const { return m_unitValue9; }
+    void setUnitValue9(int value) { m_unitValue9 = value; }
+    bool getCommandLock() const { return m_commandLock; }
+    void setCommandLock(bool value) { m_commandLock = value; }
+    bool getCannotActMark() const { return m_cannotActMark; }
+    void setCannotActMark(bool value) { m_cannotActMark = value; }
+    int getHitsTakenLastTurn() const { return m_hitsTakenLastTurn; }
+    void setHitsTakenLastTurn(int value) { m_hitsTakenLastTurn = value; }
+    engine::CCArray* getTurnFirstTargets() const { return m_turnFirstTargets; }
+    engine::CCArray* getUnitObject2() const { return m_unitObject2; }
+    int getUnitValue10() const { return m_unitValue10; }
+    void setUnitValue10(int value) { m_unitValue10 = value; }
+    int getUnitValue11() const { return m_unitValue11; }
+    void setUnitValue11(int value) { m_unitValue11 = value; }
+    int getUnitValue20() const { return m_unitValue20; }
+    void setUnitValue20(int value) { m_unitValue20 = value; }
+    int getStockA() const { return m_stockA; }
+    void setStockA(int value) { m_stockA = value; }
+    int getStockB() const { return m_stockB; }
+    void setStockB(int value) { m_stockB = value; }
+    int getStockAUsed() const { return m_stockAUsed; }
+    void setStockAUsed(int value) { m_stockAUsed = value; }
+    int getStockBUsed() const { return m_stockBUsed; }
+    void setStockBUsed(int value) { m_stockBUsed = value; }
+    bool getUnitFlag1() const { return m_unitFlag1; }
+    void setUnitFlag1(bool value) { m_unitFlag1 = value; }
+    bool getUnitFlag2() const { return m_unitFlag2; }
+    void setUnitFlag2(bool value) { m_unitFlag2 = value; }
+    bool getUnitFlag3() const { return m_unitFlag3; }
+    void setUnitFlag3(bool value) { m_unitFlag3 = value; }
+    int getUnitValue12() const { return m_unitValue12; }
+    void setUnitValue12(int value) { m_unitValue12 = value; }
+    int getUnitValue13() const { return m_unitValue13; }
+    void setUnitValue13(int value) { m_unitValue13 = value; }
+    bool getUnitFlag4() const { return m_unitFlag4; }
+    void setUnitFlag4(bool value) { m_unitFlag4 = value; }
+    int getDamageTotal() const { return m_damageTotal; }
+    void setDamageTotal(int value) { m_damageTotal = value; }
+    std::string getUnitText3() const { return m_unitText3; }
+    void setUnitText3(const std::string& text) { m_unitText3 = text; }
+    int getAiHpBias() const { return m_aiHpBias; }
+    void setAiHpBias(int value) { m_aiHpBias = value; }
+    std::vector<int> getReservedCures() const { return m_reservedCures; }
+    void setReservedCures(const std::vector<int>& kinds) { m_reservedCures = kinds; }
+    bool getPartyJoinFlag() const { return m_partyJoinFlag; }
+    void setPartyJoinFlag(bool value) { m_partyJoinFlag = value; }
+    int getUnitValue15() const { return m_unitValue15; }
+    void setUnitValue15(int value) { m_unitValue15 = value; }
+    bool getUnitFlag5() const { return m_unitFlag5; }
+    void setUnitFlag5(bool value) { m_unitFlag5 = value; }
+    int getHpFloor() const { return m_hpFloor; }
+    void setHpFloor(int value) { m_hpFloor = value; }
+    bool getUnitFlag6() const { return m_unitFlag6; }
+    void setUnitFlag6(bool value) { m_unitFlag6 = value; }
+    bool getUnitFlag7() const { return m_unitFlag7; }
+    void setUnitFlag7(bool value) { m_unitFlag7 = value; }
+    int getFinishedActionKind() const { return m_finishedActionKind; }
+    void setFinishedActionKind(int value) { m_finishedActionKind = value; }
+    int getUnitValue17() const { return m_unitValue17; }
+    void setUnitValue17(int value) { m_unitValue17 = value; }
+    bool getUnitFlag8() const { return m_unitFlag8; }
+    void setUnitFlag8(bool value) { m_unitFlag8 = value; }
+    int getUnitValue18() const { return m_unitValue18; }
+    void setUnitValue18(int value) { m_unitValue18 = value; }
+    int getUnitValue19() const { return m_unitValue19; }
+    void setUnitValue19(int value) { m_unitValue19 = value; }
+    bool getUnitFlag9() const { return m_unitFlag9; }
+    void setUnitFlag9(bool value) { m_unitFlag9 = value; }
+    bool getIgnoresDecoy() const { return m_ignoresDecoy; }
+    void setIgnoresDecoy(bool value) { m_ignoresDecoy = value; }
+    bool getIgnoresCover() const { return m_ignoresCover; }
+    void setIgnoresCover(bool value) { m_ignoresCover = value; }
+    TURN_WAIT_PARAMS* getBlockingObject() const { return m_blockingObject; }
+    // The same object changes nothing; otherwise the new one is retained, the old released.
+    void setBlockingObject(TURN_WAIT_PARAMS* object);
+    engine::CCArray* getMultiActionLog() const { return m_multiActionLog; }
+
+    // --- Field access without virtual dispatch ---
+    int getPartyIndex() const { return m_partyIndex; }
+    void setPartyIndex(int index) { m_partyIndex = index; }
+    // The formation slot is the position number.
+    int getFormationSlot() const { return getPositionNumber(); }
+    void setFormationSlot(int slot) { setPositionNumber(slot); }
+    // The unit's order number within its party (set by the party).
+    int getOrderNumber() const { return m_orderNumber; }
+    void setOrderNumber(int number) { m_orderNumber = number; }
+    int getLevel() const { return m_level; }
+    void setLevel(int level) { m_level = level; }
+    int getCommandKind() const { return m_commandKind; }
+    void setCommandKind(int kind) { m_commandKind = kind; }
+    int getReservedCost() const { return m_reservedCost; }
+    BattleSkillTerm* getCurrentSkillTerm() const { return m_currentSkillTerm; }
+    BattleUnitPassive* getPassives() const { return m_passives; }
+    BattleUnitBadStateList* getBadStates() const { return m_badStates; }
+    BattleActionStatus* getActionStatus() const { return m_actionStatus; }
+    BattleUnitEffectList* getEffects() const { return m_effects; }
+    bool isSupportUnit() const { return m_isSupportUnit; }
+    void setSupportUnit(bool value) { m_isSupportUnit = value; }
+    bool isFriendUnit() const { return m_isFriendUnit; }
+    void setFriendUnit(bool value) { m_isFriendUnit = value; }
+    bool isUndying() const { return m_isUndying; }
+    void setUndying(bool value) { m_isUndying = value; }
+    int getBaseHp() const { return m_baseHp; }
+    int getBaseMp() const { return m_baseMp; }
+    int getBaseAtk() const { return m_baseAtk; }
+    int getBaseDef() const { return m_baseDef; }
+    int getBaseSpecial() const { return m_baseSpecial; }
+    int getAddHp() const { return m_addHp; }
+    int getExtHp() const { return m_extHp; }
+    int getAddMp() const { return m_addMp; }
+    int getExtMp() const { return m_extMp; }
+    int getAddAtk() const { return m_addAtk; }
+    int getExtAtk() const { return m_extAtk; }
+    int getAddDef() const { return m_addDef; }
+    int getExtDef() const { return m_extDef; }
+    // The unit's position is its node's position; home is its standing place.
+    float getHomeX() const { return m_homeX; }
+    float getHomeY() const { return m_homeY; }
+    void setHomeX(float x) { m_homeX = x; }
+    void setHomeY(float y) { m_homeY = y; }
     // Retained; null forgets it.
     void setAnime(EdgeAnime* anime);
     EdgeAnime* getAnime() const { return m_anime; }
+    void setSubAnime(EdgeAnime* anime);
+    EdgeAnime* getSubAnime() const { return m_subAnime; }
+    bool getSelectFlag() const { return m_selectFlag; }
+    void setSelectFlag(bool value) { m_selectFlag = value; }
+    void addObjectToFirstList(engine::CCObject* object);
+    engine::CCArray* getObjectList(int index) const { return m_objectLists[index]; }
+    std::string getUnitName() const { return m_unitName; }
+    void setUnitName(const std::string& name) { m_unitName = name; }
+    BattleManager* getBattleManager() const { return m_battleManager; }
+    void setBattleManager(BattleManager* manager) { m_battleManager = manager; }
+
+    // Action words of the record (their rules come with the action life cycle).
+    int getActionState() const { return m_actionState; }
+    // Stores the state; the knock-out, absence and warp states (13, 14, 40, 41) reach the battle
+    // trace.
+    void setActionState(int state);
+    int getActionKind() const { return m_actionKind; }
+    void setActionKind(int kind) { m_actionKind = kind; }
+    int getActionIndex() const { return m_actionIndex; }
+    void setActionIndex(int index) { m_actionIndex = index; }
+    int getLastActionKind() const { return m_lastActionKind; }
+    void setLastActionKind(int kind) { m_lastActionKind = kind; }
+    bool isKnockedOut() const { return m_isKnockedOut; }
+    void setKnockedOut(bool value) { m_isKnockedOut = value; }
+    int getAwayTurns() const { return m_awayTurns; }
+    void setAwayTurns(int turns) { m_awayTurns = turns; }
+    bool getTurnFlag(int index) const { return m_turnFlags[index]; }
+    static constexpr int kTurnFlagCount = 3;
+
+    // Current values. Sums go through the saturating helpers.
+    int getHp() const { return m_hp; }
+    void setHp(int hp) { m_hp = hp; }
+    int getMp() const { return m_mp; }
+    void setMp(int mp) { m_mp = mp; }
+    int getLbGauge() const { return m_lbGauge; }
+    void setLbGauge(int gauge) { m_lbGauge = gauge; }
+    void setBaseStats(int hp, int mp, int atk, int def, int special);
+    void setAddStats(int addHp, int extHp, int addMp, int extMp, int addAtk, int extAtk, int addDef, int extDef);
+
+    // State checks the party record reads (their full rules come with the state checks).
+    // Absent: action state 14.
+    bool isAbsent() const { return m_actionState == 14; }
+    // Dead: absent or no HP left.
+    bool isDead() const { return isAbsent() || m_hp <= 0; }
+    // Targetable: not dead, not in state 12 or 14, not locked out of commands.
+    bool isTargetable() const;
+
+    // The lists of the record, each created by the constructor.
+    engine::CCArray* getTargets() const { return m_targets; }
+    engine::CCArray* getSkills() const { return m_skills; }
+    engine::CCArray* getGuardUnits() const { return m_guardUnits; }
+    engine::CCArray* getBattleEvents() const { return m_battleEvents; }
+    engine::CCArray* getPassiveLimits() const { return m_passiveLimits; }
+    engine::CCArray* getAiExecutes() const { return m_aiExecutes; }
+    engine::CCArray* getSkillTerms() const { return m_skillTerms; }
+    engine::CCArray* getDamagesEveryTurn() const { return m_damagesEveryTurn; }
+    // Every array the record owns, in the order the destructor releases them.
+    std::vector<engine::CCArray*> getAllLists() const;
+
+    const std::vector<int>& getEquipIds() const { return m_equipIds; }
+    void setEquipIds(const std::vector<int>& ids) { m_equipIds = ids; }
+    int getAiFlag(int index) const { return m_aiFlags[index]; }
+    void setAiFlag(int index, int value) { m_aiFlags[index] = value; }
+    int getAilmentHitCount(int kind) const { return m_ailmentHitCounts[kind - 1]; }
+    void setAilmentHitCount(int kind, int count) { m_ailmentHitCounts[kind - 1] = count; }
+
+    // --- Random numbers: every draw of the unit's battle logic ---
+    XorShiftRandom* getRandom() const { return m_random.get(); }
+    // At battle start and wave change: the battle state's generator is advanced 512 steps, then
+    // its four words are copied into the unit's generator.
+    void reseedRandom();
+    // min + next mod (max - min + 1) of the unit's generator.
+    int rollRandom(int min, int max);
+    // True when rollRandom(1, range) is at most the rate.
+    bool rollChance(int rate, int range);
+    // A draw between low × 100 and high × 100 (each truncated) divided by 100.
+    float rollRandomFloat(float low, float high);
+
+    // --- Shared operations ---
+    // 1.5 when the attack element is strong against the target element, 0.5 when weak, else 1.
+    static float getElementAffinity(int attackElement, int targetElement);
+    static bool isElementStrong(int attackElement, int targetElement) { return getElementAffinity(attackElement, targetElement) > 1.0f; }
+    static bool isElementWeak(int attackElement, int targetElement) { return getElementAffinity(attackElement, targetElement) < 1.0f; }
 
 protected:
-    BattleUnit() = default;
+    // Creates every list and component; the subclass fills the unit data afterwards.
+    BattleUnit();
 
 private:
+    void releaseLists();
+
     EdgeAnime* m_anime = nullptr;
+    EdgeAnime* m_subAnime = nullptr;
+    int m_actionState = -1;
+    float m_homeX = 0.0f;
+    float m_homeY = 0.0f;
+    engine::CCPoint m_settledPosition;
+    int m_actionKind = -1;
+    int m_actionIndex = -1;
+    int m_actionValue = 0;
+    engine::CCObject* m_actionObject = nullptr;
+    engine::CCArray* m_actedOnBy = nullptr;
+    int m_partyIndex = 0;
+    BattleUnitSkill* m_selectedSkill = nullptr;
+    BattleUnitSkill* m_actionSkill = nullptr;
+    bool m_partyFlag = false;
+    bool m_isSupportUnit = false;
+    int m_level = 1;
+    bool m_isFriendUnit = false;
+    std::string m_unitName;
+    bool m_isGuarding = false;
+    int m_elementOverride = -1;
+    BattleManager* m_battleManager = nullptr;  // not retained
+    std::vector<int> m_equipIds;
+    engine::CCRect m_touchRect;
+    engine::CCPoint m_touchPoint;
+    int m_positionNumber = 0;
+    BattleUnitBadStateList* m_badStates = nullptr;
+    BattleUnitEffectList* m_effects = nullptr;
+    int m_partyValue1 = 0;
+    int m_partyValue2 = 0;
+    int m_partyValue3 = 0;
+    engine::CCArray* m_execLists[2] = {};
+    int m_mp = 0;
+    int m_lbGauge = 0;
+    int m_baseHp = 0;
+    int m_baseMp = 0;
+    int m_baseAtk = 0;
+    int m_baseDef = 0;
+    int m_baseSpecial = 0;
+    int m_baseInt = 0;
+    int m_baseMnd = 0;
+    bool m_isOutOfAction = false;
+    BattleActionStatus* m_actionStatus = nullptr;
+    bool m_selectFlag = false;
+    bool m_skillUsedMark = false;
+    BattleUnitPassive* m_passives = nullptr;
+    BattleUnitBuffList* m_buffs = nullptr;
+    engine::CCArray* m_objectLists[3] = {};
+    engine::CCArray* m_skills = nullptr;
+    engine::CCArray* m_statusIconNodes = nullptr;
+    engine::CCArray* m_commandList = nullptr;
+    engine::CCArray* m_aiExecutes = nullptr;
+    engine::CCArray* m_hitRecords = nullptr;
+    engine::CCArray* m_skillTerms = nullptr;
+    engine::CCArray* m_avoids = nullptr;
+    int m_aiTargetWeight = 0;
+    int m_addHp = 0;
+    int m_addMp = 0;
+    int m_extHp = 0;
+    int m_extMp = 0;
+    int m_addAtk = 0;
+    int m_extAtk = 0;
+    int m_addDef = 0;
+    int m_extDef = 0;
+    bool m_isActive = false;
+    int m_addInt = 0;
+    int m_extInt = 0;
+    int m_addMnd = 0;
+    int m_extMnd = 0;
+    int m_unitValue1 = 0;
+    BattleUnit* m_unitObject1 = nullptr;
+    int m_unitValue2 = 0;
+    std::string m_unitText1;
+    int m_unitValue3 = 0;
+    int m_unitValue4 = 0;
+    std::string m_unitText2;
+    std::string m_userUnitId;
+    int m_unitValue5 = 0;
+    int m_unitValue6 = 0;
+    int m_actionCount = 1;
+    int m_actsThisTurn = 0;
+    bool m_canUseItems = false;
+    float m_ratePercent = 100.0f;
+    int m_unitValue8 = 0;
+    int m_unitValue9 = 0;
+    bool m_commandLock = false;
+    bool m_cannotActMark = false;
+    int m_hitsTakenLastTurn = 0;
+    engine::CCArray* m_turnFirstTargets = nullptr;
+    engine::CCArray* m_unitObject2 = nullptr;
+    int m_unitValue10 = 0;
+    int m_unitValue11 = 0;
+    int m_unitValue20 = 0;
+    int m_stockA = 5;
+    int m_stockB = 5;
+    int m_stockAUsed = 0;
+    int m_stockBUsed = 0;
+    bool m_unitFlag1 = false;
+    bool m_unitFlag2 = true;
+    bool m_unitFlag3 = false;
+    int m_unitValue12 = 0;
+    int m_unitValue13 = 0;
+    bool m_unitFlag4 = false;
+    int m_damageTotal = 0;
+    std::string m_unitText3;
+    int m_aiHpBias = 0;
+    std::vector<int> m_reservedCures;
+    bool m_partyJoinFlag = false;
+    int m_unitValue15 = 0;
+    bool m_unitFlag5 = false;
+    int m_hpFloor = 0;
+    bool m_unitFlag6 = false;
+    bool m_unitFlag7 = false;
+    int m_finishedActionKind = 0;
+    int m_unitValue17 = 0;
+    bool m_unitFlag8 = false;
+    int m_unitValue18 = 0;
+    int m_unitValue19 = 0;
+    bool m_unitFlag9 = false;
+    bool m_ignoresDecoy = false;
+    bool m_ignoresCover = false;
+    TURN_WAIT_PARAMS* m_blockingObject = nullptr;
+    engine::CCArray* m_guardUnits = nullptr;
+    bool m_isKnockedOut = false;
+    bool m_isUndying = false;
+    int m_hp = 0;
+    int m_aiFlags[35] = {};
+    int m_aiFlags2[150] = {};
+    int m_commandKind = -1;
+    int m_reservedCost = 0;
+    std::unique_ptr<XorShiftRandom> m_random;
+    std::uint32_t m_randomBuffer[4] = {};
+    engine::CCArray* m_passiveLimits = nullptr;
+    // The turn flags: the first and second booleans false, the last true at start.
+    bool m_turnFlags[kTurnFlagCount] = {false, false, true};
+    int m_turnFlagValues[2] = {};
+    int m_lastActionKind = -1;
+    int m_ailmentHitCounts[8] = {};
+    engine::CCArray* m_execLists2 = nullptr;
+    engine::CCArray* m_execLists3 = nullptr;
+    engine::CCArray* m_aiTargets = nullptr;
+    engine::CCArray* m_targets = nullptr;
+    BattleSkillTerm* m_currentSkillTerm = nullptr;
+    engine::CCArray* m_hitResultList = nullptr;
+    engine::CCArray* m_animeReserves = nullptr;
+    engine::CCObject* m_savePower = nullptr;       // retained
+    engine::CCObject* m_saveMagicPower = nullptr;  // retained
+    engine::CCArray* m_singRecovers = nullptr;
+    engine::CCArray* m_multiActions = nullptr;
+    engine::CCArray* m_multiActionLog = nullptr;
+    engine::CCArray* m_battleEvents = nullptr;
+    engine::CCArray* m_avatars = nullptr;
+    engine::CCArray* m_avatarColorChanges = nullptr;
+    engine::CCArray* m_afterImageLogs = nullptr;
+    engine::CCArray* m_receivedActions = nullptr;
+    engine::CCArray* m_receivedDamages = nullptr;
+    engine::CCArray* m_damagesEveryTurn = nullptr;
+    int m_awayTurns = 0;
+    int m_partyValue4 = 0;
+    int m_orderNumber = 0;
+    JUMP_PARAMS m_jumpParams;
 };
+
+// The concrete classes' create: a new unit, initialised as a node and autoreleased; null when
+// the node's init fails.
+template <class T>
+T* createBattleUnit()
+{
+    T* unit = new T();
+    if (!unit->init()) {
+        delete unit;
+        return nullptr;
+    }
+    unit->autorelease();
+    return unit;
+}
 
 // Every battle unit of the list shows or hides its animation; other objects and units without
 // an animation are skipped.
 void setBattleUnitsDisplayed(engine::CCArray* units, bool displayed);
+
+// Whether the unit's side is 1.
+bool isPlayerSideUnit(BattleUnit* unit);

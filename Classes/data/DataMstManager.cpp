@@ -8,9 +8,11 @@
 #include "Classes/util/FileAccess.h"
 #include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"
+#include "Classes/util/text/ConvertHelpers.h"
 #include "engine/CCFileUtils.h"
 
-#include <cstdlib>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -54,17 +56,19 @@ std::function<std::vector<MstDataLoader*>()>& dataMstManagerTextLoaderMaker()
     return maker;
 }
 
-// The stored text read by the C atoi rule: absent, empty or no leading digits count as 0.
+// A stored version (a number the server sent): absent, empty, no leading digits or a number
+// that does not fit count as 0, no version, so the file is fetched again.
 int dataMstManagerStoredInt(const std::string& key)
 {
     const std::optional<std::string> stored = loadUserDefault(key);
-    return stored ? std::atoi(stored->c_str()) : 0;
+    return stored ? StrToInt(*stored) : 0;
 }
 
 unsigned int dataMstManagerStoredUnsigned(const std::string& key)
 {
     const std::optional<std::string> stored = loadUserDefault(key);
-    return stored ? static_cast<unsigned int>(std::strtoul(stored->c_str(), nullptr, 10)) : 0u;
+    const std::int64_t value = stored ? StrToLong(*stored) : 0;
+    return value < 0 || value > static_cast<std::int64_t>(UINT_MAX) ? 0u : static_cast<unsigned int>(value);
 }
 
 void dataMstManagerDebugLog(const char* message)

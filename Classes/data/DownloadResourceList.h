@@ -62,7 +62,8 @@ private:
 };
 
 // Whether the resource check may run now: a scene is running and it is neither the login nor
-// the start-up scene. The scene base installs the test; until then it answers false.
+// the start-up scene. The scene base installs the test on every scene entry
+// (BaseScene::allowsLocalizedResourceCheck); until then it answers false.
 void setResourceRefreshGate(std::function<bool()> gate);
 // After a new resource-version table arrived on the foreground list: for every resource of the
 // resource table, the file of its "common_lang" version and then of its current-language

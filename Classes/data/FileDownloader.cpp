@@ -173,6 +173,9 @@ void FileDownloader::onTransferFinished(int outcome, long httpStatus)
     case Outcome::Truncated:
         reportFailure(kErrorUnreadable);
         break;
+    case Outcome::TooLarge:
+        reportFailure(kErrorCorrupted);
+        break;
     case Outcome::WriteError:
         reportFailure(kErrorUnwritable);
         break;

@@ -1,5 +1,7 @@
 #include "Classes/data/GameSettingInfo.h"
 
+#include "Classes/util/text/ConvertHelpers.h"
+
 #include <cstdlib>
 
 namespace {
@@ -47,7 +49,7 @@ bool GameSettingInfo::set(const std::string& key, const std::string& value)
 {
     GameSettingInfo* info = shared();
     if (key == kGameSettingBannerVersionKey) {
-        info->setLoginBannerVersion(std::atoi(value.c_str()));
+        info->setLoginBannerVersion(StrToInt(value));
         return true;
     }
     std::string* field = info->textField(key);

@@ -2,25 +2,10 @@
 
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceLocale.h"
-#include "Classes/data/ResourceMapVersionMstLocalizeList.h"
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/WritableFiles.h"
 
 #include "engine/CCFileUtils.h"
-
-namespace {
-
-// The version record of a resource from the table of its own class; null for other classes.
-const ResourceVersionMstLocalizeBase* resourceMstBaseVersions(const ResourceMstBase* resource)
-{
-    if (dynamic_cast<const ResourceMst*>(resource) != nullptr)
-        return ResourceVersionMstLocalizeList::shared()->getVersionRecord(resource->getId());
-    if (dynamic_cast<const MapResourceMst*>(resource) != nullptr)
-        return ResourceMapVersionMstLocalizeList::shared()->getVersionRecord(resource->getId());
-    return nullptr;
-}
-
-}  // namespace
 
 std::string ResourceMstBase::getVersionedFileName(const ResourceMstBase* resource, int version)
 {
@@ -39,26 +24,6 @@ std::string ResourceMstBase::getDirectoryPath(const ResourceMstBase* resource, c
     if (!isPlainWritableName(folder) || !isPlainWritableName(quality)) return std::string();
     if (resource->getType() == kSoundType) return folder + "/" + sub + "/ios/";
     return folder + "/" + quality + "/" + sub + "/";
-}
-
-void ResourceMstBase::deleteOldVersions(const ResourceMstBase* resource)
-{
-    const ResourceVersionMstLocalizeBase* versions =
-        resource != nullptr ? resourceMstBaseVersions(resource) : nullptr;
-    if (versions == nullptr) return;
-    const std::string quality = resource->getType() == kSoundType ? std::string("sd") : ResourceLocale::quality();
-    const std::string writable = getWritableDirectory();
-    for (const std::string& folder : {ResourceLocale::languageFolder(), std::string("common_lang")}) {
-        const std::string relative = getDirectoryPath(resource, folder, quality);
-        // An empty folder means the sub-folder was refused: never fall back to the root.
-        if (relative.empty()) continue;
-        const int version = versions->getVersion(folder, quality);
-        for (int i = 0; i < 10 && version - i - 1 >= 0; ++i) {
-            const std::string name = getVersionedFileName(resource, version - i - 1);
-            if (name.empty()) return;
-            if (fileExistsInDirectory(name, writable + relative)) deleteFileInDirectory(name, writable + relative);
-        }
-    }
 }
 
 bool ResourceMstBase::isCurrentVersionMissing(const ResourceMstBase* resource)

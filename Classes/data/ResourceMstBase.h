@@ -31,11 +31,6 @@ public:
     // Empty too when the sub-folder starts with "/" or holds "..".
     static std::string getDirectoryPath(const ResourceMstBase* resource, const std::string& folder,
                                         const std::string& quality);
-    // After a download: in the current language's folder, then in "common_lang", the files of
-    // the ten versions below the resource's version there (version 0 is the plain name) are
-    // removed from the writable directory. Folders without a version entry are passed over;
-    // names or sub-folders that would leave the writable directory delete nothing.
-    static void deleteOldVersions(const ResourceMstBase* resource);
     // Whether the file of the resource's current version (the common folder first, then the
     // current language) is absent from the writable directory. False when the version is 0.
     static bool isCurrentVersionMissing(const ResourceMstBase* resource);

@@ -31,6 +31,6 @@ void ResourceVersionMstResponse::queueRow(int id, int version, const std::string
 void MapResourceVersionResponse::queueRow(int id, int version, const std::string& path, int extra)
 {
     const auto stored = loadUserDefault("map_res_ver_" + std::to_string(id));
-    const int storedVersion = stored ? std::atoi(stored->c_str()) : 0;
+    const int storedVersion = stored ? StrToInt(*stored) : 0;
     if (version != storedVersion) DownloadResourceList::shared()->addMapResource(id, version, path, extra);
 }

@@ -157,6 +157,27 @@ public:
         if (record != nullptr) addToCache(key, record);
         return record;
     }
+    // As the plain list's, but held records need no file: the file is opened only for the
+    // first key that is not held.
+    GenericArray<T*>* getObjects(const std::vector<K>& keys) override
+    {
+        GenericArray<T*>* records = GenericArray<T*>::createWithCapacity(static_cast<unsigned int>(keys.size()));
+        std::FILE* file = nullptr;
+        bool opened = false;
+        for (const K& key : keys) {
+            T* record = cachedObject(key);
+            if (record == nullptr) {
+                if (!opened) {
+                    file = openMstRecordFile(this->filePath);
+                    opened = true;
+                }
+                if (file != nullptr) record = readObject(file, key);
+            }
+            if (record != nullptr) records->addObject(record);
+        }
+        if (file != nullptr) std::fclose(file);
+        return records;
+    }
     T* readObject(std::FILE* file, const K& key) override
     {
         if (T* cached = cachedObject(key)) return cached;

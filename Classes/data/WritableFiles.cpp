@@ -91,3 +91,11 @@ int removeWritableFiles(const std::string& pathPart, const std::string& suffix)
     }
     return removed;
 }
+
+std::string resolveInsideWritableDirectory(const std::string& path)
+{
+    const std::string directory = getWritableDirectory();
+    std::string relative = path;
+    if (!directory.empty() && path.compare(0, directory.size(), directory) == 0) relative = path.substr(directory.size());
+    return isSafeWritableRelativePath(relative) ? getWritableFilePath(relative) : std::string();
+}

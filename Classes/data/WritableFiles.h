@@ -26,3 +26,7 @@ bool isSafeWritableRelativePath(const std::string& path);
 // five attempts in all. Only items strictly inside the writable directory are touched and no
 // link is followed (a link is removed as itself). The number of items removed.
 int removeWritableFiles(const std::string& pathPart, const std::string& suffix);
+// The full path of `path` when it names something below the writable directory: a full path
+// starting with the directory or a relative one, either way with a remainder that passes
+// isSafeWritableRelativePath. Empty otherwise.
+std::string resolveInsideWritableDirectory(const std::string& path);

@@ -1,10 +1,10 @@
 #include "Classes/map/TownUpdateRequest.h"
 
-#include "Classes/battle/TreasureGetInfoList.h"
+#include "Classes/map/field/TreasureGetInfoList.h"
 #include "Classes/map/TownResultInfo.h"
 #include "Classes/net/UserState.h"
+#include "Classes/net/UserSwitchInfo.h"
 #include "Classes/net/requests/ConnectRequestList.h"
-#include "Classes/net/requests/UpdateSwitchInfoRequest.h"
 
 // The place kind of a town.
 static const int kTownUpdatePlaceKindTown = 2;
@@ -13,9 +13,10 @@ bool TownUpdateRequest::isUpdateNeeded()
 {
     if (UserState::shared()->getPlaceKind() != kTownUpdatePlaceKindTown) return false;
     if (ConnectRequestList::shared()->has<TownUpdateRequest>()) return false;
-    return !UpdateSwitchInfoRequest::writeChangedSwitchList().empty() || TreasureGetInfoList::shared()->count() > 0 ||
-           TownResultInfo::shared()->hasEntries();
+    return UserSwitchInfo::hasPendingTypeZeroSwitch() || getTreasureCount() > 0 || TownResultInfo::shared()->hasEntries();
 }
+
+TownUpdateRequest* TownUpdateRequest::getQueued() { return ConnectRequestList::shared()->getOrAdd<TownUpdateRequest>(); }
 
 engine::CCArray* TownUpdateRequest::takeQueuedRequests()
 {

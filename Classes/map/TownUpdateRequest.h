@@ -16,6 +16,9 @@ public:
     // In a town (place kind 2) with no town update queued yet, when a reported switch change
     // is pending, treasures were obtained or the town result holds entries.
     static bool isUpdateNeeded();
+    // The town update waiting in the request queue (the first one), else a new one appended
+    // to the queue: asked twice, the same request.
+    static TownUpdateRequest* getQueued();
     // Leaving a town: null with an empty queue; otherwise a new list (reference count 1) with
     // a new town update first when one is needed, then the queued requests in order. The
     // queue is emptied; the list holds the references the queue held.

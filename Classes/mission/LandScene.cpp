@@ -9,7 +9,7 @@ LandScene::~LandScene()
 
 LandMst* LandScene::setLand(int landId)
 {
-    LandMst* land = LandMstList::shared()->get(landId);
+    LandMst* land = LandMstList::shared()->getLandMst(landId);
     replaceRetained(m_land, land);
     return land;
 }

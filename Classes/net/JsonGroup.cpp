@@ -47,5 +47,15 @@ std::string JsonGroup::toRecordText() const
         if (i) text += '\n';
         static_cast<JsonNode*>(nodes->objectAtIndex(i))->write(text);
     }
-    return text;
+    // Only keys and values can hold "@" (the structure is made of braces, quotes, "," and
+    // ":"), and a JSON reader turns \u0040 back into it.
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char ch : text) {
+        if (ch == '@')
+            escaped += "\\u0040";
+        else
+            escaped += ch;
+    }
+    return escaped;
 }

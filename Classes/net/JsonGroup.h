@@ -30,6 +30,8 @@ public:
     void write(std::string& text);
 
     // The record form: every node (an empty one as "{}") in order, separated by "\n", with no
-    // line feed after the last; "" for a group without nodes.
+    // line feed after the last; "" for a group without nodes. Keys and values are escaped as in
+    // the request form and "@" is written \u0040, because "@" separates the records of a
+    // suspend slot: a text holding it still reads back as written.
     std::string toRecordText() const;
 };

@@ -73,6 +73,27 @@ bool ResponseData::readArray(ResponseData* part, const picojson::array& array)
     return true;
 }
 
+bool ResponseData::parseText(ResponseData* part, const std::string& text)
+{
+    ASSERT_MAIN_THREAD("ResponseData::parseText");
+    part->onParseBegin(picojson::value(text));
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            picojson::value line;
+            std::string error;
+            picojson::parse(line, text.begin() + static_cast<std::ptrdiff_t>(start),
+                            text.begin() + static_cast<std::ptrdiff_t>(end), &error);
+            if (!parseValue(part, line)) return false;
+        }
+        start = end + 1;
+    }
+    part->onParseEnd();
+    return true;
+}
+
 bool parseBodyTag(const picojson::object& body, const char* tag, bool background, bool versionInfoFlag)
 {
     ResponseData* part = createResponseForTag(tag, versionInfoFlag);

@@ -9,6 +9,8 @@
 
 #include <picojson.h>
 
+#include <string>
+
 class ResponseData : public engine::CCObject {
 public:
     ResponseData() = default;
@@ -37,6 +39,11 @@ public:
     // Objects are records numbered by their index; nested arrays are read the same way with
     // their own numbering from 0; other elements are skipped. False at the first refusal.
     static bool readArray(ResponseData* part, const picojson::array& array);
+    // A text of JSON lines (a stored record): the begin hook with the whole text, then each
+    // non-empty line (cut at line feeds) parsed and read by parseValue; a line that does not
+    // parse counts with what the parser read before the fault. False at the first refused
+    // line, without the end hook; otherwise the end hook and true.
+    static bool parseText(ResponseData* part, const std::string& text);
 
 private:
     bool m_background = false;

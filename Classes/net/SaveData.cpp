@@ -637,9 +637,14 @@ void SaveData::saveMissionSuspend(const std::string& record, const std::string& 
     saveEnciphered("mission_suspend", record, keyName);
 }
 
+std::string SaveData::loadMissionSuspend(const std::string& keyName) const
+{
+    return loadDeciphered("mission_suspend", keyName);
+}
+
 bool SaveData::hasMissionSuspend(const std::string& keyName) const
 {
-    return !loadDeciphered("mission_suspend", keyName).empty();
+    return !loadMissionSuspend(keyName).empty();
 }
 
 void SaveData::setEventBadge(const std::string& menuName, const std::string& value)

@@ -130,6 +130,8 @@ public:
     bool hasMissionReinforcement(const std::string& keyName) const;
     // The suspended mission's record under "mission_suspend", enciphered the same way.
     void saveMissionSuspend(const std::string& record, const std::string& keyName);
+    // The deciphered record; "" when nothing is stored or it does not decipher under the key.
+    std::string loadMissionSuspend(const std::string& keyName) const;
     // A record is stored and deciphers under the key to a non-empty text.
     bool hasMissionSuspend(const std::string& keyName) const;
 

@@ -24,6 +24,13 @@ public:
     ~UserState() override;
 
     USER_STATE_FIELD(bool, ResumingFromSuspend, m_resumingFromSuspend)
+    // The resume flag of the suspend flow under its own names: set while suspended play is on
+    // its way back; the map and battle scenes clear it once they used (or missed) the records.
+    bool isResuming() const { return getResumingFromSuspend(); }
+    void setResuming(bool resuming) { setResumingFromSuspend(resuming); }
+    // Set while the player replays past story chapters: suspend slots are then not written.
+    virtual bool isReplayMode() const { return m_replayMode; }
+    virtual void setReplayMode(bool replayMode) { m_replayMode = replayMode; }
     USER_STATE_FIELD(std::string, GachaPendingText, m_gachaPendingText)
     USER_STATE_FIELD(int, UnitResponseValue, m_unitResponseValue)
     USER_STATE_FIELD(std::string, UnitResponseText, m_unitResponseText)
@@ -110,6 +117,7 @@ private:
     UserState();
 
     bool m_resumingFromSuspend = false;
+    bool m_replayMode = false;
     std::string m_gachaPendingText;
     int m_unitResponseValue = 0;
     std::string m_unitResponseText;

@@ -1,6 +1,7 @@
 #include "Classes/net/UserSwitchInfo.h"
 
 #include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
 #include <vector>
@@ -71,6 +72,28 @@ bool UserSwitchInfo::turnOffSwitches(const std::string& list)
     for (int id : tokenizeToInts(list, ","))
         if (!turnOffSwitch(id)) all = false;
     return all;
+}
+
+bool UserSwitchInfo::turnOnSwitchList(const std::string& list)
+{
+    bool all = true;
+    for (int id : tokenizeToInts(list, ","))
+        if (!turnOnSwitch(id)) all = false;
+    return all;
+}
+
+bool UserSwitchInfo::hasPendingTypeZeroSwitch()
+{
+    SortedIntArray* pending = getPendingSwitches();
+    for (int i = 0; i < pending->count(); ++i)
+        if (isReportedSwitch(pending->valueAt(i))) return true;
+    return false;
+}
+
+bool UserSwitchInfo::isReportedSwitch(int id)
+{
+    const SwitchMst* record = SwitchMstList::shared()->getSwitch(id);
+    return record && SwitchTypeMstList::shared()->isListedGroup(record->groupKey);
 }
 
 bool UserSwitchInfo::isHomeCheckSwitchOff()

@@ -8,11 +8,6 @@
 // The layer enters from the right edge over 0.3 s, then waits `delayAfter` seconds.
 void slideInLayerWithDelay(int layerIndex, float delayAfter);
 
-// Marks the suspend slot empty: "none" under the slot name in the user defaults.
-void clearSuspendSlot(const std::string& slotName);
-// clearSuspendSlot("SuspendFieldMission"); the other slots stay.
-void clearFieldMissionSuspend();
-
 // "item_frame_" + the frame number the object reports + ".png".
 template <class Frame>
 std::string getItemFrameFileName(const Frame& frame)

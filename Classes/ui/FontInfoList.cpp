@@ -4,6 +4,7 @@
 
 #include "engine/CCDictionary.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -22,6 +23,17 @@ bool fontInfoReadValue(const std::string& line, const char* key, float& out)
         return false;
     out = std::strtof(value.c_str(), nullptr);
     return true;
+}
+
+// Glyph rectangles lie on a texture, which no device makes larger than this on a side; offsets
+// and advances are held to the same span.
+constexpr float kFontInfoLimit = 16384.0f;
+
+// Whether the value is finite and within the span: from 0 when it is a place or a size on the
+// texture, from minus the limit when it is an offset or an advance.
+bool fontInfoValueInRange(float value, bool onTexture)
+{
+    return std::isfinite(value) && value <= kFontInfoLimit && value >= (onTexture ? 0.0f : -kFontInfoLimit);
 }
 
 } // namespace
@@ -74,7 +86,8 @@ bool FontInfoList::parseLine(const std::string& line)
     float values[7];
     static const char* const kKeys[7] = {"x=", "y=", "width=", "height=", "xoffset=", "yoffset=", "xadvance="};
     for (int i = 0; i < 7; ++i) {
-        if (!fontInfoReadValue(line, kKeys[i], values[i]))
+        // A glyph of values no texture holds ("nan", "inf", huge) would draw nothing sensible.
+        if (!fontInfoReadValue(line, kKeys[i], values[i]) || !fontInfoValueInRange(values[i], i < 4))
             return false;
     }
     FontInfo* info = FontInfo::create();

@@ -3,7 +3,9 @@
 // "letter=" describes one glyph by the values after "x=", "y=", "width=", "height=",
 // "xoffset=", "yoffset=" and "xadvance=" (each up to the next space; the first occurrence
 // counts) and the byte right after the opening quote of letter="...". Other lines are
-// ignored; a later line of the same character replaces the earlier one.
+// ignored; a later line of the same character replaces the earlier one. A line is refused
+// when a value is not finite or lies outside a texture's span (places and sizes from 0 to
+// 16384, offsets and advances from -16384 to 16384).
 
 #include "engine/CCObject.h"
 

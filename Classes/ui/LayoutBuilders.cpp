@@ -114,6 +114,23 @@ StringLabelList* createStringLabelWithFont(int layerIndex, const std::string& te
     return list;
 }
 
+StringLabelList* createBoxedStringLabelWithFont(int layerIndex, const std::string& text, const std::string& fontName,
+                                                const engine::ccColor3B& color, int alignment, int fontSize,
+                                                int zOrder, std::int64_t flags, float x, float y, float width,
+                                                float height, int /*option*/)
+{
+    return createStringLabelWithFont(layerIndex, text, fontName, color, alignment, fontSize, zOrder, 1, x, y, width,
+                                     height, flags, 1);
+}
+
+StringLabelList* createAlignedStringLabelWithFont(int layerIndex, const std::string& text, const std::string& fontName,
+                                                  const engine::ccColor3B& color, int alignment, int fontSize,
+                                                  int zOrder, bool shadow, float x, float y)
+{
+    return createStringLabelWithFont(layerIndex, text, fontName, color, alignment, fontSize, zOrder, 0, x, y, 0.0f,
+                                     0.0f, static_cast<std::int64_t>(shadow ? 1 : 0) << 32, 0);
+}
+
 StringLabelList* addLayoutLabel(const std::string& layoutKey, int layerIndex, const std::string& text,
                                 const std::string& fontName, const engine::ccColor3B& color, int alignment,
                                 int zOrder, int kind, std::int64_t flags, int option)
@@ -237,6 +254,22 @@ engine::CCNode* moveCachedNodeToLayoutX(const std::string& group, const std::str
     if (entry)
         node->setPositionX(entry->getX() + dx);
     return node;
+}
+
+BitmapLabelEx* addLayoutNumberLabelWithFont(const std::string& entryName, int fontIndex, int layerIndex,
+                                            const std::string& text, const engine::CCPoint& anchor, int zOrder,
+                                            float scale)
+{
+    const LayoutCache* entry = LayoutCacheList::shared()->getObject(entryName);
+    if (!entry)
+        return nullptr;
+    return BitmapLabelUtil::createLabelInRect(fontIndex, layerIndex, text, anchor, zOrder, entry->getX(),
+                                              entry->getY(), entry->getWidth(), entry->getHeight(), scale);
+}
+
+engine::CCNode* repositionCachedNode(const std::string& group, const std::string& key, float dx)
+{
+    return moveCachedNodeToLayoutX(group, key, group + "_" + key, dx);
 }
 
 engine::CCSpriteBatchNode* getUnitIllustrationBatch(int layerIndex, const std::string& name, int zOrder)

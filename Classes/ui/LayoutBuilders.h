@@ -39,6 +39,18 @@ StringLabelList* createStringLabelWithFont(int layerIndex, const std::string& te
                                            const engine::ccColor3B& color, int alignment, int fontSize, int zOrder,
                                            int kind, float x, float y, float width, float height,
                                            std::int64_t flags, int option);
+// Always the label driven by the standard line builder (createStringLabelWithFont with kind
+// and option 1) in (x, y, width, height); `option` is taken and not read, as the call always
+// asks for that label.
+StringLabelList* createBoxedStringLabelWithFont(int layerIndex, const std::string& text, const std::string& fontName,
+                                                const engine::ccColor3B& color, int alignment, int fontSize,
+                                                int zOrder, std::int64_t flags, float x, float y, float width,
+                                                float height, int option);
+// The single-line aligned label (createStringLabelWithFont of kind 0, a zero box, line spacing
+// 0, the shadow switch in the high word of the flags).
+StringLabelList* createAlignedStringLabelWithFont(int layerIndex, const std::string& text, const std::string& fontName,
+                                                  const engine::ccColor3B& color, int alignment, int fontSize,
+                                                  int zOrder, bool shadow, float x, float y);
 // (x, y) is the point of the text's box named by the alignment code (1 top left ... 5 centre
 // ... 9 bottom right); the box is the text's width by the font size.
 StringLabelList* createStringLabel(int layerIndex, const std::string& text, const engine::ccColor3B& color,
@@ -86,12 +98,21 @@ engine::CCPoint getTouchPosition(engine::CCTouch* touch);
 // the right edge and reporting to the holder; null without the entry.
 BitmapLabelEx* addSlidingNumberLabel(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
                                      int number, const engine::CCPoint& anchor);
+// A number label of the font at the layout entry: the font's batch node for the layer and
+// z-order is prepared, and the label stands on the point of the entry's rectangle that the
+// anchor names (BitmapLabelUtil::createLabelInRect). Null without the entry, for an invalid
+// font or a missing font texture.
+BitmapLabelEx* addLayoutNumberLabelWithFont(const std::string& entryName, int fontIndex, int layerIndex,
+                                            const std::string& text, const engine::CCPoint& anchor, int zOrder,
+                                            float scale);
 // The same anchored at the middle of the right edge.
 BitmapLabelEx* addSlidingNumberLabelRight(LabelSlideHolder* holder, int layerIndex, const std::string& layoutKey,
                                           int number);
 // The node cached under (group, key) moved to the entry's x + dx; null when none is cached.
 engine::CCNode* moveCachedNodeToLayoutX(const std::string& group, const std::string& key,
                                         const std::string& layoutKey, float dx);
+// The same with the entry named group + "_" + key.
+engine::CCNode* repositionCachedNode(const std::string& group, const std::string& key, float dx);
 // The batch node of "unit_ills_" + name + ".png" cached under "unitillsBatch:layer:name:z".
 engine::CCSpriteBatchNode* getUnitIllustrationBatch(int layerIndex, const std::string& name, int zOrder);
 // The battle buff sheet and the unit sheet registered with their textures.

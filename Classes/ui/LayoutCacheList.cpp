@@ -13,6 +13,8 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
 
+#include <cmath>
+
 namespace {
 LayoutCacheList* g_layoutCacheList = nullptr;
 
@@ -106,16 +108,39 @@ LayoutCacheList* LayoutCacheList::create()
     return list;
 }
 
-void LayoutCacheList::addEntries(engine::CCDictionary* rows)
+void LayoutCacheList::addRows(engine::CCArray* lines, float dx, float dy,
+                              const std::function<void(LayoutControl*)>& hook)
 {
-    if (!rows)
+    if (!lines)
         return;
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(rows, element)
-    {
-        if (auto* row = dynamic_cast<LayoutControl*>(element->getObject()))
-            m_entries->setObjectForKey(LayoutCache::createFromRow(*row), element->getStrKey());
+    // One row object serves every line that nobody kept.
+    LayoutControl* row = nullptr;
+    for (unsigned int i = 0; i < lines->count(); ++i) {
+        auto* line = dynamic_cast<engine::CCString*>(lines->objectAtIndex(i));
+        if (!line)
+            continue;
+        if (!row)
+            row = new LayoutControl();
+        row->parse(line->m_sString);
+        if (!row->hasName())
+            continue;
+        if (hook)
+            hook(row);
+        row->setX(std::trunc(dx + row->getX()));
+        row->setY(std::trunc(dy + row->getY()));
+        addEntry(*row);
+        if (row->retainCount() > 1) {
+            row->release();
+            row = nullptr;
+        }
     }
+    if (row)
+        row->release();
+}
+
+void LayoutCacheList::addTable(const std::string& tablePath, float dx, float dy)
+{
+    addRows(FileManager::shared()->loadCsvTable(tablePath), dx, dy);
 }
 
 GameSprite* LayoutCacheList::createSpriteAtLayoutPoint(const LayoutCacheList* list, engine::CCNode* parent,
@@ -142,20 +167,4 @@ GameSprite* LayoutCacheList::addGaugeSprite(const LayoutCacheList* list, engine:
     if (sprite)
         sprite->setScaleX(percent / 100.0f);
     return sprite;
-}
-
-engine::CCDictionary* loadLayoutControls(const std::string& tablePath)
-{
-    auto* controls = new engine::CCDictionary();
-    controls->autorelease();
-    engine::CCArray* lines = FileManager::shared()->loadCsvTable(tablePath);
-    for (unsigned int i = 0; lines && i < lines->count(); ++i) {
-        auto* line = dynamic_cast<engine::CCString*>(lines->objectAtIndex(i));
-        if (!line || line->m_sString.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
-        LayoutControl* control = LayoutControl::create();
-        control->parse(line->m_sString);
-        controls->setObjectForKey(control, control->getName());
-    }
-    return controls;
 }

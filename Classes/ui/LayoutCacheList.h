@@ -5,6 +5,7 @@
 
 #include "engine/CCObject.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,8 +37,14 @@ public:
     // Empties the registry and the parsed-table cache of the file loaders.
     void removeAll();
     unsigned int count() const;
-    // Enters every row of the dictionary (as made by loadLayoutControls) under its key.
-    void addEntries(engine::CCDictionary* rows);
+    // The row adder, the one reader of layout table lines: each line is parsed into a row; a
+    // row without a name (fewer than six tokens, a blank line) is passed over; `hook`, when
+    // set, sees the row as read (a screen may adjust it), then x and y become float(int(dx +
+    // x)) and float(int(dy + y)) and the row is entered with addEntry.
+    void addRows(engine::CCArray* lines, float dx, float dy,
+                 const std::function<void(LayoutControl*)>& hook = nullptr);
+    // addRows of the table at the path, read through the shared file manager.
+    void addTable(const std::string& tablePath, float dx = 0.0f, float dy = 0.0f);
     engine::CCDictionary* getEntries() const { return m_entries; }
 
     // A sprite of the frame under the parent at the z-order, anchor (0, 1), at the entry's point
@@ -61,7 +68,3 @@ private:
 std::string getLayoutFileName(const std::string& layoutName);
 std::string getLayoutFileNameForKind(const std::string& layoutName, int screenKind);
 
-// The rows of the layout table at the path, each a LayoutControl stored under its entry name (a
-// later row of the same name replaces the earlier; a row without a name is stored under ""; blank
-// lines are skipped), in a new autoreleased dictionary; empty when the table cannot be read.
-engine::CCDictionary* loadLayoutControls(const std::string& tablePath);

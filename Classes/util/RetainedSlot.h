@@ -13,3 +13,19 @@ void replaceRetained(T*& slot, T* value)
         slot->release();
     slot = value;
 }
+
+// A member that owns one retained reference: it lets go when replaced and when destroyed, so a
+// constructor that fails half-way releases what it already holds.
+template <class T>
+class RetainedRef {
+public:
+    RetainedRef() = default;
+    RetainedRef(const RetainedRef&) = delete;
+    RetainedRef& operator=(const RetainedRef&) = delete;
+    ~RetainedRef() { reset(nullptr); }
+    void reset(T* object) { replaceRetained(m_object, object); }
+    T* get() const { return m_object; }
+
+private:
+    T* m_object = nullptr;
+};

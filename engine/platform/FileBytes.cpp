@@ -74,6 +74,4 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     return ::platform::writeFileAtomically(path, data, size, mode);
 }
 
-void setBeforeRenameHookForTesting(BeforeRenameHook hook) { ::platform::setBeforeRenameHookForTesting(hook); }
-
 }  // namespace engine::platform

@@ -41,9 +41,7 @@ const char* toString(ReadStatus status);
 /// the file writer's thread instead (platform/file_writer/FileWriter.h).
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
-/// Test hook: when set, called with the temporary file's path after its bytes are written and
-/// synced and before the rename. A test can end the process there to play a crash mid-write.
-using BeforeRenameHook = void (*)(const std::string& temporaryPath);
-void setBeforeRenameHookForTesting(BeforeRenameHook hook);
+/// Crash tests hook the named steps of these writes with
+/// ::platform::setAtomicWriteStepHookForTesting (platform/file_writer/AtomicFile.h).
 
 }  // namespace engine::platform

@@ -287,6 +287,13 @@ void PlatformUserDefaults::put(const std::string& key, Value value)
     m_dirty = true;
 }
 
+void PlatformUserDefaults::setStrings(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& entry : entries) m_values[entry.first] = entry.second;
+    if (!entries.empty()) m_dirty = true;
+}
+
 bool PlatformUserDefaults::hasKey(const std::string& key) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

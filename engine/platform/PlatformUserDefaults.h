@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     void setDouble(const std::string& key, double value);
     void setData(const std::string& key, const std::vector<unsigned char>& value);
     void remove(const std::string& key);
+    /// Sets several text values under one lock: a `sync` on another thread writes all of them
+    /// or none, so values that belong together reach the file together.
+    void setStrings(const std::vector<std::pair<std::string, std::string>>& entries);
 
     /// Writes the store to its file when it changed since the last successful write (creating
     /// the folder when missing). Answers false when the write failed; the changes stay in memory

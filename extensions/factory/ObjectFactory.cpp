@@ -54,9 +54,11 @@ void ObjectFactory::registerType(const TypeEntry& entry)
 
 CCObject* ObjectFactory::createObject(const std::string& name)
 {
-    TypeEntry& entry = m_typeMap[name];
-    return entry._fun != nullptr ? entry._fun() : nullptr;
+    const Instance function = creationFunction(name);
+    return function != nullptr ? function() : nullptr;
 }
+
+ObjectFactory::Instance ObjectFactory::creationFunction(const std::string& name) { return m_typeMap[name]._fun; }
 
 CCComponent* ObjectFactory::createComponent(const std::string& editorClassName)
 {

@@ -45,6 +45,10 @@ public:
     /// What the name's creation function answers, or null. A name never registered is left
     /// behind as an empty entry, so registrations come before the first lookup of a name.
     CCObject* createObject(const std::string& name);
+    /// The creation function createObject would call for the name (null for none; the name is
+    /// left behind as an empty entry just the same): for readers that make many objects of a
+    /// few names and look each name up once.
+    Instance creationFunction(const std::string& name);
     /// A scene component by the editor's class name: sprites, tile maps, particles, armatures
     /// and GUI components are render components, the two audio names audio components; null
     /// when nothing is registered or the object is no component.

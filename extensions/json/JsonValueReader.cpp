@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine::extension {
@@ -49,6 +50,73 @@ const char* jsonValueReaderToString(const rapidjson::Value& element, const char*
 }
 
 }  // namespace
+
+JsonMemberIndex::JsonMemberIndex(const rapidjson::Value& object) : m_object(object)
+{
+    if (!object.IsObject() || object.MemberCount() > kMostMembers)
+        return;
+    m_hashed = true;
+    unsigned position = 0;
+    for (auto m = object.MemberBegin(); m != object.MemberEnd(); ++m, ++position) {
+        const char* name = m->name.GetString();
+        const size_t length = m->name.GetStringLength();
+        unsigned slot = keyHash(name, length) & (kSlots - 1);
+        // A later member of a key already held is never found by key: the first one answers.
+        bool held = false;
+        while (m_slots[slot] != 0 && !held) {
+            const rapidjson::Value& other = object.MemberBegin()[m_slots[slot] - 1].name;
+            held = other.GetStringLength() == length && std::memcmp(other.GetString(), name, length) == 0;
+            slot = (slot + 1) & (kSlots - 1);
+        }
+        if (!held)
+            m_slots[slot] = static_cast<uint8_t>(position + 1);
+    }
+}
+
+const rapidjson::Value& JsonMemberIndex::getSubValue(const char* key) const
+{
+    if (key == nullptr || !m_object.IsObject())
+        return JsonValueReader::nullValue();
+    if (!m_hashed) {
+        const auto it = m_object.FindMember(key);
+        return it != m_object.MemberEnd() ? it->value : JsonValueReader::nullValue();
+    }
+    const size_t length = std::strlen(key);
+    for (unsigned slot = keyHash(key, length) & (kSlots - 1); m_slots[slot] != 0;
+         slot = (slot + 1) & (kSlots - 1)) {
+        const auto& member = m_object.MemberBegin()[m_slots[slot] - 1];
+        if (member.name.GetStringLength() == length && std::memcmp(member.name.GetString(), key, length) == 0)
+            return member.value;
+    }
+    return JsonValueReader::nullValue();
+}
+
+bool JsonMemberIndex::hasMember(const char* key) const
+{
+    // Only a missing member answers the shared null; a JSON null member is a value of its own.
+    return key != nullptr && m_object.IsObject() && &getSubValue(key) != &JsonValueReader::nullValue();
+}
+
+float JsonMemberIndex::getFloatValue(const char* key, float defaultValue) const
+{
+    return jsonValueReaderToFloat(getSubValue(key), defaultValue);
+}
+
+int JsonMemberIndex::getIntValue(const char* key, int defaultValue) const
+{
+    int out = 0;
+    return jsonValueReaderToInt(getSubValue(key), out) ? out : defaultValue;
+}
+
+bool JsonMemberIndex::getBoolValue(const char* key, bool defaultValue) const
+{
+    return jsonValueReaderToBool(getSubValue(key), defaultValue);
+}
+
+const char* JsonMemberIndex::getStringValue(const char* key, const char* defaultValue) const
+{
+    return jsonValueReaderToString(getSubValue(key), defaultValue);
+}
 
 JsonValueReader* JsonValueReader::sharedJsonValueReader()
 {

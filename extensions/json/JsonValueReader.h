@@ -13,6 +13,7 @@
 #include <rapidjson/document.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 class CCDictionary;
@@ -84,6 +85,44 @@ public:
 
 private:
     JsonValueReader() = default;
+};
+
+/// One object's members found by key without walking them: a reader that asks one object for
+/// many keys (a widget's options ask for some thirty, most of them absent) builds this once,
+/// where each of the reader's lookups would compare the key with every member. It answers as
+/// the reader's accessors do on that object: the first member of a key in member order, the
+/// defaults for anything missing or of another kind, the shared null value for a value that is
+/// no object. The object must outlive the index.
+class JsonMemberIndex {
+public:
+    explicit JsonMemberIndex(const rapidjson::Value& object);
+
+    bool hasMember(const char* key) const;
+    const rapidjson::Value& getSubValue(const char* key) const;
+    float getFloatValue(const char* key, float defaultValue) const;
+    int getIntValue(const char* key, int defaultValue) const;
+    bool getBoolValue(const char* key, bool defaultValue) const;
+    const char* getStringValue(const char* key, const char* defaultValue) const;
+
+    /// The key's length and its first and last bytes mixed: keys of one object mostly differ
+    /// in one of those ("x"/"y", "colorR"/"colorG", "width"/"height"), and a collision only
+    /// costs a probe, where hashing every byte cost more than the probes it saved.
+    static unsigned keyHash(const char* key, size_t length)
+    {
+        return length == 0 ? 0u
+                           : static_cast<unsigned>(length) * 31u + static_cast<unsigned char>(key[0]) * 7u +
+                                 static_cast<unsigned char>(key[length - 1]);
+    }
+
+private:
+    // Open addressing, at most three quarters full; an object with more members than that is
+    // searched as the reader searches it.
+    static constexpr unsigned kSlots = 64;
+    static constexpr unsigned kMostMembers = kSlots * 3 / 4;
+
+    const rapidjson::Value& m_object;
+    bool m_hashed = false;
+    uint8_t m_slots[kSlots] = {};  // a member's position plus one; 0 for an empty slot
 };
 
 }  // namespace engine::extension

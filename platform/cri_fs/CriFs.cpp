@@ -20,6 +20,7 @@ struct CriFsBind {
     std::int32_t priority = 0;
     BindStatus status = BindStatus::Binding;
     int stepsLeft = 1;
+    std::uint64_t fileSize = 0;
     std::vector<ArchiveEntry> entries;
     std::map<std::string, std::size_t> byPath;
 };
@@ -116,6 +117,7 @@ void criFsCompleteBind(CriFsBind& b)
         b.status = BindStatus::Error;
         return;
     }
+    b.fileSize = fileSize;
     if (b.kind == kBindFile) {
         ArchiveEntry whole;
         whole.path = criFsBaseName(b.path);
@@ -143,7 +145,6 @@ void criFsCompleteBind(CriFsBind& b)
         b.status = BindStatus::Error;
         return;
     }
-    // The first entry of a path wins.
     for (std::size_t i = 0; i < b.entries.size(); ++i) b.byPath.emplace(b.entries[i].path, i);
     b.status = BindStatus::Complete;
 }
@@ -213,6 +214,7 @@ void criFsCompleteGroup(CriFsGroup& g)
         }
         g.infos[i].path = e.path;
         g.infos[i].size = e.size;
+        g.infos[i].userString = e.userString;
         g.infos[i].data = g.buffer + at;
         at += e.size;
     }
@@ -390,6 +392,12 @@ GroupLoaderHn createGroupLoader(BindId bind, const std::string& group, const std
     return id;
 }
 
+std::uint64_t getArchiveSize(BindId bind)
+{
+    const auto it = criFsKit().binds.find(bind);
+    return it == criFsKit().binds.end() || it->second.status != BindStatus::Complete ? 0 : it->second.fileSize;
+}
+
 void destroyGroupLoader(GroupLoaderHn loader) { criFsKit().groups.erase(loader); }
 
 int getGroupFileCount(GroupLoaderHn loader)
@@ -506,6 +514,28 @@ bool readTableOfContents(const unsigned char* data, std::size_t length, std::uin
         entries.clear();
         return false;
     }
+    // A path named twice is ambiguous, and bytes claimed by two entries would let a small file
+    // announce a group many times its size: both are refused.
+    std::vector<const ArchiveEntry*> order;
+    order.reserve(entries.size());
+    for (const ArchiveEntry& e : entries) order.push_back(&e);
+    std::sort(order.begin(), order.end(), [](const ArchiveEntry* a, const ArchiveEntry* b) { return a->path < b->path; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (order[i - 1]->path == order[i]->path) {
+            error = "the path " + order[i]->path + " is named twice";
+            entries.clear();
+            return false;
+        }
+    order.erase(std::remove_if(order.begin(), order.end(), [](const ArchiveEntry* e) { return e->size == 0; }),
+                order.end());
+    std::sort(order.begin(), order.end(),
+              [](const ArchiveEntry* a, const ArchiveEntry* b) { return a->offset < b->offset; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        if (order[i]->offset < order[i - 1]->offset + order[i - 1]->size) {
+            error = "the bytes of " + order[i]->path + " overlap another entry's";
+            entries.clear();
+            return false;
+        }
     return true;
 }
 

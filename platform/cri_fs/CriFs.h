@@ -97,10 +97,14 @@ void destroyGroupLoader(GroupLoaderHn loader);
 int getGroupFileCount(GroupLoaderHn loader);
 // The bytes the group's files take, back to back.
 std::uint64_t getTotalGroupDataSize(GroupLoaderHn loader);
-// One file of a loaded group: its path, size and where its bytes are in the caller's buffer.
+// The size of the file of a complete bind; 0 for an unknown or incomplete bind.
+std::uint64_t getArchiveSize(BindId bind);
+// One file of a loaded group: its path, size, user string (non-empty: stored scrambled) and
+// where its bytes are in the caller's buffer.
 struct GroupFileInfo {
     std::string path;
     std::uint64_t size = 0;
+    std::string userString;
     unsigned char* data = nullptr;
 };
 // Starts reading the group into `buffer`, filling `count` records (at least the file count).

@@ -6,7 +6,7 @@
 //   table    per entry: u16 length + path, u64 offset, u64 size, u16 length + user string,
 //            u16 length + group, u16 length + attribute
 //   data     the files' bytes; each entry's [offset, offset + size) lies after the table and
-//            inside the file
+//            inside the file, and no two entries share a byte or a path
 // A path is relative ("image/ui/a.png"): not empty, no leading "/", no "..", no zero byte. A
 // non-empty user string marks a file stored scrambled; the loader undoes it at load time.
 //
@@ -14,6 +14,7 @@
 // it without linking the client's libraries. Its fault switches write the broken archives a
 // reader must refuse.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -49,28 +50,51 @@ public:
     void breakOffset(std::size_t index) { m_badOffset = static_cast<long long>(index); }
     // The whole archive loses this many bytes at its end.
     void truncate(std::size_t bytes) { m_cut = bytes; }
+    // The table holds `times` more copies of the entry of `index` (same path, same bytes).
+    void repeatEntry(std::size_t index, std::size_t times) { m_repeats.emplace_back(index, times); }
+    // The entry of `index` starts where the entry of `other` starts (their bytes overlap).
+    void overlapEntry(std::size_t index, std::size_t other) { m_overlaps.emplace_back(index, other); }
 
     std::string bytes() const
     {
-        std::string table;
+        // Each file's record, in table order, with the offset of its own bytes.
+        std::vector<std::pair<std::size_t, std::uint64_t>> records;
         std::size_t tableSize = 0;
-        for (const File& f : m_files)
-            tableSize += 2 + f.path.size() + 16 + 2 + f.user.size() + 2 + f.group.size() + 2 + f.attribute.size();
+        auto recordSize = [](const File& f) {
+            return 2 + f.path.size() + 16 + 2 + f.user.size() + 2 + f.group.size() + 2 + f.attribute.size();
+        };
+        for (std::size_t i = 0; i < m_files.size(); ++i) {
+            records.emplace_back(i, 0);
+            tableSize += recordSize(m_files[i]);
+            for (const auto& [index, times] : m_repeats)
+                if (index == i)
+                    for (std::size_t n = 0; n < times; ++n) {
+                        records.emplace_back(i, 0);
+                        tableSize += recordSize(m_files[i]);
+                    }
+        }
+        std::vector<std::uint64_t> offsets(m_files.size());
         std::uint64_t offset = kArchiveHeaderSize + tableSize;
         for (std::size_t i = 0; i < m_files.size(); ++i) {
-            const File& f = m_files[i];
+            offsets[i] = static_cast<long long>(i) == m_badOffset ? offset + (1u << 20) : offset;
+            offset += m_files[i].bytes.size();
+        }
+        std::vector<std::uint64_t> placed = offsets;
+        for (const auto& [index, other] : m_overlaps)
+            if (index < placed.size() && other < offsets.size()) placed[index] = offsets[other];
+        std::string table;
+        for (const auto& record : records) {
+            const File& f = m_files[record.first];
             putText(table, f.path);
-            const std::uint64_t at = static_cast<long long>(i) == m_badOffset ? offset + (1u << 20) : offset;
-            putNumber(table, at, 8);
+            putNumber(table, placed[record.first], 8);
             putNumber(table, f.bytes.size(), 8);
             putText(table, f.user);
             putText(table, f.group);
             putText(table, f.attribute);
-            offset += f.bytes.size();
         }
         std::string out(kArchiveMagic, 4);
         putNumber(out, kArchiveFormatVersion, 4);
-        putNumber(out, m_files.size(), 4);
+        putNumber(out, records.size(), 4);
         putNumber(out, table.size(), 4);
         out += table;
         for (const File& f : m_files) out += f.bytes;
@@ -101,6 +125,8 @@ private:
     std::vector<File> m_files;
     long long m_badOffset = -1;
     std::size_t m_cut = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> m_repeats;
+    std::vector<std::pair<std::size_t, std::size_t>> m_overlaps;
 };
 
 }  // namespace crifs

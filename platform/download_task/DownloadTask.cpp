@@ -1,6 +1,8 @@
 #include "platform/download_task/DownloadTask.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -20,8 +22,8 @@ bool DownloadTask::start(const std::string& url, const std::string& destination,
     m_url = url;
     m_destination = destination;
     m_written = m_expected = 0;
-    m_writeFailed = m_statusChecked = m_statusOk = false;
-    if (destination.empty())
+    m_writeFailed = m_tooLarge = m_statusChecked = m_statusOk = false;
+    if (destination.empty() || !isFetchableUrl(url))
         return false;
 
     // The temporary file sits beside the destination, so the final rename stays on one file system.
@@ -43,6 +45,10 @@ bool DownloadTask::start(const std::string& url, const std::string& destination,
     m_easy = curl_easy_init();
     bool ok = m_easy && curl_easy_setopt(m_easy, CURLOPT_URL, url.c_str()) == CURLE_OK &&
               curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+              curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maximumBytes)) ==
+                  CURLE_OK &&
               TransferPump::applyVerifiedTls(m_easy) == CURLE_OK &&
               curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &DownloadTask::onBodyChunk) == CURLE_OK &&
               curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this) == CURLE_OK &&
@@ -57,6 +63,20 @@ bool DownloadTask::start(const std::string& url, const std::string& destination,
     m_onFinish = std::move(onFinish);
     m_onProgress = std::move(onProgress);
     return true;
+}
+
+bool DownloadTask::isFetchableUrl(const std::string& url)
+{
+    auto startsWith = [&url](const char* scheme) {
+        const std::size_t n = std::strlen(scheme);
+        if (url.size() <= n)
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
+                return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 void DownloadTask::stop()
@@ -97,6 +117,11 @@ size_t DownloadTask::onBodyChunk(char* data, size_t size, size_t count, void* se
     // The body of an error answer never reaches the file.
     if (!task->m_statusOk)
         return bytes;
+    // A body without a declared length is held to the limit as it arrives.
+    if (bytes > task->m_maximumBytes - task->m_written) {
+        task->m_tooLarge = true;
+        return 0;
+    }
     if (std::fwrite(data, 1, bytes, task->m_file) != bytes) {
         task->m_writeFailed = true;
         return 0;
@@ -129,6 +154,9 @@ void DownloadTask::onTransferDone(CURL* easy, CURLcode code)
     if (code == CURLE_OK && result.httpStatus != 200) {
         result.outcome = Outcome::HttpStatus;
         result.message = "HTTP status " + std::to_string(result.httpStatus);
+    } else if (m_tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.outcome = Outcome::TooLarge;
+        result.message = "the file is larger than the transfer takes";
     } else if (m_writeFailed || code == CURLE_WRITE_ERROR) {
         result.outcome = Outcome::WriteError;
         result.message = "the file could not be written";

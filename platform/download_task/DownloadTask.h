@@ -8,6 +8,9 @@
 // is synced and renamed on the file writer's thread, not the main thread: the task reports
 // Completed from the first pump after the file is durable and in place (WriteError when the
 // sync or the rename failed), and counts as running until then.
+//
+// Only "http://" and "https://" addresses are fetched (redirects included), and a body is
+// never taken past the task's byte limit: a body declared or found larger ends TooLarge.
 
 #include "platform/download_task/TransferPump.h"
 #include "platform/file_writer/FileWriter.h"
@@ -28,6 +31,7 @@ public:
         TimedOut,        // nothing arrived for the idle time-out
         Truncated,       // the body ended before its declared length
         WriteError,      // the temporary file could not be written or renamed
+        TooLarge,        // the body is larger than the task's byte limit
     };
     struct Result {
         Outcome outcome = Outcome::Completed;
@@ -38,20 +42,30 @@ public:
     using FinishHandler = std::function<void(const Result&)>;
     using ProgressHandler = std::function<void(std::uint64_t written, std::uint64_t expected)>;
 
+    // The byte limit of a task that was not given one: far above any file the content server
+    // serves, far below what would fill a device.
+    static constexpr std::uint64_t kDefaultMaximumBytes = std::uint64_t(512) << 20;
+
     DownloadTask() = default;
     // Stops a transfer still under way.
     ~DownloadTask() override;
     DownloadTask(const DownloadTask&) = delete;
     DownloadTask& operator=(const DownloadTask&) = delete;
 
-    // Starts a transfer (stopping one under way first). False when it cannot be set up; nothing
-    // is reported then. `idleTimeoutSeconds` of 0 means no time-out.
+    // Starts a transfer (stopping one under way first). False when it cannot be set up or the
+    // address is not http or https; nothing is reported then. `idleTimeoutSeconds` of 0 means
+    // no time-out.
     bool start(const std::string& url, const std::string& destination, double idleTimeoutSeconds,
                FinishHandler onFinish, ProgressHandler onProgress = nullptr);
     // Ends a transfer under way without a report and deletes its partial file. A whole body
     // already with the file writer is abandoned when its sync has not started yet.
     void stop();
     bool isRunning() const { return m_easy != nullptr || m_commit != 0; }
+    // The largest body the transfers started afterwards take (at least 1).
+    void setMaximumBytes(std::uint64_t bytes) { m_maximumBytes = bytes == 0 ? 1 : bytes; }
+    std::uint64_t getMaximumBytes() const { return m_maximumBytes; }
+    // Whether the address names http or https (any letter case), the only schemes fetched.
+    static bool isFetchableUrl(const std::string& url);
 
     std::uint64_t getBytesWritten() const { return m_written; }
     // The declared length of the body; 0 until known.
@@ -77,7 +91,9 @@ private:
     std::string m_tempPath;
     std::uint64_t m_written = 0;
     std::uint64_t m_expected = 0;
+    std::uint64_t m_maximumBytes = kDefaultMaximumBytes;
     bool m_writeFailed = false;
+    bool m_tooLarge = false;
     bool m_statusChecked = false;
     bool m_statusOk = false;
     FileWriter::Ticket m_commit = 0;  // the whole body being made durable

@@ -14,7 +14,12 @@ namespace {
 
 // Atomics: tests set them on the main thread while the writer's thread may read them.
 std::atomic<FileSyncFunction> g_fileSync{nullptr};
-std::atomic<BeforeRenameHook> g_beforeRename{nullptr};
+std::atomic<AtomicWriteStepHook> g_stepHook{nullptr};
+
+void atStep(AtomicWriteStep step, const std::string& path)
+{
+    if (AtomicWriteStepHook hook = g_stepHook.load()) hook(step, path);
+}
 
 bool writeAll(int fd, const unsigned char* p, std::size_t n)
 {
@@ -50,11 +55,12 @@ void setFileSyncForTesting(FileSyncFunction sync) { g_fileSync.store(sync); }
 
 bool replaceFile(const std::string& temporaryPath, const std::string& path)
 {
-    if (BeforeRenameHook hook = g_beforeRename.load()) hook(temporaryPath);
+    atStep(AtomicWriteStep::BeforeRename, path);
     if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         ::unlink(temporaryPath.c_str());
         return false;
     }
+    atStep(AtomicWriteStep::AfterRename, path);
     // Make the rename itself durable.
     const int folder = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -67,6 +73,7 @@ bool replaceFile(const std::string& temporaryPath, const std::string& path)
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode)
 {
     if (path.empty() || (size > 0 && data == nullptr)) return false;
+    atStep(AtomicWriteStep::BeforeTemporaryFile, path);
     // Unique within the folder: a crashed earlier write of the same file may have left one.
     const std::string pattern = path + ".tmp.XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -76,7 +83,12 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     const std::string temporaryPath(name.data());
     ::fchmod(fd, static_cast<mode_t>(mode));
 
-    bool ok = writeAll(fd, static_cast<const unsigned char*>(data), size) && syncFile(fd) == 0;
+    // Written in two halves, so that a crash test can stop between them.
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    const std::size_t half = size / 2;
+    bool ok = writeAll(fd, bytes, half);
+    if (ok) atStep(AtomicWriteStep::HalfWritten, path);
+    ok = ok && writeAll(fd, bytes + half, size - half) && syncFile(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(temporaryPath.c_str());
@@ -85,6 +97,29 @@ bool writeFileAtomically(const std::string& path, const void* data, std::size_t 
     return replaceFile(temporaryPath, path);
 }
 
-void setBeforeRenameHookForTesting(BeforeRenameHook hook) { g_beforeRename.store(hook); }
+const char* toString(AtomicWriteStep step)
+{
+    switch (step) {
+    case AtomicWriteStep::BeforeTemporaryFile: return "before-temporary-file";
+    case AtomicWriteStep::HalfWritten: return "half-written";
+    case AtomicWriteStep::BeforeRename: return "before-rename";
+    case AtomicWriteStep::AfterRename: return "after-rename";
+    }
+    return "unknown";
+}
+
+bool atomicWriteStepFromName(const std::string& name, AtomicWriteStep& step)
+{
+    for (AtomicWriteStep s : {AtomicWriteStep::BeforeTemporaryFile, AtomicWriteStep::HalfWritten,
+                              AtomicWriteStep::BeforeRename, AtomicWriteStep::AfterRename}) {
+        if (name == toString(s)) {
+            step = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+void setAtomicWriteStepHookForTesting(AtomicWriteStepHook hook) { g_stepHook.store(hook); }
 
 }  // namespace platform

@@ -31,9 +31,24 @@ bool replaceFile(const std::string& temporaryPath, const std::string& path);
 // secrets), set before any byte is written.
 bool writeFileAtomically(const std::string& path, const void* data, std::size_t size, unsigned int mode = 0644);
 
-// Test hook: when set, called with the temporary file's path after its bytes are written and
-// synced and before the rename. A test can end the process there to play a crash mid-write.
-using BeforeRenameHook = void (*)(const std::string& temporaryPath);
-void setBeforeRenameHookForTesting(BeforeRenameHook hook);
+// The named steps of a whole-file write, where a test may end the process to play a crash at
+// that moment. Whatever the step, the destination holds the old file whole or the new one whole.
+enum class AtomicWriteStep {
+    BeforeTemporaryFile,  // nothing of the new bytes exists yet
+    HalfWritten,          // the temporary file holds the first half of the new bytes
+    BeforeRename,         // the temporary file is complete, synced and closed
+    AfterRename,          // the new file is in place; its folder is not yet synced
+};
+
+// A short English name of the step ("before-temporary-file", "half-written", "before-rename",
+// "after-rename"), and the step of such a name (false for another text). Test programs take
+// the step to crash at from their command line.
+const char* toString(AtomicWriteStep step);
+bool atomicWriteStepFromName(const std::string& name, AtomicWriteStep& step);
+
+// Test hook: when set, called at every step of every whole-file write with the destination's
+// path (whichever thread writes). Null: no call. A crash test ends the process inside it.
+using AtomicWriteStepHook = void (*)(AtomicWriteStep step, const std::string& path);
+void setAtomicWriteStepHookForTesting(AtomicWriteStepHook hook);
 
 }  // namespace platform

@@ -13,6 +13,12 @@ long& fsInstallerTimeout()
     return s_timeout;
 }
 
+std::uint64_t& fsInstallerMaximumBytes()
+{
+    static std::uint64_t s_bytes = FsInstaller::kDefaultMaximumCopyBytes;
+    return s_bytes;
+}
+
 std::vector<FsInstaller*>& fsInstallerLiving()
 {
     static std::vector<FsInstaller*> s_living;
@@ -55,6 +61,16 @@ long FsInstaller::getNetworkTimeoutMilliseconds()
     return fsInstallerTimeout();
 }
 
+void FsInstaller::setMaximumCopyBytes(std::uint64_t bytes)
+{
+    fsInstallerMaximumBytes() = bytes;
+}
+
+std::uint64_t FsInstaller::getMaximumCopyBytes()
+{
+    return fsInstallerMaximumBytes();
+}
+
 void FsInstaller::executeMain()
 {
     TransferPump::shared().pump();
@@ -79,9 +95,11 @@ bool FsInstaller::copy(const std::string& url, const std::string& destination)
         m_injectedFault = true;
         return true;
     }
+    m_task.setMaximumBytes(fsInstallerMaximumBytes());
     const bool started = m_task.start(url, destination, static_cast<double>(fsInstallerTimeout()) / 1000.0,
                                       [this](const DownloadTask::Result& result) { onFinished(result); });
-    // A copy that cannot be set up (no folder to write to) fails at the next step.
+    // A copy that cannot be set up (no folder to write to, not an http or https address) fails
+    // at the next step.
     if (!started)
         m_injectedFault = true;
     return true;

@@ -3,12 +3,13 @@
 // download-task kit (verified TLS, temporary file and atomic rename, a stop or a failure leaves
 // no partial file, a truncated transfer is an error). The game polls each installer's status
 // (0 stopped, 1 busy, 2 complete, 3 error) and progress after the module's step, which the main
-// loop runs once per frame (executeMain). Copies time out after the network time-out (60 s by
+// loop runs once per frame (executeMain). Only http and https addresses are copied. Copies time out after the network time-out (60 s by
 // default) without a byte, measured on the transfer pump's clock, which tests set.
 // Faults for tests come from FsInstallerControl.
 
 #include "platform/download_task/DownloadTask.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -43,6 +44,11 @@ public:
     // The network time-out of every copy started afterwards.
     static void setNetworkTimeoutMilliseconds(long milliseconds);
     static long getNetworkTimeoutMilliseconds();
+    // The largest file one copy takes (the requests carry no size to hold it to): a larger one
+    // ends in error and leaves nothing behind. Applies to copies started afterwards.
+    static constexpr std::uint64_t kDefaultMaximumCopyBytes = std::uint64_t(1) << 30;
+    static void setMaximumCopyBytes(std::uint64_t bytes);
+    static std::uint64_t getMaximumCopyBytes();
 
     // Starts copying; false (nothing started) while a copy is busy.
     bool copy(const std::string& url, const std::string& destination);

@@ -203,7 +203,8 @@ TEST(ContentBuilder, ArchiveRowsWriteArchivesTheClientKitBinds)
     std::ofstream(dir.file("list.csv"), std::ios::binary) << "1,2\n";
     std::ofstream(dir.file("listing.txt")) << "# files of the title archive\n"
                                               "image/ui/top.png top.png\n"
-                                              "layout/list.csv list.csv scrambled title hd\n";
+                                              "layout/list.csv list.csv scrambled title hd\n"
+                                              "battle/list.csv list.csv - battle\n";
     std::ofstream(dir.file("manifest.txt")) << "cpk fr sd ui 3 title.cpk listing.txt\n";
     server::ServerKeys keys;
     std::string error;
@@ -224,9 +225,13 @@ TEST(ContentBuilder, ArchiveRowsWriteArchivesTheClientKitBinds)
     EXPECT_EQ("hd", info.attribute);
     EXPECT_TRUE(crifs::findFile(binder, "image/ui/top.png", &info));
     EXPECT_EQ(11u, info.size);
+    ASSERT_TRUE(crifs::findFile(binder, "battle/list.csv", &info));
+    EXPECT_EQ("", info.userString);  // "-" holds the place of no user string
+    EXPECT_EQ("battle", info.group);
     crifs::finalizeLibrary();
 
-    for (const char* row : {"../up.png top.png\n", "a.png missing.png\n", "a.png top.png u g a extra\n"}) {
+    for (const char* row : {"../up.png top.png\n", "a.png missing.png\n", "a.png top.png u g a extra\n",
+                            "a.png top.png\na.png list.csv\n"}) {
         std::ofstream(dir.file("listing.txt"), std::ios::trunc) << row;
         EXPECT_FALSE(server::buildContentTree(dir.file("manifest.txt"), keys, dir.file("root"), error)) << row;
     }

@@ -18,13 +18,11 @@
 #include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/LayoutCache.h"
 #include "Classes/ui/LayoutCacheList.h"
-#include "Classes/ui/LayoutControl.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/SS5PlayerList.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
-#include "engine/CCDictionary.h"
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
@@ -88,7 +86,7 @@ void InitialDownloadScene::loadSceneResources()
         m_layout = LayoutCacheList::create();
         m_layout->retain();
     }
-    m_layout->addEntries(loadLayoutControls(getLayoutFileName(kScreenLayout)));
+    m_layout->addTable(getLayoutFileName(kScreenLayout));
     // The common table is placed at the screen layout's logo offset.
     float dx = 0.0f;
     float dy = 0.0f;
@@ -96,16 +94,7 @@ void InitialDownloadScene::loadSceneResources()
         dx = std::trunc(anchor->getX());
         dy = std::trunc(anchor->getY());
     }
-    engine::CCDictionary* common = loadLayoutControls(kLayoutTable);
-    engine::CCDictElement* element = nullptr;
-    CCDICT_FOREACH(common, element)
-    {
-        if (auto* row = dynamic_cast<LayoutControl*>(element->getObject())) {
-            row->setX(std::trunc(dx + row->getX()));
-            row->setY(std::trunc(dy + row->getY()));
-        }
-    }
-    m_layout->addEntries(common);
+    m_layout->addTable(kLayoutTable, dx, dy);
     FileManager::shared()->addSpriteFrames("image/ui/loading/loading.plist", "image/ui/loading/loading.png");
 }
 

@@ -19,6 +19,7 @@
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -114,6 +115,7 @@ bool CriFileLoader::exists(const std::string& path) { return crifs::findFile(m_b
 
 std::int64_t CriFileLoader::getFileSize(const std::string& path)
 {
+    if (const crifs::GroupFileInfo* held = findInMemory(path)) return static_cast<std::int64_t>(held->size);
     std::int64_t size = -1;
     if (!crifs::getFileSize(m_binder, path, &size)) return -1;
     return size;
@@ -141,8 +143,28 @@ unsigned char* CriFileLoader::readLooseDebugFile(const std::string& path, std::s
 #endif
 }
 
+unsigned char* CriFileLoader::copyFromMemory(const crifs::GroupFileInfo& file, std::size_t* size, std::size_t extra)
+{
+    const auto length = static_cast<std::size_t>(file.size);
+    auto* buffer = new unsigned char[length + extra]();
+    if (length != 0) std::memcpy(buffer, file.data, length);
+    if (!file.userString.empty()) {
+        engine::CCString* name = engine::CCString::create(getFileBaseName(file.path));
+        // Taken by the unscrambling, as the kit's load callback takes its own reference.
+        name->retain();
+        if (descrambleLoadedFile(name, buffer, length) != 0) {
+            delete[] buffer;
+            LogSink::write("CriFileLoader: " + file.path + " could not be read");
+            return nullptr;
+        }
+    }
+    if (size != nullptr) *size = length;
+    return buffer;
+}
+
 unsigned char* CriFileLoader::readFromArchives(const std::string& path, std::size_t* size, std::size_t extra, bool keep)
 {
+    if (const crifs::GroupFileInfo* held = findInMemory(path)) return copyFromMemory(*held, size, extra);
     crifs::ContentsInfo info;
     if (!crifs::findFile(m_binder, path, &info)) return nullptr;
     const crifs::LoaderHn loader = crifs::createLoader(m_binder);
@@ -224,6 +246,11 @@ engine::CCTexture2D* CriFileLoader::loadTexture(const std::string& path)
     const std::string name = resolveHdPath(path);
     engine::CCTextureCache* cache = engine::CCTextureCache::sharedTextureCache();
     if (engine::CCTexture2D* cached = cache->textureForKey(name.c_str())) return cached;
+    // The image decoder counts bytes in int: a larger entry is refused before it is read.
+    if (getFileSize(name) > static_cast<std::int64_t>(INT_MAX)) {
+        LogSink::write("CriFileLoader: " + name + " is too large to be an image");
+        return nullptr;
+    }
     std::size_t size = 0;
     unsigned char* bytes = loadFile(name, &size);
     if (bytes == nullptr) return nullptr;

@@ -95,6 +95,17 @@ public:
     static void clearCsvTables();
 
 protected:
+    // A file this loader holds in memory already (a loaded group); null for none. Every read
+    // goes through readFromArchives, which asks this first, so files from memory are
+    // unscrambled and rewritten exactly as files from the kit.
+    virtual const crifs::GroupFileInfo* findInMemory(const std::string& path) const
+    {
+        (void)path;
+        return nullptr;
+    }
+    // A new buffer with the held file's bytes (unscrambled when its entry says so) and `extra`
+    // zero bytes after them; null when the bytes do not unscramble.
+    static unsigned char* copyFromMemory(const crifs::GroupFileInfo& file, std::size_t* size, std::size_t extra);
     // Reads a file of the bound archives into a new buffer with `extra` zero bytes after it;
     // the loader is kept when `keep` is set, else destroyed. Null when missing or unreadable.
     unsigned char* readFromArchives(const std::string& path, std::size_t* size, std::size_t extra, bool keep);

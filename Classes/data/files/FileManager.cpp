@@ -8,6 +8,7 @@
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/util/FileAccess.h"
+#include "Classes/util/LogSink.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/CCArray.h"
 #include "engine/CCDirector.h"
@@ -205,6 +206,12 @@ void FileManager::addSpriteFramesWithTexture(const std::string& plist, engine::C
 
 bool FileManager::removeFile(const std::string& path)
 {
-    ::removeFile(path);
+    // Paths come from server and master data: nothing outside the writable directory goes.
+    const std::string inside = resolveInsideWritableDirectory(path);
+    if (inside.empty()) {
+        LogSink::write("FileManager: refused to remove " + path);
+        return false;
+    }
+    ::removeFile(inside);
     return true;
 }

@@ -69,7 +69,8 @@ public:
     // bring their extension sheets ("_ext2" to "_ext4" of the same folder) that the archives hold.
     void addSpriteFramesWithTexture(const std::string& plist, engine::CCTexture2D* texture);
 
-    // Removes a file of the writable data root; failures are ignored.
+    // Removes a file of the writable directory (a full path inside it or a path relative to
+    // it); failures are ignored. False, nothing removed, for a path that leaves the directory.
     bool removeFile(const std::string& path);
 
 private:

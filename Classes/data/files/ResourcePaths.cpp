@@ -53,6 +53,7 @@ std::string getTickerText(const std::string& id)
 
 bool writeTextFile(const std::string& name, const std::string& text)
 {
+    if (!isPlainWritableName(name)) return false;
     const std::string directory = getWritableDirectory();
     if (!engine::platform::ensureFolder(directory)) return false;
     return engine::platform::writeFileAtomically(getWritableFilePath(name), text.data(), text.size());

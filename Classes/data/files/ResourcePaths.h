@@ -23,7 +23,8 @@ std::string getMonsterAnimeLayoutName(int monsterId);
 std::string getTickerText(const std::string& id);
 
 // Writes `text` as the file `name` of the writable directory, atomically: the old file stays
-// whole until the new one replaces it. False when it could not be written.
+// whole until the new one replaces it. False when it could not be written or `name` is not a
+// plain file name (isPlainWritableName).
 bool writeTextFile(const std::string& name, const std::string& text);
 
 // a + b.

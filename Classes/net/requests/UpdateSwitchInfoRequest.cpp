@@ -1,38 +1,47 @@
 #include "Classes/net/requests/UpdateSwitchInfoRequest.h"
 
 #include "Classes/data/SortedIntArray.h"
-#include "Classes/data/mst/SwitchMstList.h"
-#include "Classes/data/mst/SwitchTypeMstList.h"
 #include "Classes/net/JsonGroup.h"
 #include "Classes/net/JsonNode.h"
 #include "Classes/net/UserSwitchInfo.h"
 
-std::string UpdateSwitchInfoRequest::writeChangedSwitchList()
+std::vector<int> UpdateSwitchInfoRequest::changedSwitchIds()
 {
     SortedIntArray* pending = UserSwitchInfo::getPendingSwitches();
-    std::string text;
-    if (!pending) return text;
-    text.reserve(10 * static_cast<std::size_t>(pending->count()));
-    for (int i = 0; i < pending->count(); ++i) {
+    std::vector<int> ids;
+    for (int i = 0; pending && i < pending->count(); ++i) {
         const int id = pending->valueAt(i);
-        const SwitchMst* record = SwitchMstList::shared()->getSwitch(id);
-        if (!record || !SwitchTypeMstList::shared()->isListedGroup(record->groupKey)) continue;
+        if (UserSwitchInfo::isReportedSwitch(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+namespace {
+std::string joinIds(const std::vector<int>& ids)
+{
+    std::string text;
+    for (int id : ids) {
         if (!text.empty()) text += ',';
         text += std::to_string(id);
     }
     return text;
 }
+}  // namespace
+
+std::string UpdateSwitchInfoRequest::writeChangedSwitchList() { return joinIds(changedSwitchIds()); }
 
 void UpdateSwitchInfoRequest::buildParams()
 {
+    m_reported = changedSwitchIds();
     JsonNode* node = newGroup("0jqUZuT1")->newNode();
     node->keepEmpty = true;
-    node->setString("dIPkNn61", writeChangedSwitchList());
+    node->setString("dIPkNn61", joinIds(m_reported));
     addCommonParams();
 }
 
 void UpdateSwitchInfoRequest::onSucceeded()
 {
     SortedIntArray* pending = UserSwitchInfo::getPendingSwitches();
-    while (pending && pending->count() > 0) pending->remove(pending->valueAt(0));
+    for (int id : m_reported) pending->remove(id);
+    m_reported.clear();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The switches changed since the last confirmed update whose groups are reported to the
-// server. Success empties the pending set; a failure keeps it, so the switches go again with
-// the next update.
+// server. Success takes out of the pending set only the ids the body carried: a switch turned
+// on while the report was in flight stays pending and goes with the next report. A failure
+// keeps them all.
 
 #include "Classes/net/requests/BaseRequest.h"
 
 #include <string>
+#include <vector>
 
 class UpdateSwitchInfoRequest : public BaseRequest {
 public:
@@ -16,6 +18,11 @@ public:
     void buildParams() override;
     void onSucceeded() override;
 
-    // The pending switch ids whose group is reported, in the set's order, joined by ",".
+    // The pending switch ids whose group is reported, ascending, joined by ",".
     static std::string writeChangedSwitchList();
+    // The ids of writeChangedSwitchList.
+    static std::vector<int> changedSwitchIds();
+
+private:
+    std::vector<int> m_reported;
 };

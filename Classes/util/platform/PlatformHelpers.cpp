@@ -24,10 +24,17 @@ std::optional<std::string> loadUserDefault(const std::string& key)
 
 void saveUserDefault(const std::string& key, const std::string& value)
 {
+    saveUserDefaults({{key, value}});
+}
+
+void saveUserDefaults(const std::vector<std::pair<std::string, std::string>>& entries)
+{
     engine::platform::PlatformUserDefaults& store = engine::platform::PlatformUserDefaults::standard();
-    store.setString(key, value);
-    // The store keeps the change in memory and tries again at its next sync.
-    if (!store.sync()) LogSink::write("user defaults: could not write the change of \"" + key + "\"");
+    store.setStrings(entries);
+    // The store keeps the changes in memory and tries again at its next sync.
+    if (!store.sync() && !entries.empty())
+        LogSink::write("user defaults: could not write the change of \"" + entries.front().first + "\"" +
+                       (entries.size() > 1 ? " and " + std::to_string(entries.size() - 1) + " more" : ""));
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class CCDictionary;
@@ -22,6 +24,9 @@ std::optional<std::string> loadUserDefault(const std::string& key);
 // survives the app being killed right after. A failed write is logged and tried again with
 // the next write.
 void saveUserDefault(const std::string& key, const std::string& value);
+// Stores every text under its key and writes the user defaults through once: the file holds
+// all of them or (after a crash) none, never a part.
+void saveUserDefaults(const std::vector<std::pair<std::string, std::string>>& entries);
 
 // Stores the player's social-network binding state (0 or 1) under "facebook_bind".
 void saveSocialBindState();

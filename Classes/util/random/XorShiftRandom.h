@@ -26,6 +26,8 @@ public:
     std::uint32_t next();
     // min + next() mod (max - min + 1), unsigned; the full range uses the modulus 2^32 - 1.
     int nextInt(int min, int max);
+    // The battle code's name for nextInt.
+    int nextInRange(int low, int high) { return nextInt(low, high); }
 
 private:
     std::uint32_t m_state[4];

@@ -30,33 +30,33 @@ CCObject* ButtonReader::createInstance() { return getInstance(); }
 
 void ButtonReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    WidgetReader::setPropsFromJsonDictionary(widget, options);
+    const JsonMemberIndex index(options);
+    setPropsFromJsonIndex(widget, index);
     if (auto* button = dynamic_cast<ui::Button*>(widget)) {
-        JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-        const bool scale9 = json->getBoolValue(options, "scale9Enable", false);
+        const bool scale9 = index.getBoolValue("scale9Enable", false);
         button->setScale9Enabled(scale9);
-        loadJsonResource(options, "normalData", [button](const char* n, int t) { button->loadTextureNormal(n, t); });
-        loadJsonResource(options, "pressedData", [button](const char* n, int t) { button->loadTexturePressed(n, t); });
-        loadJsonResource(options, "disabledData", [button](const char* n, int t) { button->loadTextureDisabled(n, t); });
+        loadJsonResource(index, "normalData", [button](const char* n, int t) { button->loadTextureNormal(n, t); });
+        loadJsonResource(index, "pressedData", [button](const char* n, int t) { button->loadTexturePressed(n, t); });
+        loadJsonResource(index, "disabledData", [button](const char* n, int t) { button->loadTextureDisabled(n, t); });
         if (scale9) {
-            button->setCapInsets(CCRect(json->getFloatValue(options, "capInsetsX", 0),
-                                        json->getFloatValue(options, "capInsetsY", 0),
-                                        json->getFloatValue(options, "capInsetsWidth", 0),
-                                        json->getFloatValue(options, "capInsetsHeight", 0)));
-            if (json->hasMember(options, "scale9Width") && json->hasMember(options, "scale9Height"))
-                button->setSize(CCSize(json->getFloatValue(options, "scale9Width", 0),
-                                       json->getFloatValue(options, "scale9Height", 0)));
+            button->setCapInsets(CCRect(index.getFloatValue("capInsetsX", 0),
+                                        index.getFloatValue("capInsetsY", 0),
+                                        index.getFloatValue("capInsetsWidth", 0),
+                                        index.getFloatValue("capInsetsHeight", 0)));
+            if (index.hasMember("scale9Width") && index.hasMember("scale9Height"))
+                button->setSize(CCSize(index.getFloatValue("scale9Width", 0),
+                                       index.getFloatValue("scale9Height", 0)));
         }
-        const rapidjson::Value& text = json->getSubValue(options, "text");
+        const rapidjson::Value& text = index.getSubValue("text");
         if (text.IsString())
             button->setTitleText(text.GetString());
-        button->setTitleColor(ccc3(static_cast<uint8_t>(json->getIntValue(options, "textColorR", 255)),
-                                   static_cast<uint8_t>(json->getIntValue(options, "textColorG", 255)),
-                                   static_cast<uint8_t>(json->getIntValue(options, "textColorB", 255))));
-        button->setTitleFontSize(json->getFloatValue(options, "fontSize", 14));
-        button->setTitleFontName(json->getStringValue(options, "fontName", "微软雅黑"));
+        button->setTitleColor(ccc3(static_cast<uint8_t>(index.getIntValue("textColorR", 255)),
+                                   static_cast<uint8_t>(index.getIntValue("textColorG", 255)),
+                                   static_cast<uint8_t>(index.getIntValue("textColorB", 255))));
+        button->setTitleFontSize(index.getFloatValue("fontSize", 14));
+        button->setTitleFontName(index.getStringValue("fontName", "微软雅黑"));
     }
-    setColorPropsFromJsonDictionary(widget, options);
+    setColorPropsFromJsonIndex(widget, index);
 }
 
 void ButtonReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)

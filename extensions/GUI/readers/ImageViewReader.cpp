@@ -30,19 +30,19 @@ CCObject* ImageViewReader::createInstance() { return getInstance(); }
 
 void ImageViewReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    WidgetReader::setPropsFromJsonDictionary(widget, options);
+    const JsonMemberIndex index(options);
+    setPropsFromJsonIndex(widget, index);
     if (auto* image = dynamic_cast<ui::ImageView*>(widget)) {
-        JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-        loadJsonResource(options, "fileNameData", [image](const char* n, int t) { image->loadTexture(n, t); });
-        const bool scale9 = json->getBoolValue(options, "scale9Enable", false);
+        loadJsonResource(index, "fileNameData", [image](const char* n, int t) { image->loadTexture(n, t); });
+        const bool scale9 = index.getBoolValue("scale9Enable", false);
         image->setScale9Enabled(scale9);
         if (scale9) {
-            image->setSize(CCSize(json->getFloatValue(options, "scale9Width", 80),
-                                  json->getFloatValue(options, "scale9Height", 80)));
-            image->setCapInsets(jsonCapInsets(options));
+            image->setSize(CCSize(index.getFloatValue("scale9Width", 80),
+                                  index.getFloatValue("scale9Height", 80)));
+            image->setCapInsets(jsonCapInsets(index));
         }
     }
-    setColorPropsFromJsonDictionary(widget, options);
+    setColorPropsFromJsonIndex(widget, index);
 }
 
 void ImageViewReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)

@@ -31,13 +31,12 @@ LayoutReaderColours LayoutReaderDefaultColours(ui::Widget* widget)
     return {ccc3(150, 200, 255), ccc3(255, 255, 255), ccc3(150, 200, 255)};
 }
 
-ccColor3B LayoutReaderJsonColour(const rapidjson::Value& options, const char* r, const char* g, const char* b,
+ccColor3B LayoutReaderJsonColour(const JsonMemberIndex& options, const char* r, const char* g, const char* b,
                                  const ccColor3B& fallback)
 {
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    return ccc3(static_cast<uint8_t>(json->getIntValue(options, r, fallback.r)),
-                static_cast<uint8_t>(json->getIntValue(options, g, fallback.g)),
-                static_cast<uint8_t>(json->getIntValue(options, b, fallback.b)));
+    return ccc3(static_cast<uint8_t>(options.getIntValue(r, fallback.r)),
+                static_cast<uint8_t>(options.getIntValue(g, fallback.g)),
+                static_cast<uint8_t>(options.getIntValue(b, fallback.b)));
 }
 
 }  // namespace
@@ -60,41 +59,41 @@ CCObject* LayoutReader::createInstance() { return getInstance(); }
 
 void LayoutReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    WidgetReader::setPropsFromJsonDictionary(widget, options);
+    const JsonMemberIndex index(options);
+    setPropsFromJsonIndex(widget, index);
     auto* layout = dynamic_cast<ui::Layout*>(widget);
     if (!layout) {
-        setColorPropsFromJsonDictionary(widget, options);
+        setColorPropsFromJsonIndex(widget, index);
         return;
     }
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    if (json->getBoolValue(options, "adaptScreen", false))
+    if (index.getBoolValue("adaptScreen", false))
         layout->setSize(CCDirector::sharedDirector()->getWinSize());
     else
-        layout->setSize(CCSize(json->getFloatValue(options, "width", 0), json->getFloatValue(options, "height", 0)));
-    layout->setClippingEnabled(json->getBoolValue(options, "clipAble", false));
-    layout->setBackGroundImageScale9Enabled(json->getBoolValue(options, "backGroundScale9Enable", false));
+        layout->setSize(CCSize(index.getFloatValue("width", 0), index.getFloatValue("height", 0)));
+    layout->setClippingEnabled(index.getBoolValue("clipAble", false));
+    layout->setBackGroundImageScale9Enabled(index.getBoolValue("backGroundScale9Enable", false));
     const LayoutReaderColours fallback = LayoutReaderDefaultColours(widget);
-    const ccColor3B single = LayoutReaderJsonColour(options, "bgColorR", "bgColorG", "bgColorB", fallback.single);
+    const ccColor3B single = LayoutReaderJsonColour(index, "bgColorR", "bgColorG", "bgColorB", fallback.single);
     const ccColor3B start =
-        LayoutReaderJsonColour(options, "bgStartColorR", "bgStartColorG", "bgStartColorB", fallback.start);
-    const ccColor3B end = LayoutReaderJsonColour(options, "bgEndColorR", "bgEndColorG", "bgEndColorB", fallback.end);
+        LayoutReaderJsonColour(index, "bgStartColorR", "bgStartColorG", "bgStartColorB", fallback.start);
+    const ccColor3B end = LayoutReaderJsonColour(index, "bgEndColorR", "bgEndColorG", "bgEndColorB", fallback.end);
     layout->setBackGroundColorVector(
-        CCPoint(json->getFloatValue(options, "vectorX", 0), json->getFloatValue(options, "vectorY", -0.5f)));
-    const int opacity = json->getIntValue(options, "bgColorOpacity", 100);
-    layout->setBackGroundColorType(json->getIntValue(options, "colorType", 1));
+        CCPoint(index.getFloatValue("vectorX", 0), index.getFloatValue("vectorY", -0.5f)));
+    const int opacity = index.getIntValue("bgColorOpacity", 100);
+    layout->setBackGroundColorType(index.getIntValue("colorType", 1));
     layout->setBackGroundColor(start, end);
     layout->setBackGroundColor(single);
     layout->setBackGroundColorOpacity(static_cast<uint8_t>(opacity & 0xff));
     int type = 0;
-    const std::string image = getJsonResourcePath(options, "backGroundImageData", &type);
+    const std::string image = getJsonResourcePath(index, "backGroundImageData", &type);
     if (!image.empty())
         layout->setBackGroundImage(image.c_str(), type);
-    layout->setBackGroundImageColor(LayoutReaderJsonColour(options, "colorR", "colorG", "colorB", ccc3(255, 255, 255)));
-    layout->setBackGroundImageOpacity(static_cast<uint8_t>(json->getIntValue(options, "opacity", 255)));
+    layout->setBackGroundImageColor(LayoutReaderJsonColour(index, "colorR", "colorG", "colorB", ccc3(255, 255, 255)));
+    layout->setBackGroundImageOpacity(static_cast<uint8_t>(index.getIntValue("opacity", 255)));
     if (layout->isBackGroundImageScale9Enabled())
-        layout->setBackGroundImageCapInsets(jsonCapInsets(options));
-    layout->setLayoutType(json->getIntValue(options, "layoutType", 0));
-    setColorPropsFromJsonDictionary(widget, options);
+        layout->setBackGroundImageCapInsets(jsonCapInsets(index));
+    layout->setLayoutType(index.getIntValue("layoutType", 0));
+    setColorPropsFromJsonIndex(widget, index);
 }
 
 void LayoutReader::setPropsFromBinary(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* options)

@@ -25,16 +25,46 @@
 
 namespace engine::extension {
 
+std::string WidgetPropertiesReader::getWidgetClassName(const std::string& className)
+{
+    if (className == "Panel")
+        return "Layout";
+    if (className == "TextArea")
+        return "Label";
+    if (className == "TextButton")
+        return "Button";
+    return className;
+}
+
 ui::Widget* WidgetPropertiesReader::createGUI(const std::string& className)
 {
-    std::string name = className;
-    if (name == "Panel")
-        name = "Layout";
-    else if (name == "TextArea")
-        name = "Label";
-    else if (name == "TextButton")
-        name = "Button";
-    return dynamic_cast<ui::Widget*>(ObjectFactory::sharedFactory()->createObject(name));
+    return dynamic_cast<ui::Widget*>(ObjectFactory::sharedFactory()->createObject(getWidgetClassName(className)));
+}
+
+ui::Widget* WidgetPropertiesReader::WidgetClassFunctions::createWidget() const
+{
+    return widget ? dynamic_cast<ui::Widget*>(widget()) : nullptr;
+}
+
+WidgetReaderProtocol* WidgetPropertiesReader::WidgetClassFunctions::createReader()
+{
+    if (!readerKnown) {
+        reader = ObjectFactory::sharedFactory()->creationFunction(getWidgetReaderClassName(className));
+        readerKnown = true;
+    }
+    return reader ? dynamic_cast<WidgetReaderProtocol*>(reader()) : nullptr;
+}
+
+WidgetPropertiesReader::WidgetClassFunctions& WidgetPropertiesReader::widgetClassFunctions(const char* className)
+{
+    for (WidgetClassFunctions& known : m_widgetClasses)
+        if (known.className == className)
+            return known;
+    WidgetClassFunctions functions;
+    functions.className = className;
+    functions.widget = ObjectFactory::sharedFactory()->creationFunction(getWidgetClassName(functions.className));
+    m_widgetClasses.push_back(std::move(functions));
+    return m_widgetClasses.back();
 }
 
 std::string WidgetPropertiesReader::getWidgetReaderClassName(const std::string& className)

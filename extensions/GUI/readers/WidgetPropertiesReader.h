@@ -4,9 +4,11 @@
 // a class name or a widget into a widget or its property reader.
 
 #include "engine/CCObject.h"
+#include "extensions/factory/ObjectFactory.h"
 
 #include <rapidjson/document.h>
 
+#include <deque>
 #include <string>
 
 namespace engine::ui {
@@ -40,6 +42,8 @@ public:
 
     /// The widget of a class name, legacy names renamed; null when none is registered.
     static ui::Widget* createGUI(const std::string& className);
+    /// The registered class name of a widget class name read from a file (legacy names renamed).
+    static std::string getWidgetClassName(const std::string& className);
     /// The reader name made from a class name ("Panel" gives "LayoutReader").
     static std::string getWidgetReaderClassName(const std::string& className);
     /// The reader name of a widget's most derived known class; "WidgetReader" for others.
@@ -73,8 +77,25 @@ protected:
         int& m_depth;
     };
 
+    /// What a class name read from the file makes: its widget's and its reader's creation
+    /// functions (null for none), as createGUI and createWidgetReaderProtocol find them.
+    struct WidgetClassFunctions {
+        std::string className;
+        ObjectFactory::Instance widget = nullptr;
+        ObjectFactory::Instance reader = nullptr;
+        bool readerKnown = false;  // the reader's name is looked up once a widget was made
+
+        ui::Widget* createWidget() const;
+        WidgetReaderProtocol* createReader();
+    };
+    /// The functions of a class name, looked up by name once per file and then found among
+    /// the few classes a layout uses, where a name look-up for every widget built two names
+    /// and searched the registry twice. Entries stay in place while the tree is built.
+    WidgetClassFunctions& widgetClassFunctions(const char* className);
+
     std::string m_filePath;
     int m_treeDepth = 0;
+    std::deque<WidgetClassFunctions> m_widgetClasses;
 };
 
 }  // namespace engine::extension

@@ -33,12 +33,13 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromJson(const rapidjson::Val
     JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
     if (!node.IsObject())
         return nullptr;
-    const std::string className = json->getStringValue(node, "classname", "");
-    ui::Widget* widget = createGUI(className);
+    WidgetClassFunctions& type = widgetClassFunctions(json->getStringValue(node, "classname", ""));
+    const std::string& className = type.className;
+    ui::Widget* widget = type.createWidget();
     if (!widget)
         return nullptr;
     const rapidjson::Value& options = json->getSubValue(node, "options");
-    if (WidgetReaderProtocol* reader = createWidgetReaderProtocol(getWidgetReaderClassName(className))) {
+    if (WidgetReaderProtocol* reader = type.createReader()) {
         applyReaderPropsFromJson(reader, widget, options);
     } else if (WidgetReaderProtocol* fallback = createWidgetReaderProtocol(getWidgetReaderClassName(widget))) {
         applyReaderPropsFromJson(fallback, widget, options);
@@ -103,27 +104,28 @@ ui::Widget* WidgetPropertiesReader0300::buildWidgetFromBinary(BinaryLayoutLoader
     if (level.isTooDeep())
         return nullptr;
     ui::Widget* widget = nullptr;
-    std::string className;
+    WidgetClassFunctions* type = nullptr;
     BinaryLayoutNode* options = nullptr;
     BinaryLayoutNode* childrenNode = nullptr;
     BinaryLayoutNode* items = node->getChildren(loader);
     for (int i = 0; i < node->getChildCount(); ++i) {
-        const std::string key = items[i].getName(loader);
-        if (key == "classname") {
+        const char* key = items[i].getName(loader);
+        if (std::strcmp(key, "classname") == 0) {
             const char* value = items[i].getValue(loader);
             if (value && *value && !widget) {
-                className = value;
-                widget = createGUI(className);
+                type = &widgetClassFunctions(value);
+                widget = type->createWidget();
             }
-        } else if (key == "children") {
+        } else if (std::strcmp(key, "children") == 0) {
             childrenNode = &items[i];
-        } else if (key == "options") {
+        } else if (std::strcmp(key, "options") == 0) {
             options = &items[i];
         }
     }
     if (!widget)
         return nullptr;
-    if (WidgetReaderProtocol* reader = createWidgetReaderProtocol(getWidgetReaderClassName(className))) {
+    const std::string& className = type->className;
+    if (WidgetReaderProtocol* reader = type->createReader()) {
         applyReaderPropsFromBinary(reader, widget, loader, options);
     } else if (WidgetReaderProtocol* fallback = createWidgetReaderProtocol(getWidgetReaderClassName(widget))) {
         applyReaderPropsFromBinary(fallback, widget, loader, options);

@@ -9,6 +9,7 @@
 #include "extensions/timeline/TimelineActionData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -37,30 +38,37 @@ CCObject* WidgetReader::createInstance() { return getInstance(); }
 
 void WidgetReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    if (json->hasMember(options, "ignoreSize"))
-        widget->setIgnoreSize(json->getBoolValue(options, "ignoreSize", false));
-    widget->setSizeType(json->getIntValue(options, "sizeType", 0));
-    widget->setPositionType(json->getIntValue(options, "positionType", 0));
-    widget->setSizePercent(CCPoint(json->getFloatValue(options, "sizePercentX", 0),
-                                   json->getFloatValue(options, "sizePercentY", 0)));
-    widget->setPositionPercent(CCPoint(json->getFloatValue(options, "positionPercentX", 0),
-                                       json->getFloatValue(options, "positionPercentY", 0)));
-    widget->setSize(CCSize(json->getFloatValue(options, "width", 0), json->getFloatValue(options, "height", 0)));
-    widget->setTag(json->getIntValue(options, "tag", 0));
-    widget->setActionTag(json->getIntValue(options, "actiontag", 0));
-    widget->setUserObject(studio::timeline::TimelineActionData::create(json->getIntValue(options, "actionTag", 0)));
-    widget->setTouchEnabled(json->getBoolValue(options, "touchAble", false));
-    widget->setName(json->getStringValue(options, "name", "default"));
-    widget->setPosition(CCPoint(json->getFloatValue(options, "x", 0), json->getFloatValue(options, "y", 0)));
-    widget->setScaleX(json->getFloatValue(options, "scaleX", 1));
-    widget->setScaleY(json->getFloatValue(options, "scaleY", 1));
-    widget->setRotation(json->getFloatValue(options, "rotation", 0));
-    if (json->hasMember(options, "visible"))
-        widget->setVisible(json->getBoolValue(options, "visible", false));
-    widget->setZOrder(json->getIntValue(options, "ZOrder", 0));
+    // Some thirty keys are asked of the same options, most of them absent: found through one
+    // index of its members rather than by comparing each key with every member.
+    setPropsFromJsonIndex(widget, JsonMemberIndex(options));
+}
 
-    const rapidjson::Value& param = json->getSubValue(options, "layoutParameter");
+void WidgetReader::setPropsFromJsonIndex(ui::Widget* widget, const JsonMemberIndex& index)
+{
+    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
+    if (index.hasMember("ignoreSize"))
+        widget->setIgnoreSize(index.getBoolValue("ignoreSize", false));
+    widget->setSizeType(index.getIntValue("sizeType", 0));
+    widget->setPositionType(index.getIntValue("positionType", 0));
+    widget->setSizePercent(CCPoint(index.getFloatValue("sizePercentX", 0),
+                                   index.getFloatValue("sizePercentY", 0)));
+    widget->setPositionPercent(CCPoint(index.getFloatValue("positionPercentX", 0),
+                                       index.getFloatValue("positionPercentY", 0)));
+    widget->setSize(CCSize(index.getFloatValue("width", 0), index.getFloatValue("height", 0)));
+    widget->setTag(index.getIntValue("tag", 0));
+    widget->setActionTag(index.getIntValue("actiontag", 0));
+    widget->setUserObject(studio::timeline::TimelineActionData::create(index.getIntValue("actionTag", 0)));
+    widget->setTouchEnabled(index.getBoolValue("touchAble", false));
+    widget->setName(index.getStringValue("name", "default"));
+    widget->setPosition(CCPoint(index.getFloatValue("x", 0), index.getFloatValue("y", 0)));
+    widget->setScaleX(index.getFloatValue("scaleX", 1));
+    widget->setScaleY(index.getFloatValue("scaleY", 1));
+    widget->setRotation(index.getFloatValue("rotation", 0));
+    if (index.hasMember("visible"))
+        widget->setVisible(index.getBoolValue("visible", false));
+    widget->setZOrder(index.getIntValue("ZOrder", 0));
+
+    const rapidjson::Value& param = index.getSubValue("layoutParameter");
     if (!json->valueExists(param))
         return;
     ui::LayoutParameter* parameter = nullptr;
@@ -89,22 +97,51 @@ void WidgetReader::setPropsFromJsonDictionary(ui::Widget* widget, const rapidjso
 
 void WidgetReader::setColorPropsFromJsonDictionary(ui::Widget* widget, const rapidjson::Value& options)
 {
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    widget->setOpacity(static_cast<uint8_t>(json->getIntValue(options, "opacity", 255) & 0xff));
-    if (json->hasMember(options, "colorR") && json->hasMember(options, "colorG") && json->hasMember(options, "colorB"))
-        widget->setColor(ccc3(static_cast<uint8_t>(json->getIntValue(options, "colorR", 255)),
-                              static_cast<uint8_t>(json->getIntValue(options, "colorG", 255)),
-                              static_cast<uint8_t>(json->getIntValue(options, "colorB", 255))));
+    setColorPropsFromJsonIndex(widget, JsonMemberIndex(options));
+}
+
+void WidgetReader::setColorPropsFromJsonIndex(ui::Widget* widget, const JsonMemberIndex& index)
+{
+    widget->setOpacity(static_cast<uint8_t>(index.getIntValue("opacity", 255) & 0xff));
+    if (index.hasMember("colorR") && index.hasMember("colorG") && index.hasMember("colorB"))
+        widget->setColor(ccc3(static_cast<uint8_t>(index.getIntValue("colorR", 255)),
+                              static_cast<uint8_t>(index.getIntValue("colorG", 255)),
+                              static_cast<uint8_t>(index.getIntValue("colorB", 255))));
     const float fallback = widget->getWidgetType() == ui::WidgetTypeContainer ? 0.0f : 0.5f;
-    widget->setAnchorPoint(CCPoint(json->getFloatValue(options, "anchorPointX", fallback),
-                                   json->getFloatValue(options, "anchorPointY", fallback)));
-    widget->setFlipX(json->getBoolValue(options, "flipX", false));
-    widget->setFlipY(json->getBoolValue(options, "flipY", false));
+    widget->setAnchorPoint(CCPoint(index.getFloatValue("anchorPointX", fallback),
+                                   index.getFloatValue("anchorPointY", fallback)));
+    widget->setFlipX(index.getBoolValue("flipX", false));
+    widget->setFlipY(index.getBoolValue("flipY", false));
 }
 
 int WidgetReader::valueToInt(const char* value) { return std::atoi(value); }
 
-float WidgetReader::valueToFloat(const char* value) { return static_cast<float>(std::atof(value)); }
+float WidgetReader::valueToFloat(const char* value)
+{
+    // Plain decimals ("-12.5", "3"), nearly every number a layout holds, are read without
+    // atof's locale machinery; both give the nearest double, so the answer is the same. Any
+    // other text (a sign of "+", spaces, exponents, words, trailing characters) goes to atof.
+    const char* end = value;
+    if (*end == '-')
+        ++end;
+    const char* digits = end;
+    while (*end >= '0' && *end <= '9')
+        ++end;
+    bool plain = end != digits;
+    if (plain && *end == '.') {
+        const char* fraction = ++end;
+        while (*end >= '0' && *end <= '9')
+            ++end;
+        plain = end != fraction;
+    }
+    double number = 0;
+    if (plain && *end == '\0') {
+        const std::from_chars_result read = std::from_chars(value, end, number);
+        if (read.ec == std::errc() && read.ptr == end)
+            return static_cast<float>(number);
+    }
+    return static_cast<float>(std::atof(value));
+}
 
 bool WidgetReader::valueToBool(const char* value) { return valueToInt(value) == 1; }
 
@@ -198,59 +235,66 @@ struct WidgetReaderCommonEntry {
     WidgetReaderCommonKey key;
 };
 
-// A binary search over the names in byte order: a few short comparisons per option.
+// Every option of every widget is classified here, twice for most widget classes: a table
+// found by the member index's cheap hash answers with one or two comparisons, where a binary search over the
+// names made five or six.
 WidgetReaderCommonKey WidgetReaderCommonKeyOf(const char* name)
 {
-    static const std::vector<WidgetReaderCommonEntry> entries = [] {
-        std::vector<WidgetReaderCommonEntry> list = {
-            {"ignoreSize", kWidgetReaderIgnoreSize},
-            {"sizeType", kWidgetReaderSizeType},
-            {"positionType", kWidgetReaderPositionType},
-            {"sizePercentX", kWidgetReaderSizePercentX},
-            {"sizePercentY", kWidgetReaderSizePercentY},
-            {"positionPercentX", kWidgetReaderPositionPercentX},
-            {"positionPercentY", kWidgetReaderPositionPercentY},
-            {"adaptScreen", kWidgetReaderAdaptScreen},
-            {"width", kWidgetReaderWidth},
-            {"height", kWidgetReaderHeight},
-            {"tag", kWidgetReaderTag},
-            {"actiontag", kWidgetReaderActionTag},
-            {"touchAble", kWidgetReaderTouchAble},
-            {"name", kWidgetReaderName},
-            {"x", kWidgetReaderX},
-            {"y", kWidgetReaderY},
-            {"scaleX", kWidgetReaderScaleX},
-            {"scaleY", kWidgetReaderScaleY},
-            {"rotation", kWidgetReaderRotation},
-            {"visible", kWidgetReaderVisible},
-            {"ZOrder", kWidgetReaderZOrder},
-            {"layoutParameter", kWidgetReaderLayoutParameter},
-            {"opacity", kWidgetReaderOpacity},
-            {"colorR", kWidgetReaderColorR},
-            {"colorG", kWidgetReaderColorG},
-            {"colorB", kWidgetReaderColorB},
-            {"flipX", kWidgetReaderFlipX},
-            {"flipY", kWidgetReaderFlipY},
-            {"anchorPointX", kWidgetReaderAnchorPointX},
-            {"anchorPointY", kWidgetReaderAnchorPointY},
-        };
-        std::sort(list.begin(), list.end(), [](const WidgetReaderCommonEntry& a, const WidgetReaderCommonEntry& b) {
-            return std::strcmp(a.name, b.name) < 0;
-        });
-        return list;
+    static const WidgetReaderCommonEntry kEntries[] = {
+        {"ignoreSize", kWidgetReaderIgnoreSize},
+        {"sizeType", kWidgetReaderSizeType},
+        {"positionType", kWidgetReaderPositionType},
+        {"sizePercentX", kWidgetReaderSizePercentX},
+        {"sizePercentY", kWidgetReaderSizePercentY},
+        {"positionPercentX", kWidgetReaderPositionPercentX},
+        {"positionPercentY", kWidgetReaderPositionPercentY},
+        {"adaptScreen", kWidgetReaderAdaptScreen},
+        {"width", kWidgetReaderWidth},
+        {"height", kWidgetReaderHeight},
+        {"tag", kWidgetReaderTag},
+        {"actiontag", kWidgetReaderActionTag},
+        {"touchAble", kWidgetReaderTouchAble},
+        {"name", kWidgetReaderName},
+        {"x", kWidgetReaderX},
+        {"y", kWidgetReaderY},
+        {"scaleX", kWidgetReaderScaleX},
+        {"scaleY", kWidgetReaderScaleY},
+        {"rotation", kWidgetReaderRotation},
+        {"visible", kWidgetReaderVisible},
+        {"ZOrder", kWidgetReaderZOrder},
+        {"layoutParameter", kWidgetReaderLayoutParameter},
+        {"opacity", kWidgetReaderOpacity},
+        {"colorR", kWidgetReaderColorR},
+        {"colorG", kWidgetReaderColorG},
+        {"colorB", kWidgetReaderColorB},
+        {"flipX", kWidgetReaderFlipX},
+        {"flipY", kWidgetReaderFlipY},
+        {"anchorPointX", kWidgetReaderAnchorPointX},
+        {"anchorPointY", kWidgetReaderAnchorPointY},
+    };
+    // Each slot keeps its name's length, so that a name of another length is passed over
+    // without reading it.
+    struct Slot {
+        const WidgetReaderCommonEntry* entry = nullptr;
+        std::size_t length = 0;
+    };
+    constexpr unsigned kSlots = 128;
+    static const std::vector<Slot> table = [] {
+        std::vector<Slot> slots(kSlots);
+        for (const WidgetReaderCommonEntry& entry : kEntries) {
+            const std::size_t length = std::strlen(entry.name);
+            unsigned slot = JsonMemberIndex::keyHash(entry.name, length) & (kSlots - 1);
+            while (slots[slot].entry != nullptr)
+                slot = (slot + 1) & (kSlots - 1);
+            slots[slot] = Slot{&entry, length};
+        }
+        return slots;
     }();
-    std::size_t low = 0;
-    std::size_t high = entries.size();
-    while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        const int order = std::strcmp(name, entries[middle].name);
-        if (order == 0)
-            return entries[middle].key;
-        if (order < 0)
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    const std::size_t length = std::strlen(name);
+    for (unsigned slot = JsonMemberIndex::keyHash(name, length) & (kSlots - 1); table[slot].entry != nullptr;
+         slot = (slot + 1) & (kSlots - 1))
+        if (table[slot].length == length && std::memcmp(table[slot].entry->name, name, length) == 0)
+            return table[slot].entry->key;
     return kWidgetReaderNotCommon;
 }
 
@@ -411,8 +455,13 @@ int WidgetReader::getResourceType(BinaryLayoutLoader* loader, BinaryLayoutNode* 
 
 std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type)
 {
+    return getJsonResourcePath(JsonMemberIndex(options), key, type);
+}
+
+std::string WidgetReader::getJsonResourcePath(const JsonMemberIndex& options, const char* key, int* type)
+{
     JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    const rapidjson::Value& resource = json->getSubValue(options, key);
+    const rapidjson::Value& resource = options.getSubValue(key);
     *type = json->getIntValue(resource, "resourceType", 0);
     const char* path = json->getStringValue(resource, "path", nullptr);
     if (!path || !*path)
@@ -424,14 +473,21 @@ std::string WidgetReader::getJsonResourcePath(const rapidjson::Value& options, c
     return std::string();
 }
 
-CCRect WidgetReader::jsonCapInsets(const rapidjson::Value& options)
+CCRect WidgetReader::jsonCapInsets(const rapidjson::Value& options) { return jsonCapInsets(JsonMemberIndex(options)); }
+
+CCRect WidgetReader::jsonCapInsets(const JsonMemberIndex& options)
 {
-    JsonValueReader* json = JsonValueReader::sharedJsonValueReader();
-    return CCRect(json->getFloatValue(options, "capInsetsX", 0), json->getFloatValue(options, "capInsetsY", 0),
-                  json->getFloatValue(options, "capInsetsWidth", 1), json->getFloatValue(options, "capInsetsHeight", 1));
+    return CCRect(options.getFloatValue("capInsetsX", 0), options.getFloatValue("capInsetsY", 0),
+                  options.getFloatValue("capInsetsWidth", 1), options.getFloatValue("capInsetsHeight", 1));
 }
 
 void WidgetReader::loadJsonResource(const rapidjson::Value& options, const char* key,
+                                    const std::function<void(const char*, int)>& load)
+{
+    loadJsonResource(JsonMemberIndex(options), key, load);
+}
+
+void WidgetReader::loadJsonResource(const JsonMemberIndex& options, const char* key,
                                     const std::function<void(const char*, int)>& load)
 {
     int type = 0;

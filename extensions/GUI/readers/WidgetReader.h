@@ -16,6 +16,8 @@
 
 namespace engine::extension {
 
+class JsonMemberIndex;
+
 class WidgetReader : public CCObject, public WidgetReaderProtocol {
 public:
     WidgetReader() = default;
@@ -53,17 +55,25 @@ public:
     /// A JSON resource member ("path", "resourceType"): the name to load and its type in
     /// *type; empty for a missing path, a path that leaves the roots, or another type.
     static std::string getJsonResourcePath(const rapidjson::Value& options, const char* key, int* type);
+    static std::string getJsonResourcePath(const JsonMemberIndex& options, const char* key, int* type);
 
     /// Hands a JSON resource member to the load operation when it names something to load.
     static void loadJsonResource(const rapidjson::Value& options, const char* key,
                                  const std::function<void(const char*, int)>& load);
+    static void loadJsonResource(const JsonMemberIndex& options, const char* key,
+                                 const std::function<void(const char*, int)>& load);
     /// The nine-slice cap insets of a JSON widget ("capInsetsX", "capInsetsY", "capInsetsWidth",
     /// "capInsetsHeight"; 0, 0, 1, 1 when missing).
     static CCRect jsonCapInsets(const rapidjson::Value& options);
+    static CCRect jsonCapInsets(const JsonMemberIndex& options);
     /// Hands a binary resource node to the load operation (an empty name when it names nothing).
     void loadBinaryResource(BinaryLayoutLoader* loader, BinaryLayoutNode* resource, const std::function<void(const char*, int)>& load);
 
 protected:
+    /// The JSON forms above on options already indexed: a reader that asks the same options for
+    /// its own keys indexes them once for all three steps.
+    void setPropsFromJsonIndex(ui::Widget* widget, const JsonMemberIndex& options);
+    void setColorPropsFromJsonIndex(ui::Widget* widget, const JsonMemberIndex& options);
     /// Applies one option child whose common key was already looked up.
     void applyCommonBinaryKey(ui::Widget* widget, BinaryLayoutLoader* loader, BinaryLayoutNode* child, int key);
     /// begin, the common keys of every option child, end.

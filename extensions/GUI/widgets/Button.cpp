@@ -15,7 +15,7 @@ const ccColor3B kButtonPressedGrey{166, 166, 166};
 
 void buttonSetColor(CCNode* renderer, const ccColor3B& color)
 {
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(renderer))
+    if (auto* rgba = widgetAsRGBA(renderer))
         rgba->setColor(color);
 }
 
@@ -73,6 +73,12 @@ void Button::setScale9Enabled(bool enabled)
     loadTextureNormal(normal.c_str(), m_normalTexType);
     loadTexturePressed(pressed.c_str(), m_pressedTexType);
     loadTextureDisabled(disabled.c_str(), m_disabledTexType);
+    // The new renderers take the flags as a load used to give them all: when any texture came
+    // back, every renderer is flipped, the ones left without a texture too.
+    if (m_normalTextureLoaded || m_pressedTextureLoaded || m_disabledTextureLoaded) {
+        updateFlippedX();
+        updateFlippedY();
+    }
     CCNodeRGBA::addChild(m_buttonNormalRenderer, -2, -1);
     CCNodeRGBA::addChild(m_buttonClickedRenderer, -2, -1);
     CCNodeRGBA::addChild(m_buttonDisableRenderer, -2, -1);
@@ -101,8 +107,11 @@ void Button::loadTextures(const char* normal, const char* pressed, const char* d
 void Button::buttonRefreshRenderer(CCNode* renderer)
 {
     renderer->setAnchorPoint(getAnchorPoint());
-    updateFlippedX();
-    updateFlippedY();
+    // Only the renderer that took a texture can have lost its flip; the title and the other
+    // two already carry the button's flags (set with them, or at their own load). Re-flipping
+    // all of them on every load made a button's three loads flip nine renderers.
+    widgetFlipRendererX(renderer, m_flipX);
+    widgetFlipRendererY(renderer, m_flipY);
     updateRGBAToRenderer(renderer);
 }
 

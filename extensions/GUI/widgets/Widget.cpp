@@ -5,6 +5,7 @@
 #include "engine/touch_dispatcher/CCTouch.h"
 #include "extensions/GUI/widgets/Layout.h"
 #include "extensions/GUI/widgets/LayoutParameter.h"
+#include "extensions/GUI/widgets/WidgetRenderer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -350,19 +351,19 @@ void Widget::addTouchEventListener(CCObject* target, SEL_TouchEvent selector)
 
 void Widget::updateColorToRenderer(CCNode* renderer)
 {
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(renderer))
+    if (auto* rgba = widgetAsRGBA(renderer))
         rgba->setColor(m_color);
 }
 
 void Widget::updateOpacityToRenderer(CCNode* renderer)
 {
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(renderer))
+    if (auto* rgba = widgetAsRGBA(renderer))
         rgba->setOpacity(m_opacity);
 }
 
 void Widget::updateRGBAToRenderer(CCNode* renderer)
 {
-    if (auto* rgba = dynamic_cast<CCRGBAProtocol*>(renderer)) {
+    if (auto* rgba = widgetAsRGBA(renderer)) {
         rgba->setColor(m_color);
         rgba->setOpacity(m_opacity);
     }

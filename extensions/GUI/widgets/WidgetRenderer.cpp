@@ -1,10 +1,55 @@
 #include "extensions/GUI/widgets/WidgetRenderer.h"
 
+#include "engine/CCRGBAProtocol.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
 #include "extensions/GUI/widgets/Widget.h"
 
+#include <typeinfo>
+
 namespace engine::ui {
+
+// A renderer is almost always exactly a plain sprite or exactly a nine-slice sprite (the ones
+// widgetCreateRenderer makes), and a layout sets its textures several times per widget. The
+// identity of the type answers those at once, where a run-time cast walks the class graph
+// and compares type names on every call; any other class takes the cast as before.
+namespace {
+
+// `Wanted` or null, where the renderer's exact class is `Wanted`, the `Other` renderer class,
+// or (rarely) some other class that only a cast can answer for.
+template <class Wanted, class Other>
+Wanted* widgetRendererAs(CCNode* renderer)
+{
+    if (!renderer)
+        return nullptr;
+    const std::type_info& type = typeid(*renderer);
+    if (&type == &typeid(Wanted))
+        return static_cast<Wanted*>(renderer);
+    if (&type == &typeid(Other))
+        return nullptr;
+    return dynamic_cast<Wanted*>(renderer);
+}
+
+} // namespace
+
+CCSprite* widgetAsSprite(CCNode* renderer) { return widgetRendererAs<CCSprite, extension::CCScale9Sprite>(renderer); }
+
+extension::CCScale9Sprite* widgetAsScale9(CCNode* renderer)
+{
+    return widgetRendererAs<extension::CCScale9Sprite, CCSprite>(renderer);
+}
+
+CCRGBAProtocol* widgetAsRGBA(CCNode* renderer)
+{
+    if (!renderer)
+        return nullptr;
+    const std::type_info& type = typeid(*renderer);
+    if (&type == &typeid(CCSprite))
+        return static_cast<CCSprite*>(renderer);
+    if (&type == &typeid(extension::CCScale9Sprite))
+        return static_cast<extension::CCScale9Sprite*>(renderer);
+    return dynamic_cast<CCRGBAProtocol*>(renderer);
+}
 
 CCNode* widgetCreateRenderer(bool scale9)
 {
@@ -13,7 +58,7 @@ CCNode* widgetCreateRenderer(bool scale9)
     return CCSprite::create();
 }
 
-bool widgetIsScale9(CCNode* renderer) { return dynamic_cast<extension::CCScale9Sprite*>(renderer) != nullptr; }
+bool widgetIsScale9(CCNode* renderer) { return widgetAsScale9(renderer) != nullptr; }
 
 bool widgetLoadNamedTexture(CCNode* renderer, const char* file, int texType, const CCRect& capInsets,
                             std::string& name, int& type)
@@ -30,7 +75,7 @@ void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, 
 {
     if (!renderer || !file)
         return;
-    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer)) {
+    if (auto* nine = widgetAsScale9(renderer)) {
         if (texType == 0)
             nine->initWithFile(file);
         else if (texType == 1)
@@ -40,7 +85,7 @@ void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, 
         nine->setCapInsets(capInsets);
         return;
     }
-    if (auto* sprite = dynamic_cast<CCSprite*>(renderer)) {
+    if (auto* sprite = widgetAsSprite(renderer)) {
         if (texType == 0)
             sprite->initWithFile(file);
         else if (texType == 1)
@@ -50,7 +95,7 @@ void widgetLoadRendererTexture(CCNode* renderer, const char* file, int texType, 
 
 void widgetApplyCapInsets(CCNode* renderer, const CCRect& capInsets)
 {
-    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+    if (auto* nine = widgetAsScale9(renderer))
         nine->setCapInsets(capInsets);
 }
 
@@ -70,23 +115,23 @@ bool widgetScaleRendererToSize(CCNode* renderer, const CCSize& size)
 
 void widgetFlipRendererX(CCNode* renderer, bool flip)
 {
-    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+    if (auto* nine = widgetAsScale9(renderer))
         nine->setScaleX(flip ? -1.0f : 1.0f);
-    else if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+    else if (auto* sprite = widgetAsSprite(renderer))
         sprite->setFlipX(flip);
 }
 
 void widgetFlipRendererY(CCNode* renderer, bool flip)
 {
-    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+    if (auto* nine = widgetAsScale9(renderer))
         nine->setScaleY(flip ? -1.0f : 1.0f);
-    else if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+    else if (auto* sprite = widgetAsSprite(renderer))
         sprite->setFlipY(flip);
 }
 
 void widgetSetPreferredSize(CCNode* renderer, const CCSize& size)
 {
-    if (auto* nine = dynamic_cast<extension::CCScale9Sprite*>(renderer))
+    if (auto* nine = widgetAsScale9(renderer))
         nine->setPreferredSize(size);
 }
 

@@ -11,6 +11,11 @@
 
 namespace engine {
 class CCNode;
+class CCRGBAProtocol;
+class CCSprite;
+namespace extension {
+class CCScale9Sprite;
+}
 }
 
 namespace engine::ui {
@@ -44,6 +49,12 @@ void widgetFlipRendererY(CCNode* renderer, bool flip);
 void widgetSetPreferredSize(CCNode* renderer, const CCSize& size);
 
 bool widgetIsScale9(CCNode* renderer);
+
+// The renderer as a plain sprite, a nine-slice sprite or a colour-taking node, or null: what a
+// run-time cast answers, without walking the class graph for the two renderer classes.
+CCSprite* widgetAsSprite(CCNode* renderer);
+extension::CCScale9Sprite* widgetAsScale9(CCNode* renderer);
+CCRGBAProtocol* widgetAsRGBA(CCNode* renderer);
 
 // Nine-slice images cannot follow their texture's size: switching nine-slice on turns the
 // widget's ignore-size setting off and keeps the earlier one in `prevIgnoreSize`; switching it

@@ -55,7 +55,7 @@ protected:
         UserPartyDeckList::setShared(nullptr);
         for (int i = 0; i < UserPartyDeckList::kDeckTableSize; ++i) UserPartyDeckList::setTableEntry(i, nullptr);
         UserAllianceDeckInfo::purgeShared();
-        LandMstList::shared()->clear();
+        LandMstList::shared()->removeAllObjects();
         UICacheTable::purgeShared();
         DownloadFixture::TearDown();
     }
@@ -190,11 +190,11 @@ TEST_F(DataLookupsTest, RewardEntriesLandsAndCacheEntries)
     EXPECT_EQ(items->objectAtIndex(1), rewards->objectAtIndex(2));
     EXPECT_EQ(collectRewardItemsOfKindOne(nullptr)->count(), 0u);
 
-    LandMstList::shared()->add(LandMst::create(7, "Dunes"));
+    LandMstList::shared()->addObject(LandMst::create(7));
     LandScene* scene = new LandScene();
     EXPECT_EQ(scene->getSceneName(), "LandScene");
-    EXPECT_EQ(scene->setLand(7)->getName(), "Dunes");
-    EXPECT_EQ(scene->getLand(), LandMstList::shared()->get(7));
+    EXPECT_EQ(scene->setLand(7)->getName(), "MST_LAND_NAME_7");
+    EXPECT_EQ(scene->getLand(), LandMstList::shared()->getLandMst(7));
     EXPECT_EQ(scene->setLand(8), nullptr);
     EXPECT_EQ(scene->getLand(), nullptr);
     scene->release();

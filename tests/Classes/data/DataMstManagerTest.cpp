@@ -37,14 +37,16 @@ public:
 
 using DataMstManagerTest = MstFixture;
 
-TEST_F(DataMstManagerTest, RegistersEveryTableWithItsStoredVersionByTheAtoiRule)
+TEST_F(DataMstManagerTest, RegistersEveryTableWithItsStoredVersionReadAsACheckedNumber)
 {
     const struct {
         const char* key;
         const char* stored;
         int version;
-    } cases[] = {{"F_UNIT_MST", "12", 12}, {"F_AREA_MST", "12abc", 12}, {"F_AI_MST", "abc", 0},
-                 {"F_URL_MST", "", 0},     {"F_SHOP_MST", "-4", -4}};
+    } cases[] = {{"F_UNIT_MST", "12", 12},          {"F_AREA_MST", "12abc", 12}, {"F_AI_MST", "abc", 0},
+                 {"F_URL_MST", "", 0},              {"F_SHOP_MST", "-4", -4},
+                 // Numbers that do not fit an int read as no version, never as a wrapped one.
+                 {"F_MAGIC_MST", "99999999999", 0}, {"F_NPC_MST", "-99999999999", 0}};
     for (const auto& c : cases) saveUserDefault(c.key, c.stored);
     DataMstManager* manager = DataMstManager::shared();
     manager->registerLoaders();
@@ -154,9 +156,13 @@ TEST_F(DataMstManagerTest, SetVersionsAreSavedRestoredAndResetByAMissingFile)
     EXPECT_EQ(manager->getMstVersion(), 0u);
     EXPECT_EQ(loadUserDefault("parent_mst_version").value_or("?"), "0");
 
-    saveUserDefault("parent_mst_version", "junk");
-    manager->loadParentMstVersion();
-    EXPECT_EQ(manager->getMstVersion(), 0u);
+    // What is not a version that fits 32 bits reads as none.
+    for (const char* stored : {"junk", "-3", "4294967296", "99999999999", "99999999999999999999999"}) {
+        manager->setMstVersion(7);
+        saveUserDefault("parent_mst_version", stored);
+        manager->loadParentMstVersion();
+        EXPECT_EQ(manager->getMstVersion(), 0u) << stored;
+    }
 }
 
 TEST_F(DataMstManagerTest, StartupReadinessAndLoadAll)

@@ -8,11 +8,9 @@
 #include "Classes/data/text/TextManager.h"
 #include "Classes/ui/LayoutCacheList.h"
 #include "Classes/ui/LayoutControl.h"
-#include "engine/CCConfiguration.h"
 #include "engine/CCArray.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCString.h"
-#include "engine/platform/HeadlessGLContext.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "server/ContentBuilder.h"
 #include "server/ServerKeys.h"
@@ -21,38 +19,30 @@
 #include <tinyxml2.h>
 
 #include <fstream>
-#include <memory>
 #include <set>
 
 namespace {
 
 const std::string kDemoManifest = std::string(TEST_DATA_DIR) + "/../../server/content/manifest.txt";
 
-class DemoContentReadTest : public FileFixture {
+class DemoContentReadTest : public TextureFileFixture {
 protected:
     void SetUp() override
     {
-        FileFixture::SetUp();
-        m_gl = engine::HeadlessGLContext::create(16, 16);
-        ASSERT_NE(nullptr, m_gl) << engine::HeadlessGLContext::lastError();
-        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+        TextureFileFixture::SetUp();
         // The text tables join the registry, as in the game.
         installTextLoaders();
         std::string error;
         ASSERT_TRUE(server::readContentManifest(kDemoManifest, rows, error)) << error;
-    }
-    void TearDown() override
-    {
-        TextureLoader::purgeShared();
-        FileFixture::TearDown();
-        m_gl.reset();
     }
 
     // The entries of a layout table, by name.
     static std::set<std::string> layoutEntries(const std::string& table)
     {
         std::set<std::string> names;
-        engine::CCArray* keys = loadLayoutControls(table)->allKeys();
+        LayoutCacheList* list = LayoutCacheList::create();
+        list->addTable(table);
+        engine::CCArray* keys = list->getEntries()->allKeys();
         for (unsigned int i = 0; keys && i < keys->count(); ++i)
             if (auto* key = dynamic_cast<engine::CCString*>(keys->objectAtIndex(i))) names.insert(key->m_sString);
         return names;
@@ -64,9 +54,6 @@ protected:
 
     std::vector<server::ContentRow> rows;
     testsupport::TempDir scratch;
-
-private:
-    std::unique_ptr<engine::HeadlessGLContext> m_gl;
 };
 
 TEST_F(DemoContentReadTest, ShippedFilesShowTheStartUpCardsTitleAndAccountFormBeforeAnyDownload)

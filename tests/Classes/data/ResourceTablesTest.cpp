@@ -236,19 +236,54 @@ TEST_F(ResourceTablesTest, ResourceAnswerPartsQueueChangedRows)
     EXPECT_EQ(maps->count(), 1u);
     EXPECT_NE(pending(maps, 9), nullptr);
 
-    // Dungeon resource rows go to their list in answer order.
+    // Dungeon resource rows go to their list in answer order; a second answer replaces them.
     ASSERT_TRUE(parse("1IfDqR4n", R"({"1IfDqR4n":[{"6uIYE15X":"40","0G7J2vfD":"1","dX0SkK3j":"3","pJ56sAEo":"cave.cpk"},
         {"6uIYE15X":"41","pJ56sAEo":"lake.cpk"}]})"));
     DungeonResourceLoadMstList* dungeons = DungeonResourceLoadMstList::shared();
     ASSERT_EQ(dungeons->count(), 2u);
-    EXPECT_EQ(dungeons->objectAtIndex(0)->getFileName(), "cave.cpk");
-    EXPECT_EQ(dungeons->objectAtIndex(0)->getType(), 3);
-    EXPECT_EQ(dungeons->objectAtIndex(1)->getDungeonId(), 41);
-    engine::CCArray* groups = engine::CCArray::create();
-    DungeonResourceLoadMstListRequest(40, 2).appendOwnGroup(groups);
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getFileText(), "cave.cpk");
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getTargetKind(), 1);
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getValue(), 3);
+    EXPECT_EQ(dungeons->objectAtIndex(1)->getTargetId(), 41);
+    ASSERT_TRUE(parse("1IfDqR4n", R"({"1IfDqR4n":[{"6uIYE15X":"42","pJ56sAEo":"dune.cpk"}]})"));
+    ASSERT_EQ(dungeons->count(), 1u);
+    EXPECT_EQ(dungeons->objectAtIndex(0)->getTargetId(), 42);
+}
+
+TEST_F(ResourceTablesTest, APlaceLoadsWhatItsRecordsNameOrAnythingWithoutRecords)
+{
+    ASSERT_TRUE(parse("1IfDqR4n", R"({"1IfDqR4n":[
+        {"6uIYE15X":"40","0G7J2vfD":"0","pJ56sAEo":"cave_a.cpk,cave_b.cpk"},
+        {"6uIYE15X":"40","0G7J2vfD":"0","pJ56sAEo":"bats.png"},
+        {"6uIYE15X":"40","0G7J2vfD":"1","pJ56sAEo":""},
+        {"6uIYE15X":"41","0G7J2vfD":"0","pJ56sAEo":"../../etc/cave.cpk"}]})"));
+    DungeonResourceLoadMstList* list = DungeonResourceLoadMstList::shared();
+    EXPECT_EQ(list->getRecordsOfPlace(40, 0)->count(), 2u);
+    EXPECT_EQ(list->getRecordsOfPlace(9, 0)->count(), 0u);
+    struct Case {
+        int id, kind;
+        const char* file;
+        bool allowed;
+    } cases[] = {
+        {40, 0, "cave_b.cpk", true},  {40, 0, "bats.png", true}, {40, 0, "lake.cpk", false},
+        {40, 0, "", false},           {40, 1, "cave_a.cpk", false},  // an empty text allows none
+        {40, 2, "lake.cpk", true},    {99, 0, "anything.cpk", true},  // no rows for the place
+        {41, 0, "cave.cpk", false},                                   // a path-like text is refused
+        {99, 0, "../cave.cpk", false}, {40, 0, "x/cave_b.cpk", false},  // and so is a path-like name
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list->isLoadAllowed(c.id, c.kind, c.file), c.allowed) << c.id << "/" << c.kind << " " << c.file;
+
+    auto* request = new DungeonResourceLoadMstListRequest(40, 2);
+    request->buildParams();
+    engine::CCArray* groups = request->getGroups();
+    ASSERT_GT(groups->count(), 1u);
     std::string text;
-    static_cast<JsonGroup*>(groups->objectAtIndex(0))->write(text);
-    EXPECT_EQ(text, R"("1zTjkp5B":[{"6uIYE15X":"40","89EvGKHx":"2"}])");
+    static_cast<JsonGroup*>(groups->lastObject())->write(text);
+    EXPECT_EQ(text, R"("1zTjkp5B":[{"6uIYE15X":"40","89EvGKHx":"2"}])") << "after the common groups";
+    EXPECT_STREQ(request->getRequestId(), "jnw49dUq");
+    EXPECT_STREQ(request->getUrlPath(), "/actionSymbol/Sl8UgmP4.php");
+    request->release();
 }
 
 TEST_F(ResourceTablesTest, LocalizedVersionPartReplacesTheTableAndHasNoTag)
@@ -295,7 +330,7 @@ TEST_F(ResourceTablesTest, NewVersionTableQueuesMissingLanguageFilesOnTheForegro
     EXPECT_EQ(pending(queued, 1)->getVersion(), 3);  // the language file after the common one
 }
 
-TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentInBothFolders)
+TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentDownToOneInBothFolders)
 {
     ResourceLocale::setLanguageFolderSource([] { return std::string("fr"); });
     ResourceLocale::setHDSource([] { return true; });
@@ -308,12 +343,15 @@ TEST_F(ResourceTablesTest, OldVersionsAreDeletedTenBelowTheCurrentInBothFolders)
     putIn("common_lang/bgm/ios/", "Ver1_song.acb");
     putIn("common_lang/bgm/ios/", "Ver8_song.acb");
 
-    ResourceMstBase::deleteOldVersions(pack);
-    ResourceMstBase::deleteOldVersions(song);
-    ResourceMstBase::deleteOldVersions(nullptr);
+    // The deletion the download commit runs: 2 in "fr", 10 in "common_lang", 1 of the song.
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(pack), 12);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(song), 1);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(nullptr), 0);
     EXPECT_TRUE(exists("fr/hd/res/Ver3_pack.cpk"));
-    for (const char* gone : {"fr/hd/res/Ver2_pack.cpk", "fr/hd/res/Ver1_pack.cpk", "fr/hd/res/pack.cpk"})
+    for (const char* gone : {"fr/hd/res/Ver2_pack.cpk", "fr/hd/res/Ver1_pack.cpk"})
         EXPECT_FALSE(exists(gone)) << gone;
+    // Version 1 is the last one deleted: the plain name is the shipped copy's.
+    EXPECT_TRUE(exists("fr/hd/res/pack.cpk"));
     for (int v = 3; v <= 15; ++v) {
         const bool kept = v == 15 || v <= 4;
         EXPECT_EQ(exists("common_lang/hd/res/Ver" + std::to_string(v) + "_pack.cpk"), kept) << v;
@@ -332,8 +370,8 @@ TEST_F(ResourceTablesTest, OldVersionsOfNamesLeavingTheFolderAreNeverDeleted)
     addVersions(2, {{"fr", {1, 0}}});
     putIn("fr/outside/", "Ver1_edge.cpk");
     putIn("fr/sd/res/", "..x");
-    ResourceMstBase::deleteOldVersions(escaping);
-    ResourceMstBase::deleteOldVersions(dotted);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(escaping), 0);
+    EXPECT_EQ(BackgroundDownloader::deleteOldResourceVersions(dotted), 0);
     EXPECT_TRUE(exists("fr/outside/Ver1_edge.cpk"));
     EXPECT_TRUE(std::filesystem::exists(writable("fr/sd/res")));
 }

@@ -138,6 +138,10 @@ TEST(JsonBody, RecordTextIsOneNodeALine)
     EXPECT_EQ(group->toRecordText(), "{\"MAP_ID\":\"3\"}\n{\"MAP_X\":\"12\",\"MAP_Y\":\"4\"}\n{}");
     Group empty("e");
     EXPECT_EQ(empty->toRecordText(), "");
+    // "@" separates records in a slot: inside a key or value it is written as a JSON escape.
+    Group at("a");
+    at->newNode()->setString("N@ME", "a@b\"c");
+    EXPECT_EQ(at->toRecordText(), "{\"N\\u0040ME\":\"a\\u0040b\\\"c\"}");
 }
 
 TEST(JsonBody, JsonReaderIsAnAbstractEngineObject)

@@ -1,4 +1,6 @@
 #include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/data/mst/SwitchTypeMstList.h"
+#include "engine/CCInteger.h"
 #include "Classes/net/UserState.h"
 #include "Classes/net/UserSwitchInfo.h"
 #include "Classes/net/UserTempOperationSwitchInfo.h"
@@ -22,6 +24,7 @@ protected:
         UserTempOperationSwitchInfo::shared()->discard();
         UserSwitchInfo::shared()->clearAll();
         SwitchMstList::shared()->clearData();
+        SwitchTypeMstList::shared()->clearData();
         UserState::shared()->setSwitchSyncPending(false);
         PlayerStateFixture::TearDown();
     }
@@ -81,6 +84,37 @@ TEST_F(SwitchStateTest, ChangesRewriteTheirDigitAndListsTestEverySwitch)
     EXPECT_TRUE(switches->isHomeCheckSwitchOff());
     switches->turnOnSwitch(10000155);
     EXPECT_FALSE(switches->isHomeCheckSwitchOff());
+}
+
+TEST_F(SwitchStateTest, ListsTurnOnInOrderAndPendingTypeZeroSwitchesAreFound)
+{
+    UserSwitchInfo* switches = UserSwitchInfo::shared();
+    EXPECT_TRUE(switches->turnOnSwitchList(""));
+    switches->turnOnSwitch(102);
+    UserSwitchInfo::getPendingSwitches()->remove(102);
+    // 102 already on: 103 is still turned on, and the answer is false.
+    EXPECT_FALSE(switches->turnOnSwitchList("102,103"));
+    EXPECT_EQ(flags(100, 5), "00110");
+    EXPECT_EQ(UserSwitchInfo::getPendingSwitches()->count(), 1);
+    EXPECT_EQ(UserSwitchInfo::getChangedSwitchSet(), UserSwitchInfo::getPendingSwitches());
+    // A character that is no hexadecimal digit is off, and is rewritten when a list sets it.
+    switches->setGroupText(8, "z");
+    EXPECT_TRUE(switches->turnOnSwitchList("200"));
+    EXPECT_EQ(switches->getGroupText(8), "2");
+    // Upper case stays when the bit is already set.
+    switches->setGroupText(8, "F");
+    EXPECT_FALSE(switches->turnOnSwitch(200));
+    EXPECT_EQ(switches->getGroupText(8), "F");
+    EXPECT_EQ(switches->groupFor(8), switches->getGroup(8));
+
+    // Pending: 103 (group 7) and 200 (group 8). Only a group of type 0 counts.
+    EXPECT_FALSE(UserSwitchInfo::hasPendingTypeZeroSwitch());
+    SwitchTypeMstList::shared()->setObject(engine::CCInteger::create(0), 8);
+    EXPECT_TRUE(UserSwitchInfo::hasPendingTypeZeroSwitch());
+    switches->turnOffSwitch(200);
+    EXPECT_FALSE(UserSwitchInfo::hasPendingTypeZeroSwitch());
+    switches->clearAll();
+    EXPECT_FALSE(UserSwitchInfo::hasPendingTypeZeroSwitch());
 }
 
 TEST_F(SwitchStateTest, PendingSwitchesSurviveAStaleAnswerWhileASyncIsPending)

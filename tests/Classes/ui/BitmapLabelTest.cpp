@@ -81,6 +81,32 @@ TEST(FontInfoListTest, AGlyphWhoseLetterIsANulByteIsRefused)
     engine::CCPoolManager::sharedPoolManager()->pop();
 }
 
+TEST(FontInfoListTest, ValuesThatAreNotFiniteOrOutOfRangeRefuseTheLine)
+{
+    engine::CCPoolManager::sharedPoolManager()->push();
+    const char* const refused[] = {
+        "x=nan y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8",
+        "x=0 y=inf width=8 height=10 xoffset=0 yoffset=0 xadvance=8",
+        "x=0 y=0 width=1e30 height=10 xoffset=0 yoffset=0 xadvance=8",
+        "x=0 y=0 width=8 height=-10 xoffset=0 yoffset=0 xadvance=8",
+        "x=-1 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=8",
+        "x=0 y=0 width=8 height=10 xoffset=-1e9 yoffset=0 xadvance=8",
+        "x=0 y=0 width=8 height=10 xoffset=0 yoffset=-nan xadvance=8",
+        "x=0 y=0 width=8 height=10 xoffset=0 yoffset=0 xadvance=16385",
+    };
+    for (const char* values : refused) {
+        FontInfoList* list = FontInfoList::create("font/test.fnt");
+        EXPECT_EQ(list->parse(std::string("char id=55 ") + values + " letter=\"7\""), 0) << values;
+        EXPECT_EQ(list->getGlyph("7"), nullptr) << values;
+    }
+    // The edges of the span are taken.
+    FontInfoList* list = FontInfoList::create("font/test.fnt");
+    EXPECT_EQ(list->parse("char x=16384 y=0 width=0 height=16384 xoffset=-16384 yoffset=16384 xadvance=-3 "
+                          "letter=\"7\""),
+              1);
+    engine::CCPoolManager::sharedPoolManager()->pop();
+}
+
 TEST_F(BitmapLabelTest, CountLabelCapsAt99AndReusesItsCachedLabel)
 {
     BitmapLabelEx* capped = createCountLabel(kWhiteFont, 5, 100, 100, 150, 0, "", "");

@@ -1,5 +1,5 @@
-// The fixed-argument shortcuts: the quick slide of a layer with its trailing pause, the field
-// mission's suspend slot, the item-frame file name and the temporary switch values.
+// The fixed-argument shortcuts: the quick slide of a layer with its trailing pause, the
+// item-frame file name and the temporary switch values.
 
 #include "tests/Classes/ui/LayerTestSupport.h"
 
@@ -9,11 +9,7 @@
 #include "Classes/ui/FixedShortcuts.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/ScrlLayer.h"
-#include "Classes/util/platform/PlatformHelpers.h"
 #include "engine/actions/CCActionManager.h"
-#include "engine/platform/PlatformUserDefaults.h"
-#include "engine/platform/WritableDataRoot.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -52,22 +48,6 @@ TEST_F(FixedShortcutsTest, QuickSlideEntersFromTheRightEdgeThenHoldsForTheDelay)
     slideInLayerWithDelay(7, 0.0f);
     frames(1);
     EXPECT_EQ(layers->getLayer(7)->getPositionX(), 0.0f);
-}
-
-TEST(FixedShortcuts, FieldMissionSuspendSlotIsEmptiedAlone)
-{
-    testsupport::TempDir root;
-    engine::platform::setWritableDataRoot(root.path());
-    engine::platform::PlatformUserDefaults::resetStandard();
-    saveUserDefault("SuspendFieldMission", "record-a");
-    saveUserDefault("SuspendWaveMission", "record-b");
-    clearFieldMissionSuspend();
-    EXPECT_EQ(loadUserDefault("SuspendFieldMission").value_or(""), "none");
-    EXPECT_EQ(loadUserDefault("SuspendWaveMission").value_or(""), "record-b");
-    clearFieldMissionSuspend();
-    EXPECT_EQ(loadUserDefault("SuspendFieldMission").value_or(""), "none");
-    engine::platform::PlatformUserDefaults::resetStandard();
-    engine::platform::setWritableDataRoot("");
 }
 
 TEST(FixedShortcuts, ItemFrameFileNameCarriesTheReportedNumber)

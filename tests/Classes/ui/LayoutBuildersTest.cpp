@@ -23,6 +23,7 @@
 #include "engine/CCDictionary.h"
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
+#include "engine/sprite_nodes/CCSpriteBatchNode.h"
 
 using layoutscreen::LayoutScreenTest;
 
@@ -68,6 +69,23 @@ TEST_F(LayoutBuildersTest, StringLabelBoxStandsOnThePointOfItsAlignment)
     EXPECT_FLOAT_EQ(boxed->getX(), 40);
     EXPECT_FLOAT_EQ(boxed->getWidth(), 60);
     EXPECT_EQ(addLayoutLabel("absent", 10, "x", "", engine::ccColor3B{}, 5, 0, 1, 0, 0), nullptr);
+
+    // The aligned form stands on its point like createStringLabel; the boxed form fills its box
+    // and takes the z-order, whatever option it is given.
+    StringLabelList* aligned =
+        createAlignedStringLabelWithFont(10, "Sample words", "", engine::ccColor3B{255, 255, 255}, 5, 20, 4, true, 160, 240);
+    ASSERT_NE(aligned, nullptr);
+    EXPECT_FLOAT_EQ(aligned->getX(), 160 - width / 2);
+    EXPECT_FLOAT_EQ(aligned->getY(), 240 - 10);
+    EXPECT_EQ(aligned->getZOrder(), 4);
+    for (int option : {0, 1}) {
+        StringLabelList* inBox = createBoxedStringLabelWithFont(10, "Sample words", "", engine::ccColor3B{0, 0, 255}, 1,
+                                                                20, 6, 0, 30, 40, 200, 60, option);
+        ASSERT_NE(inBox, nullptr) << option;
+        EXPECT_FLOAT_EQ(inBox->getX(), 30) << option;
+        EXPECT_FLOAT_EQ(inBox->getWidth(), 200) << option;
+        EXPECT_EQ(inBox->getZOrder(), 6) << option;
+    }
 }
 
 TEST_F(LayoutBuildersTest, SpritesFillTheirEntryOrAreNotMade)
@@ -295,11 +313,33 @@ TEST_F(LayoutBuildersTest, SlidingNumberArrivesAtTheEntrysPointAndCachedNodesFol
     EXPECT_EQ(addSlidingNumberLabel(holder, 15, "absent", 1, engine::CCPoint(0, 1)), nullptr);
     holder->release();
 
+    // A number at an entry stands on the point its anchor names: the centre of (40, 50, 60, 30).
+    BitmapLabelEx* centred = addLayoutNumberLabelWithFont("framed", 16, 14, "7", engine::CCPoint(0.5f, 0.5f), 2, 1.0f);
+    ASSERT_NE(centred, nullptr);
+    EXPECT_EQ(centred->getString(), "7");
+    // Its glyphs are in the font's batch node, prepared on the layer.
+    engine::CCSpriteBatchNode* glyphs = BitmapLabelUtil::getBatchNode(16, 14, 2, 0);
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_EQ(glyphs->getParent(), GameLayer::shared()->getLayer(14));
+    EXPECT_GT(glyphs->getChildrenCount(), 0u);
+    const engine::CCPoint expected =
+        BitmapLabelUtil::createLabelInRect(16, 14, "7", engine::CCPoint(0.5f, 0.5f), 2, 40, 50, 60, 30, 1.0f)
+            ->getPosition();
+    EXPECT_TRUE(centred->getPosition().equals(expected));
+    EXPECT_EQ(addLayoutNumberLabelWithFont("absent", 16, 14, "7", engine::CCPoint(0, 1), 2, 1.0f), nullptr);
+    EXPECT_EQ(addLayoutNumberLabelWithFont("framed", 99, 14, "7", engine::CCPoint(0, 1), 2, 1.0f), nullptr);
+
     engine::CCNode* cached = engine::CCNode::create();
     UICacheTable::shared()->setNode("panel", "mark", cached);
     EXPECT_EQ(moveCachedNodeToLayoutX("panel", "mark", "framed", 5), cached);
     EXPECT_FLOAT_EQ(cached->getPositionX(), 45);
     EXPECT_EQ(moveCachedNodeToLayoutX("panel", "none", "framed", 5), nullptr);
+    // By the entry named after the group and key: "pause" + "_" + "icon" is at x 100.
+    engine::CCNode* icon = engine::CCNode::create();
+    UICacheTable::shared()->setNode("pause", "icon", icon);
+    EXPECT_EQ(repositionCachedNode("pause", "icon", -7), icon);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), 93);
+    EXPECT_EQ(repositionCachedNode("pause", "none", 0), nullptr);
     EXPECT_EQ(getLvNumItemKey(3, "a", "b"), "lvNun3:a:b");
 }
 

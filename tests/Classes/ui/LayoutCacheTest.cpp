@@ -26,10 +26,10 @@ protected:
                                       "\n"
                                       "1,2,3,4,5\n"
                                       "30,40,0,0,9,meter\n"
-                                      "12,60,0,0,0,cap\n");
+                                      "12.9,60.9,0,0,0,cap\n");
         runScene();
         list = LayoutCacheList::create();
-        list->addEntries(loadLayoutControls("layout/meter.csv"));
+        list->addTable("layout/meter.csv");
     }
     LayoutCacheList* list = nullptr;
 };
@@ -38,10 +38,9 @@ protected:
 
 TEST_F(LayoutCacheTest, TableRowsBecomeEntriesByNameWithALaterRowWinning)
 {
-    engine::CCDictionary* rows = loadLayoutControls("layout/meter.csv");
-    EXPECT_EQ(rows->count(), 3u) << "the blank line is skipped";
-    EXPECT_NE(rows->objectForKey(""), nullptr) << "a row without a name is stored under the empty name";
-    EXPECT_EQ(list->getEntries()->count(), 3u);
+    // The blank line and the row of five tokens (no name) are passed over, never stored under "".
+    EXPECT_EQ(list->getEntries()->count(), 2u);
+    EXPECT_EQ(list->getEntries()->objectForKey(""), nullptr);
     LayoutCache* meter = list->getObject("meter");
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->getX(), 30.0f);
@@ -49,7 +48,16 @@ TEST_F(LayoutCacheTest, TableRowsBecomeEntriesByNameWithALaterRowWinning)
     EXPECT_EQ(meter->getImageName(), "") << "the later row replaced the one with the image";
     meter->setFontSize(70000);
     EXPECT_EQ(meter->getFontSize(), 70000 - 65536) << "font sizes are 16 bits";
-    EXPECT_EQ(loadLayoutControls("layout/absent.csv")->count(), 0u);
+    // Coordinates are cut toward zero after the offset is added.
+    ASSERT_NE(list->getObject("cap"), nullptr);
+    EXPECT_EQ(list->getObject("cap")->getX(), 12.0f);
+    EXPECT_EQ(list->getObject("cap")->getY(), 60.0f);
+    LayoutCacheList* moved = LayoutCacheList::create();
+    moved->addTable("layout/meter.csv", 5.0f, -100.0f);
+    EXPECT_EQ(moved->getObject("cap")->getX(), 17.0f);
+    EXPECT_EQ(moved->getObject("cap")->getY(), -39.0f);
+    moved->addTable("layout/absent.csv");
+    EXPECT_EQ(moved->count(), 2u);
 
     LayoutCache* fresh = LayoutCache::create();
     EXPECT_EQ(fresh->getWidth(), 0.0f);

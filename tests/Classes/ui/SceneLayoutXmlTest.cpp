@@ -198,4 +198,19 @@ TEST(SceneLayoutNames, TouchSoundsAndFontTypes)
     EXPECT_STREQ(fontTypePath(99), "font/unit_num12");
 }
 
+TEST_F(SceneLayoutXmlTest, ASceneBatchNodeIsMadeOnceUnderItsName)
+{
+    engine::CCSpriteBatchNode* batch = scene->addSceneBatchNode("plates", "image/ui/test/sheet.png", 12, 3);
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), GameLayer::shared()->getLayer(12));
+    EXPECT_EQ(batch->getZOrder(), 3);
+    EXPECT_EQ(scene->getSceneBatchNodes()->objectForKey("plates"), batch);
+    // Registered already: the same node, whatever else is asked.
+    EXPECT_EQ(scene->addSceneBatchNode("plates", "image/ui/test/other.png", 13, 0), batch);
+    EXPECT_EQ(GameLayer::shared()->getLayer(13)->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->addSceneBatchNode("missing", "image/ui/test/none.png", 12, 0), nullptr);
+    EXPECT_EQ(scene->addSceneBatchNode("outside", "../sheet.png", 12, 0), nullptr);
+    EXPECT_EQ(scene->getSceneBatchNodes()->count(), 1u);
+}
+
 } // namespace

@@ -2,7 +2,7 @@
 // layers asked as one.
 
 #include "Classes/app/EdgeAnimeList.h"
-#include "Classes/battle/BattleUnit.h"
+#include "Classes/battle/units/MonsterUnit.h"
 #include "Classes/data/mst/TickerLogCategoryMstList.h"
 #include "Classes/data/text/TextManager.h"
 #include "Classes/shop/StoreMessageWindow.h"
@@ -472,10 +472,10 @@ TEST_F(SharedLayerHelpersTest, BattleUnitsHideAndShowTheirAnimations)
     engine::CCLayerColor* part = engine::CCLayerColor::create(engine::ccc4(255, 0, 0, 255), 40, 40);
     part->setPosition(CCPoint(100, 100));
     anime->addPartSprite(part);
-    BattleUnit* unit = BattleUnit::create();
+    BattleUnit* unit = MonsterUnit::create();
     unit->setAnime(anime);
     engine::CCArray* units = engine::CCArray::create();
-    units->addObject(BattleUnit::create());  // no animation: skipped
+    units->addObject(MonsterUnit::create());  // no animation: skipped
     units->addObject(engine::CCNode::create());  // not a unit: skipped
     units->addObject(unit);
 

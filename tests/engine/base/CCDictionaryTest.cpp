@@ -58,8 +58,10 @@ TEST_F(CCDictionaryTest, FirstInsertionFixesTheKindAndKeysAreCaseSensitive)
     d->setObjectForKey(a, "k");
     EXPECT_EQ(CCDictionary::kCCDictStr, d->m_eDictType);
     EXPECT_EQ(a, d->objectForKey("k"));
+    EXPECT_EQ(a, d->objectForKey(std::string("k\0tail", 6)));  // a key ends at its first zero byte
     EXPECT_EQ(nullptr, d->objectForKey("K"));
     EXPECT_EQ(nullptr, d->objectForKey("k2"));
+    EXPECT_EQ(nullptr, d->objectForKey(static_cast<const char*>(nullptr)));
     // A text-keyed dictionary has no integer keys.
     EXPECT_EQ(nullptr, d->objectForIntKey(0));
     EXPECT_EQ(2u, a->retainCount());

@@ -15,6 +15,7 @@
 #include "engine/CCInteger.h"
 #include "engine/CCString.h"
 #include "engine/platform/FileBytes.h"
+#include "platform/file_writer/AtomicFile.h"
 
 using engine::CCArray;
 using engine::CCDictionary;
@@ -256,7 +257,10 @@ TEST_F(FileUtilsTest, WriteToFileRoundTripsAndReplacesTheFileWhole)
 
 namespace {
 
-void crashBeforeRename(const std::string&) { std::_Exit(3); }
+void crashBeforeRename(::platform::AtomicWriteStep step, const std::string&)
+{
+    if (step == ::platform::AtomicWriteStep::BeforeRename) std::_Exit(3);
+}
 
 } // namespace
 
@@ -271,7 +275,7 @@ TEST_F(FileUtilsTest, CrashDuringAWriteLeavesTheOldFileWhole)
     dict->setObjectForKey(CCString::create("new and longer"), "k");
     EXPECT_EXIT(
         {
-            engine::platform::setBeforeRenameHookForTesting(&crashBeforeRename);
+            ::platform::setAtomicWriteStepHookForTesting(&crashBeforeRename);
             fu->writeToFile(dict, path);
         },
         ::testing::ExitedWithCode(3), "");

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformUserDefaults.h"
 
 #include "engine/platform/FileBytes.h"
+#include "platform/file_writer/AtomicFile.h"
 #include "engine/platform/WritableDataRoot.h"
 #include "tests/support/TempDir.h"
 
@@ -258,7 +259,10 @@ TEST(PlatformUserDefaults, AnUnreadableFileIsReportedAndReplacedOnTheFirstWrite)
 
 // The child process ends itself between writing the temporary file and the rename: a crash at
 // the worst moment of a write.
-void crashBeforeRename(const std::string&) { ::_exit(0); }
+void crashBeforeRename(::platform::AtomicWriteStep step, const std::string&)
+{
+    if (step == ::platform::AtomicWriteStep::BeforeRename) ::_exit(0);
+}
 
 TEST(PlatformUserDefaults, ACrashMidWriteLeavesTheOldFileWhole)
 {
@@ -274,7 +278,7 @@ TEST(PlatformUserDefaults, ACrashMidWriteLeavesTheOldFileWhole)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        engine::platform::setBeforeRenameHookForTesting(&crashBeforeRename);
+        ::platform::setAtomicWriteStepHookForTesting(&crashBeforeRename);
         PlatformUserDefaults s(path);
         s.setString("version", std::string(100000, 'n'));
         s.sync();

@@ -24,6 +24,8 @@
 
 #include <rapidjson/document.h>
 
+#include <cstdlib>
+
 #include <cstring>
 
 namespace {
@@ -112,6 +114,58 @@ TEST_F(GUIReaderTest, JsonTreeNamesClassesAndAppliesCommonKeys)
     ASSERT_NE(image, nullptr);
     EXPECT_FALSE(image->isVisible());
     EXPECT_EQ(image->getOpacity(), 100);
+}
+
+// A file's classes are looked up once and found again for every later widget of the same
+// name: repeats of current and older names, of a class with no widget and of one whose reader
+// is found through its widget each give the right widget with its own options, in both forms.
+TEST_F(GUIReaderTest, RepeatedClassNamesInOneFileEachGiveTheirOwnWidget)
+{
+    const char* classes[] = {"Button", "TextButton", "ImageView", "Nope", "Button", "Panel", "TextArea",
+                             "ImageView", "TextButton", "Nope", "TextArea", "Layout"};
+    std::string text = "{\"version\":\"0.2.5.0\",\"designWidth\":10,\"designHeight\":10,"
+                       "\"widgetTree\":{\"classname\":\"Layout\",\"children\":[";
+    for (size_t i = 0; i < std::size(classes); ++i)
+        text += std::string(i ? "," : "") + "{\"classname\":\"" + classes[i] + "\",\"options\":{\"tag\":" +
+                std::to_string(i + 1) + "}}";
+    text += "]}}";
+    writeJson("repeats.json", text);
+    writeCsb("repeats.csb", text);
+    for (bool binary : {false, true}) {
+        SCOPED_TRACE(binary ? "binary" : "json");
+        ui::Widget* root = binary ? GUIReader::sharedGUIReader()->loadWidgetFromBinaryFile("repeats.csb")
+                                  : GUIReader::sharedGUIReader()->loadWidgetFromJsonFile("repeats.json");
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->getChildrenCount(), 10u);  // the two without a widget are dropped
+        for (size_t i = 0; i < std::size(classes); ++i) {
+            const std::string name = classes[i];
+            auto* widget = dynamic_cast<ui::Widget*>(root->getChildByTag(static_cast<int>(i + 1)));
+            if (name == "Nope") {
+                EXPECT_EQ(widget, nullptr);
+                continue;
+            }
+            ASSERT_NE(widget, nullptr) << name;
+            if (name == "Button" || name == "TextButton")
+                EXPECT_NE(dynamic_cast<ui::Button*>(widget), nullptr) << name;
+            else if (name == "ImageView")
+                EXPECT_NE(dynamic_cast<ui::ImageView*>(widget), nullptr) << name;
+            else if (name == "TextArea")
+                EXPECT_NE(dynamic_cast<ui::Label*>(widget), nullptr) << name;
+            else
+                EXPECT_NE(dynamic_cast<ui::Layout*>(widget), nullptr) << name;
+        }
+    }
+}
+
+// Binary layouts hold numbers as text; the quick read of plain decimals must give what atof
+// gives for every text, plain or not.
+TEST(WidgetReaderValues, DecimalTextReadsAsAtofReadsIt)
+{
+    const std::string texts[] = {"0", "-0", "12.5", "-16.25", "3.", ".5", "+1.5", " 2", "1e3", "0.1", "-", "",
+                                 "123456789.123456789", "1.2.3", "7x", "abc", "0x1p3", "inf",
+                                 std::string(400, '9'), "0." + std::string(400, '0') + "1"};
+    for (const std::string& text : texts)
+        EXPECT_EQ(WidgetReader::valueToFloat(text.c_str()), static_cast<float>(std::atof(text.c_str()))) << text;
 }
 
 TEST_F(GUIReaderTest, JsonColourNeedsAllThreeChannels)

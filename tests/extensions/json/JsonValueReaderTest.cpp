@@ -159,3 +159,37 @@ TEST(JsonValueReaderInstance, PurgeMakesANewReaderOnNextUse)
 }
 
 }  // namespace
+
+// The member index answers every key exactly as the reader's own lookups on the same object,
+// whatever the object holds: keys that share length and first and last bytes (one slot),
+// repeated keys (the first counts), a null member, keys with a zero byte inside, an empty key,
+// a value that is no object and an object too large for the index's table.
+TEST_F(JsonValueReaderTest, MemberIndexAnswersAsTheReaderDoes)
+{
+    std::string large = "{";
+    for (int i = 0; i < 60; ++i)
+        large += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    large += ",\"k7\":\"again\"}";
+    const std::string objects[] = {
+        R"({"colorR": 1, "coloaR": 2, "cxxxxR": 3, "colorR": 4, "gone": null, "": 5, "t": true,
+            "s": "text", "f": 2.5, "big": 5000000000, "a\u0000b": 6, "a": 7})",
+        R"([1, 2])",
+        R"("text")",
+        large,
+    };
+    const char* keys[] = {"colorR", "coloaR", "cxxxxR", "cxxxxx", "gone", "", "t", "s", "f", "big", "a",
+                          "ab", "missing", "k0", "k7", "k59", "k60", nullptr};
+    for (const std::string& text : objects) {
+        const rapidjson::Value& object = parse(text.c_str());
+        const engine::extension::JsonMemberIndex index(object);
+        for (const char* key : keys) {
+            SCOPED_TRACE(text.substr(0, 40) + " / " + (key ? key : "(null)"));
+            EXPECT_EQ(index.hasMember(key), reader->hasMember(object, key));
+            EXPECT_EQ(&index.getSubValue(key), &reader->getSubValue(object, key));
+            EXPECT_EQ(index.getIntValue(key, -9), reader->getIntValue(object, key, -9));
+            EXPECT_EQ(index.getFloatValue(key, -9.0f), reader->getFloatValue(object, key, -9.0f));
+            EXPECT_EQ(index.getBoolValue(key, true), reader->getBoolValue(object, key, true));
+            EXPECT_EQ(index.getStringValue(key, "none"), reader->getStringValue(object, key, "none"));
+        }
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "tests/extensions/widgets/WidgetTestSupport.h"
 
+#include "engine/label_nodes/CCLabelTTF.h"
 #include "engine/sprite_nodes/CCSprite.h"
 #include "extensions/GUI/CCControlExtension/CCScale9Sprite.h"
 #include "extensions/GUI/widgets/Button.h"
@@ -136,6 +137,51 @@ TEST_F(ControlsTest, ImageViewIsStretchedToItsSizeAndFlips)
     EXPECT_EQ(at(f, 32, 38), kBlack);
     image->setFlipX(true);
     EXPECT_TRUE(static_cast<CCSprite*>(image->getVirtualRenderer())->isFlipX());
+}
+
+// A texture load re-flips only the renderer it loads, so the flags must hold on every renderer
+// whatever the order of flips and loads: loads before and after a flip, plain and nine-slice
+// (which flips by a negative scale), and renderers remade by a nine-slice switch.
+TEST_F(ControlsTest, ButtonRenderersKeepTheFlipsAcrossLoadsAndNineSliceSwitches)
+{
+    auto flippedX = [](CCNode* renderer) {
+        if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+            return sprite->isFlipX();
+        return renderer->getScaleX() < 0;
+    };
+    auto flippedY = [](CCNode* renderer) {
+        if (auto* sprite = dynamic_cast<CCSprite*>(renderer))
+            return sprite->isFlipY();
+        return renderer->getScaleY() < 0;
+    };
+    Button* button = Button::create();
+    button->loadTextureNormal("red.png");
+    button->setFlipX(true);
+    button->loadTexturePressed("green.png");
+    for (CCNode* renderer : {button->getNormalRenderer(), button->getClickedRenderer(), button->getDisabledRenderer()}) {
+        EXPECT_TRUE(flippedX(renderer));
+        EXPECT_FALSE(flippedY(renderer));
+    }
+    EXPECT_TRUE(button->getTitleRenderer()->isFlipX());
+    button->setFlipY(true);
+    button->loadTextureDisabled("blue.png");
+    button->loadTextureNormal("blue.png");
+    for (CCNode* renderer : {button->getNormalRenderer(), button->getClickedRenderer(), button->getDisabledRenderer()}) {
+        EXPECT_TRUE(flippedX(renderer));
+        EXPECT_TRUE(flippedY(renderer));
+    }
+    button->setScale9Enabled(true);
+    for (CCNode* renderer : {button->getNormalRenderer(), button->getClickedRenderer(), button->getDisabledRenderer()}) {
+        EXPECT_EQ(dynamic_cast<CCSprite*>(renderer), nullptr);
+        EXPECT_TRUE(flippedX(renderer));
+        EXPECT_TRUE(flippedY(renderer));
+    }
+    button->setFlipX(false);
+    button->setScale9Enabled(false);
+    for (CCNode* renderer : {button->getNormalRenderer(), button->getClickedRenderer(), button->getDisabledRenderer()}) {
+        EXPECT_FALSE(flippedX(renderer));
+        EXPECT_TRUE(flippedY(renderer));
+    }
 }
 
 TEST_F(ControlsTest, CheckBoxTogglesOnTapsReleasedInside)

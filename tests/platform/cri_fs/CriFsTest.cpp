@@ -117,13 +117,20 @@ TEST_F(CriFsTest, DamagedArchivesFailToBind)
         const char* name;
         std::string bytes;
     };
-    crifs::ArchiveWriter outside, climbing, rooted, cut;
+    crifs::ArchiveWriter outside, climbing, rooted, cut, twice, repeated, overlapping;
     outside.addFile("ok.txt", "fine");
     outside.breakOffset(0);
     climbing.addFile("../escape.txt", "x");
     rooted.addFile("/etc/name", "x");
     cut.addFile("ok.txt", "fine and long");
     cut.truncate(3);
+    twice.addFile("ok.txt", "fine", "", "g");
+    twice.addFile("ok.txt", "also", "", "h");
+    repeated.addFile("ok.txt", "fine", "", "g");
+    repeated.repeatEntry(0, 3);
+    overlapping.addFile("ok.txt", "fine", "", "g");
+    overlapping.addFile("other.txt", "more", "", "h");
+    overlapping.overlapEntry(1, 0);
     std::string badMagic = good.bytes();
     badMagic[0] = 'X';
     std::string bigTable = good.bytes();
@@ -134,6 +141,8 @@ TEST_F(CriFsTest, DamagedArchivesFailToBind)
         {"leading slash", rooted.bytes()},  {"truncated", cut.bytes()},
         {"magic", badMagic},                {"table size", bigTable},
         {"empty", std::string()},           {"header only", good.bytes().substr(0, 10)},
+        {"path twice", twice.bytes()},      {"entry repeated", repeated.bytes()},
+        {"bytes overlap", overlapping.bytes()},
     };
     for (const Case& c : cases) {
         const crifs::BindId id = bindNow(dir.write("bad.cpk", c.bytes));

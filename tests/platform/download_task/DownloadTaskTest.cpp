@@ -183,6 +183,47 @@ TEST_F(DownloadTaskTest, AFolderThatCannotBeWrittenRefusesTheStart)
     EXPECT_FALSE(TransferPump::shared().hasTransfers());
 }
 
+TEST_F(DownloadTaskTest, ABodyPastTheLimitIsRefusedAndLeavesNothing)
+{
+    content.put("img/Ver1_heap.png", std::string(50000, 'h'));
+    const std::string destination = out.file("heap.png");
+    { std::ofstream(destination) << "kept"; }
+    DownloadTask task;
+    EXPECT_EQ(task.getMaximumBytes(), DownloadTask::kDefaultMaximumBytes);
+    task.setMaximumBytes(49999);
+    ASSERT_TRUE(startTask(task, "img/Ver1_heap.png", destination));
+    ASSERT_TRUE(pumpUntilDone());
+    EXPECT_EQ(result->outcome, DownloadTask::Outcome::TooLarge);
+    EXPECT_EQ(testsupport::readWholeFile(destination), "kept");
+    EXPECT_EQ(outputFiles(), 1u);
+
+    result.reset();
+    task.setMaximumBytes(50000);  // exactly the limit is taken
+    ASSERT_TRUE(startTask(task, "img/Ver1_heap.png", destination));
+    ASSERT_TRUE(pumpUntilDone());
+    EXPECT_EQ(result->outcome, DownloadTask::Outcome::Completed);
+}
+
+TEST_F(DownloadTaskTest, OnlyHttpAndHttpsAddressesAreFetched)
+{
+    testsupport::TempDir source;
+    const std::string local = source.write("secret.txt", "local bytes");
+    const std::pair<std::string, bool> urls[] = {
+        {"file://" + local, false}, {"FILE://" + local, false}, {"ftp://127.0.0.1/x", false},
+        {"gopher://127.0.0.1/x", false}, {"dict://127.0.0.1/x", false}, {"127.0.0.1/x", false},
+        {"http://", false},         {"https:/x", false},        {"HTTPS://127.0.0.1/x", true},
+        {"http://127.0.0.1/x", true},
+    };
+    for (const auto& [url, fetchable] : urls)
+        EXPECT_EQ(DownloadTask::isFetchableUrl(url), fetchable) << url;
+    DownloadTask task;
+    EXPECT_FALSE(task.start("file://" + local, out.file("copy.txt"), 60, [this](const DownloadTask::Result& r) {
+        result = r;
+    }));
+    EXPECT_FALSE(task.isRunning());
+    EXPECT_EQ(outputFiles(), 0u);
+}
+
 TEST_F(DownloadTaskTest, WithAFrameSourceThePumpMovesOncePerFrame)
 {
     content.put("img/Ver1_tick.png", "tick");

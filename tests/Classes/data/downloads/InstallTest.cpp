@@ -34,6 +34,7 @@ protected:
         CriFileInstaller::shared()->reset();
         CriFsInstallerPool::shared()->releaseInstallers();
         platform::FsInstallerControl::shared().reset();
+        platform::FsInstaller::setMaximumCopyBytes(platform::FsInstaller::kDefaultMaximumCopyBytes);
         platform::Reachability::shared().reset();
         getCriFsHelper()->setRetryCount(0);
         getCriFsHelper()->clearFailedResourceIds();
@@ -275,6 +276,25 @@ TEST_F(InstallTest, TruncatedCopiesFailAndStopsLeaveNoPartialFile)
     ASSERT_EQ(installer.getState(), CriFsInstaller::kCopying);
     installer.stop();
     EXPECT_EQ(installer.getState(), CriFsInstaller::kIdle);
+    EXPECT_TRUE(std::filesystem::is_empty(getWritableDirectory()));
+}
+
+TEST_F(InstallTest, CopiesPastTheCapOrOfOtherSchemesFailAndLeaveNothing)
+{
+    // The requests carry no MD5 and size 0, so only the cap holds a copy's size.
+    EXPECT_EQ(platform::FsInstaller::getMaximumCopyBytes(), platform::FsInstaller::kDefaultMaximumCopyBytes);
+    platform::FsInstaller::setMaximumCopyBytes(1000);
+    addFile("Ver1_big.cpk", std::string(1001, 'b'));
+    queue()->startInstall();
+    ASSERT_TRUE(stepUntilFailed());
+    EXPECT_TRUE(std::filesystem::is_empty(getWritableDirectory()));
+
+    resetAll();
+    testsupport::TempDir elsewhere;
+    const std::string local = elsewhere.write("local.cpk", "local bytes");
+    queue()->addRequest(getWritableFilePath("Ver1_local.cpk"), "file://" + local, "", 0, 0, 0);
+    queue()->startInstall();
+    ASSERT_TRUE(stepUntilFailed());
     EXPECT_TRUE(std::filesystem::is_empty(getWritableDirectory()));
 }
 

@@ -9,7 +9,9 @@
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/data/files/TextureLoader.h"
+#include "engine/CCConfiguration.h"
 #include "engine/CCFileUtils.h"
+#include "engine/platform/HeadlessGLContext.h"
 #include "platform/ResourceRoot.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/textures/CCTextureCache.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 class FileFixture : public DownloadFixture {
@@ -110,4 +113,26 @@ protected:
     }
 
     testsupport::TempDir res;
+};
+
+// FileFixture with a current headless GL context, for tests that load textures from archives.
+class TextureFileFixture : public FileFixture {
+protected:
+    void SetUp() override
+    {
+        FileFixture::SetUp();
+        m_gl = engine::HeadlessGLContext::create(16, 16);
+        ASSERT_NE(nullptr, m_gl) << engine::HeadlessGLContext::lastError();
+        // As the director does when its GL view comes up.
+        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
+    }
+    void TearDown() override
+    {
+        TextureLoader::purgeShared();
+        FileFixture::TearDown();
+        m_gl.reset();
+    }
+
+private:
+    std::unique_ptr<engine::HeadlessGLContext> m_gl;
 };

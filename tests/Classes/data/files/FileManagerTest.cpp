@@ -267,6 +267,24 @@ TEST_F(FileManagerTest, WritableCsvTableIsReadFromDisk)
     EXPECT_EQ(0u, FileManager::shared()->loadCsvTableFromWritable("tables/none.csv")->count());
 }
 
+TEST_F(FileManagerTest, RemoveFileTouchesNothingOutsideTheWritableDirectory)
+{
+    testsupport::TempDir elsewhere;
+    const std::string outside = elsewhere.write("keep.txt", "kept");
+    const std::string byFullPath = downloaded("tables/a.csv", "a");
+    downloaded("b.csv", "b");
+    EXPECT_TRUE(FileManager::shared()->removeFile(byFullPath));
+    EXPECT_TRUE(FileManager::shared()->removeFile("b.csv"));
+    EXPECT_FALSE(std::filesystem::exists(byFullPath));
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("b.csv")));
+
+    const std::string climbing = getWritableDirectory() + "../" + std::filesystem::path(outside).filename().string();
+    for (const std::string& path : {outside, climbing, std::string("tables/../../keep.txt"), std::string()})
+        EXPECT_FALSE(FileManager::shared()->removeFile(path)) << path;
+    EXPECT_TRUE(std::filesystem::exists(outside));
+    EXPECT_TRUE(std::filesystem::exists(getWritableDirectory()));
+}
+
 TEST_F(FileManagerTest, GroupBindingTakesBothFolders)
 {
     ResourceLocale::setHDSource([] { return true; });
@@ -316,6 +334,58 @@ TEST_F(FileManagerTest, GroupLoaderAnswersFromMemory)
     EXPECT_STREQ("c\n", text);
     CriFileLoader::freeBuffer(text);
     EXPECT_FALSE(loader.loadGroup("not-bound.cpk", "battle", ""));
+}
+
+TEST_F(FileManagerTest, GroupFilesAreUnscrambledAndRewrittenAsArchiveFilesAre)
+{
+    const std::string plain = "name,1\n";
+    std::string stored = plain;
+    SaveData::scrambleAccountBackup(reinterpret_cast<unsigned char*>(stored.data()), stored.size(), "s.csv");
+    crifs::ArchiveWriter w;
+    w.addFile("battle/s.csv", stored, "scrambled", "battle");
+    w.addFile("battle/sheet_HD.plist", "<string>a.png</string>", "", "battle");
+    w.addFile("battle/empty.csv", "", "scrambled", "battle");
+    const std::string path = downloaded("g.cpk", w.bytes());
+    CriGroupLoader loader;
+    loader.bindArchive(path);
+    ASSERT_TRUE(loader.checkBinds());
+    // The same answers before the group is loaded (from the kit) and after (from memory).
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            ASSERT_TRUE(loader.loadGroup(path, "battle", ""));
+        }
+        std::size_t size = 0;
+        unsigned char* bytes = loader.loadFile("battle/s.csv", &size);
+        ASSERT_NE(nullptr, bytes) << pass;
+        EXPECT_EQ(plain, std::string(reinterpret_cast<char*>(bytes), size)) << pass;
+        CriFileLoader::freeBuffer(bytes);
+        char* text = loader.loadText("battle/sheet_HD.plist", &size);
+        ASSERT_NE(nullptr, text) << pass;
+        EXPECT_STREQ("<string>a_HD.png</string>", text) << pass;
+        CriFileLoader::freeBuffer(text);
+        EXPECT_EQ(nullptr, loader.loadFile("battle/empty.csv", &size)) << pass;
+    }
+}
+
+TEST_F(FileManagerTest, GroupOfRepeatedOrOverlappingEntriesIsRefusedBeforeAnyAllocation)
+{
+    // Every copy of a repeated entry adds its size to the group: a table of a few thousand
+    // copies of one megabyte would announce gigabytes. A few copies show the refusal.
+    const std::string big(1u << 20, 'x');
+    crifs::ArchiveWriter repeated, overlapping;
+    repeated.addFile("battle/big.bin", big, "", "battle");
+    repeated.repeatEntry(0, 64);
+    overlapping.addFile("battle/a.bin", big, "", "battle");
+    overlapping.addFile("battle/b.bin", big, "", "battle");
+    overlapping.overlapEntry(1, 0);
+    for (const crifs::ArchiveWriter* w : {&repeated, &overlapping}) {
+        const std::string path = downloaded("big.cpk", w->bytes());
+        CriGroupLoader loader;
+        loader.bindArchive(path);
+        EXPECT_FALSE(loader.checkBinds());
+        EXPECT_FALSE(loader.loadGroup(path, "battle", ""));
+        EXPECT_FALSE(loader.hasGroup());
+    }
 }
 
 }  // namespace

@@ -79,4 +79,13 @@ TEST_F(ResourcePathsTest, WriteTextFileReplacesWholeFile)
     EXPECT_EQ(1, files);
 }
 
+TEST_F(ResourcePathsTest, WriteTextFileTakesOnlyAPlainName)
+{
+    const std::string parent = std::filesystem::path(getWritableDirectory()).parent_path().parent_path().string();
+    for (const char* name : {"../escape.html", "sub/page.html", "", "..", "a\\b.html"})
+        EXPECT_FALSE(writeTextFile(name, "<p>x</p>")) << name;
+    EXPECT_FALSE(std::filesystem::exists(parent + "/escape.html"));
+    EXPECT_FALSE(std::filesystem::exists(getWritableFilePath("sub")));
+}
+
 }  // namespace

@@ -2,36 +2,20 @@
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/IconBuilders.h"
 #include "engine/CCArray.h"
-#include "engine/CCConfiguration.h"
 #include "engine/CCDirector.h"
 #include "engine/CCScene.h"
-#include "engine/platform/HeadlessGLContext.h"
 #include "engine/platform/ImageEncoder.h"
 #include "engine/sprite_nodes/CCSpriteFrame.h"
 #include "engine/textures/CCTexture2D.h"
 #include "tests/Classes/data/files/FileFixture.h"
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace {
 
-class TextureLoadTest : public FileFixture {
+class TextureLoadTest : public TextureFileFixture {
 protected:
-    void SetUp() override
-    {
-        FileFixture::SetUp();
-        m_gl = engine::HeadlessGLContext::create(16, 16);
-        ASSERT_NE(nullptr, m_gl) << engine::HeadlessGLContext::lastError();
-        engine::CCConfiguration::sharedConfiguration()->gatherGPUInfo();
-    }
-    void TearDown() override
-    {
-        TextureLoader::purgeShared();
-        FileFixture::TearDown();
-        m_gl.reset();
-    }
 
     // The bytes of a w x h PNG of one colour.
     std::string png(unsigned w, unsigned h, unsigned char red) const
@@ -76,7 +60,6 @@ protected:
     }
 
     testsupport::TempDir scratch;
-    std::unique_ptr<engine::HeadlessGLContext> m_gl;
 };
 
 TEST_F(TextureLoadTest, HdNameFirstInHdModeOnly)
@@ -98,6 +81,27 @@ TEST_F(TextureLoadTest, HdNameFirstInHdModeOnly)
     ASSERT_NE(nullptr, FileManager::shared()->loadTexture("img/only.png"));
     EXPECT_EQ(nullptr, FileManager::shared()->loadTexture("img/bad.png"));
     EXPECT_EQ(nullptr, FileManager::shared()->loadTexture("img/none.png"));
+}
+
+TEST_F(TextureLoadTest, AnEntryPastTwoGibibytesIsRefusedUnread)
+{
+    // The entry's size is set to 3 GiB in the table and the file grown to hold it, sparse, so
+    // the table is sound and only the image loader's own limit refuses it.
+    crifs::ArchiveWriter w;
+    w.addFile("img/huge.png", "x");
+    std::string bytes = w.bytes();
+    const std::uint64_t huge = std::uint64_t(3) << 30;
+    const std::size_t sizeField = crifs::kArchiveHeaderSize + 2 + std::string("img/huge.png").size() + 8;
+    for (int i = 0; i < 8; ++i) bytes[sizeField + i] = static_cast<char>((huge >> (8 * i)) & 0xFF);
+    const std::string path = downloaded("huge.cpk", bytes);
+    std::filesystem::resize_file(path, bytes.size() - 1 + huge);
+    FileManager::shared()->bindArchive(path);
+    ASSERT_TRUE(FileManager::shared()->checkCpkBind());
+    ASSERT_EQ(static_cast<std::int64_t>(huge), CriUtilFileLoader::shared()->getFileSize("img/huge.png"));
+
+    EXPECT_EQ(nullptr, FileManager::shared()->loadTexture("img/huge.png"));
+    EXPECT_EQ(0, loadsOf("img/huge.png"));
+    EXPECT_TRUE(logHolds("img/huge.png is too large to be an image"));
 }
 
 TEST_F(TextureLoadTest, SheetIsReadOnceAndHdSheetPreferredInHdMode)

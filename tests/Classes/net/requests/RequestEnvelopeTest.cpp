@@ -293,7 +293,7 @@ TEST_F(RequestEnvelopeTest, OwnGroupsCarryTheirValues)
     EXPECT_EQ(send(campaign.get()).text("1d2sPnX5", "Q9RTcHu1"), "CODE-1");
 }
 
-TEST_F(RequestEnvelopeTest, SwitchUpdateSendsReportedPendingSwitchesAndClearsThemOnSuccess)
+TEST_F(RequestEnvelopeTest, SwitchUpdateSendsReportedPendingSwitchesAndSettlesOnlyThoseOnSuccess)
 {
     RequestPtr none(new UpdateSwitchInfoRequest());
     EXPECT_EQ(send(none.get()).text("0jqUZuT1", "dIPkNn61"), "");
@@ -307,8 +307,16 @@ TEST_F(RequestEnvelopeTest, SwitchUpdateSendsReportedPendingSwitchesAndClearsThe
     RequestPtr some(new UpdateSwitchInfoRequest());
     EXPECT_EQ(send(some.get()).text("0jqUZuT1", "dIPkNn61"), "12,31");
     EXPECT_EQ(UserSwitchInfo::getPendingSwitches()->count(), 3);
+    // Turned on while the report is in flight: not in its body, so still pending after it.
+    addReportedSwitch(5, 2);
+    UserSwitchInfo::shared()->turnOnSwitch(5);
     some->onSucceeded();
-    EXPECT_EQ(UserSwitchInfo::getPendingSwitches()->count(), 0);
+    SortedIntArray* pending = UserSwitchInfo::getPendingSwitches();
+    ASSERT_EQ(pending->count(), 2);
+    EXPECT_EQ(pending->valueAt(0), 5);
+    EXPECT_EQ(pending->valueAt(1), 40);  // its group is never reported
+    RequestPtr next(new UpdateSwitchInfoRequest());
+    EXPECT_EQ(send(next.get()).text("0jqUZuT1", "dIPkNn61"), "5");
 }
 
 TEST_F(RequestEnvelopeTest, GachaSendsPurchaseDataOnlyForStoreCost)

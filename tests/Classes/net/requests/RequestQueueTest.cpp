@@ -1,6 +1,6 @@
 #include "tests/Classes/net/requests/RequestFixture.h"
 
-#include "Classes/battle/TreasureGetInfoList.h"
+#include "Classes/map/field/TreasureGetInfoList.h"
 #include "Classes/map/TownResultInfo.h"
 #include "Classes/map/TownUpdateRequest.h"
 #include "Classes/net/requests/OptionUpdateRequest.h"

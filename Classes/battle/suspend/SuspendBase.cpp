@@ -1,0 +1,3 @@
+#include "Classes/battle/suspend/SuspendBase.h"
+
+void SuspendBase::resetSuspendFields() {}

@@ -1,0 +1,17 @@
+#pragma once
+// An enemy combatant built from monster data: side 2. Parts, monster skills, passive skill sets and the death fade-out come with the monster units.
+// Main thread only.
+
+#include "Classes/battle/BattleUnit.h"
+
+class MonsterUnit : public BattleUnit {
+public:
+    static MonsterUnit* create() { return createBattleUnit<MonsterUnit>(); }
+    int getSide() override { return 2; }
+    bool isMonsterKind() override { return true; }
+    bool isSummonedUnit() override { return true; }
+
+protected:
+    MonsterUnit() = default;
+    friend MonsterUnit* createBattleUnit<MonsterUnit>();
+};
