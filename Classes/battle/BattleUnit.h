@@ -29,6 +29,7 @@ class BattleActionStatus;
 class BattleManager;
 class BattleParty;
 class BattleUnitBadStateList;
+class BattleUnitBuff;
 class BattleUnitBuffList;
 class BattleUnitEffectList;
 class BattleUnitPassive;
@@ -38,10 +39,110 @@ class EdgeAnime;
 class XorShiftRandom;
 namespace engine {
 class CCArray;
+class CCDictionary;
 }
 
 class BattleUnit : public BattleObject {
 public:
+    // The records the unit keeps in its lists (BattleUnitRecords.h).
+    class AnimeReserveData;
+    class BattleEventData;
+    class ReceivedActionInfo;
+    class ReceivedDamageInfo;
+    class DamageDivData;
+    class AiSkillData;
+    class AIExecute;
+    class SavePowerData;
+    class SaveMagicPowerData;
+    class PassiveLimitData;
+    class DamageEveryTurnData;
+    class SingRecoverData;
+    class AvatarData;
+    class AvatarColorChange;
+    class AfterImageLog;
+
+    // The record's working values that one other part of the battle reads and writes (the
+    // action execution, the display, the AI), grouped as the record lists them. Every value
+    // starts at 0, false, null or empty unless stated.
+    struct WorkValues {
+        struct StateSlot {
+            int value = 0;
+            // The third flag of the first two slots is an escape request.
+            bool flags[4] = {};
+        };
+        struct MoveWork {
+            engine::CCPoint point;
+            engine::CCObject* object = nullptr;  // not retained
+            int value = 0;
+            engine::CCRect rect;
+            bool flags[2] = {};
+        };
+        // The hide and absence flags of the action execution: flag 0 is the escaped mark (off
+        // the field), flag 3 makes the unit count as not alive.
+        struct HideStates {
+            bool flags[5] = {};
+            int values[2] = {};
+            std::int64_t wideValue = 0;
+            std::int16_t shortValue = 0;
+        };
+
+        int displayWork = 0;
+        int resetWork = 0;
+        bool resetFlag = false;
+        int spriteWork = 0;
+        std::vector<int> equipWork1;
+        std::vector<int> equipWork2;
+        int hitValues[4] = {};
+        bool hitFlag = false;
+        MoveWork moveWork;
+        int counterWork = 0;
+        bool counterFlag = false;
+        int execWork[8] = {};
+        // The second slot's value is the leave counter.
+        StateSlot stateSlots[3];
+        int execCounter = 0;
+        int execIndex = -1;
+        int mpHoldWork = 0;
+        int displayWork2[2] = {};
+        bool outOfActionFlags[2] = {};
+        int outOfActionValues[2] = {};
+        bool actionPrepared = false;
+        engine::CCObject* execObject = nullptr;  // not retained
+        engine::CCNode* statusIcon = nullptr;    // not retained
+        int statusIconFrames = 0;
+        int statusIconIndex = 0;
+        int damageShown[6] = {};
+        bool isRestored = false;
+        bool startGrantsDone = false;
+        int commandWork[4] = {};
+        engine::CCNode* actionNode = nullptr;  // not retained
+        int turnWork = 0;
+        engine::CCObject* usedItem = nullptr;  // not retained
+        int turnValues[2] = {};
+        bool damageFlag = false;
+        std::string damageText1;
+        int damageValues[5] = {};
+        int overkillValue = 0;
+        std::string overkillText;
+        engine::CCObject* overkillObject = nullptr;  // not retained
+        int overkillCount = 0;
+        int stateWait = 0;
+        HideStates hideStates;
+        int execWork2[6] = {};
+        int tintIndex = 0;
+        int tintStep = 0;
+        bool cureGuard = false;
+        engine::CCObject* execObject2 = nullptr;  // not retained
+        int afterImageWork[2] = {};
+        int execCounter2 = 0;
+        const engine::CCObject* aiSkill = nullptr;  // not retained
+        bool targetFlag = false;
+        int targetValue = 0;
+        int targetValue2 = 0;
+        engine::CCObject* targetObject = nullptr;  // not retained
+        AvatarData* mainAvatar = nullptr;           // held by the avatars list
+        AvatarColorChange* currentTint = nullptr;   // held by the colour-change list
+    };
     // The turn wait in progress (its words come with the action life cycle); while a unit holds
     // one it cannot act.
     class TURN_WAIT_PARAMS : public engine::CCObject {
@@ -71,6 +172,11 @@ public:
     // life cycle.
     virtual void revive(int hpPercent, int mpPercent, bool ready);
     virtual void reviveFully() { revive(100, 100, false); }
+
+    // --- 11. Rectangles ---
+    // The unit's drawn rectangle. Least form until the placement code: the node's position and
+    // content size.
+    virtual engine::CCRect getRect(bool unadjusted = false);
 
     // --- 8. Sides and identity ---
     // The unit's own party and the other side's: the battle state's parties by side.
@@ -219,6 +325,106 @@ public:
     void setBlockingObject(TURN_WAIT_PARAMS* object);
     engine::CCArray* getMultiActionLog() const { return m_multiActionLog; }
 
+    // --- Status values the state lists read ---
+    // The maximum HP and MP. Least form until the status values: the sums of the stat parts
+    // (saturating).
+    virtual int getMaxHp() const;
+    virtual int getMaxMp() const;
+    // The unit data's resistance to an ailment kind (1 to 8); 0 in the base.
+    virtual int getAilmentResistance(int kind) const;
+    // The unit's own resistance: the unit data's plus the passives', clamped to -100..100.
+    int getOwnAilmentResistance(int kind) const;
+    // Step and cap ("step,cap"); empty for most units.
+    const std::string& getResistGrowthText() const { return m_resistGrowthText; }
+    void setResistGrowthText(const std::string& text) { m_resistGrowthText = text; }
+    bool isHpLocked() const { return m_hpLocked; }
+    void setHpLocked(bool locked) { m_hpLocked = locked; }
+    // The tag list of the unit's master record.
+    const std::vector<int>& getTagList() const { return m_tagList; }
+    void setTagList(const std::vector<int>& tags) { m_tagList = tags; }
+
+    // --- Ailments ---
+    // The infliction roll of an attacker's ailment chance against the target: the target's own
+    // resistance plus its buff resistance (grown by the resistance-growth text per earlier
+    // infliction, up to its cap) lowers the chance; the draw is on the attacker's generator.
+    static bool rollAilment(BattleUnit* attacker, int kind, BattleUnit* target, int chance);
+    // The chance after the target's resistance: max(0, int(chance - applyPercent(chance, resist))).
+    static int getAilmentLandingChance(int kind, BattleUnit* target, int chance);
+    // Inflicts the ailment unless the unit has it or the caster stands on its side; a
+    // disabling ailment (3, 5, 6, 8) in the unit's own side's turn outside states 2 and 11 is
+    // queued as the event "kind~turns~". Counts the infliction; 3, 4, 5, 6 and 8 end a song.
+    void inflictAilment(int kind, int turns, int effectDelay, BattleUnit* caster);
+    void inflictAilment(int kind, BattleUnit* caster) { inflictAilment(kind, 0, 0, caster); }
+    bool hasAnyAilment() const;
+    void removeAilment(int kind);
+    void clearAilments();
+
+    // --- Buffs and passives ---
+    // Restores the buff list from its saved record.
+    void restoreBuffs(const std::string& text);
+    // A buff the unit grants itself, through the list's resistance roll.
+    BattleUnitBuff* grantBuff(int kind, int source, const std::string& valuesText, int turns, int effectDelay,
+                              int groupKey, BattleUnit* grantingUnit);
+    // Once per frame while not defeated: each HP-threshold passive (type 4) grants its buff when
+    // its condition becomes true, at most its use count times per battle.
+    void checkHpThresholdPassives();
+    PassiveLimitData* findPassiveLimit(int passiveType, const std::string& key) const;
+    // Replaces the limit records from their saved record ("type:key:count:armed" joined by
+    // "&"); a malformed record is skipped and logged.
+    void restorePassiveLimits(const std::string& text);
+
+    // The unit's own turn end marks its buffs and ailments (it never ticks them).
+    void markStateLists();
+    // One side end (the driver calls it for every unit of both parties): the buffs and the
+    // ailments tick once.
+    void tickStateLists();
+
+    // --- Hooks of the state lists ---
+    // After a buff is appended: a kind-61 buff on a singing unit (an active kind 48) ends its song.
+    void onBuffAdded(BattleUnitBuff* buff);
+    // For every buff that leaves the active set or is removed: a kind-215 buff takes every
+    // kind-215 buff with it.
+    void onBuffDeactivated(BattleUnitBuff* buff);
+    // With an active kind-48 buff: every unit of the own party loses the source-5 buffs this
+    // unit granted, then this unit loses its kind-48 buffs.
+    void endSong();
+    // The unit's indexed bonus 0 to 5 (0 to 3 the resistances against lowering ATK, DEF, INT and
+    // MND): the active kind-(95 + index) buffs' total, plus the passives' resistance for 0 to 3.
+    int getIndexedBonus(int index) const;
+    // A draw of 1 to 100 on the unit's generator that is at most the chance.
+    bool rollPercent(int chance);
+    // Whether the battle's active side is the unit's side.
+    bool isOwnSideTurn();
+
+    // --- Charged power (at most one physical and one magic record) ---
+    SavePowerData* getSavePower() const { return m_savePower; }
+    SaveMagicPowerData* getSaveMagicPower() const { return m_saveMagicPower; }
+    // Retained; null releases the held record.
+    void setSavePower(SavePowerData* record);
+    void setSaveMagicPower(SaveMagicPowerData* record);
+    // A physical charge (effect type 20): a record of another skill is dropped first, so the
+    // charge restarts from 0.
+    void chargePhysicalPower(int amount, int cap, int rate, int skillId);
+    // A magic charge (effect type 90): an existing record is always kept.
+    void chargeMagicPower(int amount, int cap, int rate, int skillId);
+    // The value a plain attack hands to its action status (0 without a record).
+    int getPhysicalPowerValue() const;
+    // The value a skill hands to its action status (0 without a record).
+    int getMagicPowerValue() const;
+    // The unit's turn end: an active physical record becomes inactive, an inactive one is
+    // released; an inactive magic record is released.
+    void endTurnChargeRecords();
+    // DEF and MND with an active charge record's rate applied.
+    int applyPhysicalChargeToDef(int def) const;
+    int applyMagicChargeToMnd(int mnd) const;
+
+    // --- Working values and owned objects ---
+    WorkValues& getWork() { return m_work; }
+    const WorkValues& getWork() const { return m_work; }
+    // An object the unit owns and releases with itself; retained, null forgets it.
+    engine::CCObject* getOwnedObject() const { return m_ownedObject; }
+    void setOwnedObject(engine::CCObject* object);
+
     // --- Field access without virtual dispatch ---
     int getPartyIndex() const { return m_partyIndex; }
     void setPartyIndex(int index) { m_partyIndex = index; }
@@ -311,6 +517,15 @@ public:
     bool isDead() const { return isAbsent() || m_hp <= 0; }
     // Targetable: not dead, not in state 12 or 14, not locked out of commands.
     bool isTargetable() const;
+    // In the fight: HP above 0, not absent, without ailment 8, not in a jump or away from the
+    // field, not hidden or escaping, no away turns left.
+    bool isAlive() const;
+    // In the fight and free to act: none of ailments 5, 3 and 8, none of buffs 61, 48 and 54.
+    bool canActNow() const;
+
+    // The upper middle of the unit's rectangle: origin (x + w/4, y + 3h/4), size (w/2, h/4); the
+    // item target screen's touch area.
+    engine::CCRect getHeadRect();
 
     // The lists of the record, each created by the constructor.
     engine::CCArray* getTargets() const { return m_targets; }
@@ -328,8 +543,12 @@ public:
     void setEquipIds(const std::vector<int>& ids) { m_equipIds = ids; }
     int getAiFlag(int index) const { return m_aiFlags[index]; }
     void setAiFlag(int index, int value) { m_aiFlags[index] = value; }
-    int getAilmentHitCount(int kind) const { return m_ailmentHitCounts[kind - 1]; }
-    void setAilmentHitCount(int kind, int count) { m_ailmentHitCounts[kind - 1] = count; }
+    // The infliction counters of ailment kinds 1 to 8; any other kind reads 0 and is not stored.
+    int getAilmentHitCount(int kind) const { return kind >= 1 && kind <= 8 ? m_ailmentHitCounts[kind - 1] : 0; }
+    void setAilmentHitCount(int kind, int count)
+    {
+        if (kind >= 1 && kind <= 8) m_ailmentHitCounts[kind - 1] = count;
+    }
 
     // --- Random numbers: every draw of the unit's battle logic ---
     XorShiftRandom* getRandom() const { return m_random.get(); }
@@ -488,6 +707,11 @@ private:
     int m_reservedCost = 0;
     std::unique_ptr<XorShiftRandom> m_random;
     std::uint32_t m_randomBuffer[4] = {};
+    WorkValues m_work;
+    std::string m_resistGrowthText;
+    bool m_hpLocked = false;
+    std::vector<int> m_tagList;
+    engine::CCObject* m_ownedObject = nullptr;  // retained
     engine::CCArray* m_passiveLimits = nullptr;
     // The turn flags: the first and second booleans false, the last true at start.
     bool m_turnFlags[kTurnFlagCount] = {false, false, true};
@@ -501,8 +725,8 @@ private:
     BattleSkillTerm* m_currentSkillTerm = nullptr;
     engine::CCArray* m_hitResultList = nullptr;
     engine::CCArray* m_animeReserves = nullptr;
-    engine::CCObject* m_savePower = nullptr;       // retained
-    engine::CCObject* m_saveMagicPower = nullptr;  // retained
+    SavePowerData* m_savePower = nullptr;            // retained
+    SaveMagicPowerData* m_saveMagicPower = nullptr;  // retained
     engine::CCArray* m_singRecovers = nullptr;
     engine::CCArray* m_multiActions = nullptr;
     engine::CCArray* m_multiActionLog = nullptr;
@@ -539,3 +763,12 @@ void setBattleUnitsDisplayed(engine::CCArray* units, bool displayed);
 
 // Whether the unit's side is 1.
 bool isPlayerSideUnit(BattleUnit* unit);
+
+// The holder's selected unit: a null unit clears it, a unit that can act now becomes it, a unit
+// that cannot act is ignored; the held unit again changes nothing.
+void setSelectedUnit(BattleParty* holder, BattleUnit* unit);
+
+// A random key position of the dictionary, then a random element of the array stored there
+// (both drawn by randomInRange, the battle's "sys" stream while a battle runs); null when the
+// dictionary or the chosen array is empty.
+engine::CCObject* pickRandomFromGroups(engine::CCDictionary* dictionary);

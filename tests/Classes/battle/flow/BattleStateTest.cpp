@@ -4,6 +4,7 @@
 #include "Classes/battle/units/MonsterUnit.h"
 #include "Classes/battle/units/PlayerUnit.h"
 #include "Classes/util/random/RandomNumbers.h"
+#include "tests/support/BattleTestParty.h"
 #include "tests/support/BattleTraceWriter.h"
 
 #include "engine/CCArray.h"
@@ -16,16 +17,6 @@
 #include <vector>
 
 namespace {
-
-class TestParty : public BattleParty {
-public:
-    static TestParty* create()
-    {
-        auto* party = new TestParty();
-        party->autorelease();
-        return party;
-    }
-};
 
 class BattleStateTest : public ::testing::Test {
 protected:
@@ -195,8 +186,8 @@ TEST_F(BattleStateTest, PartiesComeThroughTheManagerAndTheExitClearsTheBattle)
     EXPECT_EQ(state->getEnemyParty(), nullptr);
     BattleManager* manager = BattleManager::create(nullptr);
     manager->retain();
-    TestParty* players = TestParty::create();
-    TestParty* enemies = TestParty::create();
+    testsupport::BattleTestParty* players = testsupport::BattleTestParty::create();
+    testsupport::BattleTestParty* enemies = testsupport::BattleTestParty::create();
     manager->setPlayerParty(players);
     manager->setEnemyParty(enemies);
     EXPECT_EQ(state->getPlayerParty(), players);
@@ -231,9 +222,9 @@ TEST_F(BattleStateTest, TraceFollowsTheBattleAndEndsWithTheStateHash)
 {
     BattleManager* manager = BattleManager::create(nullptr);
     manager->retain();
-    TestParty* players = TestParty::create();
+    testsupport::BattleTestParty* players = testsupport::BattleTestParty::create();
     manager->setPlayerParty(players);
-    manager->setEnemyParty(TestParty::create());
+    manager->setEnemyParty(testsupport::BattleTestParty::create());
 
     auto runBattle = [&](std::ostringstream& out) {
         testsupport::BattleTraceWriter writer(out);
@@ -282,7 +273,7 @@ TEST_F(BattleStateTest, TraceFollowsTheBattleAndEndsWithTheStateHash)
 
 TEST_F(BattleStateTest, EmptyAndChangingPartiesOfTheRecord)
 {
-    TestParty* party = TestParty::create();
+    testsupport::BattleTestParty* party = testsupport::BattleTestParty::create();
     EXPECT_EQ(party->getUnitCount(), 0);
     EXPECT_EQ(party->getLivingUnits()->count(), 0u);
     EXPECT_EQ(party->getTargetableUnits()->count(), 0u);
