@@ -3,6 +3,7 @@
 #include "Classes/battle/flow/BattleParty.h"
 #include "Classes/battle/units/MonsterUnit.h"
 #include "Classes/battle/units/PlayerUnit.h"
+#include "Classes/mission/TimeMissionMstList.h"
 #include "Classes/util/random/RandomNumbers.h"
 #include "tests/support/BattleTestParty.h"
 #include "tests/support/BattleTraceWriter.h"
@@ -148,6 +149,30 @@ TEST_F(BattleStateTest, MissionClock)
     state->setTimeLeft(60001);
     EXPECT_EQ(state->getTimeColour().g, 255);
     EXPECT_EQ(state->getTimeColour().b, 255);
+}
+
+TEST_F(BattleStateTest, MissionTimerStartsFromTheTimedMissionRecord)
+{
+    TimeMissionMst* record = TimeMissionMst::create();
+    record->setMissionId(7001);
+    record->setTimeLimit(90);
+    TimeMissionMstList::shared()->addRecord(record);
+    state->setMissionId(7001);
+    state->setTimeElapsed(500);
+    state->startMissionTimer();
+    EXPECT_EQ(state->getTimeLimit(), record);
+    EXPECT_EQ(state->getTimeLeft(), 90000);
+    EXPECT_EQ(state->getTimeElapsed(), 0);
+
+    // The state keeps its record through a reload of the table.
+    TimeMissionMstList::shared()->clear();
+    EXPECT_EQ(state->getTimeLimit()->getTimeLimit(), 90);
+
+    state->setMissionId(7002);
+    state->startMissionTimer();
+    EXPECT_EQ(state->getTimeLimit(), nullptr);
+    EXPECT_EQ(state->getTimeLeft(), 0);
+    EXPECT_TRUE(state->isTimeUp());
 }
 
 TEST_F(BattleStateTest, BattleClockCountsFrames)
