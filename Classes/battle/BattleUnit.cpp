@@ -451,7 +451,12 @@ void BattleUnit::onBuffAdded(BattleUnitBuff* buff)
 
 void BattleUnit::onBuffDeactivated(BattleUnitBuff* buff)
 {
-    if (buff->getKind() == 215) m_buffs->removeKind(215);
+    const int kind = buff->getKind();
+    if (kind == 215) m_buffs->removeKind(215);
+    if (kind == 49 || kind == 50) {
+        m_hp = std::min(m_hp, getMaxHp());
+        m_mp = std::min(m_mp, getMaxMp());
+    }
 }
 
 void BattleUnit::endSong()

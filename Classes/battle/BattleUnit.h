@@ -383,7 +383,7 @@ public:
     // After a buff is appended: a kind-61 buff on a singing unit (an active kind 48) ends its song.
     void onBuffAdded(BattleUnitBuff* buff);
     // For every buff that leaves the active set or is removed: a kind-215 buff takes every
-    // kind-215 buff with it.
+    // kind-215 buff with it; after a kind-49 or kind-50 buff HP and MP keep to the maxima.
     void onBuffDeactivated(BattleUnitBuff* buff);
     // With an active kind-48 buff: every unit of the own party loses the source-5 buffs this
     // unit granted, then this unit loses its kind-48 buffs.

@@ -15,15 +15,19 @@ BattleUnitBadState* BattleUnitBadState::create()
 
 BattleUnitBadState::~BattleUnitBadState() = default;
 
+engine::CCSprite* BattleUnitBadState::makeIcon(BattleUnitState* state)
+{
+    return createSheetIcon(kBadSheet, static_cast<BattleUnitBadState*>(state)->getKind() - 1);
+}
+
 engine::CCSprite* BattleUnitBadState::getIcon(bool fresh)
 {
-    (void)fresh;
-    return nullptr;
+    return cachedIcon(fresh, &BattleUnitBadState::makeIcon, true);
 }
 
 engine::CCSprite* BattleUnitBadState::getListIcon()
 {
-    return nullptr;
+    return cachedListIcon(&BattleUnitBadState::makeIcon, true);
 }
 
 void BattleUnitBadState::playAppliedEffect()

@@ -14,13 +14,13 @@ public:
     static BattleUnitBadState* create();
     ~BattleUnitBadState() override;
 
-    // BattleUnitState display operations. Icons come from the ailment icon sheet once the
-    // battle screens load it; until then an ailment has no icon.
+    // BattleUnitState display operations. The icon is frame kind - 1 of the ailment sheet; a
+    // sheet that cannot be loaded gives none.
     engine::CCSprite* getIcon(bool fresh) override;
     engine::CCSprite* getListIcon() override;
     // Marks the visual as shown (the tints of kinds 1, 2 and 7 come with the unit's appearance).
     void playAppliedEffect() override;
-    void reattachIcon() override {}
+    void reattachIcon() override { reattachCachedIcon(); }
     // The localised key "BAD_STATE_DESC_" + (kind - 1).
     std::string getDescription() override;
 
@@ -61,6 +61,7 @@ public:
 
 protected:
     BattleUnitBadState() = default;
+    static engine::CCSprite* makeIcon(BattleUnitState* state);
     // The first eight fields; shared by the hex record.
     bool restoreCommon(const std::vector<std::string>& fields, BattleUnit* owner);
     void appendCommon(std::string& text) const;

@@ -89,15 +89,22 @@ BattleUnitBuff* BattleUnitBuff::create()
 
 BattleUnitBuff::~BattleUnitBuff() = default;
 
+engine::CCSprite* BattleUnitBuff::makeIcon(BattleUnitState* state)
+{
+    auto* buff = static_cast<BattleUnitBuff*>(state);
+    const int sheet = buff->getIconSheet();
+    if (sheet != 1 && sheet != 2) return nullptr;
+    return createSheetIcon(sheet == 1 ? kUpSheet : kDownSheet, buff->getIconFrame());
+}
+
 engine::CCSprite* BattleUnitBuff::getIcon(bool fresh)
 {
-    (void)fresh;
-    return nullptr;
+    return cachedIcon(fresh, &BattleUnitBuff::makeIcon, false);
 }
 
 engine::CCSprite* BattleUnitBuff::getListIcon()
 {
-    return nullptr;
+    return cachedListIcon(&BattleUnitBuff::makeIcon, false);
 }
 
 void BattleUnitBuff::playAppliedEffect()

@@ -29,14 +29,14 @@ public:
     // The 133 rows of the kind table, in table order.
     static const std::vector<BuffKindRow>& kindTable();
 
-    // BattleUnitState display operations. Icons are built by the battle screens' icon sheets;
-    // until those are loaded a buff has no icon.
+    // BattleUnitState display operations. The icon is the row's frame of the up or down sheet;
+    // a row without a sheet, or a sheet that cannot be loaded, gives none.
     engine::CCSprite* getIcon(bool fresh) override;
     engine::CCSprite* getListIcon() override;
     // Marks the visual as shown (the owner's appearance, tint and buff-effect visuals come with
     // the unit's appearance code).
     void playAppliedEffect() override;
-    void reattachIcon() override {}
+    void reattachIcon() override { reattachCachedIcon(); }
     // The localised key "BUFF_DESC_" + the row's description number.
     std::string getDescription() override;
 
@@ -91,6 +91,7 @@ public:
 
 private:
     BattleUnitBuff() = default;
+    static engine::CCSprite* makeIcon(BattleUnitState* state);
 
     int m_kind = 0;
     int m_turns = 0;

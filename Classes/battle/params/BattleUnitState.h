@@ -43,8 +43,25 @@ public:
     BattleUnit* getCaster() const { return m_selfCast ? m_owner : m_caster.get(); }
     void setCaster(BattleUnit* caster);
 
+    // The sheets of the state icons: cells of 32 × 34 pixels, columns = sheet width / 32.
+    static constexpr const char* kUpSheet = "image/battle/state_icon_up.png";
+    static constexpr const char* kDownSheet = "image/battle/state_icon_down.png";
+    static constexpr const char* kBadSheet = "image/battle/state_icon_bad.png";
+    // A new hidden sprite of the frame's cell of the sheet (loaded through the file manager);
+    // null for a negative frame, a sheet that cannot be loaded or one narrower than 32 pixels.
+    static engine::CCSprite* createSheetIcon(const char* sheet, int frame);
+
 protected:
     BattleUnitState() = default;
+
+    // The cached icons: `fresh` makes a new sprite each call; otherwise the icon is made once
+    // and retained. The list icon likewise. The icon is re-attached to its layer when made when
+    // asked. make builds one sprite (null when there is none).
+    engine::CCSprite* cachedIcon(bool fresh, engine::CCSprite* (*make)(BattleUnitState*), bool reattach);
+    engine::CCSprite* cachedListIcon(engine::CCSprite* (*make)(BattleUnitState*), bool reattach);
+    // Moves the cached icon back into its layer at z-order 1600.
+    void reattachCachedIcon();
+    engine::CCSprite* getCachedIcon() const { return m_icon; }
 
 private:
     int m_layerIndex = 2;
@@ -55,4 +72,6 @@ private:
     bool m_selfCast = false;
     bool m_alive = true;
     BattleUnit* m_owner = nullptr;
+    engine::CCSprite* m_icon = nullptr;      // retained
+    engine::CCSprite* m_listIcon = nullptr;  // retained
 };

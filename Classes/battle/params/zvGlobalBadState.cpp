@@ -2,21 +2,34 @@
 
 #include "Classes/battle/params/BattleUnitBuff.h"
 #include "Classes/data/text/TextManager.h"
+#include "Classes/ui/GameSprite.h"
 #include "Classes/util/SaturatingMath.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/TextSplit.h"
 
 #include "engine/CCArray.h"
 
+namespace {
+
+// The global ailments' icon is a cached sprite frame named by the kind.
+engine::CCSprite* makeGlobalIcon(BattleUnitState* state)
+{
+    const int kind = static_cast<BattleUnitBadState*>(state)->getKind();
+    return GameSprite::createWithSpriteFrameName("state_icon_bad_gl_" + std::to_string(kind) + ".png");
+}
+
+}  // namespace
+
 engine::CCSprite* zvGlobalBadState::getIcon(bool fresh)
 {
-    (void)fresh;
-    return nullptr;
+    engine::CCSprite* icon = cachedIcon(fresh, &makeGlobalIcon, true);
+    if (fresh && icon != nullptr) icon->setAnchorPoint(engine::CCPoint(0.5f, 0.5f));
+    return icon;
 }
 
 engine::CCSprite* zvGlobalBadState::getListIcon()
 {
-    return nullptr;
+    return cachedListIcon(&makeGlobalIcon, true);
 }
 
 std::string zvGlobalBadState::getDescription()
