@@ -3,6 +3,7 @@
 #include "Classes/battle/BattleUnit.h"
 #include "Classes/battle/flow/BattleParty.h"
 #include "Classes/data/text/TextManager.h"
+#include "Classes/util/MainThread.h"
 #include "Classes/util/SaturatingMath.h"
 #include "Classes/util/text/ConvertHelpers.h"
 
@@ -35,8 +36,16 @@ void BattleUnitBadState::playAppliedEffect()
     setAppliedEffectShown(true);
 }
 
+BadStateDescList* BadStateDescList::shared()
+{
+    ASSERT_MAIN_THREAD("BadStateDescList::shared");
+    static BadStateDescList* list = new BadStateDescList();
+    return list;
+}
+
 std::string BattleUnitBadState::getDescription()
 {
+    BadStateDescList::shared();
     return TextManager::shared()->getText("BAD_STATE_DESC_" + std::to_string(m_kind - 1));
 }
 

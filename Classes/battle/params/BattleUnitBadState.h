@@ -75,3 +75,12 @@ private:
     int m_recoveryGrace = 0;
     int m_endsWithOwnTurn = 0;
 };
+
+// The process-wide description lists of the ailments, made on first use. Main thread only.
+class BadStateDescList : public BattleStateDescTexts {
+public:
+    static BadStateDescList* shared();
+
+private:
+    BadStateDescList() = default;
+};

@@ -1,6 +1,7 @@
 #include "Classes/battle/params/BattleUnitBuff.h"
 
 #include "Classes/data/text/TextManager.h"
+#include "Classes/util/MainThread.h"
 #include "Classes/battle/BattleUnit.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/TextSplit.h"
@@ -112,8 +113,16 @@ void BattleUnitBuff::playAppliedEffect()
     setAppliedEffectShown(true);
 }
 
+BuffDescList* BuffDescList::shared()
+{
+    ASSERT_MAIN_THREAD("BuffDescList::shared");
+    static BuffDescList* list = new BuffDescList();
+    return list;
+}
+
 std::string BattleUnitBuff::getDescription()
 {
+    BuffDescList::shared();
     return TextManager::shared()->getText("BUFF_DESC_" + std::to_string(getTableRow().descNumber));
 }
 

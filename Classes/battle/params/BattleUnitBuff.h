@@ -103,3 +103,12 @@ private:
     bool m_dispellable = true;
     int m_groupKey = 0;
 };
+
+// The process-wide description lists of the buffs, made on first use. Main thread only.
+class BuffDescList : public BattleStateDescTexts {
+public:
+    static BuffDescList* shared();
+
+private:
+    BuffDescList() = default;
+};

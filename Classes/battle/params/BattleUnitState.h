@@ -9,6 +9,7 @@
 #include "engine/CCObject.h"
 
 #include <string>
+#include <vector>
 
 class BattleUnit;
 namespace engine {
@@ -74,4 +75,19 @@ private:
     BattleUnit* m_owner = nullptr;
     engine::CCSprite* m_icon = nullptr;      // retained
     engine::CCSprite* m_listIcon = nullptr;  // retained
+};
+
+// The two text lists of the buffs' and ailments' description lists; they stay empty, the
+// descriptions come from the localised texts.
+class BattleStateDescTexts : public engine::CCObject {
+public:
+    const std::vector<std::string>& getFirstTexts() const { return m_first; }
+    const std::vector<std::string>& getSecondTexts() const { return m_second; }
+
+protected:
+    BattleStateDescTexts() = default;
+
+private:
+    std::vector<std::string> m_first;
+    std::vector<std::string> m_second;
 };

@@ -206,4 +206,16 @@ TEST_F(AilmentTest, RecordsRestoreAndSkipWhatIsMalformed)
     EXPECT_EQ(copy->getBadStates()->getSaveText(), saved);
 }
 
+TEST_F(AilmentTest, DescriptionsShowTheirKeysWithoutTexts)
+{
+    BattleUnit* monster = makeUnit(MonsterUnit::create());
+    monster->getBadStates()->addAilmentQuietly(1);
+    EXPECT_EQ(monster->getBadStates()->findAilment(1)->getDescription(), "BAD_STATE_DESC_0");
+    EXPECT_EQ(monster->getBadStates()->addHexAilment(1, 0, 1, "", nullptr, false)->getDescription(),
+              "ZV_BAD_STATE_DESC_25");
+    EXPECT_EQ(monster->getBuffs()->addBuff(209, 0, "", 1, 0, 0, nullptr, false)->getDescription(), "BUFF_DESC_108");
+    EXPECT_TRUE(BuffDescList::shared()->getFirstTexts().empty());
+    EXPECT_TRUE(BadStateDescList::shared()->getSecondTexts().empty());
+}
+
 }  // namespace
