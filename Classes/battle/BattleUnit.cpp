@@ -35,12 +35,6 @@ engine::CCArray* newArray()
     return array;
 }
 
-unsigned int runningActions(engine::CCNode* node)
-{
-    engine::CCActionManager* manager = node->getActionManager();
-    return manager != nullptr ? manager->numberOfRunningActionsInTarget(node) : 0;
-}
-
 void releaseArray(engine::CCArray*& array)
 {
     if (array == nullptr) return;
@@ -172,10 +166,13 @@ void BattleUnit::setDisplayZOrder(int zOrder)
 
 void BattleUnit::revive(int hpPercent, int mpPercent, bool ready)
 {
-    (void)hpPercent;
-    (void)mpPercent;
     m_isKnockedOut = false;
     m_awayTurns = 0;
+    const int maxHp = getMaxHp();
+    const int maxMp = getMaxMp();
+    m_hp = std::max(1, truncToInt32(static_cast<double>(applyPercent(static_cast<float>(maxHp), static_cast<float>(hpPercent)))));
+    const int mp = truncToInt32(static_cast<double>(applyPercent(static_cast<float>(maxMp), static_cast<float>(mpPercent))));
+    m_mp = std::min(maxMp, satAdd(m_mp, mp));
     setActionState(ready ? 2 : 11);
 }
 
@@ -239,36 +236,6 @@ void BattleUnit::setAddStats(int addHp, int extHp, int addMp, int extMp, int add
     m_extDef = extDef;
 }
 
-bool BattleUnit::isTargetable() const
-{
-    return !isDead() && m_actionState != 12 && !m_commandLock;
-}
-
-bool BattleUnit::isAlive() const
-{
-    if (m_hp <= 0 || isAbsent() || m_badStates->hasAilment(8)) return false;
-    if (m_jumpParams.jumping && m_actionState == 22) return false;
-    if (m_cannotActMark || m_awayTurns > 0) return false;
-    const WorkValues::HideStates& hide = m_work.hideStates;
-    // The escaped mark hides a unit whose display is gone or no longer moving.
-    if (hide.flags[0] && (m_anime == nullptr || m_anime->getSprite() == nullptr ||
-                          runningActions(m_anime->getSprite()) == 0))
-        return false;
-    if (hide.flags[3]) return false;
-    if (m_work.stateSlots[0].flags[2] || m_work.stateSlots[1].flags[2]) return false;
-    return true;
-}
-
-bool BattleUnit::canActNow() const
-{
-    if (!isAlive()) return false;
-    for (int kind : {5, 3, 8})
-        if (m_badStates->hasAilment(kind)) return false;
-    for (int kind : {61, 48, 54})
-        if (m_buffs->hasActiveKind(kind)) return false;
-    return true;
-}
-
 engine::CCRect BattleUnit::getRect(bool unadjusted)
 {
     (void)unadjusted;
@@ -285,16 +252,6 @@ engine::CCRect BattleUnit::getHeadRect()
     return engine::CCRect(rect.origin.x + w / 4.0f, rect.origin.y + h * 3.0f / 4.0f, w / 2.0f, h / 4.0f);
 }
 
-int BattleUnit::getMaxHp() const
-{
-    return satAdd(satAdd(m_baseHp, m_addHp), m_extHp);
-}
-
-int BattleUnit::getMaxMp() const
-{
-    return satAdd(satAdd(m_baseMp, m_addMp), m_extMp);
-}
-
 int BattleUnit::getAilmentResistance(int kind) const
 {
     (void)kind;
@@ -303,8 +260,7 @@ int BattleUnit::getAilmentResistance(int kind) const
 
 int BattleUnit::getOwnAilmentResistance(int kind) const
 {
-    const int own = satAdd(getAilmentResistance(kind), m_passives->getAilmentResistance(kind));
-    return std::clamp(own, -100, 100);
+    return getAilmentResistanceTotal(kind);
 }
 
 int BattleUnit::getAilmentLandingChance(int kind, BattleUnit* target, int chance)
@@ -453,10 +409,7 @@ void BattleUnit::onBuffDeactivated(BattleUnitBuff* buff)
 {
     const int kind = buff->getKind();
     if (kind == 215) m_buffs->removeKind(215);
-    if (kind == 49 || kind == 50) {
-        m_hp = std::min(m_hp, getMaxHp());
-        m_mp = std::min(m_mp, getMaxMp());
-    }
+    if (kind == 49 || kind == 50) clampHpMp();
 }
 
 void BattleUnit::endSong()

@@ -2,6 +2,8 @@
 
 #include "Classes/battle/BattleUnit.h"
 #include "Classes/battle/params/BattleUnitBuffList.h"
+#include "Classes/battle/units/BattleUnitOperations.h"
+#include "Classes/unit/EquipItemMst.h"
 #include "Classes/util/MainThread.h"
 #include "Classes/util/SaturatingMath.h"
 #include "Classes/util/text/ConvertHelpers.h"
@@ -94,8 +96,25 @@ int BattleUnitPassive::maxValueWhere(int type, int index, int keyIndex, int key)
 
 float BattleUnitPassive::sumEquipConditional(int index) const
 {
-    (void)index;
-    return 0.0f;
+    BattleUnit* owner = getOwner();
+    if (owner == nullptr) return 0.0f;
+    engine::CCArray* params = getParamsOfType(6);
+    float sum = 0.0f;
+    for (unsigned int i = 0; i < params->count(); ++i) {
+        auto* param = static_cast<BattlePassiveParam*>(params->objectAtIndex(i));
+        const int mode = param->getIntValue(7);
+        for (int id : owner->getEquipIds()) {
+            const EquipItemMst* item = id != 0 ? EquipItemMstList::shared()->getEquipItem(id) : nullptr;
+            if (item == nullptr || item->getEquipType() != param->getIntValue(0)) continue;
+            const bool holds = mode == 0 || (mode == 1 && equipPassesTest(item, 1)) ||
+                               (mode == 2 && (equipPassesTest(item, 1) || owner->hasSingleWeaponPassive()));
+            if (holds) {
+                sum += static_cast<float>(param->getIntValue(index));
+                break;
+            }
+        }
+    }
+    return sum;
 }
 
 float BattleUnitPassive::sumTagConditional(int index) const
@@ -115,8 +134,15 @@ float BattleUnitPassive::sumTagConditional(int index) const
 
 int BattleUnitPassive::sumHandConditional(int index, int cap) const
 {
-    (void)index;
-    return std::min(cap, 0);
+    BattleUnit* owner = getOwner();
+    if (owner == nullptr) return std::min(cap, 0);
+    engine::CCArray* params = getParamsOfType(13);
+    float sum = 0.0f;
+    for (unsigned int i = 0; i < params->count(); ++i) {
+        auto* param = static_cast<BattlePassiveParam*>(params->objectAtIndex(i));
+        if (owner->weaponMatches(param->getIntValue(2))) sum += static_cast<float>(param->getIntValue(index));
+    }
+    return std::min(cap, truncToInt32(static_cast<double>(sum)));
 }
 
 int BattleUnitPassive::satSum(int a, int b)

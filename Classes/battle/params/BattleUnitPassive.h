@@ -29,14 +29,14 @@ public:
     // The largest item `index` among the records whose item `keyIndex` equals the key; 0 when none.
     int maxValueWhere(int type, int index, int keyIndex, int key) const;
 
-    // Type 6: item `index` while the owner has an item of the record's equipment category
-    // equipped. The equipment categories come with the equipment data; until then no record
-    // counts.
+    // Type 6: item `index` while the owner has an item of the record's equipment type (item 0)
+    // and the mode of item 7 holds (0 always, 1 a two-handed weapon, 2 that or the owner's
+    // single-weapon passive).
     float sumEquipConditional(int index) const;
     // Type 7: item `index` while item 0 is in the owner's tag list.
     float sumTagConditional(int index) const;
-    // Type 13: item `index` while the owner's first equipped item passes the record's hand test
-    // (the tests come with the equipment data; until then none passes); min(cap, sum).
+    // Type 13: item `index` while the owner's first equipped item (the second when the first
+    // slot is empty) passes the equipment test of item 2; min(cap, sum).
     int sumHandConditional(int index, int cap) const;
 
     int sumAtkPercent() const;

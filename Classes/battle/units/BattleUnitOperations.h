@@ -33,3 +33,15 @@ T* findById(engine::CCArray* array, int id)
     }
     return nullptr;
 }
+
+// The shared stat routines. floorStat: 1 for a value below 2, else the value (the kind names
+// the stat and changes nothing). clampPercentRange: below -99 gives -100, at most 300.
+// clampPercentIf: the value unchanged without the flag, else within 0..100.
+int floorStat(int kind, int value);
+int clampPercentRange(int value);
+int clampPercentIf(bool flag, int value);
+
+class EquipItemMst;
+// The equipment tests: 0 a one-handed weapon (slot kind 1, hands 0 or 2), 1 a two-handed weapon
+// (slot kind 1, hands 1), 2 a weapon (slot kind 1); false for another test or no record.
+bool equipPassesTest(const EquipItemMst* item, int test);
