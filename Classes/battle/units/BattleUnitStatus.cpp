@@ -34,6 +34,13 @@ int percentOf(int base, float percent)
     return truncToInt32(static_cast<double>(applyPercent(static_cast<float>(base), percent)));
 }
 
+// trunc(flat + applyPercent(base, percent)) in floats: the fraction of the percentage term is
+// dropped only after the sum, so 55 lowered by 10 % gives 49.
+int addPercentOf(int flat, int base, float percent)
+{
+    return truncToInt32(static_cast<double>(static_cast<float>(flat) + applyPercent(static_cast<float>(base), percent)));
+}
+
 // The record's stat index (HP, MP, ATK, DEF, INT, MND) of an equipment stat type; -1 for none.
 int equipStatIndex(int statType)
 {
@@ -105,7 +112,7 @@ int BattleUnit::getOwnHp(bool useBuffs, bool usePassives) const
     if (usePassives) percent += static_cast<float>(m_passives->sumHpPercent()) + m_passives->getHpConversion();
     if (useBuffs) percent += static_cast<float>(m_buffs->sumMaxHpPercent());
     const int flat = useBuffs ? m_buffs->sumMaxHpFlat() : 0;
-    return floorStat(0, satAdd(satAdd(base, flat), percentOf(base, percent)));
+    return floorStat(0, addPercentOf(satAdd(base, flat), base, percent));
 }
 
 int BattleUnit::getOwnMp(bool useBuffs, bool usePassives) const
@@ -115,7 +122,7 @@ int BattleUnit::getOwnMp(bool useBuffs, bool usePassives) const
     if (usePassives) percent += static_cast<float>(m_passives->sumMpPercent()) + m_passives->getMpConversion();
     if (useBuffs) percent += static_cast<float>(m_buffs->sumMaxMpPercent());
     const int flat = useBuffs ? m_buffs->sumMaxMpFlat() : 0;
-    return floorStat(1, satAdd(satAdd(base, flat), percentOf(base, percent)));
+    return floorStat(1, addPercentOf(satAdd(base, flat), base, percent));
 }
 
 int BattleUnit::getOwnAtk(bool useBuffs, bool usePassives, bool useExtra) const
@@ -180,7 +187,7 @@ int BattleUnit::ownStat(const OwnStatTerms& terms, bool useBuffs, bool usePassiv
     if (m_badStates->hasAilment(7)) percent -= 10.0f;
     percent += terms.extraPercent;
     // The percentage applies to the base value alone, not to the flat additions.
-    int value = satAdd(flat, percentOf(terms.total, percent));
+    int value = addPercentOf(flat, terms.total, percent);
     if (useBuffs) value = satAdd(value, terms.buffFlat);
     return floorStat(floorKind, value);
 }
