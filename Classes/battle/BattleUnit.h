@@ -35,6 +35,7 @@ class BattleUnitBuffList;
 class BattleUnitEffectList;
 class BattleUnitPassive;
 class BattleUnitSkill;
+class DamageParam;
 class BattleSkillTerm;
 class EdgeAnime;
 class XorShiftRandom;
@@ -413,6 +414,19 @@ public:
     // (0 otherwise), at least 1; R a draw of 85 to 100 on the unit's generator; a divisor of 0 or
     // less counts as 1.
     int calcStatScaledValue(int statType, int divisor, int rate);
+    // The magic damage base value against the target in a new DamageParam: R × (rate / 100 ×
+    // INT² × (1 + damage rate / 100) / M) / 100, M the target's MND after the MND piercing and its
+    // magic-MND buffs (1 when not above 0), R a draw of 85 to 100 on the unit's generator, then
+    // the action status's magic damage percentage and, with applyTypeAdjust, a kind-6 unit's
+    // kind-68 passive percentage.
+    DamageParam* calcMagicDamage(BattleUnit* target, bool applyTypeAdjust, int rate);
+    // The damage rate (a percentage taken from the unit data at creation) and the MND piercing.
+    int getDamageRate() const { return m_damageRate; }
+    void setDamageRate(int percent) { m_damageRate = percent; }
+    int getMndPiercePercent() const { return m_mndPiercePercent; }
+    void setMndPiercePercent(int percent) { m_mndPiercePercent = percent; }
+    // The unit's kind of the unit data (6 gives the kind-68 damage passive); 0 in the base.
+    virtual int getUnitKind() const { return 0; }
 
     // --- HP and MP ---
     // false at full HP; with the HP lock nothing changes and the answer is true.
@@ -987,6 +1001,8 @@ private:
     engine::CCArray* m_receivedDamages = nullptr;
     engine::CCArray* m_damagesEveryTurn = nullptr;
     int m_awayTurns = 0;
+    int m_damageRate = 0;
+    int m_mndPiercePercent = 0;
     int m_partyValue4 = 0;
     int m_orderNumber = 0;
     JUMP_PARAMS m_jumpParams;

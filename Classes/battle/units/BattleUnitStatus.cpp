@@ -10,6 +10,7 @@
 #include "Classes/battle/params/BattleUnitBadStateList.h"
 #include "Classes/battle/params/BattleUnitBuffList.h"
 #include "Classes/battle/params/BattleUnitPassive.h"
+#include "Classes/battle/params/DamageParam.h"
 #include "Classes/battle/units/BattleActionStatus.h"
 #include "Classes/battle/units/BattleUnitOperations.h"
 #include "Classes/battle/units/BattleUnitRecords.h"
@@ -273,6 +274,29 @@ int BattleUnit::calcStatScaledValue(int statType, int divisor, int rate)
     const float by = divisor > 0 ? static_cast<float>(divisor) : 1.0f;
     const float value = roll * (static_cast<float>(rate) / 100.0f * static_cast<float>(stat)) / 100.0f / by;
     return truncToInt32(static_cast<double>(value));
+}
+
+DamageParam* BattleUnit::calcMagicDamage(BattleUnit* target, bool applyTypeAdjust, int rate)
+{
+    DamageParam* param = DamageParam::create();
+    const float power = static_cast<float>(getInt());
+    float mnd = target != nullptr ? static_cast<float>(target->getMnd()) : 1.0f;
+    if (m_mndPiercePercent >= 1) mnd -= applyPercent(mnd, static_cast<float>(m_mndPiercePercent));
+    if (target != nullptr)
+        mnd += applyPercent(mnd, static_cast<float>(target->getBuffs()->sumMagicMndPercent()));
+    // A target without MND left counts as MND 1.
+    if (!(mnd > 0.0f)) mnd = 1.0f;
+    const float bonus = static_cast<float>(m_damageRate) / 100.0f + 1.0f;
+    const float roll = static_cast<float>(rollRandom(85, 100));
+    float damage = roll * (static_cast<float>(rate) / 100.0f * power * power * bonus / mnd) / 100.0f;
+    damage += applyPercent(damage, m_actionStatus->values().magicDamagePercent);
+    if (applyTypeAdjust && getUnitKind() == 6) {
+        const int percent = clampPercentRange(truncToInt32(static_cast<double>(m_passives->sumOfType(68, 0, 0))));
+        if (percent > 0) damage += applyPercent(damage, static_cast<float>(percent));
+        if (percent < 0) damage -= applyPercent(damage, static_cast<float>(-percent));
+    }
+    param->setDamage(truncToInt32(static_cast<double>(damage)));
+    return param;
 }
 
 bool BattleUnit::healHp(int amount)

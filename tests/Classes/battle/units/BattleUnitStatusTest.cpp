@@ -3,6 +3,7 @@
 #include "Classes/battle/params/BattleUnitBadStateList.h"
 #include "Classes/battle/params/BattleUnitBuffList.h"
 #include "Classes/battle/params/BattleUnitPassive.h"
+#include "Classes/battle/params/DamageParam.h"
 #include "Classes/battle/units/BattleActionStatus.h"
 #include "Classes/battle/units/BattleUnitOperations.h"
 #include "Classes/battle/units/MonsterUnit.h"
@@ -279,6 +280,44 @@ TEST_F(UnitStatusTest, PercentChanceZeroNeverSucceedsOnTheSysStream)
     for (int i = 0; i < 2000; ++i) {
         EXPECT_FALSE(rollPercentChance(0.0f));
         EXPECT_TRUE(rollPercentChance(100.0f));
+    }
+}
+
+TEST_F(UnitStatusTest, MagicBaseCountsATargetWithoutMndAsOne)
+{
+    monster->setBaseInt(10);
+    MonsterUnit* target = MonsterUnit::create();
+    target->setBaseMnd(100);
+    // Lowering buffs take the target's MND to 0; the base then divides by 1, not 0.
+    buff(target, 9, "-100");
+    const int damage = monster->calcMagicDamage(target, false, 100)->getDamage();
+    EXPECT_GE(damage, 85);
+    EXPECT_LE(damage, 100);
+    // With MND 100 the same attacker deals about 1 per hit.
+    MonsterUnit* sturdy = MonsterUnit::create();
+    sturdy->setBaseMnd(100);
+    EXPECT_LE(monster->calcMagicDamage(sturdy, false, 100)->getDamage(), 1);
+}
+
+TEST_F(UnitStatusTest, ReductionsApplyOneAfterTheOther)
+{
+    struct Case {
+        int damage;
+        std::vector<int> percents;
+        int expected;
+    };
+    const Case cases[] = {
+        {1000, {50, 50}, 250},
+        {1000, {}, 1000},
+        {1, {50}, 1},
+        {999, {10}, 899},
+        {1000, {150}, 0},
+    };
+    for (const Case& c : cases) {
+        DamageParam* param = DamageParam::create();
+        param->setDamage(c.damage);
+        param->reduceByPercents(c.percents);
+        EXPECT_EQ(param->getDamage(), c.expected) << c.damage;
     }
 }
 
