@@ -770,6 +770,8 @@ public:
     int getActionAttackType();
     // The attack-kind list of an attack type: 1 [1], 2 [2], 3 [1, 2], else empty.
     static std::string attackKindsOfType(int attackType);
+    // Whether the unit's own party is drawn mirrored; false without a party.
+    virtual bool isPartyMirrored();
 
     // The upper middle of the unit's rectangle: origin (x + w/4, y + 3h/4), size (w/2, h/4); the
     // item target screen's touch area.

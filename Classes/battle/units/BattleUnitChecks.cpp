@@ -27,6 +27,8 @@
 #include "Classes/unit/EquipItemMst.h"
 #include "Classes/util/SaturatingMath.h"
 #include "Classes/app/EdgeAnimeList.h"
+#include "Classes/data/DefineMst.h"
+#include "Classes/net/UserSwitchInfo.h"
 
 #include "engine/actions/CCActionManager.h"
 
@@ -362,7 +364,15 @@ void BattleUnit::addLbGauge(int amount)
 
 bool BattleUnit::canActWithReason(int& code)
 {
-    return passesSeal(this, BattleManager::CommandKind::Commands, 11, code);
+    if (!passesSeal(this, BattleManager::CommandKind::Commands, 11, code)) return false;
+    // Past the tutorial's end switch, commands wait for the command-open switch; this refusal
+    // has no failure code. A master without the open switch's entry gates nothing.
+    const int endSwitch = DefineMst::shared()->getInt("TUTORIAL_END_SWITCH_ID");
+    if (endSwitch != 0 && UserSwitchInfo::shared()->isSwitchOn(endSwitch)) {
+        const int openSwitch = DefineMst::shared()->getInt("ABILITY_COMMAND_OPEN");
+        if (openSwitch != 0 && UserSwitchInfo::shared()->isSwitchOff(openSwitch)) return false;
+    }
+    return true;
 }
 
 bool BattleUnit::canUseMagicWithReason(int& code)
@@ -480,6 +490,12 @@ int BattleUnit::getActionAttackType()
     // A jump's or a turn wait's skill is looked up in the skill master, which comes with the
     // battle skills; until then such a skill has no attack type.
     return 0;
+}
+
+bool BattleUnit::isPartyMirrored()
+{
+    BattleParty* party = getOwnParty();
+    return party != nullptr && party->isMirrored();
 }
 
 std::string BattleUnit::getAttackKinds()

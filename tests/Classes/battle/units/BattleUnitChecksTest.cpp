@@ -8,7 +8,12 @@
 #include "Classes/battle/units/BattleUnitRecords.h"
 #include "Classes/battle/units/MonsterUnit.h"
 #include "Classes/battle/units/PlayerUnit.h"
+#include "Classes/data/DefineMst.h"
+#include "Classes/data/mst/SwitchMstList.h"
+#include "Classes/net/UserSwitchInfo.h"
 #include "Classes/unit/EquipItemMst.h"
+
+#include "engine/CCString.h"
 #include "tests/support/BattleTestParty.h"
 
 #include "engine/CCAutoreleasePool.h"
@@ -248,6 +253,24 @@ TEST_F(UnitChecksTest, PermissionsReportTheirFailureCodes)
     EXPECT_TRUE(monster->canUseLimitBurst());
     player->setFriendUnit(true);
     EXPECT_TRUE(player->canUseLimitBurst());
+}
+
+TEST_F(UnitChecksTest, PastTheTutorialCommandsWaitForTheOpenSwitchWithoutACode)
+{
+    SwitchMstList::shared()->setSwitch(300, 9, 0);
+    SwitchMstList::shared()->setSwitch(301, 9, 1);
+    DefineMst::shared()->setObject(engine::CCString::create("300"), "TUTORIAL_END_SWITCH_ID");
+    DefineMst::shared()->setObject(engine::CCString::create("301"), "ABILITY_COMMAND_OPEN");
+    int code = 0;
+    EXPECT_TRUE(player->canActWithReason(code));  // the tutorial runs
+    UserSwitchInfo::shared()->turnOnSwitch(300);
+    EXPECT_FALSE(player->canActWithReason(code));
+    EXPECT_EQ(code, 0);
+    UserSwitchInfo::shared()->turnOnSwitch(301);
+    EXPECT_TRUE(player->canUseMagic());
+    UserSwitchInfo::shared()->clearAll();
+    SwitchMstList::shared()->clearData();
+    DefineMst::shared()->removeAllObjects();
 }
 
 TEST(UnitChecksWithoutManager, EveryManagerTestPasses)
