@@ -914,6 +914,17 @@ void mapPackSeeds()
     seed("mappack", "texts.txt", std::string(1, char(3)) + server::mapTextTable(source, "texts") + "bare line\n^^\n");
 }
 
+// The battle tests' saved records of buffs (0), ailments (1) and passive limits (2).
+void battleRecordSeeds()
+{
+    seed("battlerecords", "buffs.txt", std::string("\x00") + "1:25:0:6&2:5,6:3:4:1:1:0:2:0:7&5:&9:10");
+    seed("battlerecords", "buff-variants.txt", std::string("\x00") + "215:2,0,0,4:0:3&216:-1:7:-1:0:0:1:1:0:0");
+    seed("battlerecords", "ailments.txt",
+         std::string("\x01") + "none:none:1:8:8:50:25:4:&none:none&none:none:25:5:7:100:100:7:50:3:5#6;49:");
+    seed("battlerecords", "ailment-caster.txt", std::string("\x01") + "1:0:3:4:4:30:20:4:&2:9:99:1:1:0:0:0:");
+    seed("battlerecords", "limits.txt", std::string("\x02") + "4:2_0:1:1&4:7_1:2&4:9_2:0:0");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -927,6 +938,7 @@ int main(int argc, char** argv)
     sortFilterSeeds();
     itemListTabSeeds();
     indexedValuesSeeds();
+    battleRecordSeeds();
     zipSeeds(scratch.path());
     plistSeeds();
     animationSeeds();

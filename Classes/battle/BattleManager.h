@@ -18,6 +18,16 @@ public:
     // The screen that drives this battle.
     BattleScene* getBattleScene() const { return m_scene; }
 
+    // Command permissions. The battle scene's rules seal command kinds; until they come with the
+    // battle flow, a kind is sealed only by setSealed. Each test answers whether the kind is
+    // permitted.
+    enum class CommandKind { Commands, Magic, Ability, Beast, LimitBurst, Special };
+    virtual bool permits(CommandKind kind) const { return !m_sealed[static_cast<int>(kind)]; }
+    void setSealed(CommandKind kind, bool sealed) { m_sealed[static_cast<int>(kind)] = sealed; }
+    // The command refresh after a dropped command: the menus rebuild; the answer is the
+    // refresh's result (true until the menus come with the battle screens).
+    virtual bool refreshCommands() { return true; }
+
     // The two sides, retained; set by the party builders.
     BattleParty* getPlayerParty() const { return m_playerParty; }
     void setPlayerParty(BattleParty* party);
@@ -31,4 +41,5 @@ private:
     BattleScene* m_scene;  // not retained: the screen owns the manager
     BattleParty* m_playerParty = nullptr;
     BattleParty* m_enemyParty = nullptr;
+    bool m_sealed[6] = {};
 };

@@ -7,6 +7,7 @@
 #include "Classes/battle/params/BattleUnitBuffList.h"
 #include "Classes/battle/params/BattleUnitPassive.h"
 #include "Classes/util/MainThread.h"
+#include "Classes/util/SaturatingMath.h"
 
 #include <climits>
 
@@ -92,6 +93,15 @@ void BattleState::clearReturnState()
     m_waveIndex = 0;
     m_battleNumber = 0;
     m_stateFlags = false;
+}
+
+void BattleState::startMissionTimer()
+{
+    m_timeLeft = 0;
+    m_timeElapsed = 0;
+    TimeMissionMst* record = TimeMissionMstList::shared()->find(m_missionId);
+    setTimeLimit(record);
+    if (record != nullptr) m_timeLeft = satMul(record->getTimeLimit(), 1000);
 }
 
 void BattleState::seedBattle(std::uint64_t seed)

@@ -20,6 +20,8 @@
 // free while none is set.
 
 #include "Classes/battle/flow/BattleTraceObserver.h"
+#include "Classes/mission/TimeMissionMstList.h"
+#include "Classes/util/RetainedSlot.h"
 #include "Classes/util/random/RandomNumbers.h"
 #include "Classes/util/random/RandomStream.h"
 #include "Classes/util/random/XorShiftRandom.h"
@@ -33,7 +35,6 @@ class BattleManager;
 class BattleParty;
 class BattleScene;
 class BattleUnit;
-class TimeMissionMst;
 
 class BattleState {
 public:
@@ -116,8 +117,10 @@ public:
     void setDisplayTurn(int turn) { m_displayTurn = turn; }
     int getSkipBattleRequest() const { return m_skipBattleRequest; }
     void setSkipBattleRequest(int request) { m_skipBattleRequest = request; }
-    const TimeMissionMst* getTimeLimit() const { return m_timeLimit; }
-    void setTimeLimit(const TimeMissionMst* record) { m_timeLimit = record; }
+    // The timed-mission record, retained while held (a reload of the master data cannot leave
+    // the state with a freed record); null when the mission has no time limit.
+    const TimeMissionMst* getTimeLimit() const { return m_timeLimit.get(); }
+    void setTimeLimit(TimeMissionMst* record) { m_timeLimit.reset(record); }
     int getTimeLeft() const { return m_timeLeft; }
     void setTimeLeft(int ms) { m_timeLeft = ms; }
     int getTimeElapsed() const { return m_timeElapsed; }
@@ -140,6 +143,10 @@ public:
     // step) onto timeElapsed; secondTick in the frame that reaches a multiple of 960.
     void advanceMissionTimer();
     bool isTimeUp() const { return m_timeLeft <= 0; }
+    // The start of a mission's clock: timeLeft and timeElapsed to 0, then the timed-mission
+    // record of the mission id (or null); with a record, timeLeft is its limit in seconds × 1000
+    // (saturating).
+    void startMissionTimer();
     // White above one minute left, red from 60000 ms down.
     engine::ccColor3B getTimeColour() const;
 
@@ -240,7 +247,7 @@ private:
     int m_turnCount = 0;
     int m_displayTurn = 0;
     int m_skipBattleRequest = 0;
-    const TimeMissionMst* m_timeLimit = nullptr;
+    RetainedRef<TimeMissionMst> m_timeLimit;
     int m_timeLeft = 0;
     int m_timeElapsed = 0;
     bool m_secondTick = false;

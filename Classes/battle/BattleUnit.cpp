@@ -6,12 +6,25 @@
 #include "Classes/battle/params/BattleUnitBuffList.h"
 #include "Classes/battle/params/BattleUnitPassive.h"
 #include "Classes/battle/units/BattleActionStatus.h"
+#include "Classes/battle/flow/BattleParty.h"
 #include "Classes/battle/units/BattleUnitEffectList.h"
+#include "Classes/battle/units/BattleUnitRecords.h"
 #include "Classes/util/RetainedSlot.h"
 #include "Classes/util/SaturatingMath.h"
+#include "Classes/util/random/RandomNumbers.h"
 #include "Classes/util/random/XorShiftRandom.h"
+#include "Classes/util/text/ConvertHelpers.h"
+#include "Classes/util/text/TextSplit.h"
+#include "Classes/util/LogSink.h"
+#include "Classes/battle/params/BattlePassiveParam.h"
 
 #include "engine/CCArray.h"
+#include "engine/actions/CCActionManager.h"
+#include "engine/CCDictionary.h"
+#include "engine/CCInteger.h"
+#include "engine/CCString.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -134,14 +147,15 @@ void BattleUnit::releaseLists()
     releaseArray(m_skillTerms);
     releaseArray(m_avoids);
     for (engine::CCArray*& list : m_execLists) releaseArray(list);
-    replaceRetained(m_savePower, static_cast<engine::CCObject*>(nullptr));
-    replaceRetained(m_saveMagicPower, static_cast<engine::CCObject*>(nullptr));
+    setSavePower(nullptr);
+    setSaveMagicPower(nullptr);
     if (m_anime != nullptr) m_anime->setDisplayed(false);
     setAnime(nullptr);
     releaseArray(m_damagesEveryTurn);
     if (m_subAnime != nullptr) m_subAnime->setDisplayed(false);
     setSubAnime(nullptr);
     replaceRetained(m_blockingObject, static_cast<TURN_WAIT_PARAMS*>(nullptr));
+    replaceRetained(m_ownedObject, static_cast<engine::CCObject*>(nullptr));
     m_random.reset();
 }
 
@@ -152,10 +166,13 @@ void BattleUnit::setDisplayZOrder(int zOrder)
 
 void BattleUnit::revive(int hpPercent, int mpPercent, bool ready)
 {
-    (void)hpPercent;
-    (void)mpPercent;
     m_isKnockedOut = false;
     m_awayTurns = 0;
+    const int maxHp = getMaxHp();
+    const int maxMp = getMaxMp();
+    m_hp = std::max(1, truncToInt32(static_cast<double>(applyPercent(static_cast<float>(maxHp), static_cast<float>(hpPercent)))));
+    const int mp = truncToInt32(static_cast<double>(applyPercent(static_cast<float>(maxMp), static_cast<float>(mpPercent))));
+    m_mp = std::min(maxMp, satAdd(m_mp, mp));
     setActionState(ready ? 2 : 11);
 }
 
@@ -219,9 +236,292 @@ void BattleUnit::setAddStats(int addHp, int extHp, int addMp, int extMp, int add
     m_extDef = extDef;
 }
 
-bool BattleUnit::isTargetable() const
+engine::CCRect BattleUnit::getRect(bool unadjusted)
 {
-    return !isDead() && m_actionState != 12 && !m_commandLock;
+    (void)unadjusted;
+    const engine::CCPoint& position = getPosition();
+    const engine::CCSize& size = getContentSize();
+    return engine::CCRect(position.x, position.y, size.width, size.height);
+}
+
+engine::CCRect BattleUnit::getHeadRect()
+{
+    const engine::CCRect rect = getRect(false);
+    const float w = rect.size.width;
+    const float h = rect.size.height;
+    return engine::CCRect(rect.origin.x + w / 4.0f, rect.origin.y + h * 3.0f / 4.0f, w / 2.0f, h / 4.0f);
+}
+
+int BattleUnit::getAilmentResistance(int kind) const
+{
+    (void)kind;
+    return 0;
+}
+
+int BattleUnit::getOwnAilmentResistance(int kind) const
+{
+    return getAilmentResistanceTotal(kind);
+}
+
+int BattleUnit::getAilmentLandingChance(int kind, BattleUnit* target, int chance)
+{
+    const float own = static_cast<float>(target->getOwnAilmentResistance(kind));
+    int resist = truncToInt32(static_cast<double>(own + target->getBuffs()->getAilmentResistance(kind)));
+    const std::vector<int> growth = tokenizeToInts(target->getResistGrowthText(), ",");
+    if (growth.size() >= 2)
+        resist = std::min(growth[1], satAdd(resist, satMul(target->getAilmentHitCount(kind), growth[0])));
+    const float c = static_cast<float>(chance);
+    const float reduced = c - applyPercent(c, static_cast<float>(resist));
+    return std::max(0, truncToInt32(static_cast<double>(reduced)));
+}
+
+bool BattleUnit::rollAilment(BattleUnit* attacker, int kind, BattleUnit* target, int chance)
+{
+    if (attacker == nullptr || target == nullptr) return false;
+    return attacker->rollRandom(1, 100) <= getAilmentLandingChance(kind, target, chance);
+}
+
+void BattleUnit::inflictAilment(int kind, int turns, int effectDelay, BattleUnit* caster)
+{
+    if (m_badStates->hasAilment(kind)) return;
+    if (caster != nullptr && caster != this && caster->getSide() == getSide()) return;
+    const bool disabling = kind == 3 || kind == 5 || kind == 6 || kind == 8;
+    if (disabling && isOwnSideTurn() && m_actionState != 2 && m_actionState != 11) {
+        BattleEventData* event = BattleEventData::create();
+        event->from = caster;
+        event->to = this;
+        event->kind = 4;
+        event->text = std::to_string(kind) + "~" + std::to_string(turns) + "~";
+        m_battleEvents->addObject(event);
+        return;
+    }
+    // The counters exist for kinds 1 to 8; the hex and unknown kinds are not counted.
+    if (kind >= 1 && kind <= 8) setAilmentHitCount(kind, satAdd(getAilmentHitCount(kind), 1));
+    m_badStates->addAilment(kind, turns, effectDelay, caster, true);
+    if (kind == 3 || kind == 4 || kind == 5 || kind == 6 || kind == 8) endSong();
+}
+
+bool BattleUnit::hasAnyAilment() const
+{
+    return m_badStates->hasAnyAilment();
+}
+
+void BattleUnit::removeAilment(int kind)
+{
+    m_badStates->removeAilment(kind);
+}
+
+void BattleUnit::clearAilments()
+{
+    m_badStates->clearAilments();
+}
+
+void BattleUnit::restoreBuffs(const std::string& text)
+{
+    m_buffs->restore(this, text);
+}
+
+BattleUnitBuff* BattleUnit::grantBuff(int kind, int source, const std::string& valuesText, int turns, int effectDelay,
+                                      int groupKey, BattleUnit* grantingUnit)
+{
+    return m_buffs->addBuff(kind, source, valuesText, turns, effectDelay, groupKey, grantingUnit, true);
+}
+
+void BattleUnit::checkHpThresholdPassives()
+{
+    if (isDead()) return;
+    engine::CCArray* params = m_passives->getParamsOfType(4);
+    for (unsigned int i = 0; i < params->count(); ++i) {
+        auto* param = static_cast<BattlePassiveParam*>(params->objectAtIndex(i));
+        const float pct = calcPercentage(static_cast<float>(getMaxHp()), static_cast<float>(getHp()));
+        const std::string key = std::to_string(param->getIntValue(0)) + "_" + std::to_string(i);
+        PassiveLimitData* record = findPassiveLimit(4, key);
+        const float threshold = static_cast<float>(param->getIntValue(3));
+        const int condition = param->getIntValue(4);
+        const bool holds = (condition == 0 && pct < threshold) || (condition == 1 && pct >= threshold);
+        if (!holds) {
+            if (record != nullptr) record->setArmed(1);
+            continue;
+        }
+        if (record != nullptr && (record->isArmed() == 0 || record->getUseCount() >= param->getIntValue(2))) continue;
+        if (record == nullptr) {
+            record = PassiveLimitData::create();
+            record->setPassiveType(4);
+            record->setKey(key);
+            m_passiveLimits->addObject(record);
+        }
+        record->setUseCount(satAdd(record->getUseCount(), 1));
+        record->setArmed(0);
+        std::string values;
+        for (const std::string& item : tokenize(param->getValues().size() > 1 ? param->getValues()[1] : "", "&")) {
+            if (!values.empty()) values += ',';
+            values += item;
+        }
+        grantBuff(param->getIntValue(0), 3, values, param->getIntValue(5), 10, 0, nullptr);
+    }
+}
+
+BattleUnit::PassiveLimitData* BattleUnit::findPassiveLimit(int passiveType, const std::string& key) const
+{
+    for (unsigned int i = 0; i < m_passiveLimits->count(); ++i) {
+        auto* record = static_cast<PassiveLimitData*>(m_passiveLimits->objectAtIndex(i));
+        if (record->getPassiveType() == passiveType && record->getKey() == key) return record;
+    }
+    return nullptr;
+}
+
+void BattleUnit::restorePassiveLimits(const std::string& text)
+{
+    m_passiveLimits->removeAllObjects();
+    for (const std::string& entry : tokenize(text, "&")) {
+        const std::vector<std::string> fields = tokenize(entry, ":");
+        if (fields.size() < 4) {
+            LogSink::write("passive limit record skipped: " + std::to_string(fields.size()) + " fields");
+            continue;
+        }
+        PassiveLimitData* record = PassiveLimitData::create();
+        record->setPassiveType(StrToInt(fields[0]));
+        record->setKey(fields[1]);
+        record->setUseCount(StrToInt(fields[2]));
+        record->setArmed(StrToInt(fields[3]));
+        m_passiveLimits->addObject(record);
+    }
+}
+
+void BattleUnit::markStateLists()
+{
+    m_buffs->markAll();
+    m_badStates->markAll();
+}
+
+void BattleUnit::tickStateLists()
+{
+    m_buffs->tickTurns();
+    m_badStates->tickTurns();
+}
+
+void BattleUnit::onBuffAdded(BattleUnitBuff* buff)
+{
+    if (buff->getKind() == 61 && m_buffs->hasActiveKind(48)) endSong();
+}
+
+void BattleUnit::onBuffDeactivated(BattleUnitBuff* buff)
+{
+    const int kind = buff->getKind();
+    if (kind == 215) m_buffs->removeKind(215);
+    if (kind == 49 || kind == 50) clampHpMp();
+}
+
+void BattleUnit::endSong()
+{
+    if (!m_buffs->hasActiveKind(48)) return;
+    if (BattleParty* party = getOwnParty()) {
+        for (int i = 0; i < party->getUnitCount(); ++i) {
+            BattleUnit* member = party->getUnit(i);
+            if (member == nullptr) continue;
+            engine::CCArray* granted = engine::CCArray::create();
+            engine::CCArray* buffs = member->getBuffs()->getBuffs();
+            for (unsigned int j = 0; j < buffs->count(); ++j) {
+                auto* buff = static_cast<BattleUnitBuff*>(buffs->objectAtIndex(j));
+                if (buff->getSource() == 5 && buff->getGrantingUnit() == this) granted->addObject(buff);
+            }
+            member->getBuffs()->removeBuffs(granted);
+        }
+    }
+    m_buffs->removeKind(48);
+}
+
+int BattleUnit::getIndexedBonus(int index) const
+{
+    int bonus = 0;
+    if (m_buffs->hasActiveKind(95 + index))
+        bonus = satAdd(bonus, truncToInt32(static_cast<double>(m_buffs->getTotal(95 + index, 0))));
+    if (index >= 0 && index <= 3) bonus = satAdd(bonus, m_passives->getStatDownResistance(index));
+    return bonus;
+}
+
+bool BattleUnit::rollPercent(int chance)
+{
+    return m_random->nextInRange(1, 100) <= chance;
+}
+
+bool BattleUnit::isOwnSideTurn()
+{
+    return BattleState::shared()->getActiveSide() == getSide();
+}
+
+void BattleUnit::setOwnedObject(engine::CCObject* object)
+{
+    replaceRetained(m_ownedObject, object);
+}
+
+void BattleUnit::setSavePower(SavePowerData* record)
+{
+    replaceRetained(m_savePower, record);
+}
+
+void BattleUnit::setSaveMagicPower(SaveMagicPowerData* record)
+{
+    replaceRetained(m_saveMagicPower, record);
+}
+
+void BattleUnit::chargePhysicalPower(int amount, int cap, int rate, int skillId)
+{
+    if (m_savePower != nullptr && m_savePower->getSkillId() != skillId) setSavePower(nullptr);
+    if (m_savePower == nullptr) setSavePower(SavePowerData::create());
+    m_savePower->charge(amount, cap, rate, skillId);
+}
+
+void BattleUnit::chargeMagicPower(int amount, int cap, int rate, int skillId)
+{
+    if (m_saveMagicPower == nullptr) setSaveMagicPower(SaveMagicPowerData::create());
+    m_saveMagicPower->charge(amount, cap, rate, skillId);
+}
+
+int BattleUnit::getPhysicalPowerValue() const
+{
+    return m_savePower != nullptr ? m_savePower->getValue() : 0;
+}
+
+int BattleUnit::getMagicPowerValue() const
+{
+    return m_saveMagicPower != nullptr ? m_saveMagicPower->getValue() : 0;
+}
+
+void BattleUnit::endTurnChargeRecords()
+{
+    if (m_savePower != nullptr) {
+        if (m_savePower->isActive())
+            m_savePower->setActive(false);
+        else
+            setSavePower(nullptr);
+    }
+    if (m_saveMagicPower != nullptr && !m_saveMagicPower->isActive()) setSaveMagicPower(nullptr);
+}
+
+int BattleUnit::applyPhysicalChargeToDef(int def) const
+{
+    return m_savePower != nullptr ? m_savePower->applyToStat(def) : def;
+}
+
+int BattleUnit::applyMagicChargeToMnd(int mnd) const
+{
+    return m_saveMagicPower != nullptr ? m_saveMagicPower->applyToStat(mnd) : mnd;
+}
+
+void BattleUnitChargeRecord::charge(int amount, int cap, int rate, int skillId)
+{
+    m_value = std::min(cap, satAdd(m_value, amount));
+    m_statRate = rate > 0 ? -rate : rate;
+    m_skillId = skillId;
+    m_active = true;
+}
+
+int BattleUnitChargeRecord::applyToStat(int stat) const
+{
+    if (!m_active) return stat;
+    const float s = static_cast<float>(stat);
+    return truncToInt32(s + applyPercent(s, static_cast<float>(m_statRate)));
 }
 
 std::vector<engine::CCArray*> BattleUnit::getAllLists() const
@@ -292,4 +592,32 @@ void setBattleUnitsDisplayed(engine::CCArray* units, bool displayed)
 bool isPlayerSideUnit(BattleUnit* unit)
 {
     return unit != nullptr && unit->getSide() == 1;
+}
+
+void setSelectedUnit(BattleParty* holder, BattleUnit* unit)
+{
+    if (holder == nullptr || unit == holder->getSelectedUnit()) return;
+    if (unit == nullptr) {
+        holder->setSelectedUnit(nullptr);
+        return;
+    }
+    if (unit->canActNow()) holder->setSelectedUnit(unit);
+}
+
+engine::CCObject* pickRandomFromGroups(engine::CCDictionary* dictionary)
+{
+    if (dictionary == nullptr || dictionary->count() == 0) return nullptr;
+    engine::CCArray* keys = dictionary->allKeys();
+    if (keys == nullptr || keys->count() == 0) return nullptr;
+    const int keyIndex = randomInRange(0, static_cast<int>(keys->count()) - 1);
+    engine::CCObject* key = keys->objectAtIndex(static_cast<unsigned int>(keyIndex));
+    engine::CCObject* value = nullptr;
+    if (auto* text = dynamic_cast<engine::CCString*>(key))
+        value = dictionary->objectForKey(text->getCString());
+    else if (auto* number = dynamic_cast<engine::CCInteger*>(key))
+        value = dictionary->objectForIntKey(number->getValue());
+    auto* group = dynamic_cast<engine::CCArray*>(value);
+    if (group == nullptr || group->count() == 0) return nullptr;
+    const int index = randomInRange(0, static_cast<int>(group->count()) - 1);
+    return group->objectAtIndex(static_cast<unsigned int>(index));
 }

@@ -1,5 +1,7 @@
 #include "Classes/unit/BeastStatusMstList.h"
 
+#include "Classes/util/MainThread.h"
+
 BeastStatusMst* BeastStatusMst::create(int beastId, int level, int skillId)
 {
     auto* record = new BeastStatusMst();
@@ -12,6 +14,7 @@ BeastStatusMst* BeastStatusMst::create(int beastId, int level, int skillId)
 
 BeastStatusMstList* BeastStatusMstList::shared()
 {
+    ASSERT_MAIN_THREAD("BeastStatusMstList::shared");
     static BeastStatusMstList list;
     return &list;
 }

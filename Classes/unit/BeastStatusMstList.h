@@ -1,6 +1,7 @@
 #pragma once
-// The summoned beasts' status master in the least form the shared queries need: one record per
-// beast id and level naming the beast skill of that level. Main thread only.
+// The summoned beasts' status master in the least form the shared queries and the battle's beast
+// shares need: one record per beast id and level naming the beast skill of that level and the
+// beast's six stats at that level (HP, MP, ATK, DEF, INT, MND; index 0 to 5). Main thread only.
 
 #include "Classes/data/IdRecordTable.h"
 #include "engine/CCObject.h"
@@ -15,6 +16,11 @@ public:
     virtual int getBeastId() const { return m_beastId; }
     virtual int getLevel() const { return m_level; }
     virtual int getSkillId() const { return m_skillId; }
+    virtual int getStat(int index) const { return index >= 0 && index < 6 ? m_stats[index] : 0; }
+    virtual void setStat(int index, int value)
+    {
+        if (index >= 0 && index < 6) m_stats[index] = value;
+    }
 
 private:
     BeastStatusMst() = default;
@@ -22,6 +28,7 @@ private:
     int m_beastId = 0;
     int m_level = 0;
     int m_skillId = 0;
+    int m_stats[6] = {};
 };
 
 struct BeastStatusMstKey {

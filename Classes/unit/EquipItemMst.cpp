@@ -1,5 +1,7 @@
 #include "Classes/unit/EquipItemMst.h"
 
+#include "Classes/util/MainThread.h"
+
 EquipItemMst* EquipItemMst::create(int id, int itemKind)
 {
     auto* record = new EquipItemMst();
@@ -7,4 +9,11 @@ EquipItemMst* EquipItemMst::create(int id, int itemKind)
     record->m_itemKind = itemKind;
     record->autorelease();
     return record;
+}
+
+EquipItemMstList* EquipItemMstList::shared()
+{
+    ASSERT_MAIN_THREAD("EquipItemMstList::shared");
+    static EquipItemMstList list;
+    return &list;
 }

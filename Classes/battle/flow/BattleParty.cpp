@@ -1,5 +1,7 @@
 #include "Classes/battle/flow/BattleParty.h"
 
+#include "Classes/battle/params/BattleUnitBadStateList.h"
+
 #include "Classes/battle/BattleUnit.h"
 
 #include "engine/CCArray.h"
@@ -11,6 +13,10 @@ BattleParty::BattleParty() : m_units(new engine::CCArray())
 
 BattleParty::~BattleParty()
 {
+    // Ailments retain their casters, so units of both sides can hold each other; emptying the
+    // lists here lets every unit go with its party.
+    for (unsigned int i = 0; i < m_units->count(); ++i)
+        static_cast<BattleUnit*>(m_units->objectAtIndex(i))->getBadStates()->clearAilments();
     m_units->removeAllObjects();
     m_units->release();
 }

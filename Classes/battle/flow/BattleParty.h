@@ -24,6 +24,12 @@ class BattleParty : public engine::CCObject {
 public:
     ~BattleParty() override;
 
+    // The side's leader object (the player side's command holder while commands are taken);
+    // null in the plain record.
+    virtual engine::CCObject* getPartyLeaderObject() const { return nullptr; }
+    // Whether the side is drawn mirrored; false in the plain record.
+    virtual bool isMirrored() const { return false; }
+
     // The units array itself (not a copy).
     engine::CCArray* getUnits() const { return m_units; }
 

@@ -10,3 +10,8 @@ bool BattleActionStatus::listsValue(int value) const
     const std::vector<int> values = tokenizeToInts(m_listText, ",");
     return std::find(values.begin(), values.end(), value) != values.end();
 }
+
+void BattleActionStatus::reset()
+{
+    m_values = Modifiers();
+}

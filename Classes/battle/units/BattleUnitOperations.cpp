@@ -3,6 +3,9 @@
 #include "Classes/util/SaturatingMath.h"
 #include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/util/text/TextSplit.h"
+#include "Classes/unit/EquipItemMst.h"
+
+#include <algorithm>
 
 std::vector<std::string> tokenizeAmpersand(const std::string& text)
 {
@@ -33,4 +36,36 @@ void parsePairList(std::vector<std::pair<int, std::string>>& list, const std::st
 int applyPercentHundredths(int value, int percentTimes100)
 {
     return truncToInt32(applyPercent(static_cast<float>(value), static_cast<float>(percentTimes100) / 100.0f));
+}
+
+int floorStat(int kind, int value)
+{
+    (void)kind;
+    return value < 2 ? 1 : value;
+}
+
+int clampPercentRange(int value)
+{
+    if (value < -99) return -100;
+    return std::min(value, 300);
+}
+
+int clampPercentIf(bool flag, int value)
+{
+    return flag ? std::clamp(value, 0, 100) : value;
+}
+
+bool equipPassesTest(const EquipItemMst* item, int test)
+{
+    if (item == nullptr || item->getSlotKind() != 1) return false;
+    switch (test) {
+    case 0:
+        return item->getHands() == 0 || item->getHands() == 2;
+    case 1:
+        return item->getHands() == 1;
+    case 2:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -10,6 +10,14 @@ public:
     int getSide() override { return 2; }
     bool isMonsterKind() override { return true; }
     bool isSummonedUnit() override { return true; }
+    // A monster's base values are its own parts alone.
+    int getBaseHp() const override { return getBaseHpPart(); }
+    int getBaseMp() const override { return getBaseMpPart(); }
+    int getBaseAtk() const override { return getBaseAtkPart(); }
+    int getBaseDef() const override { return getBaseDefPart(); }
+    int getBaseInt() const override { return getBaseIntPart(); }
+    int getBaseMnd() const override { return getBaseMndPart(); }
+    int getTotalSpecial() const override { return getBaseSpecial(); }
 
 protected:
     MonsterUnit() = default;

@@ -85,7 +85,7 @@ float applyPercent(float value, float percent)
 
 float calcPercentage(float max, float value)
 {
-    if (value == 0.0f) return 0.0f;
+    if (value == 0.0f || !(max > 0.0f)) return 0.0f;
     if (value == max) return 100.0f;
     return value / (max / 100.0f);
 }

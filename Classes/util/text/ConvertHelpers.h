@@ -35,7 +35,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 // value unchanged for exactly 100 percent, else value / 100 * percent.
 float applyPercent(float value, float percent);
-// 0 for a value of 0, exactly 100 when value equals max, else value / (max / 100).
+// 0 for a value of 0 and for a max of 0 or less (no division by zero), exactly 100 when value
+// equals max, else value / (max / 100).
 float calcPercentage(float max, float value);
 
 // '1' or '0' for the flag; '0' for flags outside the text and negative indices.

@@ -68,6 +68,23 @@ TEST(ConvertHelpersTest, Percentages)
     EXPECT_EQ(calcPercentage(200.0f, 50.0f), 25.0f);
 }
 
+// A base of 0 or less (a unit without a limit burst, an empty transfer, a gauge without a
+// range) answers 0 instead of dividing by zero, for every calling site's kind of value.
+TEST(ConvertHelpersTest, PercentageOfNoBaseIsZero)
+{
+    struct Case {
+        const char* site;
+        float max, value;
+    };
+    const Case cases[] = {
+        {"gauge of a unit without a limit burst", 0.0f, 12.0f},
+        {"transfer with nothing to send", 0.0f, 0.0f},
+        {"follower without a range", -40.0f, -10.0f},
+        {"experience past a level with no span", 0.0f, -3.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(calcPercentage(c.max, c.value), 0.0f) << c.site;
+}
+
 TEST(ConvertHelpersTest, HexFlagTextsReadEitherCaseAndWriteLowerCase)
 {
     EXPECT_TRUE(isHexFlagSet("8", 0));

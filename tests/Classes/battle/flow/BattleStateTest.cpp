@@ -3,7 +3,9 @@
 #include "Classes/battle/flow/BattleParty.h"
 #include "Classes/battle/units/MonsterUnit.h"
 #include "Classes/battle/units/PlayerUnit.h"
+#include "Classes/mission/TimeMissionMstList.h"
 #include "Classes/util/random/RandomNumbers.h"
+#include "tests/support/BattleTestParty.h"
 #include "tests/support/BattleTraceWriter.h"
 
 #include "engine/CCArray.h"
@@ -16,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-class TestParty : public BattleParty {
-public:
-    static TestParty* create()
-    {
-        auto* party = new TestParty();
-        party->autorelease();
-        return party;
-    }
-};
 
 class BattleStateTest : public ::testing::Test {
 protected:
@@ -159,6 +151,30 @@ TEST_F(BattleStateTest, MissionClock)
     EXPECT_EQ(state->getTimeColour().b, 255);
 }
 
+TEST_F(BattleStateTest, MissionTimerStartsFromTheTimedMissionRecord)
+{
+    TimeMissionMst* record = TimeMissionMst::create();
+    record->setMissionId(7001);
+    record->setTimeLimit(90);
+    TimeMissionMstList::shared()->addRecord(record);
+    state->setMissionId(7001);
+    state->setTimeElapsed(500);
+    state->startMissionTimer();
+    EXPECT_EQ(state->getTimeLimit(), record);
+    EXPECT_EQ(state->getTimeLeft(), 90000);
+    EXPECT_EQ(state->getTimeElapsed(), 0);
+
+    // The state keeps its record through a reload of the table.
+    TimeMissionMstList::shared()->clear();
+    EXPECT_EQ(state->getTimeLimit()->getTimeLimit(), 90);
+
+    state->setMissionId(7002);
+    state->startMissionTimer();
+    EXPECT_EQ(state->getTimeLimit(), nullptr);
+    EXPECT_EQ(state->getTimeLeft(), 0);
+    EXPECT_TRUE(state->isTimeUp());
+}
+
 TEST_F(BattleStateTest, BattleClockCountsFrames)
 {
     state->setFrameCount(0);
@@ -195,8 +211,8 @@ TEST_F(BattleStateTest, PartiesComeThroughTheManagerAndTheExitClearsTheBattle)
     EXPECT_EQ(state->getEnemyParty(), nullptr);
     BattleManager* manager = BattleManager::create(nullptr);
     manager->retain();
-    TestParty* players = TestParty::create();
-    TestParty* enemies = TestParty::create();
+    testsupport::BattleTestParty* players = testsupport::BattleTestParty::create();
+    testsupport::BattleTestParty* enemies = testsupport::BattleTestParty::create();
     manager->setPlayerParty(players);
     manager->setEnemyParty(enemies);
     EXPECT_EQ(state->getPlayerParty(), players);
@@ -231,9 +247,9 @@ TEST_F(BattleStateTest, TraceFollowsTheBattleAndEndsWithTheStateHash)
 {
     BattleManager* manager = BattleManager::create(nullptr);
     manager->retain();
-    TestParty* players = TestParty::create();
+    testsupport::BattleTestParty* players = testsupport::BattleTestParty::create();
     manager->setPlayerParty(players);
-    manager->setEnemyParty(TestParty::create());
+    manager->setEnemyParty(testsupport::BattleTestParty::create());
 
     auto runBattle = [&](std::ostringstream& out) {
         testsupport::BattleTraceWriter writer(out);
@@ -282,7 +298,7 @@ TEST_F(BattleStateTest, TraceFollowsTheBattleAndEndsWithTheStateHash)
 
 TEST_F(BattleStateTest, EmptyAndChangingPartiesOfTheRecord)
 {
-    TestParty* party = TestParty::create();
+    testsupport::BattleTestParty* party = testsupport::BattleTestParty::create();
     EXPECT_EQ(party->getUnitCount(), 0);
     EXPECT_EQ(party->getLivingUnits()->count(), 0u);
     EXPECT_EQ(party->getTargetableUnits()->count(), 0u);

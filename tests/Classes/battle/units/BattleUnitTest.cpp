@@ -8,6 +8,9 @@
 #include "Classes/battle/units/BattleActionStatus.h"
 #include "Classes/battle/units/BattleUnitEffectList.h"
 #include "Classes/battle/units/BattleUnitOperations.h"
+#include "Classes/battle/units/BattleUnitRecords.h"
+#include "Classes/battle/flow/BattleParty.h"
+#include "tests/support/BattleTestParty.h"
 #include "Classes/battle/units/DmgRankMonsterUnit.h"
 #include "Classes/battle/units/EnemyUnit.h"
 #include "Classes/battle/units/MonsterUnit.h"
@@ -16,6 +19,7 @@
 
 #include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
+#include "engine/CCDictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +254,127 @@ TEST_F(BattleUnitTest, ReseedRandomIsFiveHundredTwelveStepsAndACopy)
     for (int i = 0; i < 4; ++i) EXPECT_EQ(second->getRandom()->getState()[i], expected.getState()[i]);
     EXPECT_NE(first->rollRandom(0, 1 << 30), second->rollRandom(0, 1 << 30));
     state->clearForExit();
+}
+
+// A record with an id, as the lists that findById searches hold.
+class IdRecord : public engine::CCObject {
+public:
+    static IdRecord* create(int id)
+    {
+        auto* record = new IdRecord();
+        record->m_id = id;
+        record->autorelease();
+        return record;
+    }
+    int getId() const { return m_id; }
+
+private:
+    int m_id = 0;
+};
+
+TEST_F(BattleUnitTest, WorkingValuesAndRecordsStartEmpty)
+{
+    BattleUnit* unit = PlayerUnit::create();
+    const BattleUnit::WorkValues& work = unit->getWork();
+    EXPECT_EQ(work.execIndex, -1);
+    EXPECT_EQ(work.execCounter, 0);
+    EXPECT_FALSE(work.stateSlots[1].flags[2]);
+    EXPECT_FALSE(work.hideStates.flags[0]);
+    EXPECT_EQ(work.mainAvatar, nullptr);
+    EXPECT_EQ(unit->getOwnedObject(), nullptr);
+    EXPECT_EQ(unit->getSavePower(), nullptr);
+    EXPECT_EQ(unit->getSaveMagicPower(), nullptr);
+
+    BattleUnit::BattleEventData* event = BattleUnit::BattleEventData::create();
+    EXPECT_EQ(event->from, nullptr);
+    EXPECT_EQ(event->kind, 0);
+    EXPECT_TRUE(event->text.empty());
+    BattleUnit::PassiveLimitData* limit = BattleUnit::PassiveLimitData::create();
+    EXPECT_EQ(limit->getUseCount(), 0);
+    EXPECT_EQ(limit->isArmed(), 0);
+    EXPECT_EQ(BattleUnit::DamageEveryTurnData::create()->extra[2], 0);
+
+    // An owned object goes with the unit.
+    unit->retain();
+    auto* owned = new IdRecord();
+    unit->setOwnedObject(owned);
+    EXPECT_EQ(owned->retainCount(), 2u);
+    engine::CCPoolManager::sharedPoolManager()->pop();
+    engine::CCPoolManager::sharedPoolManager()->push();
+    unit->release();
+    EXPECT_EQ(owned->retainCount(), 1u);
+    owned->release();
+}
+
+TEST_F(BattleUnitTest, HeadRectIsTheUpperMiddleOfTheUnitsRectangle)
+{
+    BattleUnit* unit = MonsterUnit::create();
+    unit->setPosition(engine::CCPoint(10.0f, 20.0f));
+    unit->setContentSize(engine::CCSize(40.0f, 80.0f));
+    const engine::CCRect head = unit->getHeadRect();
+    EXPECT_FLOAT_EQ(head.origin.x, 20.0f);
+    EXPECT_FLOAT_EQ(head.origin.y, 80.0f);
+    EXPECT_FLOAT_EQ(head.size.width, 20.0f);
+    EXPECT_FLOAT_EQ(head.size.height, 20.0f);
+}
+
+TEST_F(BattleUnitTest, SelectedUnitTakesOnlyAUnitThatCanActNow)
+{
+    BattleState::shared()->seedBattle(5);
+    testsupport::BattleTestParty* party = testsupport::BattleTestParty::create();
+    BattleUnit* ready = PlayerUnit::create();
+    BattleUnit* paralysed = PlayerUnit::create();
+    for (BattleUnit* unit : {ready, paralysed}) {
+        unit->setBaseStats(100, 10, 10, 10, 0);
+        unit->setHp(100);
+    }
+    paralysed->getBadStates()->addAilmentQuietly(5);
+    EXPECT_TRUE(ready->canActNow());
+    EXPECT_FALSE(paralysed->canActNow());
+
+    setSelectedUnit(party, ready);
+    EXPECT_EQ(party->getSelectedUnit(), ready);
+    setSelectedUnit(party, paralysed);
+    EXPECT_EQ(party->getSelectedUnit(), ready) << "a unit that cannot act is ignored";
+    ready->getBuffs()->addBuff(54, 0, "1", 2, 0, 0, nullptr, false);
+    EXPECT_FALSE(ready->canActNow());
+    ready->setAwayTurns(1);
+    EXPECT_FALSE(ready->isAlive());
+    setSelectedUnit(party, nullptr);
+    EXPECT_EQ(party->getSelectedUnit(), nullptr);
+    BattleState::shared()->clearForExit();
+}
+
+TEST_F(BattleUnitTest, FindByIdAndGroupPicks)
+{
+    engine::CCArray* records = engine::CCArray::create();
+    records->addObject(IdRecord::create(3));
+    records->addObject(IdRecord::create(8));
+    records->addObject(IdRecord::create(8));
+    EXPECT_EQ(findById<IdRecord>(records, 8), records->objectAtIndex(1));
+    EXPECT_EQ(findById<IdRecord>(records, 9), nullptr);
+    EXPECT_EQ(findById<IdRecord>(nullptr, 3), nullptr);
+
+    engine::CCDictionary* groups = engine::CCDictionary::create();
+    EXPECT_EQ(pickRandomFromGroups(groups), nullptr);
+    engine::CCArray* first = engine::CCArray::create();
+    first->addObject(IdRecord::create(1));
+    engine::CCArray* second = engine::CCArray::create();
+    second->addObject(IdRecord::create(2));
+    second->addObject(IdRecord::create(3));
+    groups->setObjectForIntKey(first, 10);
+    groups->setObjectForIntKey(second, 20);
+    // One seed picks the same element; every pick comes from one of the groups.
+    const auto pick = [groups](std::uint64_t seed) {
+        BattleState::shared()->seedBattle(seed);
+        return pickRandomFromGroups(groups);
+    };
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        engine::CCObject* picked = pick(seed);
+        EXPECT_EQ(picked, pick(seed));
+        EXPECT_TRUE(first->containsObject(picked) || second->containsObject(picked));
+    }
+    BattleState::shared()->clearForExit();
 }
 
 }  // namespace
