@@ -2,6 +2,7 @@
 
 #include "Classes/effect/bm/fileformat/ByteAccess.h"
 #include "Classes/effect/bm/fileformat/EffectFile.h"
+#include "Classes/effect/bm/fileformat/ModelFile.h"
 #include "Classes/effect/bm/framework/Framework.h"
 #include "Classes/effect/bm/framework/ResourceTree.h"
 #include "Classes/effect/bm/math/Curve.h"
@@ -114,6 +115,134 @@ StripeAttributeModules* BuildStripeAttributeModules(const unsigned char*, Initia
         std::fill(lists[i]->entries, lists[i]->entries + kStripeModules[i], nullptr);
     }
     return set;
+}
+
+// --- the model draw record ---
+
+// The model a model emitter draws and the GPU requests its meshes need.
+struct ModelPlan {
+    const unsigned char* model = nullptr;
+    std::uint32_t meshes = 0;
+    std::uint32_t requests = 0;
+};
+
+// Texture requests of one mesh: a layer the emitter names itself needs none; a mesh without a
+// first texture needs none at all.
+std::uint32_t MeshTextureRequests(const void* model, std::uint32_t mesh, bool own1, bool own2, bool (&layers)[2])
+{
+    namespace m3r = fileformat::m3r;
+    layers[0] = layers[1] = false;
+    if (m3r::GetMeshTextureName(model, mesh, 0) == nullptr) return 0;
+    layers[0] = !own1;
+    layers[1] = m3r::GetMeshTextureName(model, mesh, 1) != nullptr && !own2;
+    return std::uint32_t(layers[0]) + std::uint32_t(layers[1]);
+}
+
+// No plan without a model name, a model table, or a loaded model of that name: a name the table
+// does not hold is not taken for its neighbour.
+ModelPlan PlanModel(const unsigned char* b, const InitializeContext& ctx)
+{
+    const EmitterFields& f = ModelTraits::kFields;
+    ModelPlan plan;
+    const char* name = Name(b, f.modelName);
+    if (!HasName(name) || ctx.holder == nullptr || ctx.holder->modelTable == nullptr) return plan;
+    plan.model = static_cast<const unsigned char*>(framework::FindModel(ctx.holder, bmb::TextHash(name)));
+    if (plan.model == nullptr) return plan;
+    plan.meshes = fileformat::m3r::GetMeshCount(plan.model);
+    const bool own1 = HasName(Name(b, f.textureName1)), own2 = HasName(Name(b, f.textureName2));
+    for (std::uint32_t i = 0; i < plan.meshes; ++i) {
+        bool layers[2];
+        plan.requests += 3 + MeshTextureRequests(plan.model, i, own1, own2, layers);
+    }
+    return plan;
+}
+
+std::uint64_t ModelRecordBytes(const ModelPlan& plan, std::uint32_t primitives)
+{
+    return sizeof(ModelDrawRecord) + std::uint64_t(plan.requests) * sizeof(framework::Request) +
+           std::uint64_t(primitives) * sizeof(ModelDrawRecord::Instance);
+}
+
+std::uint64_t ModelCommandBytes(const ModelPlan& plan, std::uint32_t primitives, const InitializeContext& ctx)
+{
+    const std::uint64_t commands = 2ull * plan.meshes * (ctx.sortPrimitives ? primitives : 1u);
+    return sizeof(ModelDrawRecord::Command) + sizeof(ModelDrawRecord::CommandArray) + commands * sizeof(ModelDrawRecord::Command);
+}
+
+std::uint64_t ModelDrawRecordRequirement(const unsigned char* b, const InitializeContext& ctx, std::uint32_t primitives)
+{
+    const ModelPlan plan = PlanModel(b, ctx);
+    if (plan.model == nullptr) return 0;
+    return CarveSize(ModelRecordBytes(plan, primitives)) + CarveSize(ModelCommandBytes(plan, primitives, ctx));
+}
+
+ModelDrawRecord* BuildModelDrawRecord(const unsigned char* b, InitializeContext& ctx, std::uint32_t primitives)
+{
+    namespace m3r = fileformat::m3r;
+    const ModelPlan plan = PlanModel(b, ctx);
+    if (plan.model == nullptr) return nullptr;
+    auto* at = static_cast<unsigned char*>(ctx.Take(ModelRecordBytes(plan, primitives)));
+    if (at == nullptr) return nullptr;
+    auto* record = new (at) ModelDrawRecord();
+    record->model = plan.model;
+    record->requestCount = plan.requests;
+    record->requests = reinterpret_cast<framework::Request*>(at + sizeof(ModelDrawRecord));
+    record->instances = reinterpret_cast<ModelDrawRecord::Instance*>(at + sizeof(ModelDrawRecord) + plan.requests * sizeof(framework::Request));
+    const EmitterFields& f = ModelTraits::kFields;
+    const bool own1 = HasName(Name(b, f.textureName1)), own2 = HasName(Name(b, f.textureName2));
+    framework::Request* r = record->requests;
+    auto next = [&](framework::RequestKind kind) {
+        framework::Request* q = new (r++) framework::Request();
+        q->kind = kind;
+        if (ctx.effect != nullptr) ctx.effect->gpuRequests.Append(q);
+        return q;
+    };
+    for (std::uint32_t i = 0; i < plan.meshes; ++i) {
+        framework::Request* v = next(framework::RequestKind::VertexBuffer);
+        v->size = m3r::GetMeshVertexCount(plan.model, i) * m3r::GetMeshStride(plan.model, i);
+        v->data = m3r::GetMeshVertices(plan.model, i);
+        framework::Request* x = next(framework::RequestKind::IndexBuffer);
+        x->indexCount = std::uint32_t(m3r::GetMeshIndexCount(plan.model, i));
+        x->indexSize = m3r::GetMeshIndexSize(plan.model, i);
+        x->data = m3r::GetMeshIndexData(plan.model, i);
+        framework::Request* p = next(framework::RequestKind::ShaderProgram);
+        p->primitiveKind = 4;
+        p->block = b;
+        p->model = plan.model;
+        p->mesh = i;
+        bool layers[2];
+        MeshTextureRequests(plan.model, i, own1, own2, layers);
+        for (int layer = 0; layer < 2; ++layer) {
+            if (!layers[layer]) continue;
+            framework::Request* t = next(framework::RequestKind::Texture);
+            t->name = m3r::GetMeshTextureName(plan.model, i, layer);
+            t->loadFlag = 1;
+        }
+    }
+    for (std::uint32_t i = 0; i < primitives; ++i) {
+        ModelDrawRecord::Instance& in = record->instances[i];
+        in = ModelDrawRecord::Instance();
+        SetIdentity(in.world);
+        SetIdentity(in.texture1);
+        SetIdentity(in.texture2);
+    }
+    const std::uint64_t commandBytes = ModelCommandBytes(plan, primitives, ctx);
+    auto* piece = static_cast<unsigned char*>(ctx.Take(commandBytes));
+    if (piece == nullptr) return nullptr;
+    std::memset(piece, 0, std::size_t(commandBytes));
+    auto* head = reinterpret_cast<ModelDrawRecord::Command*>(piece);
+    head->prev = head->next = head;
+    auto* array = reinterpret_cast<ModelDrawRecord::CommandArray*>(piece + sizeof(ModelDrawRecord::Command));
+    array->first = reinterpret_cast<ModelDrawRecord::Command*>(piece + sizeof(ModelDrawRecord::Command) + sizeof(ModelDrawRecord::CommandArray));
+    array->count = std::uint32_t(2ull * plan.meshes * (ctx.sortPrimitives ? primitives : 1u));
+    for (std::uint32_t j = 0; j < array->count; ++j) {
+        ModelDrawRecord::Command& c = array->first[j];
+        c.prev = c.next = &c;
+        c.kind = j % 2 == 0 ? 0 : 3;
+    }
+    record->commandList = head;
+    record->commands = array;
+    return record;
 }
 
 // The ageing rule of primitives and stripe attributes; answers whether the record is live.
@@ -231,6 +360,7 @@ std::uint32_t ParticleEmitterNode<Parent, Traits>::ProfileRequirement(const unsi
     const std::uint32_t fields = FieldStateTotal(b);
     if (fields != 0) bytes += CarveSize(std::uint64_t(p) * fields);
     if (Traits::kKind == NodeType::Stripe) bytes += StripeModuleBytes();
+    if (Traits::kKind == NodeType::Model) bytes += ModelDrawRecordRequirement(b, ctx, p);
     bytes += CarveSize(3 * sizeof(ModuleList)) + CarveSize(Traits::kInit * sizeof(Module)) +
              CarveSize(Traits::kUpdate * sizeof(Module)) + CarveSize(Traits::kMakeVertex * sizeof(Module));
     return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : std::uint32_t(bytes);
@@ -314,6 +444,7 @@ bool ParticleEmitterNode<Parent, Traits>::Initialize(const unsigned char* b, Ini
         if (fieldStates == nullptr) return false;
     }
     if (Traits::kKind == NodeType::Stripe) instance = BuildStripeAttributeModules(b, ctx);
+    if (Traits::kKind == NodeType::Model) instance = BuildModelDrawRecord(b, ctx, capacity);
 
     auto* lists = static_cast<ModuleList*>(ctx.Take(3 * sizeof(ModuleList)));
     if (lists == nullptr) return false;

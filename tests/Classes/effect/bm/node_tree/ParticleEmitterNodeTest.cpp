@@ -578,4 +578,43 @@ TEST_F(EmitterTest, StripeSizesCountTrailsOfStartedGenerators)
     EXPECT_EQ(u.counters[ml::bm::kCountStripe], 5);
 }
 
+TEST_F(EmitterTest, AModelDrawRecordAsksForWhatTheEmitterDoesNotReplace)
+{
+    testsupport::M3rMesh mesh = testsupport::m3rStrip(1, true);
+    mesh.texture1 = "bark";
+    mesh.texture2 = "moss";
+    host->writeModel("rock", testsupport::writeM3r({mesh, mesh}).bytes);
+    const auto& M = bmbEmitterFields(6);
+    auto model = [&](const char* own1, const char* own2, const char* name = "rock") {
+        BmbNode n = bmbEmitter(6);
+        n.strings[M.modelName] = name;
+        if (own1[0] != 0) n.strings[M.textureName1] = own1;
+        if (own2[0] != 0) n.strings[M.textureName2] = own2;
+        return n;
+    };
+    BmbFile f;
+    f.names[1] = {"rock"};
+    f.root.children = {model("", ""), model("fern", ""), model("fern", "moss"), model("", "", "pebble")};
+    host->writeEffect("models", f);
+    fw::Animation* a = create("models");
+    ASSERT_NE(a, nullptr);
+    animations.push_back(a);
+    std::vector<std::uint32_t> counts;
+    for (int i = 0; i < 3; ++i) {
+        const auto* record = static_cast<const nt::ModelDrawRecord*>(node<ModelNode>(a, i)->instance);
+        ASSERT_NE(record, nullptr) << i;
+        counts.push_back(record->requestCount);
+        EXPECT_EQ(record->commands->count, 4u) << "two commands per mesh";
+        EXPECT_EQ(record->requests[2].kind, fw::RequestKind::ShaderProgram);
+        EXPECT_EQ(record->requests[2].primitiveKind, 4);
+    }
+    EXPECT_EQ(counts, (std::vector<std::uint32_t>{10, 8, 6}));
+    EXPECT_EQ(node<ModelNode>(a, 3)->instance, nullptr) << "a name the model table does not hold";
+    std::uint32_t textures = 0;
+    const fw::RequestList& list = fw::FindEntity(a)->gpuRequests;
+    for (const fw::Request* r = list.head.next; r != &list.head; r = r->next)
+        textures += r->kind == fw::RequestKind::Texture && r->name != nullptr && std::string(r->name) == "moss" ? 1 : 0;
+    EXPECT_EQ(textures, 2u + 2u) << "second layers of the first two emitters, per mesh";
+}
+
 } // namespace
