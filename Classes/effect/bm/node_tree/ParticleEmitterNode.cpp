@@ -599,7 +599,13 @@ void ParticleEmitterNode<Parent, Traits>::Update(UpdateContext& ctx)
     const EmitterFields& f = Traits::kFields;
     activeCount = 0;
     const std::int32_t step = FrameTicks(ctx.deltaFrame);
+    const float frame = ctx.deltaFrame;
     std::int32_t* out = drawOrder;
+    // The list's work for this frame, null entries left out once instead of per primitive.
+    Module modules[Traits::kUpdate];
+    std::uint32_t moduleCount = 0;
+    for (std::uint32_t m = 0; m < updateModules->count && m < Traits::kUpdate; ++m)
+        if (updateModules->entries[m] != nullptr) modules[moduleCount++] = updateModules->entries[m];
     for (std::uint32_t gi = 0; gi < liveGenerators; ++gi) {
         Generator& g = generators[gi];
         g.liveInFrame = 0;
@@ -618,21 +624,23 @@ void ParticleEmitterNode<Parent, Traits>::Update(UpdateContext& ctx)
         RunSchedule(g.schedule, ctx, param, f, random, this, &g, &CallbackActivatePrimitive);
         // Oldest first: after a full turn of the ring the cursor marks the oldest slot.
         const bool wrapped = g.usedPrimitives == g.endPrimitive - g.firstPrimitive && g.nextPrimitive < g.endPrimitive;
+        std::int32_t* const start = out;
         auto visit = [&](std::uint32_t i) {
             Primitive& p = primitives[i];
             const std::int32_t a0 = p.age;
             if (!Age(p, step)) return;
-            const float saved = ctx.deltaFrame;
-            if (a0 < 0) ctx.deltaFrame = ctx.deltaFrame + float(a0) / 10000.0f;
-            for (std::uint32_t m = 0; m < updateModules->count; ++m)
-                if (updateModules->entries[m] != nullptr) updateModules->entries[m](&ctx, param, &p, random);
-            ctx.deltaFrame = saved;
+            if (moduleCount != 0) {
+                // A primitive born during the frame moves only for the part after its birth.
+                ctx.deltaFrame = a0 < 0 ? frame + float(a0) / 10000.0f : frame;
+                for (std::uint32_t m = 0; m < moduleCount; ++m) modules[m](&ctx, param, &p, random);
+                ctx.deltaFrame = frame;
+            }
             *out++ = std::int32_t(i);
-            ++g.liveInFrame;
         };
         if (wrapped)
             for (std::uint32_t i = g.nextPrimitive; i < g.endPrimitive; ++i) visit(i);
         for (std::uint32_t i = g.firstPrimitive; i < g.nextPrimitive; ++i) visit(i);
+        g.liveInFrame = std::uint16_t(out - start);
         activeCount = std::uint16_t(activeCount + g.liveInFrame);
     }
     ctx.counters[Traits::kCounter] += activeCount;
