@@ -324,13 +324,12 @@ std::uint32_t GeneratorCapacity(const unsigned char* b, const EmitterFields& f)
     return std::uint32_t(capacity & 0xFFFFu);
 }
 
+// 16-bit names are hashed by whole units, as the texture table's keys are; a name is not cut
+// at the zero high byte of its first character.
 std::uint32_t TextureKey(const char* name, const void* image)
 {
-    if (name[0] == '@') {
-        const int encoding = bmb::GetNameEncoding(image);
-        name += encoding == 2 ? 2 : encoding == 1 ? 1 : 0;
-    }
-    return bmb::TextHash(name);
+    const int encoding = bmb::GetNameEncoding(image);
+    return encoding == 0 ? bmb::TextHash(name) : bmb::NameHash(name, encoding);
 }
 
 // --- set-up -------------------------------------------------------------------------------------
@@ -461,17 +460,20 @@ bool ParticleEmitterNode<Parent, Traits>::Initialize(const unsigned char* b, Ini
     random.Seed(ParamInt(b, f.seedMode) == 1 ? LoadField<std::uint32_t>(b, f.randomSeed) : NextRandomSeed());
     vertexStride = VertexStride(b, Traits::kKind);
 
-    if (Traits::kKind != NodeType::Model && ctx.effect != nullptr) {
+    if (Traits::kKind != NodeType::Model) {
         if (void* at = ctx.TakeFramework(sizeof(framework::Request))) {
             auto* r = new (at) framework::Request();
             r->kind = framework::RequestKind::ShaderProgram;
             r->primitiveKind = std::int32_t(Traits::kKind) - 2;
             r->block = b;
-            framework::Request& head = ctx.effect->gpuRequests.head;
-            r->prev = &head;
-            r->next = head.next;
-            head.next->prev = r;
-            head.next = r;
+            if (ctx.effect != nullptr) {
+                // At the front: the list runs in reverse initialisation order.
+                framework::Request& head = ctx.effect->gpuRequests.head;
+                r->prev = &head;
+                r->next = head.next;
+                head.next->prev = r;
+                head.next = r;
+            }
             programKey = &r->programKey;
         }
     }

@@ -258,6 +258,22 @@ TEST_F(EmitterTest, TexturesAreLookedUpWithTheSpecialPrefixSkipped)
     // Without a valid effect header the "@" is part of the key; "@" alone is the empty name.
     EXPECT_NE(nt::TextureKey("@bark", nullptr), nt::TextureKey("bark", nullptr));
     EXPECT_EQ(nt::TextureKey("@", fw::FindEntity(a)->holder.image), 2166136261u);
+
+    // 16-bit names: the prefix is one unit (two bytes) and the name is hashed by units like the table.
+    auto wide = [](const char* text) {
+        std::string out;
+        for (const char* c = text; *c != 0; ++c) out += std::string(1, *c) + "\x01";
+        return out;
+    };
+    BmbFile f;
+    f.wideNames = true;
+    f.names[0] = {wide("bark")};
+    f.root.children = {Quad([&](BmbNode& n) { n.strings[Q.textureName1] = wide("@bark"); })};
+    host->writeEffect("wide", f);
+    fw::Animation* w = create("wide");
+    ASSERT_NE(w, nullptr);
+    animations.push_back(w);
+    EXPECT_EQ(node(w)->texture1, &fw::FindEntity(w)->holder.textureTable->entries[0].request.resolved);
 }
 
 TEST_F(EmitterTest, SeedsComeFromTheCounterUnlessFixed)
