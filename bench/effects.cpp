@@ -1,16 +1,21 @@
-// The effect runtime's files. Relocate: check and relocate a builder-made effect of 2,000 nodes
+// The effect runtime. Relocate: check and relocate a builder-made effect of 2,000 nodes
 // (quads, particles and null nodes with curves, names and lists), beside a bare walk over the
-// same image that turns the same offsets into pointers without any check.
+// same image that turns the same offsets into pointers without any check. EmitterUpdate: one
+// update of 64 quad emitters of N live primitives each with empty module lists, beside a bare
+// loop that ages as many integer ages, walks the same rings and rebuilds the same live lists.
 
 #include "RatioReport.h"
 
 #include "Classes/effect/bm/fileformat/EffectFile.h"
 #include "Classes/effect/bm/fileformat/EffectFileLayout.h"
+#include "Classes/effect/bm/node_tree/ParticleEmitterNode.h"
 #include "tests/support/EffectFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 using namespace ml::bm::fileformat::bmb;
 using namespace testsupport;
@@ -122,5 +127,117 @@ void BM_BareRelocate(benchmark::State& state)
 BENCHMARK(BM_BareRelocate)->Unit(benchmark::kMicrosecond);
 
 BENCH_RATIOS({"Relocate 2,000 nodes: check and relocate / bare walk", "BM_EffectRelocate", "BM_BareRelocate", 1.5});
+
+// --- emitter updates ------------------------------------------------------------------------
+
+constexpr int kEffects = 64;
+using QuadEmitter = ml::bm::node_tree::ParticleEmitterNode<ml::bm::prim::Root, ml::bm::node_tree::QuadTraits>;
+
+// A relocated effect of one quad emitter that bursts `live` looping primitives at its start.
+struct EmitterImage {
+    EffectBytes bytes;
+    const unsigned char* block = nullptr;
+};
+
+std::unique_ptr<EmitterImage> emitterImage(int live)
+{
+    const BmbEmitterFields& f = bmbEmitterFields(2);
+    BmbNode quad = bmbEmitter(2);
+    bmbPoke16(quad, f.emitCount, std::uint16_t(live));
+    bmbPoke32(quad, f.lifeTime, 1000);
+    bmbPoke8(quad, f.loopLife, 1);
+    BmbFile file;
+    file.root.children = {quad};
+    auto out = std::make_unique<EmitterImage>();
+    out->bytes = BmbWriter::write(file).bytes;
+    if (!RelocateEffectFile(out->bytes.data(), out->bytes.size())) return nullptr;
+    out->block = ml::bm::GetTopLevelNodes(out->bytes.data()).nodes[0];
+    return out;
+}
+
+struct EmitterSet {
+    std::unique_ptr<EmitterImage> image;
+    ml::bm::prim::Root root;
+    std::vector<std::vector<unsigned char>> blocks;
+    std::vector<QuadEmitter*> nodes;
+};
+
+bool buildEmitters(EmitterSet& set, int live)
+{
+    set.image = emitterImage(live);
+    if (set.image == nullptr) return false;
+    for (int e = 0; e < kEffects; ++e) {
+        ml::bm::InitializeContext ctx;
+        const std::uint32_t need = QuadEmitter::ProfileRequirement(set.image->block, ctx) + sizeof(QuadEmitter) + 32;
+        set.blocks.emplace_back(need);
+        unsigned char* base = set.blocks.back().data();
+        base += (16 - reinterpret_cast<std::uintptr_t>(base) % 16) % 16;
+        auto* node = reinterpret_cast<QuadEmitter*>(base);
+        ctx.cursor = base + ml::bm::CarveSize(sizeof(QuadEmitter));
+        ctx.bytesLeft = need - 32 - ml::bm::CarveSize(sizeof(QuadEmitter));
+        if (!node->Initialize(set.image->block, ctx)) return false;
+        node->ActivateGenerator(&set.root);
+        set.nodes.push_back(node);
+    }
+    ml::bm::UpdateContext ctx;
+    ctx.deltaFrame = 1.0f;
+    for (QuadEmitter* n : set.nodes) n->Update(ctx); // the burst; later updates only age
+    return set.nodes.front()->activeCount == live;
+}
+
+void BM_EmitterUpdate(benchmark::State& state)
+{
+    EmitterSet set;
+    if (!buildEmitters(set, int(state.range(0)))) {
+        state.SkipWithError("emitters did not start");
+        return;
+    }
+    ml::bm::UpdateContext ctx;
+    ctx.deltaFrame = 1.0f;
+    for (auto _ : state) {
+        for (QuadEmitter* n : set.nodes) n->Update(ctx);
+        benchmark::DoNotOptimize(set.nodes.front()->drawOrder);
+    }
+}
+BENCHMARK(BM_EmitterUpdate)->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// The same work without the runtime: ages of looping primitives, one ring per effect walked
+// oldest first, the live list rebuilt.
+struct BareRing {
+    std::vector<std::int32_t> age, life, order;
+    std::uint32_t next = 0;
+};
+
+void BM_BareEmitterUpdate(benchmark::State& state)
+{
+    const std::uint32_t n = std::uint32_t(state.range(0));
+    std::vector<BareRing> rings(kEffects);
+    for (BareRing& r : rings) {
+        r.age.assign(n, 10000);
+        r.life.assign(n, 10000000);
+        r.order.resize(n);
+    }
+    const std::int32_t step = 10000;
+    for (auto _ : state) {
+        for (BareRing& r : rings) {
+            std::uint32_t live = 0;
+            auto visit = [&](std::uint32_t i) {
+                std::int32_t& a = r.age[i];
+                if (a <= r.life[i]) a += step;
+                if (a > r.life[i]) a %= r.life[i];
+                if (a >= 1) r.order[live++] = std::int32_t(i);
+            };
+            for (std::uint32_t i = r.next; i < n; ++i) visit(i);
+            for (std::uint32_t i = 0; i < r.next; ++i) visit(i);
+            benchmark::DoNotOptimize(live);
+        }
+        benchmark::DoNotOptimize(rings.front().order.data());
+    }
+}
+BENCHMARK(BM_BareEmitterUpdate)->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+BENCH_RATIOS({"EmitterUpdate 64 x 256: emitters / bare loop", "BM_EmitterUpdate/256", "BM_BareEmitterUpdate/256", 1.5},
+             {"EmitterUpdate 16 to 256 per effect: growth beside the bare loop's", "BM_EmitterUpdate/256", "BM_EmitterUpdate/16", 1.5,
+              "BM_BareEmitterUpdate/256", "BM_BareEmitterUpdate/16"});
 
 } // namespace

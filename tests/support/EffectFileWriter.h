@@ -382,6 +382,78 @@ inline BmbNode bmbMassParticle(std::int32_t lifeFrames, bool loop, bool visible 
     return n;
 }
 
+// --- emitter nodes --------------------------------------------------------------------------
+
+// The emitter fields of the five emitter kinds' parameter blocks (quad 2, particle 3, simple
+// particle 4, model 6, stripe 7); 0 where a kind has no such field.
+struct BmbEmitterFields {
+    std::uint32_t textureName1, textureName2, modelName, visible, loopLife, sortByDepth, endlessCycles, endlessKeyRepeat;
+    std::uint32_t startDelay, startDelayRange, lifeTime, lifeTimeRange, randomSeed, emitCount, cycleLength, cycleCount;
+    std::uint32_t cyclePause, cyclePauseRange, keyRepeatCount, emitInterval, translateInherit, rotateInherit, scaleInherit;
+    std::uint32_t generateMode, seedMode, emitKeyCount, emitKeys, shadingMode;
+};
+
+inline const BmbEmitterFields& bmbEmitterFields(int kind)
+{
+    static const BmbEmitterFields quad = {1408, 1424, 0,    1432, 1433, 1434, 1435, 1436, 1460, 1464, 1468, 1472, 1476, 1480,
+                                          1484, 1488, 1492, 1496, 1500, 1556, 1640, 1644, 1648, 1656, 1660, 1664, 1672, 2172};
+    static const BmbEmitterFields particle = {1152, 1168, 0,    1176, 1177, 1178, 1179, 1180, 1200, 1204, 1208, 1212, 1216, 1220,
+                                              1224, 1228, 1232, 1236, 1240, 1296, 1376, 1380, 1384, 1392, 1396, 1400, 1408, 1844};
+    static const BmbEmitterFields simple = {256, 0,   0,   264, 265, 266, 267, 268, 284, 288, 292, 296, 300, 304,
+                                            308, 312, 316, 320, 324, 348, 424, 428, 432, 440, 444, 448, 456, 0};
+    static const BmbEmitterFields model = {1200, 1216, 1184, 1224, 1225, 1226, 1227, 1228, 1248, 1252, 1256, 1260, 1264, 1268,
+                                           1272, 1276, 1280, 1284, 1288, 1312, 1408, 1412, 1416, 1424, 1428, 1432, 1440, 1876};
+    static const BmbEmitterFields stripe = {1184, 1200, 0,    1208, 1209, 0,    1210, 1211, 1232, 1236, 1240, 1244, 1248, 1252,
+                                            1256, 1260, 1264, 1268, 1272, 1328, 1416, 1420, 1424, 1432, 1436, 1440, 1448, 1900};
+    switch (kind) {
+    case 2: return quad;
+    case 3: return particle;
+    case 4: return simple;
+    case 6: return model;
+    case 7: return stripe;
+    default: throw std::invalid_argument("not an emitter kind");
+    }
+}
+
+inline void bmbPoke32(BmbNode& n, std::uint32_t at, std::int32_t v)
+{
+    EffectBytes b(4);
+    std::memcpy(b.data(), &v, 4);
+    n.pokes[at] = b;
+}
+inline void bmbPokeFloat(BmbNode& n, std::uint32_t at, float v)
+{
+    EffectBytes b(4);
+    std::memcpy(b.data(), &v, 4);
+    n.pokes[at] = b;
+}
+inline void bmbPoke16(BmbNode& n, std::uint32_t at, std::uint16_t v)
+{
+    n.pokes[at] = EffectBytes{std::uint8_t(v & 0xFF), std::uint8_t(v >> 8)};
+}
+inline void bmbPoke8(BmbNode& n, std::uint32_t at, std::uint8_t v) { n.pokes[at] = EffectBytes{v}; }
+
+// An emitter of the kind that a test changes only where it looks: visible, one primitive emitted
+// once (emit count 1, a cycle of 1 frame with an interval of 1 frame, one cycle), a life of 60
+// frames, inheritance (0, 1, 1), interval mode, a fixed seed of 1.
+inline BmbNode bmbEmitter(int kind)
+{
+    const BmbEmitterFields& f = bmbEmitterFields(kind);
+    BmbNode n;
+    n.kind = kind;
+    bmbPoke8(n, f.visible, 1);
+    bmbPoke32(n, f.lifeTime, 60);
+    bmbPoke16(n, f.emitCount, 1);
+    bmbPoke32(n, f.cycleLength, 1);
+    bmbPoke32(n, f.cycleCount, 1);
+    bmbPokeFloat(n, f.emitInterval, 1.0f);
+    bmbPoke32(n, f.rotateInherit, 1);
+    bmbPoke32(n, f.scaleInherit, 1);
+    bmbPoke32(n, f.seedMode, 1);
+    bmbPoke32(n, f.randomSeed, 1);
+    return n;
+}
+
 // --- models ------------------------------------------------------------------------------
 
 struct M3rMesh {

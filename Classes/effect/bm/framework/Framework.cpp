@@ -1,6 +1,7 @@
 #include "Classes/effect/bm/framework/Framework.h"
 
 #include "Classes/effect/bm/BmLog.h"
+#include "Classes/effect/bm/fileformat/ByteAccess.h"
 #include "Classes/effect/bm/fileformat/EffectFile.h"
 #include "Classes/effect/bm/fileformat/ModelFile.h"
 #include "Classes/effect/bm/framework/ShaderProgram.h"
@@ -11,6 +12,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <thread>
 

@@ -32,4 +32,12 @@ float random::Unit()
     return value - 1.0f;
 }
 
+std::int32_t random::Range(std::int32_t c, std::int32_t d)
+{
+    const std::uint32_t r = Next();
+    const std::uint32_t span = 2u * std::uint32_t(d);
+    if (span == 0) return c;
+    return std::int32_t(std::uint32_t(c) - std::uint32_t(d) + r % span);
+}
+
 } // namespace ml

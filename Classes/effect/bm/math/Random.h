@@ -20,6 +20,9 @@ public:
     // One step as a float in [0, 1): the top 23 bits of the draw as the mantissa of [1, 2), less 1.
     float Unit();
 
+    // One step, then c - d + (step mod 2d) on unsigned words; c itself when 2d is 0.
+    std::int32_t Range(std::int32_t c, std::int32_t d);
+
     std::uint32_t state[4];
 };
 

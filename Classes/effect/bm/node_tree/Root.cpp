@@ -4,6 +4,7 @@
 #include "Classes/effect/bm/fileformat/ByteAccess.h"
 #include "Classes/effect/bm/fileformat/EffectFile.h"
 #include "Classes/effect/bm/framework/ResourceTree.h"
+#include "Classes/effect/bm/node_tree/ParticleEmitterNode.h"
 
 #include <algorithm>
 #include <new>
@@ -151,6 +152,7 @@ namespace node_tree {
 std::uint32_t NodeStorage(std::int32_t kind)
 {
     if (kind == std::int32_t(NodeType::MassParticle)) return sizeof(MassParticleNode);
+    if (IsParticleEmitterKind(kind)) return ParticleEmitterStorage(NodeType(kind));
     return 0;
 }
 
@@ -159,7 +161,9 @@ void BindTraverseFunctionsRoot(const unsigned char* header, NodeEntry& e)
     e.update = nullptr, e.postUpdate = nullptr, e.makeVertex = nullptr, e.reset = nullptr;
     e.isExpired = nullptr, e.activateGeneration = nullptr;
     e.accumulateVertexBufferSize = e.accumulateMaxVertexBufferSize = nullptr;
-    if (KindOf(header) == std::int32_t(NodeType::MassParticle)) {
+    if (IsParticleEmitterKind(KindOf(header))) {
+        BindParticleEmitterRoot(NodeType(KindOf(header)), e);
+    } else if (KindOf(header) == std::int32_t(NodeType::MassParticle)) {
         e.update = MassNothing;
         e.postUpdate = MassPostUpdate;
         e.makeVertex = MassMakeVertex;
@@ -189,6 +193,8 @@ std::uint32_t Root::ProfileRequirement(const void* image, const NodeList& nodes,
     for (std::uint32_t i = 0; i < nodes.count; ++i) {
         const std::int32_t kind = KindOf(nodes.nodes[i]);
         bytes += CarveSize(node_tree::NodeStorage(kind));
+        if (node_tree::IsParticleEmitterKind(kind))
+            bytes += node_tree::ProfileParticleEmitterRoot(NodeType(kind), nodes.nodes[i], ctx);
         if (kind == std::int32_t(NodeType::MassParticle)) {
             ++ctx.massParticleCount;
             ++ctx.packetCount;
@@ -240,8 +246,15 @@ bool Root::Initialize(Root* root, const void* image, const NodeList& nodes, Init
             MassParticleNode::Initialize(static_cast<MassParticleNode*>(e.node), e.header, ctx);
             continue;
         }
-        // Null, emitter and reference nodes join with their node classes; until then, and for
-        // kinds that never have one at the top (1, 8 to 16, unknown codes), the effect is refused.
+        if (node_tree::IsParticleEmitterKind(kind)) {
+            if (!node_tree::InitializeParticleEmitterRoot(NodeType(kind), e.node, e.header, ctx)) {
+                LogLine("effect refused: top-level emitter %u of kind %d does not initialise", i, kind);
+                return false;
+            }
+            continue;
+        }
+        // Null and reference nodes join with their node classes; until then, and for kinds
+        // that never have one at the top (1, 8 to 16, unknown codes), the effect is refused.
         LogLine("effect refused: top-level node %u of kind %d cannot be played", i, kind);
         return false;
     }
@@ -264,6 +277,8 @@ void Root::Activate(Root* root)
             auto* n = static_cast<MassParticleNode*>(e.node);
             n->parent = &root->coord;
             n->parentColor = root->color;
+        } else if (node_tree::IsParticleEmitterKind(KindOf(e.header))) {
+            node_tree::ActivateParticleEmitterRoot(NodeType(KindOf(e.header)), e.node, root);
         }
     }
 }
