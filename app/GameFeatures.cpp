@@ -14,6 +14,7 @@
 #include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandMstList.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/mission/MissionMstList.h"
 #include "Classes/mission/WorldMstList.h"
 #include "Classes/unit/BeastChangeScene.h"
 #include "Classes/unit/PlayerInfoLeaderSource.h"
@@ -75,4 +76,5 @@ void registerGameFeatures()
     LandMstList::registerTable();
     AreaMstList::registerTable();
     DungeonMstList::registerTable();
+    MissionMstList::registerTable();
 }
