@@ -15,6 +15,7 @@
 #include "Classes/mission/GateMissionScene.h"
 #include "Classes/mission/LandMstList.h"
 #include "Classes/mission/LandScene.h"
+#include "Classes/mission/MissionMstList.h"
 #include "Classes/mission/WorldMstList.h"
 #include "Classes/unit/BeastChangeScene.h"
 #include "Classes/unit/PlayerInfoLeaderSource.h"
@@ -76,6 +77,7 @@ void registerGameFeatures()
     LandMstList::registerTable();
     AreaMstList::registerTable();
     DungeonMstList::registerTable();
+    MissionMstList::registerTable();
 
     // The field map's tables: harvest details and field treasures from answers, the encounter
     // fields from their master file.

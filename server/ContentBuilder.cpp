@@ -249,30 +249,90 @@ std::string contentBuilderGroupSection(const std::map<int, std::vector<int>>& gr
 
 }  // namespace
 
-DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons)
+// The key index section of a table keyed by `idKey` (the first line of an id kept); `first` is
+// handed each kept record with its id.
+std::string contentBuilderKeySection(const MasterFileWriter& table, const char* idKey,
+                                     const std::function<void(int id, const picojson::object& record)>& first)
 {
     struct Span {
         std::uint32_t offset, length;
     };
     std::map<int, Span> index;
+    table.forEachRecordLine([&](const picojson::object& record, std::uint32_t offset, std::uint32_t length) {
+        const int id = contentBuilderIntField(record, idKey);
+        if (index.emplace(id, Span{offset, length}).second) first(id, record);
+    });
+    std::string keys;
+    contentBuilderPutU16(keys, static_cast<std::uint16_t>(index.size()));
+    for (const auto& [id, span] : index) {
+        contentBuilderPutU32(keys, static_cast<std::uint32_t>(id));
+        contentBuilderPutU32(keys, span.offset);
+        contentBuilderPutU32(keys, span.length);
+    }
+    return keys;
+}
+
+DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons)
+{
     std::map<int, std::vector<int>> lands, areas;
-    dungeons.forEachRecordLine([&](const picojson::object& record, std::uint32_t offset, std::uint32_t length) {
-        const int id = contentBuilderIntField(record, "U9iHsau3");
-        if (!index.emplace(id, Span{offset, length}).second) return;
+    DungeonIndexSections sections;
+    sections.keys = contentBuilderKeySection(dungeons, "U9iHsau3", [&](int id, const picojson::object& record) {
         if (contentBuilderIntField(record, "rFd5CiV2") != 1) return;
         lands[contentBuilderIntField(record, "Esxe71j3")].push_back(id);
         areas[contentBuilderIntField(record, "uv60hgDW")].push_back(id);
     });
-    DungeonIndexSections sections;
-    contentBuilderPutU16(sections.keys, static_cast<std::uint16_t>(index.size()));
-    for (const auto& [id, span] : index) {
-        contentBuilderPutU32(sections.keys, static_cast<std::uint32_t>(id));
-        contentBuilderPutU32(sections.keys, span.offset);
-        contentBuilderPutU32(sections.keys, span.length);
-    }
     sections.lands = contentBuilderGroupSection(lands);
     sections.areas = contentBuilderGroupSection(areas);
     return sections;
+}
+
+MissionIndexSections missionIndexSections(const MasterFileWriter& missions)
+{
+    std::map<int, std::vector<int>> dungeons;
+    MissionIndexSections sections;
+    sections.keys = contentBuilderKeySection(missions, "qo3PECw6", [&](int id, const picojson::object& record) {
+        dungeons[contentBuilderIntField(record, "U9iHsau3")].push_back(id);
+    });
+    sections.dungeons = contentBuilderGroupSection(dungeons);
+    return sections;
+}
+
+void addFixtureMissions(MasterFileWriter& missions, int firstId, int count, int dungeonCount)
+{
+    static const char* const kSettings[] = {"1:1:1:0:0:1", "0:1:0:1:0:6", "", "7:0", "1201:1:1:1:9:2:5"};
+    for (int i = 0; i < count; ++i) {
+        const int id = firstId + i;
+        const int n = dungeonCount > 0 ? i % dungeonCount : 0;
+        const auto text = [](int value) { return picojson::value(std::to_string(value)); };
+        picojson::object row{{"qo3PECw6", text(id)},
+                             {"G4L0YIB2", picojson::value("Meadow path " + std::to_string(id))},
+                             {"Z0EN6jSh", text(i / (dungeonCount > 0 ? dungeonCount : 1) + 1)},
+                             {"9Pb24aSy", text(1)},
+                             {"Esxe71j3", text(10 + n / 4)},
+                             {"uv60hgDW", text(100 + n)},
+                             {"U9iHsau3", text(100 + n)},
+                             {"juA0Z4m7", picojson::value(std::to_string(id) + "1,7")},
+                             {"dIPkNn61", picojson::value(std::to_string(id) + "2")},
+                             {"1C7GDEv4", picojson::value("")},
+                             {"q4f9IdMs", picojson::value("31,32")},
+                             {"CQN15Hgr", text(i % 7 == 0 ? 1 : 0)},
+                             {"B6kyCQ9M", text(i % 20)},
+                             {"bs60p4LC", text(31)},
+                             {"6w4xiIsS", text(32)},
+                             {"DYTx1Is3", text(i % 3)},
+                             {"Y4VoF8yu", text(1 + i % 2)},
+                             {"fV4Jn13q", picojson::value(kSettings[i % 5])},
+                             {"Kn03YQLk", picojson::value(i % 4 == 0 ? std::string("12") : std::string())},
+                             {"8xi6Xvyk", text(i % 6)},
+                             {"gQR24kST", text(i % 6)},
+                             {"0VkYZx1a", text(i % 2)},
+                             {"0VCy3xHN", picojson::value("1:4")},
+                             {"69fVGgcI", text(0)},
+                             {"MxLFKZ13", picojson::value("5,0,0,0,2")},
+                             {"L4TfoBF9", picojson::value(i % 2 ? std::string("40:1:12:9") : std::string("40:1"))},
+                             {"1e6GAFXC", text(i % 3)}};
+        missions.addRecord(row);
+    }
 }
 
 bool addJsonLinesSource(const std::string& path, MasterFileWriter& writer, std::string& error)
@@ -542,6 +602,12 @@ bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const
         if (row.kind == "mst" && row.key == kDungeonMasterKey &&
             !writeIndexCache(root + "/mst", row.name, static_cast<std::uint32_t>(row.version),
                              dungeonIndexSections(writer).all())) {
+            error = where + "cannot write the index cache of " + row.name;
+            return false;
+        }
+        if (row.kind == "mst" && row.key == kMissionMasterKey &&
+            !writeIndexCache(root + "/mst", row.name, static_cast<std::uint32_t>(row.version),
+                             missionIndexSections(writer).all())) {
             error = where + "cannot write the index cache of " + row.name;
             return false;
         }

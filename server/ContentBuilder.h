@@ -106,6 +106,19 @@ struct DungeonIndexSections {
     std::string all() const { return keys + lands + areas; }
 };
 DungeonIndexSections dungeonIndexSections(const MasterFileWriter& dungeons);
+// The mission table's sections of its index cache: the key index ("qo3PECw6" ids, the first
+// line of an id kept), then the missions per dungeon ("U9iHsau3"), ids in file order.
+struct MissionIndexSections {
+    std::string keys, dungeons;
+    std::string all() const { return keys + dungeons; }
+};
+MissionIndexSections missionIndexSections(const MasterFileWriter& missions);
+constexpr const char* kMissionMasterKey = "F_MISSION_MST";
+// Adds `count` made-up missions with ids from `firstId`, spread over `dungeonCount` dungeons
+// (ids 100 + n, world 1, land 10 + n / 4, area 100 + n), every field filled, some rows with a
+// short or empty "fV4Jn13q", to test and measure the mission table against.
+void addFixtureMissions(MasterFileWriter& missions, int firstId, int count, int dungeonCount);
+
 // The dungeon master's file key; its index cache is written beside it in mst/ as
 // "<file name>.i", the name the client gives it.
 constexpr const char* kDungeonMasterKey = "F_DUNGEON_MST";
@@ -187,8 +200,9 @@ bool isTextFolderRow(const ContentRow& row);
 //        (writeMovieFromSource)
 //   screens <lang> <quality> <sub-folder> <version> <name> <listing> -> a packed archive of the
 //        listed screen parts (writeScreenArchive)
-// Decode keys come from `keys` (role "file", by file key). The dungeon master's row also writes
-// its index cache (dungeonIndexSections) as mst/<file name>.i. False with `error` at the first
+// Decode keys come from `keys` (role "file", by file key). The dungeon and mission masters' rows
+// also write their index caches (dungeonIndexSections, missionIndexSections) as
+// mst/<file name>.i. False with `error` at the first
 // refused row.
 bool buildContentTree(const std::string& manifest, const ServerKeys& keys, const std::string& root,
                       std::string& error);

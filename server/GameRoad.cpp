@@ -175,6 +175,16 @@ bool readContentCatalog(const std::string& manifest, ContentCatalog& catalog, st
                 catalog.switches[roadInt(r, "8vAYn3IX")] = {roadInt(r, "5opcUT9t"), roadInt(r, "QLfe23bu")};
         }
     }
+    // The bonus table is the road's own: no client file is written from it.
+    const std::string bonusTable = (std::filesystem::path(manifest).parent_path() / "road/dungeon_bonus.jsonl").string();
+    if (std::filesystem::exists(bonusTable)) {
+        std::vector<picojson::object> records;
+        if (!roadReadJsonLines(bonusTable, records, error)) return false;
+        for (const picojson::object& r : records)
+            catalog.dungeonBonuses.push_back({roadInt(r, "id"), roadInt(r, "dungeon"), roadInt(r, "kind"), roadInt(r, "rate"),
+                                              std::atoll(roadText(r, "starts").c_str()),
+                                              std::atoll(roadText(r, "ends").c_str())});
+    }
     std::map<int, ContentCatalog::Resource> resources;
     for (const ContentRow& row : rows) {
         if (row.kind == "mst" || row.kind == "text") continue;
@@ -373,6 +383,19 @@ void GameRoad::addSwitchPart(GameAnswer& answer, const RoadAccount& account) con
         groups.push_back({{"5opcUT9t", std::to_string(group)}, {"juA0Z4m7", bits}});
 }
 
+void GameRoad::addDungeonBonusPart(GameAnswer& answer) const
+{
+    const std::int64_t now = m_game.now();
+    std::vector<AnswerRecord>& bonuses = answer.tags["19djzuNF"];
+    for (const ContentCatalog::DungeonBonus& b : m_settings.catalog.dungeonBonuses)
+        bonuses.push_back({{"T4uD8Lvk", std::to_string(b.id)},
+                           {"U9iHsau3", std::to_string(b.dungeonId)},
+                           {"f5De4ZpL", std::to_string(now + b.starts)},
+                           {"qpUQ7cE8", std::to_string(now + b.ends)},
+                           {"72aQA9wx", std::to_string(b.kind)},
+                           {"Wn03VJXT", std::to_string(b.rate)}});
+}
+
 void GameRoad::addPlayerState(GameAnswer& answer, const RoadAccount& account) const
 {
     addAccountPart(answer, account);
@@ -475,6 +498,9 @@ GameAnswer GameRoad::answer(const std::string& requestId, const GameRequest& req
     } else if (requestId == kRoadUserInfo) {
         addVersionParts(answer);
         if (const RoadAccount* account = findAccount(request)) addPlayerState(answer, *account);
+        addDungeonBonusPart(answer);
+    } else if (requestId == kRoadHomeUpdate) {
+        addDungeonBonusPart(answer);
     } else if (requestId == kRoadSwitchUpdate) {
         if (RoadAccount* account = findAccount(request)) {
             const std::string ids = roadText(roadNode(request, "0jqUZuT1"), "dIPkNn61");
@@ -488,8 +514,7 @@ GameAnswer GameRoad::answer(const std::string& requestId, const GameRequest& req
             addSwitchPart(answer, *account);
         }
     }
-    // Support units, marquee and the routine home update answer with no parts: the road needs
-    // none of them.
+    // Support units and marquee answer with no parts: the road needs none of them.
     addDemands(requestId, answer);
     // A part with no record is left out, as the server does with nothing to say.
     for (auto it = answer.tags.begin(); it != answer.tags.end();)

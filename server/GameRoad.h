@@ -5,6 +5,12 @@
 // updates. Accounts are kept in a work folder, one file per account, so that a second run of
 // the client (or of the server) finds the player again.
 //
+// The user-information answer and the routine home update also carry the dungeon bonuses
+// ("19djzuNF") of the bonus table "road/dungeon_bonus.jsonl" beside the manifest, when there is
+// one: a readable row per bonus ({"id", "dungeon", "kind", "rate", "starts", "ends"}, numbers
+// as texts), its times in seconds from the moment of the answer so that the demo's campaigns
+// are always running.
+//
 // Version parts come from the content catalog (the manifest the content tree was built from):
 // "v9eXq07H" lists every master and text file by file key with its version, then the resource
 // and master set versions; "Y6j0NJho" lists every resource file by its resource id.
@@ -17,6 +23,7 @@
 
 #include "server/GameServer.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -42,12 +49,18 @@ struct ContentCatalog {
     std::vector<MasterFile> masterFiles;  // manifest order, one entry per file key
     std::vector<Resource> resources;      // one entry per resource id, the highest version
     std::map<int, Switch> switches;       // switch id -> group and bit, from the switch table
+    struct DungeonBonus {
+        int id = 0, dungeonId = 0, kind = 0, rate = 0;
+        std::int64_t starts = 0, ends = 0;  // seconds from the answer's server time
+    };
+    std::vector<DungeonBonus> dungeonBonuses;  // the bonus table, in file order
     int masterVersion = 0;                // the highest master or text file version
     int resourceVersion = 0;              // the highest resource file version
 };
 
 // Reads the catalog of a manifest: its table and resource rows, the resource table's source
-// (to give resource files their ids) and the switch table's source. False with `error` when
+// (to give resource files their ids), the switch table's source and the bonus table beside the
+// manifest when there is one. False with `error` when
 // the manifest or those sources cannot be read. Resource files that no resource record names
 // are left out of the resource list.
 bool readContentCatalog(const std::string& manifest, ContentCatalog& catalog, std::string& error);
@@ -110,6 +123,7 @@ private:
     void addAccountPart(GameAnswer& answer, const RoadAccount& account) const;
     void addPlayerState(GameAnswer& answer, const RoadAccount& account) const;
     void addSwitchPart(GameAnswer& answer, const RoadAccount& account) const;
+    void addDungeonBonusPart(GameAnswer& answer) const;
     void addDemands(const std::string& requestId, GameAnswer& answer);
     RoadAccount* findAccount(const GameRequest& request);
     RoadAccount createAccount(const std::string& name, const std::string& deviceId);

@@ -64,6 +64,12 @@ void GameServer::setClock(std::function<std::int64_t()> clock)
     m_clock = std::move(clock);
 }
 
+std::int64_t GameServer::now() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clock();
+}
+
 std::vector<GameExchange> GameServer::exchanges() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

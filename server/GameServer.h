@@ -95,6 +95,8 @@ public:
     void queueFaultFor(const std::string& requestId, const GameFault& fault);
     // The clock of the header (seconds since the epoch); the system clock by default.
     void setClock(std::function<std::int64_t()> clock);
+    // The time that clock gives now (the time a handler's answer carries in its header).
+    std::int64_t now() const;
 
     bool start(int port = 0) { return m_host.start(port); }
     void stop() { m_host.stop(); }

@@ -2,28 +2,29 @@
 // A seekable table keyed by an int id field that also keeps the ids of each group (another int
 // field of the row) in file order, beside the index and as one int-group section in the index
 // cache file. Only the first row of an id enters its group, and only when `isGrouped` accepts
-// the row (a row it refuses stays readable by id but is listed in no group).
+// the row (a row it refuses stays readable by id but is listed in no group). `Base` is the plain
+// seekable list or its caching form.
 
 #include "Classes/data/JsonMapInt.h"
 #include "Classes/data/SeekableMstDataList.h"
 
 #include <vector>
 
-template <class T>
-class SeekableMstGroupedList : public SeekableMstDataList<int, T> {
+template <class T, class Base = SeekableMstDataList<int, T>>
+class SeekableMstGroupedList : public Base {
 public:
     bool readCache(std::istream& in) override
     {
-        return SeekableMstDataList<int, T>::readCache(in) && readIntToIntListMap(in, groups);
+        return Base::readCache(in) && readIntToIntListMap(in, groups);
     }
     void writeCache(std::ostream& out) override
     {
-        SeekableMstDataList<int, T>::writeCache(out);
+        Base::writeCache(out);
         writeIndexMap(groups, out);
     }
     void resetIndex() override
     {
-        SeekableMstDataList<int, T>::resetIndex();
+        Base::resetIndex();
         groups.clear();
     }
     int getKey(const picojson::object& row) override

@@ -38,7 +38,7 @@ bool hasSeasonEventAbility(int unitId, int missionId)
     const UnitMst* unit = UnitMstList::shared()->get(unitId);
     const MissionMst* mission = MissionMstList::shared()->find(missionId);
     if (unit == nullptr || mission == nullptr) return false;
-    const DungeonMst* dungeon = DungeonMstList::shared()->getObject(mission->dungeonId);
+    const DungeonMst* dungeon = DungeonMstList::shared()->getObject(mission->getDungeonId());
     if (dungeon == nullptr) return false;
 
     SeasonEventGroupMstList* groups = SeasonEventGroupMstList::shared();

@@ -18,22 +18,22 @@ std::string missionAnalyticsText(const std::string& prefix, int id)
 void reportMissionEvent(const std::string& suffix, const MissionMst* mission)
 {
     if (mission == nullptr) return;
-    if (mission->id == DefineMst::shared()->getInt("TUTORIAL_MISSION_ID")) return;
+    if (mission->getId() == DefineMst::shared()->getInt("TUTORIAL_MISSION_ID")) return;
     const std::string category = mission->getAnalyticsCategory();
     if (category.empty()) return;
     AnalyticsParams params = {
-        {"ID", std::to_string(mission->id)},
-        {"Dungeon ID", std::to_string(mission->dungeonId)},
-        {"Area ID", std::to_string(mission->areaId)},
-        {"World ID", std::to_string(mission->worldId)},
-        {"Land ID", std::to_string(mission->landId)},
+        {"ID", std::to_string(mission->getId())},
+        {"Dungeon ID", std::to_string(mission->getDungeonId())},
+        {"Area ID", std::to_string(mission->getAreaId())},
+        {"World ID", std::to_string(mission->getWorldId())},
+        {"Land ID", std::to_string(mission->getLandId())},
         {"Type", category},
-        {"Mission", missionAnalyticsText("MST_MISSION_NAME_", mission->id)},
-        {"Dungeon", missionAnalyticsText("MST_DUNGEONS_NAME_", mission->dungeonId)},
-        {"Area", missionAnalyticsText("MST_AREA_NAME_", mission->areaId)},
+        {"Mission", missionAnalyticsText("MST_MISSION_NAME_", mission->getId())},
+        {"Dungeon", missionAnalyticsText("MST_DUNGEONS_NAME_", mission->getDungeonId())},
+        {"Area", missionAnalyticsText("MST_AREA_NAME_", mission->getAreaId())},
         // The world is named by the dungeon-name texts under the world id.
-        {"World", missionAnalyticsText("MST_DUNGEONS_NAME_", mission->worldId)},
-        {"Land", missionAnalyticsText("MST_LAND_NAME_", mission->landId)},
+        {"World", missionAnalyticsText("MST_DUNGEONS_NAME_", mission->getWorldId())},
+        {"Land", missionAnalyticsText("MST_LAND_NAME_", mission->getLandId())},
     };
     VemraAnalytics::shared()->logEvent("Dungeon " + suffix, params, 0);
 }
@@ -41,9 +41,9 @@ void reportMissionEvent(const std::string& suffix, const MissionMst* mission)
 void trackMissionStart(const MissionMst* mission)
 {
     reportMissionEvent("Start", mission);
-    if (mission == nullptr || mission->energyCost == 0) return;
+    if (mission == nullptr || mission->getEnergyCost() == 0) return;
     if (UserTeamInfo::shared()->getLevel() < DefineMst::shared()->getInt("DUNGEON_NO_COST_LV")) return;
     const std::string category = mission->getAnalyticsCategory();
     if (category.empty()) return;
-    VemraAnalytics::shared()->trackSpend(category, RewardType::kEnergy, 0, mission->energyCost, nullptr);
+    VemraAnalytics::shared()->trackSpend(category, RewardType::kEnergy, 0, mission->getEnergyCost(), nullptr);
 }

@@ -18,7 +18,7 @@ bool MissionResumeInfo::isMissionOfTypePending(int missionType) const
     if (getMissionId() <= 0 || isMissionDone())
         return false;
     const MissionMst* mission = MissionMstList::shared()->find(getMissionId());
-    return mission != nullptr && mission->missionType == missionType;
+    return mission != nullptr && mission->getMissionType() == missionType;
 }
 
 bool MissionResumeInfo::isFieldMissionPending() const

@@ -5,20 +5,21 @@
 
 namespace {
 
-MissionMst missionOfType(int id, int type)
+// Holds a record of the type under the id (the table keeps its own reference).
+void holdMissionOfType(int id, int type)
 {
-    MissionMst mission;
-    mission.id = id;
-    mission.missionType = type;
-    return mission;
+    auto* mission = new MissionMst();
+    mission->setMissionType(type);
+    MissionMstList::shared()->setRecord(id, mission);
+    mission->release();
 }
 
 TEST(MissionResumeInfo, PendingMissionsAreToldApartByTheirType)
 {
     MissionMstList* missions = MissionMstList::shared();
     missions->clear();
-    missions->setRecord(11, missionOfType(11, 2));
-    missions->setRecord(12, missionOfType(12, 1));
+    holdMissionOfType(11, 2);
+    holdMissionOfType(12, 1);
     MissionResumeInfo record;
     EXPECT_FALSE(record.isFieldMissionPending());
     EXPECT_FALSE(record.isTownPending());

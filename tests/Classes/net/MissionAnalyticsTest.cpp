@@ -32,24 +32,28 @@ protected:
         VemraAnalytics::shared()->loadItemTable("");
         VemraAnalytics::shared()->removeAllTrackers();
         clearRecordedEvents();
+        for (MissionMst* record : held) record->release();
         PlayerStateFixture::TearDown();
     }
     static void defineValue(const char* name, const char* value)
     {
         DefineMst::shared()->setObject(engine::CCString::create(value), name);
     }
-    static MissionMst mission(int id, int worldId, int dungeonId, int battleType, int energyCost)
+    // A record the fixture holds until the test ends.
+    const MissionMst* mission(int id, int worldId, int dungeonId, int battleType, int energyCost)
     {
-        MissionMst record;
-        record.id = id;
-        record.worldId = worldId;
-        record.landId = 4;
-        record.areaId = 6;
-        record.dungeonId = dungeonId;
-        record.battleType = battleType;
-        record.energyCost = energyCost;
+        auto* record = new MissionMst();
+        record->setId(id);
+        record->setWorldId(worldId);
+        record->setLandId(4);
+        record->setAreaId(6);
+        record->setDungeonId(dungeonId);
+        record->setBattleType(battleType);
+        record->setEnergyCost(energyCost);
+        held.push_back(record);
         return record;
     }
+    std::vector<MissionMst*> held;
     static std::vector<std::string> eventNames()
     {
         std::vector<std::string> names;
@@ -62,8 +66,7 @@ protected:
 
 TEST_F(MissionAnalyticsTest, StartCarriesTheIdsNamesAndCategoryThenTheEnergySpent)
 {
-    const MissionMst wave = mission(31, 1, 1201, 1, 8);
-    trackMissionStart(&wave);
+    trackMissionStart(mission(31, 1, 1201, 1, 8));
     const std::vector<RecordedEvent> events = recordedEventsOf(0);
     ASSERT_EQ(eventNames(), (std::vector<std::string>{"Dungeon Start", "Energy Used"}));
     const AnalyticsParams expected = {
@@ -80,7 +83,7 @@ TEST_F(MissionAnalyticsTest, StartCarriesTheIdsNamesAndCategoryThenTheEnergySpen
 TEST_F(MissionAnalyticsTest, CategoriesAndWhenNothingOrNoSpendIsSent)
 {
     struct Case {
-        MissionMst record;
+        const MissionMst* record;
         int teamLevel;
         std::vector<std::string> names;
         std::string type;
@@ -98,10 +101,10 @@ TEST_F(MissionAnalyticsTest, CategoriesAndWhenNothingOrNoSpendIsSent)
     for (const Case& c : cases) {
         clearRecordedEvents();
         UserTeamInfo::shared()->setLevel(c.teamLevel);
-        trackMissionStart(&c.record);
-        EXPECT_EQ(eventNames(), c.names) << c.record.id;
+        trackMissionStart(c.record);
+        EXPECT_EQ(eventNames(), c.names) << c.record->getId();
         if (!c.names.empty()) {
-            EXPECT_EQ(recordedEventsOf(0)[0].params.at("Type"), c.type) << c.record.id;
+            EXPECT_EQ(recordedEventsOf(0)[0].params.at("Type"), c.type) << c.record->getId();
         }
     }
     clearRecordedEvents();

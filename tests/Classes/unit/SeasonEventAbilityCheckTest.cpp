@@ -29,9 +29,10 @@ protected:
 
         // Missions 100 and 102 lie in known dungeons, 101 in one the master lacks.
         for (auto [mission, dungeon] : {std::pair{100, 50}, std::pair{101, 51}, std::pair{102, 52}}) {
-            MissionMst record;
-            record.dungeonId = dungeon;
+            auto* record = new MissionMst();
+            record->setDungeonId(dungeon);
             MissionMstList::shared()->setRecord(mission, record);
+            record->release();
         }
         DungeonMstList::shared()->add(DungeonMst::create(50, 1, 1, 1));
         DungeonMstList::shared()->add(DungeonMst::create(52, 1, 1, 1));

@@ -11,6 +11,14 @@
 
 class MissionResultGroupsTest : public RequestFixture {
 protected:
+    // Holds a mission of the type under the id (the table keeps its own reference).
+    static void holdMission(int id, int type)
+    {
+        auto* mission = new MissionMst();
+        mission->setMissionType(type);
+        MissionMstList::shared()->setRecord(id, mission);
+        mission->release();
+    }
     void SetUp() override
     {
         RequestFixture::SetUp();
@@ -48,7 +56,7 @@ protected:
 TEST_F(MissionResultGroupsTest, EmptyResultSendsZerosAndNoListKeys)
 {
     info->missionId = 900;
-    MissionMstList::shared()->setRecord(900, MissionMst{1});
+    holdMission(900, 1);
     const DecodedRequest d = sendEnd();
     EXPECT_EQ(d.groupKeys, (std::vector<std::string>{"09HRWXDf", "L4i4418y", "FcSk8kL4", "IVpWL6x5", "v9eXq07H"}));
     const std::string node = d.plain.substr(0, d.plain.find("]"));
@@ -98,7 +106,7 @@ TEST_F(MissionResultGroupsTest, TimedValueOnlyForTimedOrTypeTwoMissions)
         MissionMstList::shared()->clear();
         TimeMissionMstList::shared()->clear();
         info->missionId = 902;
-        MissionMstList::shared()->setRecord(902, MissionMst{c.type});
+        holdMission(902, c.type);
         if (c.timed) TimeMissionMstList::shared()->add(902);
         EXPECT_EQ(sendEnd().text("09HRWXDf", "GQ0Jowm2"), c.sent) << c.type << c.timed;
     }
