@@ -26,6 +26,7 @@
 #include "Classes/battle/units/BattleUnitRecords.h"
 #include "Classes/unit/EquipItemMst.h"
 #include "Classes/util/SaturatingMath.h"
+#include "Classes/util/text/ConvertHelpers.h"
 #include "Classes/app/EdgeAnimeList.h"
 #include "Classes/data/DefineMst.h"
 #include "Classes/net/UserSwitchInfo.h"
