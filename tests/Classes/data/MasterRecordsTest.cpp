@@ -141,9 +141,9 @@ TEST_F(MasterRecordsTest, AiRulesAreKeyedByIdAndOrderAndSplitTheirConditions)
 TEST_F(MasterRecordsTest, MapResourcesAreFoundByIdAndByPlaceInIdOrder)
 {
     putTable("F_RESOURCE_MAP_MST", "C0HjE5OB",
-             {R"({"9ZCEWn0z":30,"dX0SkK3j":"400","pJ56sAEo":"tide.acb","3LHdc6Qa":"sound/bgm"})",
-              R"({"9ZCEWn0z":10,"dX0SkK3j":"1","pJ56sAEo":"dune.png","3LHdc6Qa":"map"})",
-              R"({"9ZCEWn0z":20,"dX0SkK3j":"1","pJ56sAEo":"reef.png","3LHdc6Qa":"map"})"});
+             {R"({"Xtg01gcC":30,"dX0SkK3j":"400","pJ56sAEo":"tide.acb","3LHdc6Qa":"sound/bgm"})",
+              R"({"Xtg01gcC":10,"dX0SkK3j":"1","pJ56sAEo":"dune.png","3LHdc6Qa":"map"})",
+              R"({"Xtg01gcC":20,"dX0SkK3j":"1","pJ56sAEo":"reef.png","3LHdc6Qa":"map"})"});
     MapResourceMstList* maps = MapResourceMstList::shared();
     EXPECT_EQ(DataMstManager::shared()->getLoader("F_RESOURCE_MAP_MST"), static_cast<MstDataLoader*>(maps));
     ASSERT_EQ(maps->load(), 0);
