@@ -157,6 +157,26 @@ public:
         if (record != nullptr) addToCache(key, record);
         return record;
     }
+    // Cached records come without the file; it is opened once, for the first key not cached.
+    GenericArray<T*>* getObjects(const std::vector<K>& keys) override
+    {
+        GenericArray<T*>* records = GenericArray<T*>::createWithCapacity(static_cast<unsigned int>(keys.size()));
+        std::FILE* file = nullptr;
+        bool opened = false;
+        for (const K& key : keys) {
+            T* record = cachedObject(key);
+            if (record == nullptr && this->hasKey(key)) {
+                if (!opened) {
+                    file = openMstRecordFile(this->filePath);
+                    opened = true;
+                }
+                if (file != nullptr) record = readObject(file, key);
+            }
+            if (record != nullptr) records->addObject(record);
+        }
+        if (file != nullptr) std::fclose(file);
+        return records;
+    }
     T* readObject(std::FILE* file, const K& key) override
     {
         if (T* cached = cachedObject(key)) return cached;

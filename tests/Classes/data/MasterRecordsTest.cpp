@@ -179,6 +179,12 @@ TEST_F(MasterRecordsTest, CapturesAndTicketsKeepTheirGroupsInTheIndexCache)
         EXPECT_EQ(group->objectAtIndex(0)->getText(), "dune");
         EXPECT_EQ(group->objectAtIndex(0)->getNumber(), 4);
         EXPECT_EQ(group->objectAtIndex(0)->getInfoText(), "MST_CAPTURE_INFO_5");
+        // A mission's captures list by their order value; a mission without rows gives null.
+        GenericArray<CaptureMst*>* ordered = captures->getCapturesOfMission(2);
+        ASSERT_NE(ordered, nullptr);
+        ASSERT_EQ(ordered->count(), 2u);
+        EXPECT_EQ(ordered->objectAtIndex(0)->getId(), 3) << pass;
+        EXPECT_EQ(captures->getCapturesOfMission(9), nullptr) << pass;
 
         EXPECT_EQ(ticketIds(tickets->getTickets(8, 50)), (std::vector<int>{1, 2, 4})) << pass;
         EXPECT_EQ(ticketIds(tickets->getTickets(7, 50)), (std::vector<int>{1, 2})) << pass;
