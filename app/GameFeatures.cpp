@@ -6,6 +6,7 @@
 #include "Classes/item/ItemMasterLookups.h"
 #include "Classes/item/ItemTopScene.h"
 #include "Classes/item/UserItemInfoResponseMerge.h"
+#include "Classes/map/field/MapMasterTables.h"
 #include "Classes/map/field/MapStateTables.h"
 #include "Classes/map/MapEventStartScene.h"
 #include "Classes/mission/AreaMstList.h"
@@ -84,4 +85,6 @@ void registerGameFeatures()
     HarvestDetailInfoResponse::registerTag();
     FieldTreasureMstResponse::registerTag();
     EncountFieldMstList::registerTable();
+    // Teleports, image replacements, extra map resources, map objects and routes.
+    registerMapMasterTables();
 }

@@ -16,6 +16,7 @@
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadMstFileList.h"
 #include "Classes/data/DownloadResourceList.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceMstBase.h"
 #include "Classes/data/ResourceMstList.h"
@@ -267,9 +268,14 @@ void GameScene::finishResourceDownload()
 {
     if (m_resourcesWanted && m_resourceDownloadCount > 0) {
         DataMstManager::shared()->saveParentResourceVersion();
+        // The announced version of each map resource fetched is now on the device: the next
+        // announcement of the same version queues nothing.
+        for (const auto& fetched : m_mapVersionsRequested)
+            SaveData::shared()->setMapResourceVersion(fetched.first, fetched.second);
         DownloadResourceList::shared()->clear();
         m_resourceDownloadCount = 0;
     }
+    m_mapVersionsRequested.clear();
     m_resourcesWanted = false;
 }
 
@@ -647,15 +653,28 @@ int GameScene::startMstFileDownloads(bool showProgress)
 void GameScene::startResourceDownload()
 {
     engine::CCDictionary* pending = DownloadResourceList::shared()->getPending();
-    if (!m_resourcesWanted || !pending || pending->count() == 0)
+    engine::CCDictionary* mapPending = DownloadResourceList::shared()->getMapPending();
+    const unsigned int queued = (pending ? pending->count() : 0) + (mapPending ? mapPending->count() : 0);
+    if (!m_resourcesWanted || queued == 0)
         return;
     m_resDownloadWanted = true;
-    engine::CCArray* keys = pending->allKeys();
+    engine::CCArray* keys = pending ? pending->allKeys() : nullptr;
     for (unsigned int i = 0; keys && i < keys->count(); ++i) {
         const int id = static_cast<engine::CCInteger*>(keys->objectAtIndex(i))->getValue();
         ResourceMst* record = ResourceMstList::shared()->getResourceMst(id);
         if (record && requestResourceDownload(record, true))
             ++m_resourceDownloadCount;
+    }
+    // Map resources announced with a new version: their files by the map version table.
+    engine::CCArray* mapKeys = mapPending ? mapPending->allKeys() : nullptr;
+    for (unsigned int i = 0; mapKeys && i < mapKeys->count(); ++i) {
+        const int id = static_cast<engine::CCInteger*>(mapKeys->objectAtIndex(i))->getValue();
+        MapResourceMst* record = MapResourceMstList::shared()->getResourceMst(id);
+        if (record && requestResourceDownload(record, true)) {
+            ++m_resourceDownloadCount;
+            auto* entry = static_cast<ResourceVersionMstBase*>(mapPending->objectForIntKey(id));
+            m_mapVersionsRequested.emplace_back(id, entry->getVersion());
+        }
     }
     if (m_resourceDownloadCount > 0) {
         m_installer->startInstall();

@@ -177,6 +177,8 @@ protected:
     int m_layerRangeLast = 1;
     int m_subHeaderLayer = 71;
     int m_resourceDownloadCount = 0;
+    // The (id, announced version) of the map resources this download requested.
+    std::vector<std::pair<int, int>> m_mapVersionsRequested;
     bool m_mstDataWanted = false;
     bool m_resourcesWanted = false;
     bool m_connectWaiting = false;

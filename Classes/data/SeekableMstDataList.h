@@ -157,8 +157,7 @@ public:
         if (record != nullptr) addToCache(key, record);
         return record;
     }
-    // As the plain list's, but held records need no file: the file is opened only for the
-    // first key that is not held.
+    // Cached records come without the file; it is opened once, for the first key not cached.
     GenericArray<T*>* getObjects(const std::vector<K>& keys) override
     {
         GenericArray<T*>* records = GenericArray<T*>::createWithCapacity(static_cast<unsigned int>(keys.size()));
@@ -166,7 +165,7 @@ public:
         bool opened = false;
         for (const K& key : keys) {
             T* record = cachedObject(key);
-            if (record == nullptr) {
+            if (record == nullptr && this->hasKey(key)) {
                 if (!opened) {
                     file = openMstRecordFile(this->filePath);
                     opened = true;

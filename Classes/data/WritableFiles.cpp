@@ -45,13 +45,13 @@ void deleteFileInDirectory(const std::string& fileName, const std::string& direc
 bool isPlainWritableName(const std::string& name)
 {
     return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-           name.find("..") == std::string::npos;
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 bool isSafeWritableRelativePath(const std::string& path)
 {
     return !path.empty() && path.front() != '/' && path.find('\\') == std::string::npos &&
-           path.find("..") == std::string::npos;
+           path.find("..") == std::string::npos && path.find('\0') == std::string::npos;
 }
 
 int removeWritableFiles(const std::string& pathPart, const std::string& suffix)

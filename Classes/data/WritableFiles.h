@@ -16,9 +16,9 @@ bool fileExistsInDirectory(const std::string& fileName, const std::string& direc
 // Removes `directory` + "/" + `fileName`; failures and refused names are ignored.
 void deleteFileInDirectory(const std::string& fileName, const std::string& directory);
 
-// A single file name: not empty, no "/", "\" or "..".
+// A single file name: not empty, no "/", "\", ".." or NUL (names come from master data).
 bool isPlainWritableName(const std::string& name);
-// A path below the writable directory: not empty, not starting with "/", no "\" or "..".
+// A path below the writable directory: not empty, not starting with "/", no "\", ".." or NUL.
 bool isSafeWritableRelativePath(const std::string& path);
 
 // Removes every item below the writable directory whose path relative to it contains

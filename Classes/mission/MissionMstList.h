@@ -163,7 +163,7 @@ private:
     std::int8_t m_adventValue = 0;
 };
 
-class MissionMstList : public SeekableMstGroupedList<MissionMst, SeekableMstCacheList<int, MissionMst>> {
+class MissionMstList : public SeekableMstGroupedList<MissionMst, int, SeekableMstCacheList<int, MissionMst>> {
 public:
     static MissionMstList* shared();
 

@@ -474,6 +474,11 @@ void SaveData::loadMapResourceRedownload()
         m_mapResourceRedownload = StrToInt(*stored) != 0;
 }
 
+void SaveData::saveMapResourceRedownload()
+{
+    saveUserDefault("map_res_redownload", m_mapResourceRedownload ? "1" : "0");
+}
+
 void SaveData::loadSortFilter()
 {
     SortFilterList::load();

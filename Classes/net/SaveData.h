@@ -97,6 +97,8 @@ public:
     void setTutorialStep(int step);
     void loadTutorialStep();
     void loadMapResourceRedownload();
+    // "map_res_redownload": the forced re-download flag as decimal text.
+    void saveMapResourceRedownload();
     // "config": the option settings line of UserConfigInfo (see loadConfig in the .cpp).
     void loadConfig();
     // Writes the option settings as that line.

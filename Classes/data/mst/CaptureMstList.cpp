@@ -2,6 +2,9 @@
 
 #include "Classes/util/text/JsonMapString.h"
 
+#include <algorithm>
+#include <vector>
+
 CaptureMstList::CaptureMstList() : SeekableMstGroupedList("7vP5FOtq", "qo3PECw6") {}
 
 CaptureMstList* CaptureMstList::shared()
@@ -36,4 +39,17 @@ void CaptureMstList::setupObject(CaptureMst* capture, const picojson::object& ro
 GenericArray<CaptureMst*>* CaptureMstList::getCaptures(int parentId)
 {
     return getObjects(getGroupIds(parentId));
+}
+
+GenericArray<CaptureMst*>* CaptureMstList::getCapturesOfMission(int missionId)
+{
+    if (!hasGroup(missionId)) return nullptr;
+    GenericArray<CaptureMst*>* captures = getCaptures(missionId);
+    std::vector<CaptureMst*> sorted;
+    for (unsigned int i = 0; i < captures->count(); ++i) sorted.push_back(captures->objectAtIndex(i));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const CaptureMst* a, const CaptureMst* b) { return a->getNumber() < b->getNumber(); });
+    GenericArray<CaptureMst*>* result = GenericArray<CaptureMst*>::createWithCapacity(captures->count());
+    for (CaptureMst* capture : sorted) result->addObject(capture);
+    return result->count() > 0 ? result : nullptr;
 }

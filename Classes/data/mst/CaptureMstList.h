@@ -19,6 +19,9 @@ public:
     std::vector<int> getCaptureIds(int parentId) const { return getGroupIds(parentId); }
     // The captures of the parent, autoreleased.
     GenericArray<CaptureMst*>* getCaptures(int parentId);
+    // The capture hints of a mission (the parent id) by their order value ascending (rows of
+    // one order keep file order); null when the mission has none.
+    GenericArray<CaptureMst*>* getCapturesOfMission(int missionId);
 
 private:
     CaptureMstList();

@@ -1,6 +1,9 @@
 #include "Classes/data/mst/FootPrintMstList.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <cstring>
 
 FootPrintMstList::FootPrintMstList()
@@ -27,6 +30,54 @@ const char* FootPrintMstList::getFileName()
 const char* FootPrintMstList::getDecodeKey()
 {
     return "F_FOOTPRINT_MST";
+}
+
+FootPrintMst* FootPrintMstList::find(int footprintKind, int groundKind) const
+{
+    for (unsigned int i = 0; i < count(); ++i) {
+        FootPrintMst* footprint = objectAtIndex(i);
+        if (footprint->getFootprintKind() == footprintKind && footprint->getGroundKind() == groundKind) return footprint;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The non-empty pieces of the footprint text split at ":".
+std::vector<std::string> footPrintPieces(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t colon = std::min(text.find(':', start), text.size());
+        if (colon > start) pieces.push_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::string FootPrintMst::getPlayerFile() const
+{
+    const std::vector<std::string> pieces = footPrintPieces(text);
+    return pieces.size() > 0 ? pieces[0] : std::string();
+}
+
+std::string FootPrintMst::getAnimationFormat() const
+{
+    const std::vector<std::string> pieces = footPrintPieces(text);
+    return pieces.size() > 1 ? pieces[1] : std::string();
+}
+
+std::string FootPrintMst::getAnimationName(const std::string& direction) const
+{
+    // The format comes from master data: only its first "%s" is filled, as plain text, so that
+    // no other conversion in it is ever handed to a formatting function.
+    std::string name = getAnimationFormat();
+    const std::size_t slot = name.find("%s");
+    if (slot != std::string::npos) name.replace(slot, 2, direction);
+    return name;
 }
 
 ResponseData* FootPrintMstList::createResponse()

@@ -14,6 +14,8 @@ public:
     const char* getFileName() override;
     const char* getDecodeKey() override;
     ResponseData* createResponse() override;
+    // The first footprint (file order) of the walker kind on the ground kind; null when none.
+    FootPrintMst* find(int footprintKind, int groundKind) const;
 
 private:
     FootPrintMstList();

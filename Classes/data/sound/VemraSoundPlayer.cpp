@@ -172,10 +172,15 @@ void VemraSoundPlayer::stopBgm(bool clearStart)
     m_bgmSheet = 0;
     if (m_bgmChannel != nullptr) {
         m_bgmChannel->stop();
-        if (clearStart) m_bgmChannel->clearStartParameter();
+        if (clearStart) resetPlaybackParameter();
     }
     m_currentBgmPath.clear();
     m_lastBgmName.clear();
+}
+
+void VemraSoundPlayer::resetPlaybackParameter()
+{
+    if (m_bgmChannel != nullptr) m_bgmChannel->clearStartParameter();
 }
 
 void VemraSoundPlayer::fadeInBgm(long long ms)

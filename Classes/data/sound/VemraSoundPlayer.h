@@ -56,6 +56,10 @@ public:
     criatom::PlaybackId playBgmFile(const std::string& path);
     criatom::PlaybackId resumePreviousBgm();
     void stopBgm(bool clearStart);
+    // The music channel's start timing back to 0, so that the next track starts from its
+    // beginning rather than from a position saved for another one (the map state's reset).
+    // Nothing before the channels are set up.
+    void resetPlaybackParameter();
     void fadeInBgm(long long ms);
     void fadeOutBgm(long long ms);
 

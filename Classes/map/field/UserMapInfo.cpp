@@ -1,6 +1,7 @@
 #include "Classes/map/field/UserMapInfo.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/data/sound/VemraSoundPlayer.h"
 #include "Classes/net/UserState.h"
 
 UserMapInfo* UserMapInfo::shared()
@@ -47,6 +48,8 @@ void UserMapInfo::reset()
     m_lastBgmName.clear();
     m_keepMapBgm = false;
     m_keepStateOnEntry = false;
+    // A music position saved for the last map's track must not carry over to the next map's.
+    VemraSoundPlayer::shared()->resetPlaybackParameter();
     // The default generator draws its seed through the shared random helpers (tests seed it).
     if (!m_random) m_random = std::make_unique<XorShiftRandom>();
     m_savedMapKind = 0;

@@ -21,6 +21,11 @@
 #include "Classes/data/CriFsHelper.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DataMstManager.h"
+#include "Classes/data/MapResourceMstList.h"
+#include "Classes/data/ResourceMapVersionMstLocalizeList.h"
+#include "Classes/net/KeyTable.h"
+#include "Classes/net/SaveData.h"
+#include "tests/support/MstFileWriter.h"
 #include "Classes/data/DefineMst.h"
 #include "Classes/data/DownloadMstFile.h"
 #include "Classes/data/DownloadMstFileList.h"
@@ -749,6 +754,43 @@ TEST_F(SceneBaseTest, StageHooksQueueTheListedDownloadsAndSaveTheResourceVersion
     DataMstManager::shared()->setResourceVersion(0);
     ResourceMstList::shared()->clearData();
     ResourceVersionMstLocalizeList::shared()->clearData();
+}
+
+TEST_F(SceneBaseTest, AnnouncedMapResourcesAreFetchedIntoTheirFolderAndTheirVersionKept)
+{
+    SceneWritableRoot root;
+    resetSceneInstalls();
+    testsupport::MstFileWriter writer;
+    ASSERT_TRUE(writer.loadKeys(root.dir.path(), {"F_RESOURCE_MAP_MST"}));
+    DataMstManager::shared()->setLoaderVersion("F_RESOURCE_MAP_MST", 1);
+    testsupport::MstFileWriter::write(
+        getWritableDirectory() + "Ver1_C0HjE5OB.dat",
+        writer.file("F_RESOURCE_MAP_MST", {R"({"Xtg01gcC":"7","dX0SkK3j":"10","pJ56sAEo":"meadow.cpk","3LHdc6Qa":"map"})"}));
+    ASSERT_EQ(MapResourceMstList::shared()->load(), 0);
+    ResourceVersionMstLocalizeBase* versions = ResourceMapVersionMstLocalizeList::shared()->createRecord();
+    versions->setVersions("common_lang", 2, 2);
+    ResourceMapVersionMstLocalizeList::shared()->setObject(versions, 7);
+    DownloadResourceList::shared()->addMapResource(7, 2, "", 0);
+    DownloadResourceList::shared()->addMapResource(8, 1, "", 0);  // no record: nothing fetched
+
+    ProbeScene* scene = ProbeScene::make("Fetching");
+    scene->requestDataLoad(true);
+    scene->startResourceDownload();
+    CriFileInstaller* installer = CriFileInstaller::shared();
+    ASSERT_EQ(installer->getRequestCount(), 1);
+    EXPECT_EQ(installer->getPrimaryList()[0].resourceId, 7);
+    EXPECT_EQ(installer->getPrimaryList()[0].destinationPath, getWritableDirectory() + "common_lang/sd/map/Ver2_meadow.cpk");
+    const std::string& url = installer->getPrimaryList()[0].sourceUrl;
+    EXPECT_EQ(url.substr(url.size() - 34), "common_lang/sd/map/Ver2_meadow.cpk");
+    scene->finishResourceDownload();
+    EXPECT_EQ(SaveData::shared()->getMapResourceVersion(7), 2);
+    EXPECT_EQ(SaveData::shared()->getMapResourceVersion(8), 0);
+    EXPECT_EQ(DownloadResourceList::shared()->getMapPending()->count(), 0u);
+
+    resetSceneInstalls();
+    MapResourceMstList::shared()->resetIndex();
+    ResourceMapVersionMstLocalizeList::shared()->clearData();
+    KeyTable::clear();
 }
 
 TEST_F(SceneBaseTest, SceneFramesRunTheInstallsSaveTheRedownloadListAndRecordThirdFailures)

@@ -98,6 +98,26 @@ TEST_F(DictionaryTablesTest, IconsNpcsAndFootprints)
     EXPECT_EQ(FootPrintMstList::shared()->objectAtIndex(1)->getFirstNumber(), 3);
 }
 
+TEST_F(DictionaryTablesTest, FootprintsAreFoundByWalkerAndGroundWithTheirAnimation)
+{
+    putTable("F_FOOTPRINT_MST", "n6kCXf3n",
+             {R"({"mJjnb8Q3":"1","89EvGKHx":"2","25oxcKwN":"steps.ssbp:walk_%s"})",
+              R"({"mJjnb8Q3":"1","89EvGKHx":"2","25oxcKwN":"second.ssbp:x_%s"})",
+              R"({"mJjnb8Q3":"1","89EvGKHx":"3","25oxcKwN":"bare.ssbp"})",
+              R"({"mJjnb8Q3":"4","89EvGKHx":"3","25oxcKwN":"f.ssbp:walk_%n%s"})"});
+    ASSERT_EQ(FootPrintMstList::shared()->load(), 0);
+    FootPrintMst* first = FootPrintMstList::shared()->find(1, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPlayerFile(), "steps.ssbp");
+    EXPECT_EQ(first->getAnimationName("u"), "walk_u");
+    ASSERT_NE(FootPrintMstList::shared()->find(1, 3), nullptr);
+    EXPECT_EQ(FootPrintMstList::shared()->find(1, 3)->getAnimationFormat(), "");
+    EXPECT_EQ(FootPrintMstList::shared()->find(1, 3)->getAnimationName("u"), "");
+    // A format from the file is filled as text: other conversions stay as they are.
+    EXPECT_EQ(FootPrintMstList::shared()->find(4, 3)->getAnimationName("dl"), "walk_%ndl");
+    EXPECT_EQ(FootPrintMstList::shared()->find(2, 2), nullptr);
+}
+
 TEST_F(DictionaryTablesTest, CharactersInFileOrderWithTheirNamesFromTheTextStore)
 {
     putTable("F_CHARACTER_MST", "cf29diuR",

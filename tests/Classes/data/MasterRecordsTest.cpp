@@ -141,9 +141,9 @@ TEST_F(MasterRecordsTest, AiRulesAreKeyedByIdAndOrderAndSplitTheirConditions)
 TEST_F(MasterRecordsTest, MapResourcesAreFoundByIdAndByPlaceInIdOrder)
 {
     putTable("F_RESOURCE_MAP_MST", "C0HjE5OB",
-             {R"({"9ZCEWn0z":30,"dX0SkK3j":"400","pJ56sAEo":"tide.acb","3LHdc6Qa":"sound/bgm"})",
-              R"({"9ZCEWn0z":10,"dX0SkK3j":"1","pJ56sAEo":"dune.png","3LHdc6Qa":"map"})",
-              R"({"9ZCEWn0z":20,"dX0SkK3j":"1","pJ56sAEo":"reef.png","3LHdc6Qa":"map"})"});
+             {R"({"Xtg01gcC":30,"dX0SkK3j":"400","pJ56sAEo":"tide.acb","3LHdc6Qa":"sound/bgm"})",
+              R"({"Xtg01gcC":10,"dX0SkK3j":"1","pJ56sAEo":"dune.png","3LHdc6Qa":"map"})",
+              R"({"Xtg01gcC":20,"dX0SkK3j":"1","pJ56sAEo":"reef.png","3LHdc6Qa":"map"})"});
     MapResourceMstList* maps = MapResourceMstList::shared();
     EXPECT_EQ(DataMstManager::shared()->getLoader("F_RESOURCE_MAP_MST"), static_cast<MstDataLoader*>(maps));
     ASSERT_EQ(maps->load(), 0);
@@ -179,6 +179,12 @@ TEST_F(MasterRecordsTest, CapturesAndTicketsKeepTheirGroupsInTheIndexCache)
         EXPECT_EQ(group->objectAtIndex(0)->getText(), "dune");
         EXPECT_EQ(group->objectAtIndex(0)->getNumber(), 4);
         EXPECT_EQ(group->objectAtIndex(0)->getInfoText(), "MST_CAPTURE_INFO_5");
+        // A mission's captures list by their order value; a mission without rows gives null.
+        GenericArray<CaptureMst*>* ordered = captures->getCapturesOfMission(2);
+        ASSERT_NE(ordered, nullptr);
+        ASSERT_EQ(ordered->count(), 2u);
+        EXPECT_EQ(ordered->objectAtIndex(0)->getId(), 3) << pass;
+        EXPECT_EQ(captures->getCapturesOfMission(9), nullptr) << pass;
 
         EXPECT_EQ(ticketIds(tickets->getTickets(8, 50)), (std::vector<int>{1, 2, 4})) << pass;
         EXPECT_EQ(ticketIds(tickets->getTickets(7, 50)), (std::vector<int>{1, 2})) << pass;

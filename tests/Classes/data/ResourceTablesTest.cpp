@@ -1,12 +1,14 @@
 #include "Classes/data/BackgroundDownloader.h"
 #include "Classes/data/DataResponseParts.h"
 #include "Classes/data/FileDownloadManager.h"
+#include "Classes/data/MapResourceMstList.h"
 #include "Classes/data/MstDataLoader.h"
 #include "Classes/data/ResourceDownload.h"
 #include "Classes/data/ResourceVersionMstLocalizeResponse.h"
 #include "Classes/data/ResourceVersionMstResponse.h"
 #include "Classes/data/WritableFiles.h"
 #include "Classes/net/JsonGroup.h"
+#include "Classes/net/SaveData.h"
 #include "Classes/net/ResponseTagTable.h"
 #include "Classes/util/platform/PlatformHelpers.h"
 #include "tests/Classes/data/DownloadFixture.h"
@@ -468,3 +470,120 @@ TEST_F(ResourceTablesTest, GroupsAndAvailabilityForTheStartUpRoad)
     EXPECT_EQ(BackgroundDownloader::findResourceVersion(map), 0);
     EXPECT_EQ(BackgroundDownloader::findResourceVersion(nullptr), 0);
 }
+
+namespace {
+
+class MapResourceTablesTest : public ResourceTablesTest {
+protected:
+    void SetUp() override
+    {
+        ResourceTablesTest::SetUp();
+        ASSERT_TRUE(writer.loadKeys(root.path(), {"F_RESOURCE_MAP_MST"}));
+        DataMstManager::shared()->setLoaderVersion("F_RESOURCE_MAP_MST", 1);
+        SaveData::shared()->setMapResourceRedownload(false);
+    }
+    void TearDown() override
+    {
+        MapResourceMstList::shared()->resetIndex();
+        SaveData::shared()->setMapResourceRedownload(false);
+        ResourceLocale::setLanguageFolderSource(nullptr);
+        ResourceLocale::setHDSource(nullptr);
+        ResourceTablesTest::TearDown();
+    }
+    static std::string mapRow(int id, int kind, const std::string& name, const std::string& sub)
+    {
+        return picojson::value(picojson::object{{"Xtg01gcC", picojson::value(static_cast<double>(id))},
+                                                {"dX0SkK3j", picojson::value(std::to_string(kind))},
+                                                {"pJ56sAEo", picojson::value(name)},
+                                                {"3LHdc6Qa", picojson::value(sub)}})
+            .serialize();
+    }
+    static void mapVersions(int id, const std::map<std::string, std::pair<int, int>>& versions)
+    {
+        ResourceMapVersionMstLocalizeList::shared()->readRecord(parseRow(versionRow("Xtg01gcC", id, versions)));
+    }
+};
+
+TEST_F(MapResourceTablesTest, AnnouncedVersionsQueueOnlyAChangeAndOnlyOnce)
+{
+    registerDataResponseParts();
+    saveUserDefault("map_res_ver_12", "5");
+    ASSERT_TRUE(parse("XTz8dp5A", R"({"XTz8dp5A":[{"Xtg01gcC":"12","wM9AfX6I":"5"},{"Xtg01gcC":"0","wM9AfX6I":"5"},
+        {"Xtg01gcC":"13","wM9AfX6I":"0"}]})"));
+    EXPECT_EQ(DownloadResourceList::shared()->getMapPending()->count(), 0u);
+    saveUserDefault("map_res_ver_12", "4");
+    ASSERT_TRUE(parse("XTz8dp5A", R"({"XTz8dp5A":[{"Xtg01gcC":"12","wM9AfX6I":"5","D0f6Cn7Q":"null"},
+        {"Xtg01gcC":"12","wM9AfX6I":"5","D0f6Cn7Q":"null"}]})"));
+    engine::CCDictionary* maps = DownloadResourceList::shared()->getMapPending();
+    ASSERT_EQ(maps->count(), 1u);
+    EXPECT_EQ(pending(maps, 12)->getPath(), "");
+}
+
+TEST_F(MapResourceTablesTest, FilesResolveByLanguageQualityAndVersion)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("en"); });
+    bool hd = true;
+    ResourceLocale::setHDSource([&hd] { return hd; });
+    put("Ver1_C0HjE5OB.dat", writer.file("F_RESOURCE_MAP_MST", {mapRow(1, 400, "tune.acb", "sound/bgm"),
+                                                                 mapRow(2, 10, "field.cpk", "map"),
+                                                                 mapRow(3, 10, "cave.cpk", "map")}));
+    MapResourceMstList* table = MapResourceMstList::shared();
+    ASSERT_EQ(table->load(), 0);
+    EXPECT_EQ(table->getBasePath(), getWritableDirectory());
+    mapVersions(1, {{"common_lang", {2, 7}}});
+    mapVersions(2, {{"common_lang", {0, 0}}, {"en", {3, 3}}});
+    hd = false;
+    ResourceFileChoice choice;
+    ASSERT_TRUE(decideResourceDownload(table->getResourceMst(2), false, choice));
+    EXPECT_EQ(choice.relativeFolder + choice.fileName, "en/sd/map/Ver3_field.cpk");
+    // Music has no quality variants: "sd" under "common_lang" even in high resolution.
+    hd = true;
+    ASSERT_TRUE(decideResourceDownload(table->getResourceMst(1), false, choice));
+    EXPECT_EQ(choice.quality, "sd");
+    EXPECT_EQ(choice.relativeFolder + choice.fileName, "common_lang/sound/bgm/ios/Ver2_tune.acb");
+    // Without a version row nothing is fetched.
+    EXPECT_FALSE(decideResourceDownload(table->getResourceMst(3), false, choice));
+}
+
+TEST_F(MapResourceTablesTest, ForcedRedownloadForgetsVersionsAndDeletesOnlyTheVersionedFiles)
+{
+    ResourceLocale::setLanguageFolderSource([] { return std::string("en"); });
+    ResourceLocale::setHDSource([] { return false; });
+    put("Ver1_C0HjE5OB.dat", writer.file("F_RESOURCE_MAP_MST", {mapRow(1, 10, "field.cpk", "map"),
+                                                                 mapRow(2, 10, "../x", "map"),
+                                                                 mapRow(3, 10, "/x", "map"),
+                                                                 mapRow(4, 10, "cave.cpk", "map"),
+                                                                 mapRow(5, 400, "tune.acb", "sound/bgm")}));
+    for (int id : {1, 2, 3, 5}) SaveData::shared()->setMapResourceVersion(id, 3);
+    putIn("en/sd/map/", "Ver3_field.cpk");
+    putIn("common_lang/sd/map/", "Ver3_field.cpk");
+    putIn("common_lang/sound/bgm/ios/", "Ver3_tune.acb");
+    putIn("en/sd/map/", "Ver2_field.cpk");  // another version stays
+    putIn("en/sd/map/", "Ver0_cave.cpk");   // no stored version: untouched
+    put("field.cpk", "x");                  // a file of that plain name in the root stays
+    put("x", "x");
+    SaveData::shared()->setMapResourceRedownload(true);
+    ASSERT_EQ(MapResourceMstList::shared()->load(), 0);
+
+    for (int id : {1, 2, 3, 4, 5}) EXPECT_EQ(SaveData::shared()->getMapResourceVersion(id), 0) << id;
+    EXPECT_FALSE(exists("en/sd/map/Ver3_field.cpk"));
+    EXPECT_FALSE(exists("common_lang/sd/map/Ver3_field.cpk"));
+    EXPECT_FALSE(exists("common_lang/sound/bgm/ios/Ver3_tune.acb"));
+    EXPECT_TRUE(exists("en/sd/map/Ver2_field.cpk"));
+    EXPECT_TRUE(exists("en/sd/map/Ver0_cave.cpk"));
+    EXPECT_TRUE(exists("field.cpk"));
+    EXPECT_TRUE(exists("x"));
+    EXPECT_FALSE(SaveData::shared()->isMapResourceRedownload());
+    EXPECT_EQ(loadUserDefault("map_res_redownload").value_or(""), "0");
+}
+
+TEST_F(MapResourceTablesTest, NamesWithANulNeverReachAFolder)
+{
+    const std::string nul("a\0b", 3);
+    EXPECT_FALSE(isPlainWritableName(nul));
+    EXPECT_FALSE(isSafeWritableRelativePath("map/" + nul));
+    EXPECT_TRUE(isPlainWritableName("a.cpk"));
+    EXPECT_TRUE(isSafeWritableRelativePath("map/a"));
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "Classes/map/field/UserMapInfo.h"
 #include "Classes/net/UserState.h"
 #include "engine/CCAutoreleasePool.h"
+#include "tests/Classes/data/sound/SoundFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,19 @@ TEST_F(UserMapInfoTest, ReturnToTheMapChangesToItsSceneUnderTheCover)
         }
         scene->cleanup();
     }
+}
+
+// A start position saved for the last map's track is dropped when the map state resets, so the
+// next map's music starts from its beginning.
+class UserMapInfoSoundTest : public SoundFixture {};
+
+TEST_F(UserMapInfoSoundTest, ResetClearsTheMusicStartPosition)
+{
+    VemraSoundPlayer* player = readyPlayer();
+    ASSERT_NE(player->getBgmChannel(), nullptr);
+    player->getBgmChannel()->setStartParameter(1500);
+    UserMapInfo::shared()->reset();
+    EXPECT_EQ(criatom::getStartTime(player->getBgmChannel()->getPlayerHandle()), 0);
 }
 
 } // namespace

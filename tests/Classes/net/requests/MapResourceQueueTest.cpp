@@ -48,7 +48,7 @@ protected:
 
     void addResource(int id, int type, const std::string& name, std::map<std::string, std::pair<int, int>> versions)
     {
-        rows.push_back(picojson::value(picojson::object{{"9ZCEWn0z", picojson::value(static_cast<double>(id))},
+        rows.push_back(picojson::value(picojson::object{{"Xtg01gcC", picojson::value(static_cast<double>(id))},
                                                         {"dX0SkK3j", picojson::value(std::to_string(type))},
                                                         {"pJ56sAEo", picojson::value(name)},
                                                         {"3LHdc6Qa", picojson::value("map")}})
