@@ -1,6 +1,6 @@
 #include "Classes/app/ConnectScene.h"
 
-#include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/LayerUtils.h"
@@ -44,7 +44,7 @@ void ConnectScene::initialize()
     m_connectingPlayer = players->createPlayer(project, "common_connecting/anime", kConnectSceneIndicatorLayer,
                                                static_cast<float>(getScreenWidth() / 2),
                                                static_cast<float>(getUsableWinHeight() / 2), 9, 0, 0);
-    showLoadingRunner(m_runnerAnime, kConnectSceneIndicatorLayer);
+    showLoadingRunner(m_runnerAnime);
 }
 
 void ConnectScene::onSceneStart()

@@ -6,7 +6,7 @@
 
 #include "Classes/app/GameScene.h"
 
-class LoadingRunnerAnime;
+class EdgeAnime;
 
 namespace ss {
 class Player;
@@ -32,12 +32,12 @@ public:
     void setParentScene(BaseScene* parent) { m_parentScene = parent; }
     BaseScene* getParentScene() const { return m_parentScene; }
     float getErrorWait() const { return m_errorWait; }
-    LoadingRunnerAnime* getRunnerAnime() const { return m_runnerAnime; }
+    EdgeAnime* getRunnerAnime() const { return m_runnerAnime; }
     ss::Player* getConnectingPlayer() const { return m_connectingPlayer; }
 
 private:
     BaseScene* m_parentScene = nullptr;
-    LoadingRunnerAnime* m_runnerAnime = nullptr;  // retained
+    EdgeAnime* m_runnerAnime = nullptr;  // retained
     ss::Player* m_connectingPlayer = nullptr;     // held by the player list
     float m_errorWait = 0.0f;
 };

@@ -1,10 +1,12 @@
 #include "Classes/app/EdgeAnimeCgs.h"
 
+#include "Classes/data/WritableFiles.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/util/LogSink.h"
 
 #include "engine/CCArray.h"
 #include "engine/CCString.h"
+#include "engine/sprite_nodes/CCSprite.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,21 +66,165 @@ float edgeAnimeCggFloat(const std::string& field)
     return result.ec == std::errc() && std::isfinite(value) ? value : 0.0f;
 }
 
+// Empties a lines array the caller handed over for good.
+void releaseCsvLines(engine::CCArray* lines, bool releaseLines)
+{
+    if (lines && releaseLines)
+        lines->removeAllObjects();
+}
+
 }  // namespace
 
-EdgeAnimeCgg* EdgeAnimeCgg::create(engine::CCArray* rows)
+engine::CCArray* loadCsvLines(const std::string& path)
+{
+    // A name built from data must stay inside the resource root.
+    if (!isSafeWritableRelativePath(path)) {
+        LogSink::write("EdgeAnime: refused sheet name");
+        return nullptr;
+    }
+    if (!FileManager::shared()->existsInArchive(path))
+        return nullptr;
+    // The file manager keeps its tables: the caller gets its own array of the same lines, which
+    // it may empty.
+    engine::CCArray* lines = engine::CCArray::create();
+    lines->addObjectsFromArray(FileManager::shared()->loadCsvTable(path));
+    return lines;
+}
+
+EdgeAnimeCggPart* EdgeAnimeCggPart::create()
+{
+    auto* part = new EdgeAnimeCggPart();
+    part->autorelease();
+    return part;
+}
+
+EdgeAnimeCggPart::~EdgeAnimeCggPart()
+{
+    setSprite(nullptr);
+}
+
+EdgeAnimeCggPart* EdgeAnimeCggPart::copy() const
+{
+    EdgeAnimeCggPart* part = create();
+    part->m_groupId = m_groupId;
+    part->m_x = m_x;
+    part->m_y = m_y;
+    part->m_flipX = m_flipX;
+    part->m_flipY = m_flipY;
+    part->m_blend = m_blend;
+    part->m_opacityPercent = m_opacityPercent;
+    part->m_opacityByte = m_opacityByte;
+    part->m_rotation = m_rotation;
+    part->m_sourceX = m_sourceX;
+    part->m_sourceY = m_sourceY;
+    part->m_width = m_width;
+    part->m_height = m_height;
+    part->m_textureIndex = m_textureIndex;
+    return part;
+}
+
+void EdgeAnimeCggPart::setFlip(int flip)
+{
+    m_flipX = flip == 1 || flip == 3;
+    m_flipY = flip == 2 || flip == 3;
+}
+
+void EdgeAnimeCggPart::setSprite(engine::CCSprite* sprite)
+{
+    if (sprite == m_sprite)
+        return;
+    if (sprite)
+        sprite->retain();
+    if (m_sprite)
+        m_sprite->release();
+    m_sprite = sprite;
+}
+
+EdgeAnimeCggGroup::EdgeAnimeCggGroup() : m_parts(new engine::CCArray()) {}
+
+EdgeAnimeCggGroup::~EdgeAnimeCggGroup()
+{
+    m_parts->release();
+}
+
+EdgeAnimeCggGroup* EdgeAnimeCggGroup::create()
+{
+    auto* group = new EdgeAnimeCggGroup();
+    group->autorelease();
+    return group;
+}
+
+EdgeAnimeCggGroup* EdgeAnimeCggGroup::copy() const
+{
+    EdgeAnimeCggGroup* group = create();
+    for (unsigned int i = 0; i < getPartCount(); ++i)
+        group->addPart(getPart(i)->copy());
+    return group;
+}
+
+void EdgeAnimeCggGroup::addPart(EdgeAnimeCggPart* part)
+{
+    if (part)
+        m_parts->addObject(part);
+}
+
+unsigned int EdgeAnimeCggGroup::getPartCount() const
+{
+    return m_parts->count();
+}
+
+EdgeAnimeCggPart* EdgeAnimeCggGroup::getPart(unsigned int index) const
+{
+    return index < m_parts->count() ? static_cast<EdgeAnimeCggPart*>(m_parts->objectAtIndex(index)) : nullptr;
+}
+
+EdgeAnimeCgg::EdgeAnimeCgg() : m_groups(new engine::CCArray()) {}
+
+EdgeAnimeCgg::~EdgeAnimeCgg()
+{
+    m_groups->release();
+}
+
+EdgeAnimeCgg* EdgeAnimeCgg::create(engine::CCArray* lines, bool releaseLines)
 {
     auto* sheet = new EdgeAnimeCgg();
     sheet->autorelease();
-    if (!rows)
-        return sheet;
-    for (unsigned int i = 0; i < rows->count(); ++i) {
-        auto* row = dynamic_cast<engine::CCString*>(rows->objectAtIndex(i));
-        if (!row)
+    sheet->parseLines(lines);
+    releaseCsvLines(lines, releaseLines);
+    return sheet;
+}
+
+bool EdgeAnimeCgg::loadFile(const std::string& path)
+{
+    engine::CCArray* lines = loadCsvLines(path);
+    if (!lines)
+        return false;
+    parseLines(lines);
+    return true;
+}
+
+EdgeAnimeCgg* EdgeAnimeCgg::copy() const
+{
+    EdgeAnimeCgg* sheet = create(nullptr);
+    for (unsigned int i = 0; i < getGroupCount(); ++i)
+        sheet->m_groups->addObject(getGroup(static_cast<int>(i))->copy());
+    sheet->m_flag = m_flag;
+    sheet->m_name = m_name;
+    sheet->m_additive = m_additive;
+    return sheet;
+}
+
+void EdgeAnimeCgg::parseLines(engine::CCArray* lines)
+{
+    if (!lines)
+        return;
+    for (unsigned int i = 0; i < lines->count(); ++i) {
+        auto* line = dynamic_cast<engine::CCString*>(lines->objectAtIndex(i));
+        if (!line)
             continue;
         std::vector<std::string> fields;
         std::string field;
-        for (char c : row->m_sString + ",") {
+        for (char c : line->m_sString + ",") {
             if (c != ',') {
                 field += c;
                 continue;
@@ -92,66 +238,89 @@ EdgeAnimeCgg* EdgeAnimeCgg::create(engine::CCArray* rows)
             const std::string text = column(n);
             return edgeAnimeCgsInt(text.data(), text.data() + text.size());
         };
-        std::vector<EdgeAnimeCggPart>& group = sheet->m_groups.emplace_back();
+        EdgeAnimeCggGroup* group = EdgeAnimeCggGroup::create();
+        m_groups->addObject(group);
         const int groupId = whole(0);
-        // Parts whose columns the row lacks read 0; a count from damaged data is held to a
+        // Parts whose columns the line lacks read 0; a count from damaged data is held to a
         // size no picture needs.
         const int count = std::clamp(whole(1), 0, 1024);
         for (int k = 0; k < count; ++k) {
             const std::size_t at = 2 + static_cast<std::size_t>(k) * 11;
-            EdgeAnimeCggPart part;
-            part.groupId = groupId;
-            part.x = edgeAnimeCggFloat(column(at));
-            part.y = edgeAnimeCggFloat(column(at + 1));
-            const int flip = whole(at + 2);
-            part.flipX = flip == 1 || flip == 3;
-            part.flipY = flip == 2 || flip == 3;
-            part.blend = whole(at + 3);
-            sheet->m_additive = sheet->m_additive || part.blend == 1;
-            part.opacityPercent = whole(at + 4);
-            part.rotation = static_cast<float>(whole(at + 5));
-            part.textureX = edgeAnimeCggFloat(column(at + 6));
-            part.textureY = edgeAnimeCggFloat(column(at + 7));
-            part.width = edgeAnimeCggFloat(column(at + 8));
-            part.height = edgeAnimeCggFloat(column(at + 9));
-            part.textureIndex = whole(at + 10);
-            group.push_back(part);
+            EdgeAnimeCggPart* part = EdgeAnimeCggPart::create();
+            part->setGroupId(groupId);
+            group->addPart(part);
+            part->setX(edgeAnimeCggFloat(column(at)));
+            part->setY(edgeAnimeCggFloat(column(at + 1)));
+            part->setFlip(whole(at + 2));
+            part->setBlend(whole(at + 3));
+            m_additive = m_additive || part->getBlend() == 1;
+            part->setOpacityPercent(whole(at + 4));
+            part->setRotation(static_cast<float>(whole(at + 5)));
+            part->setSourceX(edgeAnimeCggFloat(column(at + 6)));
+            part->setSourceY(edgeAnimeCggFloat(column(at + 7)));
+            part->setWidth(edgeAnimeCggFloat(column(at + 8)));
+            part->setHeight(edgeAnimeCggFloat(column(at + 9)));
+            part->setTextureIndex(whole(at + 10));
         }
     }
-    return sheet;
 }
 
-EdgeAnimeCgg* EdgeAnimeCgg::loadFromFile(const std::string& path)
+unsigned int EdgeAnimeCgg::getGroupCount() const
 {
-    if (path.empty() || !FileManager::shared()->existsInArchive(path))
-        return nullptr;
-    return create(FileManager::shared()->loadCsvTable(path));
+    return m_groups->count();
 }
 
-const std::vector<EdgeAnimeCggPart>* EdgeAnimeCgg::getGroup(int index) const
+EdgeAnimeCggGroup* EdgeAnimeCgg::getGroup(int index) const
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_groups.size())
+    if (index < 0 || static_cast<unsigned int>(index) >= m_groups->count())
         return nullptr;
-    return &m_groups[static_cast<std::size_t>(index)];
+    return static_cast<EdgeAnimeCggGroup*>(m_groups->objectAtIndex(static_cast<unsigned int>(index)));
 }
 
-EdgeAnimeCgs* EdgeAnimeCgs::create(engine::CCArray* rows, int /*option*/)
+void EdgeAnimeCgg::setAllBlend(int blend)
+{
+    for (unsigned int i = 0; i < getGroupCount(); ++i) {
+        EdgeAnimeCggGroup* group = getGroup(static_cast<int>(i));
+        for (unsigned int k = 0; k < group->getPartCount(); ++k)
+            group->getPart(k)->setBlend(blend);
+    }
+}
+
+EdgeAnimeCgs* EdgeAnimeCgs::create(engine::CCArray* lines, bool releaseLines)
 {
     auto* sheet = new EdgeAnimeCgs();
     sheet->autorelease();
     std::string error;
-    if (!sheet->parseRows(rows, &error)) {
+    const bool read = sheet->parseRows(lines, &error);
+    releaseCsvLines(lines, releaseLines);
+    if (!read) {
         LogSink::write("EdgeAnimeCgs: " + error);
         return nullptr;
     }
     return sheet;
 }
 
-EdgeAnimeCgs* EdgeAnimeCgs::loadFromFile(const std::string& path)
+EdgeAnimeCgs* EdgeAnimeCgs::createFromFile(const std::string& path)
 {
-    if (path.empty() || !FileManager::shared()->existsInArchive(path))
-        return nullptr;
-    return create(FileManager::shared()->loadCsvTable(path));
+    engine::CCArray* lines = loadCsvLines(path);
+    EdgeAnimeCgs* sheet = lines ? create(lines, true) : nullptr;
+    if (sheet) {
+        const std::size_t slash = path.rfind('/');
+        sheet->m_fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    }
+    return sheet;
+}
+
+EdgeAnimeCgs* EdgeAnimeCgs::copy() const
+{
+    auto* sheet = new EdgeAnimeCgs();
+    sheet->autorelease();
+    sheet->m_frames = m_frames;
+    sheet->m_name = m_name;
+    sheet->m_nextId = m_nextId;
+    sheet->m_fileName = m_fileName;
+    sheet->m_loopCount = m_loopCount;
+    return sheet;
 }
 
 bool EdgeAnimeCgs::parseRows(engine::CCArray* rows, std::string* error)

@@ -1,6 +1,6 @@
 #include "Classes/home/LoginScene.h"
 
-#include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/download/BkgdDownloadNoticeScene.h"
 #include "Classes/app/download/InitialDownloadScene.h"
 #include "Classes/data/BackgroundDownloader.h"
@@ -214,10 +214,10 @@ void LoginScene::finishFirstDownloads()
 void LoginScene::showLoading()
 {
     if (!m_loadingRunner) {
-        if (LoadingRunnerAnime* runner = createLoadingRunnerAnime()) {
+        if (EdgeAnime* runner = createLoadingRunnerAnime()) {
             runner->retain();
             m_loadingRunner = runner;
-            showLoadingRunner(runner, kLoadingLayer);
+            showLoadingRunner(runner);
         }
     }
     if (m_loadingAnimation) {

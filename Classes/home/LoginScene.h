@@ -14,7 +14,7 @@
 namespace ss {
 class Player;
 }
-class LoadingRunnerAnime;
+class EdgeAnime;
 class RequestData;
 
 class LoginScene : public GameScene {
@@ -65,7 +65,7 @@ public:
     void askResume(int popupId);
     bool isResumeDeclined() const { return m_resumeDeclined; }
     int getDeclinedKind() const { return m_declinedKind; }
-    LoadingRunnerAnime* getLoadingRunner() const { return m_loadingRunner; }
+    EdgeAnime* getLoadingRunner() const { return m_loadingRunner; }
     ss::Player* getLoadingAnimation() const { return m_loadingAnimation; }
 
     void showLoading();
@@ -104,7 +104,7 @@ private:
     engine::CCArray* m_requestQueue;  // owned
     bool m_resumeDeclined = false;
     int m_declinedKind = 0;
-    LoadingRunnerAnime* m_loadingRunner = nullptr;  // retained while shown
+    EdgeAnime* m_loadingRunner = nullptr;  // retained while shown
     ss::Player* m_loadingAnimation = nullptr;       // retained
     bool m_loadingAnimationTried = false;
 };

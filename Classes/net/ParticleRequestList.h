@@ -17,6 +17,13 @@ public:
     // Sets the target, position, scale, name, order, kind and option in this order and appends.
     ParticleRequest* add(int targetId, const std::string& effectName, int order, int kind, int option, float posX,
                          float posY, float scale);
+    // The name effect screens know `add` by: the count, mode and second count are the order,
+    // kind and option.
+    ParticleRequest* addRequest(int targetId, const std::string& effectName, int count, int mode, int secondCount,
+                                float posX, float posY, float scale)
+    {
+        return add(targetId, effectName, count, mode, secondCount, posX, posY, scale);
+    }
     ParticleRequest* addKind1(int targetId, const std::string& effectName, int order, int option, float posX,
                               float posY, float scale)
     {

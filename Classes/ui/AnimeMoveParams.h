@@ -11,6 +11,8 @@ public:
 
     virtual engine::CCPoint getTarget() const { return m_target; }
     virtual void setTarget(const engine::CCPoint& target) { m_target = target; }
+    // The name sprite-animation effects know the target's setter by.
+    void setPoint(const engine::CCPoint& point) { setTarget(point); }
     virtual float getValue() const { return m_value; }
     virtual void setValue(float value) { m_value = value; }
 

@@ -1,5 +1,12 @@
 #include "Classes/util/ParticleAnime.h"
 
+#include "engine/CCArray.h"
+#include "engine/CCDirector.h"
+
+namespace {
+ParticleAnimeList* g_particleAnimeList = nullptr;
+}
+
 ParticleAnime* ParticleAnime::create(const std::string& fileName)
 {
     ParticleAnime* anime = new ParticleAnime();
@@ -11,4 +18,31 @@ ParticleAnime* ParticleAnime::create(const std::string& fileName)
     anime->m_name = fileName;
     anime->autorelease();
     return anime;
+}
+
+void ParticleAnime::setPosition(float x, float y)
+{
+    engine::CCParticleSystemQuad::setPosition(
+        engine::CCDirector::sharedDirector()->convertToGL(engine::CCPoint(x, y)));
+}
+
+ParticleAnimeList* ParticleAnimeList::shared()
+{
+    if (!g_particleAnimeList)
+        g_particleAnimeList = new ParticleAnimeList();
+    return g_particleAnimeList;
+}
+
+void ParticleAnimeList::purgeShared()
+{
+    if (g_particleAnimeList)
+        g_particleAnimeList->release();
+    g_particleAnimeList = nullptr;
+}
+
+ParticleAnimeList::ParticleAnimeList() : m_animes(new engine::CCArray()) {}
+
+ParticleAnimeList::~ParticleAnimeList()
+{
+    m_animes->release();
 }

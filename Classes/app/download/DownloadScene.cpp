@@ -1,6 +1,6 @@
 #include "Classes/app/download/DownloadScene.h"
 
-#include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
 #include "Classes/data/DownloadSupport.h"
@@ -48,7 +48,7 @@ void DownloadScene::initialize()
     m_connectingPlayer = players->createPlayer(project, "common_connecting/anime", kLayer,
                                                static_cast<float>(getScreenWidth() / 2),
                                                static_cast<float>(getUsableWinHeight() / 2), 9, 0, 0);
-    showLoadingRunner(m_loadingRunner, kLayer);
+    showLoadingRunner(m_loadingRunner);
 }
 
 void DownloadScene::releaseLayers()

@@ -11,7 +11,7 @@
 #include <string>
 
 class BitmapLabelEx;
-class LoadingRunnerAnime;
+class EdgeAnime;
 
 namespace ss {
 class Player;
@@ -53,7 +53,7 @@ public:
     bool isFinished() const { return m_finished; }
     int getCloseCountdown() const { return m_closeCountdown; }
     GameScene* getOwnerScene() const { return m_ownerScene; }
-    LoadingRunnerAnime* getLoadingRunner() const { return m_loadingRunner; }
+    EdgeAnime* getLoadingRunner() const { return m_loadingRunner; }
     ss::Player* getConnectingPlayer() const { return m_connectingPlayer; }
 
 protected:
@@ -67,7 +67,7 @@ private:
     bool m_finished = false;
     int m_closeCountdown = 0;
     GameScene* m_ownerScene;                      // not retained
-    LoadingRunnerAnime* m_loadingRunner = nullptr;  // retained
+    EdgeAnime* m_loadingRunner = nullptr;  // retained
     ss::Player* m_connectingPlayer = nullptr;       // held by the player list
     BitmapLabelEx* m_counterLabel = nullptr;        // retained
 };

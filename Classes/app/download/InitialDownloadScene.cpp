@@ -1,7 +1,6 @@
 #include "Classes/app/download/InitialDownloadScene.h"
 
 #include "Classes/app/EdgeAnimeList.h"
-#include "Classes/app/LoadingRunnerAnime.h"
 #include "Classes/app/download/DownloadScene.h"
 #include "Classes/data/CriFileInstaller.h"
 #include "Classes/data/CriFsInstallerPool.h"
@@ -63,7 +62,7 @@ InitialDownloadScene::~InitialDownloadScene()
         m_progressBar->release();
     if (m_percentText)
         m_percentText->release();
-    for (LoadingRunnerAnime*& character : m_characters) {
+    for (EdgeAnime*& character : m_characters) {
         if (character)
             character->release();
         character = nullptr;
@@ -163,15 +162,17 @@ void InitialDownloadScene::startDownloadAnimation()
     players->createPlayer(project, "front/anime", kLayer, 320.0f, 408.0f, 10, 0, 0);
     engine::CCNode* layer = GameLayer::shared()->getLayer(kLayer);
     for (int i = 0; i < kCharacterCount; ++i) {
-        LoadingRunnerAnime* character = createLoadingRunnerAnime();
+        EdgeAnime* character = createLoadingRunnerAnime();
         character->retain();
         m_characters[i] = character;
-        engine::CCNode* node = character->getSprite();
+        // Each character runs on a node of its own, which the run actions move.
+        engine::CCNode* node = engine::CCNode::create();
         node->setPosition(engine::CCPoint(kInitialDownloadCharacterX, kInitialDownloadCharacterY[i]));
-        node->setScale(kInitialDownloadCharacterScale[i]);
         layer->addChild(node, kInitialDownloadCharacterZ[i]);
+        character->setParentNode(node);
+        character->setScale(kInitialDownloadCharacterScale[i]);
         EdgeAnimeList::shared()->add(character);
-        node->runAction(engine::CCSequence::create(
+        character->runAction(engine::CCSequence::create(
             engine::CCDelayTime::create(1.0f),
             engine::CCMoveBy::create(10.0f, engine::CCPoint(kInitialDownloadCharacterRun[i], 0.0f))));
     }
@@ -199,7 +200,7 @@ void InitialDownloadScene::startLoadingAnimation()
                           static_cast<float>(getScreenHeight() / 2), 9, 0, 0);
     m_loadingRunner = createLoadingRunnerAnime();
     m_loadingRunner->retain();
-    showLoadingRunner(m_loadingRunner, kLayer);
+    showLoadingRunner(m_loadingRunner);
 }
 
 void InitialDownloadScene::runCharactersOut()
@@ -215,7 +216,7 @@ void InitialDownloadScene::runCharactersOut()
     for (int i = 0; i <= last; ++i) {
         if (!m_characters[i])
             continue;
-        engine::CCNode* node = m_characters[i]->getSprite();
+        engine::CCNode* node = m_characters[i]->getParentNode();
         node->stopAllActions();
         engine::CCFiniteTimeAction* run =
             engine::CCMoveBy::create(kInitialDownloadExitSeconds, engine::CCPoint(kInitialDownloadExitDistance, 0.0f));
@@ -325,9 +326,9 @@ void InitialDownloadScene::releaseLayers()
     setScreenSleepAllowed(true);
     GameLayer* layers = GameLayer::shared();
     if (m_mode == 1 || m_mode == 3) {
-        for (LoadingRunnerAnime* character : m_characters)
-            if (character)
-                character->getSprite()->removeFromParentAndCleanup(true);
+        for (EdgeAnime* character : m_characters)
+            if (character && character->getParentNode())
+                character->getParentNode()->removeFromParentAndCleanup(true);
     } else {
         layers->removeAllFillRects();
     }

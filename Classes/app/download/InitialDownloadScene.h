@@ -14,7 +14,7 @@
 class BitmapLabelEx;
 class GameSprite;
 class LayoutCacheList;
-class LoadingRunnerAnime;
+class EdgeAnime;
 
 class InitialDownloadScene : public GameScene {
 public:
@@ -75,7 +75,7 @@ public:
     GameSprite* getProgressBar() const { return m_progressBar; }
     BitmapLabelEx* getPercentText() const { return m_percentText; }
     LayoutCacheList* getLayout() const { return m_layout; }
-    LoadingRunnerAnime* getCharacter(int index) const { return m_characters[index]; }
+    EdgeAnime* getCharacter(int index) const { return m_characters[index]; }
 
 private:
     void buildProgress();
@@ -88,13 +88,13 @@ private:
     bool m_showProgress = false;
     bool m_completionSeen = false;
     GameScene* m_parentScene = nullptr;  // not retained
-    LoadingRunnerAnime* m_characters[kCharacterCount] = {};  // retained
+    EdgeAnime* m_characters[kCharacterCount] = {};  // retained
     BitmapLabelEx* m_percentText = nullptr;  // retained
     int m_mode = 0;
     int m_total = 0;
     int m_shown = 0;
     float m_stallTime = 0.0f;
     LayoutCacheList* m_layout = nullptr;  // retained
-    LoadingRunnerAnime* m_loadingRunner = nullptr;  // retained, mode 2
+    EdgeAnime* m_loadingRunner = nullptr;  // retained, mode 2
     bool m_closing = false;
 };

@@ -7,7 +7,7 @@
 
 #include "Classes/app/ConnectScene.h"
 #include "Classes/ui/NoticeScene.h"
-#include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/net/HttpConnector.h"
 #include "Classes/net/ResponseParserInterface.h"
 #include "Classes/net/requests/RequestData.h"
@@ -137,7 +137,7 @@ TEST_F(ConnectSceneTest, FourthNoticeAfterThreeFailedRetriesUsesTheSecondText)
     EXPECT_EQ(connect->getParentScene(), scene);
     // The waiting nodes stand on layer 82.
     ASSERT_NE(connect->getRunnerAnime(), nullptr);
-    EXPECT_TRUE(GameLayer::shared()->containsNode(82, connect->getRunnerAnime()->getSprite()));
+    EXPECT_EQ(connect->getRunnerAnime()->getLayerIndex(), 82);
     EXPECT_EQ(EdgeAnimeList::shared()->count(), 1u);
 
     for (int round = 1; round <= 4; ++round) {

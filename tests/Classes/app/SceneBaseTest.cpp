@@ -167,7 +167,7 @@ public:
 
 class EdgeProbe : public EdgeAnime {
 public:
-    void advance(float dt) override { advanced += dt; }
+    void update(float dt) override { advanced += dt; }
     float advanced = 0.0f;
 };
 

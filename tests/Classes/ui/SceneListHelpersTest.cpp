@@ -457,7 +457,7 @@ TEST(SceneListHelpers, TickerLogCategoriesComeFromTheTextTables)
 namespace {
 class SceneListStillAnime : public EdgeAnime {
 public:
-    void advance(float) override {}
+    void update(float) override {}
 };
 } // namespace
 

@@ -40,7 +40,7 @@ private:
 
 class KeptEdge : public EdgeAnime {
 public:
-    void advance(float) override {}
+    void update(float) override {}
 };
 
 

@@ -17,7 +17,7 @@ namespace {
 
 class UnitMotionProbe : public EdgeAnime {
 public:
-    void advance(float) override {}
+    void update(float) override {}
 };
 
 class UnitMotionTest : public spritescreen::SpriteScreenTest {
@@ -77,12 +77,12 @@ TEST_F(UnitMotionTest, LoadedMotionsAreStoredUnderTheirIdsAndTheFirstPlays)
     EXPECT_EQ(first.getDuration(), 4);
     EXPECT_FLOAT_EQ(idle->getFrames()[1].getOffsetY(), 0.25f);
     EXPECT_EQ(idle->getLength(), 10);
-    EXPECT_EQ(idle->getEndMode(), 0);
+    EXPECT_EQ(idle->getLoopMode(), 0);
     EXPECT_EQ(idle->getLoopCount(), 0) << "a loop count of 0 leaves the sequence's own";
 
     EdgeAnimeCgs* attack = anime->getCgs(3);
     ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(attack->getEndMode(), 2) << "the play mode is the end mode";
+    EXPECT_EQ(attack->getLoopMode(), 2) << "the play mode is the end mode";
     EXPECT_EQ(attack->getLoopCount(), 4);
     EXPECT_EQ(attack->getLength(), 5);
 
@@ -90,7 +90,7 @@ TEST_F(UnitMotionTest, LoadedMotionsAreStoredUnderTheirIdsAndTheFirstPlays)
     ASSERT_TRUE(EdgeAnime::loadUnitMotion(7, anime, 1, 1, -1));
     EXPECT_NE(anime->getCgs(1), idle);
     EXPECT_EQ(anime->getCurrentCgs(), anime->getCgs(1));
-    EXPECT_EQ(anime->getCgs(1)->getEndMode(), 1);
+    EXPECT_EQ(anime->getCgs(1)->getLoopMode(), 1);
     EXPECT_TRUE(logLines.empty());
 }
 

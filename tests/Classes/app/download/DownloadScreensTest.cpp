@@ -4,7 +4,7 @@
 
 #include "tests/Classes/app/SceneStepFixture.h"
 
-#include "Classes/app/LoadingRunnerAnime.h"
+#include "Classes/app/EdgeAnimeList.h"
 #include "Classes/app/download/BkgdDownloadNoticeScene.h"
 #include "Classes/app/download/DownloadScene.h"
 #include "Classes/app/download/TitleDownloadScene.h"
@@ -162,7 +162,7 @@ TEST_F(DownloadScreensTest, EntryPipelineCoversTheResourceStageUntilTheFilesArri
     EXPECT_EQ(scene->initializeCount, 0);
     ASSERT_TRUE(framesWithTransfersUntil([overlay] { return overlay->isFinished(); }));
     // While it waits: the runner on layer 82 and the screen kept awake.
-    EXPECT_TRUE(GameLayer::shared()->containsNode(82, overlay->getLoadingRunner()->getSprite()));
+    EXPECT_EQ(overlay->getLoadingRunner()->getLayerIndex(), 82);
     EXPECT_TRUE(platform::IdleTimer::shared().isDisabled());
     EXPECT_EQ(testsupport::readWholeFile(getWritableFilePath("Ver1_pebble.cpk")), "pebble");
 

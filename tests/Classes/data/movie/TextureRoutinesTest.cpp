@@ -2,6 +2,7 @@
 #include "Classes/ui/TextureRoutines.h"
 #include "Classes/util/ParticleAnime.h"
 #include "Classes/util/platform/PlatformObjects.h"
+#include "engine/CCArray.h"
 #include "engine/CCAutoreleasePool.h"
 #include "engine/CCDictionary.h"
 #include "engine/CCDirector.h"
@@ -59,6 +60,23 @@ TEST_F(TextureRoutinesTest, ParticleAnimeRunsTwiceTheFileDuration)
         EXPECT_EQ(anime->getName(), file);
     }
     EXPECT_EQ(ParticleAnime::create(dir.file("missing.plist")), nullptr);
+}
+
+TEST_F(TextureRoutinesTest, ParticleAnimePositionsAreViewPointsAndTheListKeepsThem)
+{
+    engine::CCDictionary* d = engine::CCDictionary::create();
+    d->setObjectForKey(engine::CCString::create("8"), "maxParticles");
+    const std::string file = dir.file("spark.plist");
+    ASSERT_TRUE(engine::platform::writeDictionaryToFile(d, file));
+    ParticleAnime* anime = ParticleAnime::create(file);
+    ASSERT_NE(anime, nullptr);
+    anime->setPosition(10.0f, 30.0f);
+    const engine::CCPoint gl = engine::CCDirector::sharedDirector()->convertToGL(engine::CCPoint(10.0f, 30.0f));
+    EXPECT_FLOAT_EQ(anime->getPositionX(), gl.x);
+    EXPECT_FLOAT_EQ(anime->getPositionY(), gl.y);
+    ParticleAnimeList::shared()->getAnimes()->addObject(anime);
+    EXPECT_EQ(ParticleAnimeList::shared()->getAnimes()->count(), 1u);
+    ParticleAnimeList::purgeShared();
 }
 
 TEST_F(TextureRoutinesTest, CacheLookUpsAndABoundedFullPath)

@@ -147,7 +147,15 @@ TEST_F(SmallRecordsTest, ParticleRequestKeepsItsOwnScale)
     ParticleRequest* ordered = list->addKind1(3, "glow", 5, 6, 0.0f, 0.0f, 2.0f);
     EXPECT_EQ(ordered->getOrder(), 5);
     EXPECT_EQ(ordered->getOption(), 6);
+    ParticleRequest* plain = list->addKind1(3, "dust", 1.0f, 2.0f, 1.0f);
+    EXPECT_EQ(plain->getOrder() | plain->getOption(), 0) << "the short form has both counts 0";
+    ParticleRequest* full = list->addRequest(4, "ember", 7, 2, 8, 1.0f, 2.0f, 1.0f);
+    EXPECT_EQ(full->getOrder(), 7);
+    EXPECT_EQ(full->getKind(), 2);
+    EXPECT_EQ(full->getOption(), 8);
     engine::CCPoolManager::sharedPoolManager()->pop();
-    EXPECT_EQ(list->getRequests()->count(), 2u);
+    ASSERT_EQ(list->getRequests()->count(), 4u);
+    EXPECT_EQ(list->getRequests()->objectAtIndex(0), request) << "requests stay in order";
+    EXPECT_EQ(list->getRequests()->objectAtIndex(3), full);
     list->getRequests()->removeAllObjects();
 }
