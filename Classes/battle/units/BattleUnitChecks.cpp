@@ -72,7 +72,8 @@ bool BattleUnit::isAliveIgnoringAway() const
     const WorkValues::HideStates& hide = m_work.hideStates;
     // The escaped mark hides a unit whose display is gone or no longer moving.
     if (hide.flags[0] &&
-        (m_anime == nullptr || m_anime->getSprite() == nullptr || runningActions(m_anime->getSprite()) == 0))
+        (m_anime == nullptr || m_anime->getParentNode() == nullptr ||
+         runningActions(m_anime->getParentNode()) == 0))
         return false;
     if (hide.flags[3]) return false;
     if (m_work.stateSlots[0].flags[2] || m_work.stateSlots[1].flags[2]) return false;
