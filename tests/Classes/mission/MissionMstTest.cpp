@@ -214,22 +214,25 @@ TEST_F(MissionMstTest, TheIndexAndDungeonListsRestoreFromTheCacheAndABadCacheIsR
     ASSERT_EQ(testsupport::TempDir::read(cachePath()), server::indexCacheBytes(1, sections.all()))
         << "the client writes the builder's bytes";
 
-    // A cache whose dungeon 101 lists one real mission and one without a line: the lists come
-    // from the cache (the lines are not read again), and the missing id is skipped.
-    std::string dungeons;
-    auto put16 = [&dungeons](std::uint16_t v) { dungeons.append(reinterpret_cast<const char*>(&v), 2); };
-    auto put32 = [&dungeons](std::uint32_t v) { dungeons.append(reinterpret_cast<const char*>(&v), 4); };
-    put16(1);
-    put32(101);
-    put16(2);
-    put32(5013);
-    put32(777777);
+    // A cache whose dungeon 101 lists one mission is obeyed (the lines are not read again); one
+    // that also lists an id the key index lacks is refused and indexed again from the file.
+    auto dungeonSection = [](const std::vector<std::uint32_t>& ids) {
+        std::string section;
+        auto put16 = [&section](std::uint16_t v) { section.append(reinterpret_cast<const char*>(&v), 2); };
+        auto put32 = [&section](std::uint32_t v) { section.append(reinterpret_cast<const char*>(&v), 4); };
+        put16(1);
+        put32(101);
+        put16(static_cast<std::uint16_t>(ids.size()));
+        for (std::uint32_t id : ids) put32(id);
+        return section;
+    };
     missions->clear();
-    ASSERT_TRUE(server::writeIndexCache(getWritableDirectory(), kMissionFile, 1, sections.keys + dungeons));
+    ASSERT_TRUE(server::writeIndexCache(getWritableDirectory(), kMissionFile, 1, sections.keys + dungeonSection({5013})));
     ASSERT_EQ(missions->load(), 0);
     EXPECT_EQ(idsOf(missions->getMissionsOfDungeon(101)), (std::vector<int>{5013}));
 
-    for (const std::string& bad : {sections.keys + sections.dungeons.substr(0, sections.dungeons.size() - 3),
+    for (const std::string& bad : {sections.keys + dungeonSection({5013, 777777}),
+                                   sections.keys + sections.dungeons.substr(0, sections.dungeons.size() - 3),
                                    sections.keys, sections.keys.substr(0, 9)}) {
         missions->clear();
         ASSERT_TRUE(server::writeIndexCache(getWritableDirectory(), kMissionFile, 1, bad));

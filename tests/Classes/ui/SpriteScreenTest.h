@@ -32,6 +32,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/UiFixtureWriters.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,15 +104,24 @@ protected:
         DisplayResolutionManager::purgeShared();
     }
 
-    // Adds the file to the test's archive and binds the archive afresh in place of the last.
+    // Adds the file to the test's archive (a name added again replaces its bytes: an archive
+    // naming one path twice is refused) and binds the archive afresh in place of the last.
     void addFile(const std::string& name, const std::string& bytes)
     {
-        m_archive.addFile(name, bytes);
+        auto known = std::find_if(m_files.begin(), m_files.end(),
+                                  [&](const std::pair<std::string, std::string>& file) { return file.first == name; });
+        if (known != m_files.end())
+            known->second = bytes;
+        else
+            m_files.emplace_back(name, bytes);
+        crifs::ArchiveWriter archive;
+        for (const auto& file : m_files)
+            archive.addFile(file.first, file.second);
         if (!m_bound.empty())
             FileManager::shared()->unbindCpk(m_bound);
         std::string path = getWritableDirectory() + "ui" + std::to_string(++m_binds) + ".cpk";
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << m_archive.bytes();
+        std::ofstream(path, std::ios::binary) << archive.bytes();
         FileManager::shared()->bindArchive(path);
         m_bound = path;
         ASSERT_TRUE(FileManager::shared()->checkCpkBind());
@@ -176,7 +186,7 @@ protected:
     testsupport::TempDir data;
 
 private:
-    crifs::ArchiveWriter m_archive;
+    std::vector<std::pair<std::string, std::string>> m_files;
     int m_binds = 0;
     std::string m_bound;
 };
