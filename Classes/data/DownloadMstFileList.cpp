@@ -121,13 +121,15 @@ bool DownloadMstFileList::reloadDownloaded(bool background)
     files->addObjectsFromArray(getFiles(background));
     for (engine::CCObject* object : *files) {
         auto* file = static_cast<DownloadMstFile*>(object);
-        if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") refreshLocalizedResourceDownloads(background);
         MstDataLoader* loader = downloadMstFileListStartLoader(file);
         if (loader == nullptr) continue;
         const int result = loader->load();
         if (result != 0) {
             DataMstManager::shared()->onLoadFailed(result);
             allLoaded = false;
+        } else if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") {
+            // Only the table just read names the versions to check: before it the old one does.
+            refreshLocalizedResourceDownloads(background);
         }
     }
     m_reloaded = true;
