@@ -127,10 +127,9 @@ bool DownloadMstFileList::reloadDownloaded(bool background)
         if (result != 0) {
             DataMstManager::shared()->onLoadFailed(result);
             allLoaded = false;
-        } else if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") {
-            // Only the table just read names the versions to check: before it the old one does.
-            refreshLocalizedResourceDownloads(background);
         }
+        // After the table is read: before it the old table would name the versions to check.
+        if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") refreshLocalizedResourceDownloads(background);
     }
     m_reloaded = true;
     return allLoaded;
