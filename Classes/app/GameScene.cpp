@@ -144,6 +144,9 @@ void GameScene::onEnter()
         if (auto* scene = dynamic_cast<GameScene*>(engine::CCDirector::sharedDirector()->getRunningScene()))
             scene->requestResourceDownload(record, true);
     });
+    FileManager::setCpkLoadErrorHandler([](const std::string&) {
+        showCpkLoadError(dynamic_cast<GameScene*>(engine::CCDirector::sharedDirector()->getRunningScene()));
+    });
     BaseScene::onEnter();
     if (m_clearSceneParams)
         ParamList::shared()->removeAllObjects();
@@ -542,6 +545,12 @@ void GameScene::showNotice(int popupId, const std::string& textKey)
     // the server and carry player data.
     LogSink::write(getSceneName() + ": notice " + std::to_string(popupId));
     openNotice(popupId, textKey, false);
+}
+
+void GameScene::showCpkLoadError(GameScene* scene)
+{
+    if (scene)
+        scene->showNotice(kRestartPopupId, "CPK_LOAD_ERROR");
 }
 
 void GameScene::sendRequest(RequestData* request)

@@ -100,6 +100,11 @@ public:
     virtual void onNoticeClosed(int /*popupId*/) {}
     // Opens a notice over the scene (openNotice, the back button kept).
     virtual void showNotice(int popupId, const std::string& textKey);
+    // After a failed archive bind (its damaged download deleted): the "CPK_LOAD_ERROR" notice
+    // over the scene, whose closing restarts the game (kRestartPopupId) so that the file is
+    // fetched again. Every game scene's entry installs it as the file manager's load-error
+    // handler for the running scene.
+    static void showCpkLoadError(GameScene* scene);
     // Whether any work layer (2 to 69) runs an action.
     virtual bool isLayerActionRunning();
 

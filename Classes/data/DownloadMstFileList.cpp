@@ -121,7 +121,6 @@ bool DownloadMstFileList::reloadDownloaded(bool background)
     files->addObjectsFromArray(getFiles(background));
     for (engine::CCObject* object : *files) {
         auto* file = static_cast<DownloadMstFile*>(object);
-        if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") refreshLocalizedResourceDownloads(background);
         MstDataLoader* loader = downloadMstFileListStartLoader(file);
         if (loader == nullptr) continue;
         const int result = loader->load();
@@ -129,6 +128,8 @@ bool DownloadMstFileList::reloadDownloaded(bool background)
             DataMstManager::shared()->onLoadFailed(result);
             allLoaded = false;
         }
+        // After the table is read: before it the old table would name the versions to check.
+        if (file->getKey() == "F_RESOURCE_VERSION_MST_LOCALIZE") refreshLocalizedResourceDownloads(background);
     }
     m_reloaded = true;
     return allLoaded;

@@ -427,6 +427,8 @@ void LoginScene::routeAfterLogin()
     ::platform::OfferWall::shared().setUserId(user->getUserId());
     setFadeIn(false);
     VemraAnalytics::shared()->setUserId(user->getUserId());
+    if (const int level = UserTeamInfo::shared()->getLevel(); level >= 1)
+        VemraAnalytics::shared()->setRank(level);
     if (const LoginResumeRoute* route = LoginResumeRoutes::firstPending()) {
         route->route(*this);
         return;

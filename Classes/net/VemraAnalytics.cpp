@@ -332,6 +332,11 @@ void VemraAnalytics::addUserPropertyValue(const std::string& name, double value)
     if (eventsTracker) eventsTracker->addUserProperty(name, value);
 }
 
+void VemraAnalytics::setRank(int level)
+{
+    if (eventsTracker) eventsTracker->setUserProperties({{"Rank", std::to_string(level)}});
+}
+
 std::string VemraAnalytics::dungeonNameText(int id)
 {
     return TextManager::shared()->getMstText("MST_DUNGEONS_NAME_" + std::to_string(id));

@@ -108,6 +108,9 @@ public:
     int getIapLogStage() const { return iapLogStage; }
 
     void addUserPropertyValue(const std::string& name, double value);
+    // The player's team level as the user property "Rank" of the game's own tracker (nothing
+    // without it); the login sets it once the level is known.
+    void setRank(int level);
     void addTotalSales(double price) { addUserPropertyValue("Total Sales", price); }
     void addTotalVemraSpent(int amount) { addUserPropertyValue("Total Vemra Spent", amount); }
 

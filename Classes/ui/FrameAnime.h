@@ -25,6 +25,7 @@ public:
     // Retained; the sprite lives on the shared layer of the index.
     void setSprite(engine::CCSprite* sprite, int layerIndex);
     int getLayerIndex() const { return m_layerIndex; }
+    void setLayerIndex(int layerIndex) { m_layerIndex = layerIndex; }
     // Retained until the node goes.
     void setAnimation(engine::CCObject* animation);
     engine::CCObject* getAnimation() const { return m_animation; }

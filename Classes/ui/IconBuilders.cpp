@@ -159,21 +159,30 @@ GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float
         return nullptr;
     batch->addChild(sprite);
     sprite->setAnchorPoint(CCPoint(0.5f, 0.0f));
-    float px = x + width / 2.0f;
-    float py = y + height;
+    CCPoint offset;
+    engine::CCSize shown;
+    if (getUnitIllustPlacement(unitId, size, batch->getTexture()->getContentSize(), offset, shown)) {
+        setNodeWidth(sprite, shown.width);
+        setNodeHeight(sprite, shown.height);
+    }
+    sprite->setPosition(x + width / 2.0f + offset.x, y + height + offset.y);
+    return sprite;
+}
+
+bool getUnitIllustPlacement(int unitId, float size, const engine::CCSize& textureSize, CCPoint& offset,
+                            engine::CCSize& shown)
+{
+    offset = CCPoint(0, 0);
+    shown = textureSize;
     float scale = 1.0f;
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     const UnitIllustMetricsSource& metrics = iconBuildersSources().unitMetrics;
-    if (metrics && metrics(unitId, scale, offsetX, offsetY) && scale != 0.0f) {
-        px += size / scale * offsetX;
-        py += size / scale * offsetY;
-        const engine::CCSize& texture = batch->getTexture()->getContentSize();
-        setNodeWidth(sprite, std::floor(texture.width * scale * size));
-        setNodeHeight(sprite, std::floor(texture.height * scale * size));
-    }
-    sprite->setPosition(px, py);
-    return sprite;
+    if (!metrics || !metrics(unitId, scale, offsetX, offsetY) || scale == 0.0f)
+        return false;
+    offset = CCPoint(size / scale * offsetX, size / scale * offsetY);
+    shown = engine::CCSize(std::floor(textureSize.width * scale * size), std::floor(textureSize.height * scale * size));
+    return true;
 }
 
 GameSprite* createUnitIllustIcon(int layerIndex, int unitId, int zOrder, float x, float y)

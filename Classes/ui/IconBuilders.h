@@ -9,6 +9,8 @@
 // unit illustration keeps its texture size, the rarity mark follows the item masters' rarities
 // (getItemRarity) and a recipe entry has no background of its own.
 
+#include "engine/CCGeometry.h"
+
 #include <functional>
 #include <string>
 
@@ -32,6 +34,12 @@ void setRecipeImageSource(std::function<std::string(int bookId)> source);
 // Null when the image cannot be loaded.
 GameSprite* createUnitIllustSprite(int unitId, int layerIndex, int zOrder, float x, float y, float width,
                                    float height, float size);
+
+// Where the unit's master record puts its illustration drawn at `size`: the offset from the
+// standing point (layout directions, y down) and the whole-point displayed size. False (no
+// offset, the texture's size) when the unit has no record.
+bool getUnitIllustPlacement(int unitId, float size, const engine::CCSize& textureSize, engine::CCPoint& offset,
+                            engine::CCSize& shown);
 
 // The unit's illustration at size 0.5 in the 112 x 112 box at (x, y); with the device's layout
 // flag (user state) the box stands 54 further left and 70 higher.

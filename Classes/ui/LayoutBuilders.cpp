@@ -4,7 +4,9 @@
 #include "Classes/data/files/FileManager.h"
 #include "Classes/ui/BitmapLabelEx.h"
 #include "Classes/ui/BitmapLabelUtil.h"
+#include "Classes/ui/FrameAnime.h"
 #include "Classes/ui/GameLayer.h"
+#include "Classes/ui/IconBuilders.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/LayerNodeBuilders.h"
 #include "Classes/ui/LayoutCache.h"
@@ -17,8 +19,12 @@
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/LayoutCacheUtil.h"
 #include "Classes/ui/SpriteButton.h"
+#include "Classes/util/ScreenDataHelpers.h"
 
 #include "engine/CCDirector.h"
+#include "engine/actions/CCActionInterval.h"
+#include "engine/sprite_nodes/CCAnimation.h"
+#include "engine/sprite_nodes/CCSprite.h"
 #include "engine/platform/CCEGLView.h"
 #include "engine/label_nodes/CCLabelProtocol.h"
 #include "engine/textures/CCTexture2D.h"
@@ -287,6 +293,25 @@ void preloadBattleBuffSheets()
     FileManager::shared()->addSpriteFrames("image/ui/unit/unit.plist", "image/ui/unit/unit.png");
 }
 
+bool playLoopAnimationAt(FrameAnime* anime, int layerIndex, float x, float y)
+{
+    if (!anime)
+        return false;
+    anime->setLayerIndex(layerIndex);
+    if (!GameLayer::shared()->containsNode(layerIndex, anime)) {
+        anime->removeFromParentAndCleanup(false);
+        GameLayer::shared()->addChildToLayer(layerIndex, 0, anime);
+    }
+    engine::CCSprite* sprite = anime->getSprite();
+    auto* animation = dynamic_cast<engine::CCAnimation*>(anime->getAnimation());
+    if (!sprite || !animation)
+        return false;
+    sprite->setVisible(true);
+    sprite->setPosition(x, y);
+    sprite->runAction(engine::CCRepeatForever::create(engine::CCAnimate::create(animation)));
+    return true;
+}
+
 engine::CCSpriteBatchNode* createBatchNodeWithLoader(const std::string& imagePath, unsigned int capacity)
 {
     engine::CCTexture2D* texture = CriUtilFileLoader::shared()->loadTexture(imagePath);
@@ -388,6 +413,48 @@ engine::CCNode* addUnitStandPlate(int rarity, engine::CCNode* parent, int x, int
     node->setTag(tag);
     node->setVisible(true);
     return node;
+}
+
+GameSprite* addUnitIllustSprite(engine::CCNode* plate, int unitId, int layerIndex, int keyPart1,
+                                const std::string& imageName, int keyPart2)
+{
+    // The unit screens key the illustration batch with z-order 3 and drop it by that key.
+    constexpr int kIllustZOrder = 3;
+    if (!plate)
+        return nullptr;
+    engine::CCSpriteBatchNode* batch = getUnitIllustrationBatch(layerIndex, imageName, kIllustZOrder);
+    if (!batch || !batch->getTexture())
+        return nullptr;
+    const std::string group = "unitillsSprite:" + std::to_string(keyPart1);
+    const std::string key = unitIllustrationSpriteKey(unitId, layerIndex, keyPart1, keyPart2);
+    UICacheTable* cache = UICacheTable::shared();
+    auto* sprite = dynamic_cast<GameSprite*>(cache->getNode(group, key));
+    if (sprite && sprite->getTexture() != batch->getTexture())
+        sprite = nullptr;  // the cached picture was cut from a sheet since replaced
+    if (!sprite) {
+        sprite = GameSprite::createWithTexture(batch->getTexture());
+        if (!sprite)
+            return nullptr;
+        cache->setNode(group, key, sprite);
+    }
+    if (sprite->getParent() != batch) {
+        sprite->removeFromParentAndCleanup(false);
+        batch->addChild(sprite);
+    }
+    sprite->setAnchorPoint(engine::CCPoint(0.5f, 0.0f));
+    engine::CCPoint offset;
+    engine::CCSize shown;
+    if (getUnitIllustPlacement(unitId, 0.5f, batch->getTexture()->getContentSize(), offset, shown)) {
+        setNodeWidth(sprite, shown.width);
+        setNodeHeight(sprite, shown.height);
+    }
+    // The plate and the batch both sit at the layer's origin, so the plate's box is in the
+    // coordinates the picture is placed in (engine directions, y up: the offset's y turns).
+    const engine::CCRect box = plate->getBoundingBox();
+    sprite->engine::CCSprite::setPosition(engine::CCPoint(box.origin.x + box.size.width / 2.0f + offset.x,
+                                                          box.origin.y + box.size.height / 2.0f - offset.y));
+    sprite->setVisible(true);
+    return sprite;
 }
 
 GameSprite* createUnitIcon(int unitId)

@@ -18,6 +18,7 @@ class CCTouch;
 } // namespace engine
 
 class BitmapLabelEx;
+class FrameAnime;
 class GameSprite;
 class SpriteButton;
 class LabelSlideHolder;
@@ -118,6 +119,11 @@ engine::CCSpriteBatchNode* getUnitIllustrationBatch(int layerIndex, const std::s
 // The battle buff sheet and the unit sheet registered with their textures.
 void preloadBattleBuffSheets();
 
+// Plays the flip-book endlessly on the shared layer: the layer is stored in it, it is put on
+// the layer unless it is a child there already, its sprite is shown at (x, y) and runs its
+// animation forever. False (nothing run) without a sprite or an animation of sprite frames.
+bool playLoopAnimationAt(FrameAnime* anime, int layerIndex, float x, float y);
+
 // A batch node of the image's texture read through the shared archive loader.
 engine::CCSpriteBatchNode* createBatchNodeWithLoader(const std::string& imagePath, unsigned int capacity);
 // Replaces the numeric text at the index by its value minus the amount; nothing outside.
@@ -149,6 +155,16 @@ std::string getUnitStandFrameName(int rarity, int kind);
 // at (x, y), tagged and shown. Null when the frame is missing.
 engine::CCNode* addUnitStandPlate(int rarity, engine::CCNode* parent, int x, int y, int ownerId, int tag,
                                   const std::string& keyPart1, const std::string& keyPart2, bool active);
+
+// The unit's illustration standing on its plate (the plate's bounding box centre, moved and
+// sized by the unit's master record at size 0.5 like the list icons): a sprite of the batch
+// node of "unit_ills_" + imageName + ".png" on the layer (z-order 3), cached in the UI group
+// "unitillsSprite:<keyPart1>" under unitIllustrationSpriteKey(unitId, layer, keyPart1,
+// keyPart2) and put back into its batch node when it left it. The picture goes into the
+// batch node, not under the plate: a plate drawn from another sheet's batch cannot hold it.
+// Null without a plate or when the image cannot be loaded.
+GameSprite* addUnitIllustSprite(engine::CCNode* plate, int unitId, int layerIndex, int keyPart1,
+                                const std::string& imageName, int keyPart2);
 
 // The icon sprite of a unit, "unit_icon_<id>.png" (its "_HD" file on HD displays); null when
 // the file is missing.

@@ -3,6 +3,7 @@
 #include "Classes/data/files/CriUtilFileLoader.h"
 #include "Classes/data/files/FileManager.h"
 #include "Classes/ui/BitmapLabelUtil.h"
+#include "Classes/ui/DelayedShowElement.h"
 #include "Classes/ui/DisplayResolutionManager.h"
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
@@ -236,4 +237,20 @@ GameSprite* createSizedSprite(CCTexture2D* texture, int width, int height)
     if (getScaledHeight(sprite) != height && size.height > 0.0f)
         sprite->setScaleY(static_cast<float>(height) / (size.height * m));
     return sprite;
+}
+
+void showWhenDue(DelayedShowElement* element)
+{
+    if (!element)
+        return;
+    const int countdown = element->getFrameCountdown();
+    // Stops at 0 rather than running on below: a list kept for hours must not wrap around.
+    if (countdown > 0)
+        element->setFrameCountdown(countdown - 1);
+    if (countdown > 1 || element->isShown())
+        return;
+    element->show(true);
+    if (!element->getParent())
+        GameLayer::shared()->addChildToLayer(element->getLayerIndex(), element->getLayerZOrder(), element);
+    element->setShown(true);
 }

@@ -14,6 +14,7 @@ class CCSpriteBatchNode;
 class CCTexture2D;
 } // namespace engine
 
+class DelayedShowElement;
 class GameSprite;
 
 // The texture of a UI image (its "_HD" variant in HD mode when there is one), loaded or found
@@ -68,3 +69,8 @@ void prepareItemFrameBatchNodes(int layerIndex, int zOrder, unsigned int capacit
 // A sprite of the texture scaled so that its displayed width and height (content size x scale
 // x resolution scale, in whole points) are the given ones; an axis already there keeps scale 1.
 GameSprite* createSizedSprite(engine::CCTexture2D* texture, int width, int height);
+
+// One frame of a delayed list element: counts its countdown down, and once it was 1 or less
+// shows a not yet shown element and puts it on its shared layer at its z-order (only when it
+// has no parent yet, so a caller that placed it already keeps its place).
+void showWhenDue(DelayedShowElement* element);

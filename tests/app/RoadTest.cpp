@@ -14,6 +14,7 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/InterfaceLayer.h"
 #include "Classes/app/NativeCallbackHandler.h"
+#include "Classes/data/DownloadResourceList.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/net/KeyTable.h"
 #include "Classes/net/UserInfo.h"
@@ -143,9 +144,27 @@ protected:
         ASSERT_TRUE(road->install(error)) << error;
     }
 
+    // The road's answers list the catalog from now on (the accounts stay): the road is made
+    // again over the same work folder, its handlers taking the old ones' places.
+    void serveCatalog(const server::ContentCatalog& catalog)
+    {
+        server::GameRoad::Settings settings;
+        settings.workFolder = m_serverWork->path();
+        settings.contentPort = content->port();
+        settings.noticeHost = "http://127.0.0.1/notice";
+        settings.catalog = catalog;
+        auto next = std::make_unique<server::GameRoad>(*game, settings);
+        std::string error;
+        ASSERT_TRUE(next->install(error)) << error;
+        // An exchange under way may still run on the old one: it goes with the servers.
+        m_retiredRoads.push_back(std::move(road));
+        road = std::move(next);
+    }
+
     void stopServers()
     {
         road.reset();
+        m_retiredRoads.clear();
         game.reset();
         content.reset();
     }
@@ -199,12 +218,16 @@ protected:
 
     // Plays frame by frame, each 1/60 s on the frame clock and drawn as fast as it can be, until
     // the road ends or `frames` ran.
-    RoadPlayer::Outcome play(RoadPlayer& player, int frames = kRoadFrames)
+    // `eachFrame` looks on before every frame.
+    RoadPlayer::Outcome play(RoadPlayer& player, int frames = kRoadFrames,
+                             const std::function<void()>& eachFrame = nullptr)
     {
         RoadPlayer::Outcome outcome = RoadPlayer::Outcome::Playing;
         for (int n = 0; n < frames && engine::FramePacer::shared()->linkCount() > 0; ++n) {
             if ((outcome = player.step()) != RoadPlayer::Outcome::Playing)
                 break;
+            if (eachFrame)
+                eachFrame();
             m_clock.advance(1.0 / 60.0);
             engine::FramePacer::shared()->step(1);
         }
@@ -236,6 +259,7 @@ protected:
     testsupport::TempDir shots;
 
 private:
+    std::vector<std::unique_ptr<server::GameRoad>> m_retiredRoads;
     std::optional<testsupport::TempDir> m_serverWork;
     std::optional<testsupport::TempDir> m_data;
     testsupport::FakeClock m_clock;
@@ -420,4 +444,70 @@ TEST_F(RoadTest, ClosingTheNoticesOnTheWayRetriesRestartsOrGoesBackToTheTitleAnd
         EXPECT_EQ(road->accounts().size(), 1u);
         endClient();
     }
+}
+
+TEST_F(RoadTest, ATitleMasterReloadThatRaisesALanguagesResourceVersionQueuesItsMissingFile)
+{
+    // A player who reached home once.
+    launchClient();
+    RoadPlayer first({RoadPlayer::Goal::Home, ""});
+    addNewPlayerTapRules(first);
+    tapThroughStartupCards(first);
+    ASSERT_EQ(play(first), RoadPlayer::Outcome::Reached) << first.failure();
+    endClient();
+
+    // The per-language resource versions come out again as version 2, in which the archive of
+    // the first steps (resource 1) moves from the common folder to English version 2, a file
+    // the device does not have.
+    const std::string table = "F_RESOURCE_VERSION_MST_LOCALIZE";
+    server::ContentCatalog catalog = s_content->catalog;
+    for (server::ContentCatalog::MasterFile& file : catalog.masterFiles)
+        if (file.key == table) {
+            ASSERT_EQ(file.version, 1);
+            file.version = 2;
+        }
+    std::string key;
+    ASSERT_TRUE(s_content->keys.find("file", table, key));
+    server::MasterFileWriter writer(key);
+    writer.addRecord({{"9ZCEWn0z", picojson::value("1")}, {"OzT5lSz3", picojson::value("0")},
+                      {"950Qpfly", picojson::value("0")}, {"86SWOBTb", picojson::value("2")},
+                      {"Vj837Irv", picojson::value("2")}});
+    writer.addRecord({{"9ZCEWn0z", picojson::value("2")}, {"OzT5lSz3", picojson::value("1")},
+                      {"950Qpfly", picojson::value("1")}});
+    writer.addRecord({{"9ZCEWn0z", picojson::value("3")}, {"OzT5lSz3", picojson::value("1")},
+                      {"950Qpfly", picojson::value("1")}});
+    const std::string tableFile = server::masterFilePath(s_content->tree, false, "A1L1GlaQ", 2);
+    ASSERT_TRUE(writer.write(tableFile));
+
+    // Back in the game: the start-up's download finds nothing new; while the title shows, the
+    // server raises the table, so the title downloads it, reloads it and its check queues the
+    // raised file (the server's own resource list still names version 1 of that resource).
+    const size_t asked = content->requests().size();
+    launchClient();
+    RoadPlayer again({RoadPlayer::Goal::Home, ""});
+    addNewPlayerTapRules(again);
+    tapThroughStartupCards(again);
+    bool raised = false;
+    std::string queuedIn;
+    auto watchList = [&] {
+        auto* scene = dynamic_cast<BaseScene*>(engine::CCDirector::sharedDirector()->getRunningScene());
+        const std::string name = scene ? scene->getSceneName() : std::string();
+        if (name == "TitleScene" && !raised) {
+            raised = true;
+            serveCatalog(catalog);
+        }
+        auto* queued =
+            dynamic_cast<ResourceVersionMstBase*>(DownloadResourceList::shared()->getPending()->objectForIntKey(1));
+        if (queued && queued->getVersion() == 2 && queuedIn.empty())
+            queuedIn = name;
+    };
+    EXPECT_EQ(play(again, kRoadFrames, watchList), RoadPlayer::Outcome::Reached) << again.failure();
+    EXPECT_EQ(queuedIn, "TitleScene");
+    std::vector<int> tableFetched;
+    const auto requests = content->requests();
+    for (size_t i = asked; i < requests.size(); ++i)
+        if (requests[i].first == "/cdn/mst/Ver2_A1L1GlaQ.dat")
+            tableFetched.push_back(requests[i].second);
+    EXPECT_EQ(tableFetched, std::vector<int>{200});
+    std::filesystem::remove(tableFile);
 }

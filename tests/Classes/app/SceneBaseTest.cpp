@@ -35,6 +35,7 @@
 #include "Classes/data/ResourceVersionMstLocalizeList.h"
 #include "Classes/data/SortFilter.h"
 #include "Classes/data/WritableFiles.h"
+#include "Classes/data/files/FileManager.h"
 #include "Classes/data/files/TextureLoader.h"
 #include "Classes/data/mst/SwitchMstList.h"
 #include "Classes/item/ItemList.h"
@@ -87,6 +88,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -1278,3 +1280,16 @@ TEST_F(SceneBaseTest, FeatureScenesKeepTheirOpeningParametersAndMenuLayers)
     }
 }
 } // namespace
+
+TEST_F(SceneBaseTest, AFailedArchiveBindOpensTheLoadErrorNoticeOverTheRunningScene)
+{
+    ProbeScene* scene = start(ProbeScene::make("Binding"));
+    logLines.clear();
+    FileManager::shared()->bindArchive("cpk/absent/archive.cpk");
+    EXPECT_FALSE(FileManager::shared()->checkCpkBind());
+    NoticeScene* notice = nullptr;
+    ASSERT_GT(framesUntil([&notice] { return (notice = dynamic_cast<NoticeScene*>(running())) != nullptr; }), 0);
+    EXPECT_EQ(notice->getOpener(), scene);
+    // The restart notice: closing it starts the game again, which fetches the file anew.
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Binding: notice -3992"), 1);
+}

@@ -118,6 +118,21 @@ TEST_F(AnalyticsTest, TypesAndLifetimeVemraProperties)
     EXPECT_EQ(sdk.userPropertyNumber("Total Vemra Spent"), 5);
 }
 
+TEST_F(AnalyticsTest, RankGoesToTheGamesOwnTrackerOnly)
+{
+    analytics->setRank(27);
+    const platform::AnalyticsEventsSdk& sdk = platform::AnalyticsEventsSdk::shared();
+    ASSERT_FALSE(sdk.calls().empty());
+    EXPECT_EQ(sdk.calls().back().op, "setUserProperties");
+    ASSERT_EQ(sdk.calls().back().properties.size(), 1u);
+    EXPECT_EQ(sdk.calls().back().properties.at("Rank"), "27");
+    // Without that tracker nothing is sent anywhere.
+    const size_t before = sdk.calls().size();
+    analytics->setEventsTracker(nullptr);
+    analytics->setRank(28);
+    EXPECT_EQ(sdk.calls().size(), before);
+}
+
 TEST_F(AnalyticsTest, GainTypesOnlyForKnownIdsAndExtrasKeepNonBooleanFlagsButNoPrivateValues)
 {
     analytics->loadItemTable(std::string(kItemTable) + "50^2^1^1^0^Vemra\n23^80^1^1^0^Summon Ticket\n");

@@ -13,8 +13,10 @@
 #include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/IconBuilders.h"
+#include "Classes/ui/LayoutBuilders.h"
 #include "Classes/ui/ScrlLayer.h"
 #include "Classes/ui/SpriteFunctions.h"
+#include "Classes/ui/UICacheTable.h"
 #include "Classes/unit/UnitMstList.h"
 
 #include "engine/CCArray.h"
@@ -195,6 +197,45 @@ TEST_F(IconBuildersTest, UnitMastersGiveTheIllustrationMetrics)
     GameSprite* plain = createUnitIllustSprite(8, kLayer, 0, 300, 200, 100, 100, 0.75f);
     ASSERT_NE(plain, nullptr);
     EXPECT_FLOAT_EQ(plain->getBoundingBox().size.width, 40.0f);
+}
+
+TEST_F(IconBuildersTest, UnitIllustrationStandsOnItsPlateAndIsReusedFromTheCache)
+{
+    UnitMstList::installIllustMetricsSource();
+    UnitMst* record = UnitMst::create(7, "Rover", 3);
+    record->setIllustMetrics(2.0f, 8.0f, -12.0f);
+    UnitMstList::shared()->add(record);
+    // A 20 x 20 plate with its top-left corner at (200, 400): its centre is (210, 410).
+    engine::CCNode* plate = addSprite(GameLayer::shared()->getLayer(kLayer), "item_frame_6.png", 1,
+                                      engine::CCPoint(0, 1), 200, 400);
+    ASSERT_NE(plate, nullptr);
+
+    GameSprite* unit = addUnitIllustSprite(plate, 7, kLayer, 4, "7", 1);
+    ASSERT_NE(unit, nullptr);
+    // Size 0.5 at scale 2: 40 x 80 (the texture's own), moved by 0.25 x (8, -12) = (2, -3):
+    // the feet at (212, 407), the picture over x 192..232 and y 327..407.
+    draw();
+    EXPECT_TRUE(isColour(pixel(194, 330), kUnitYellow));
+    EXPECT_TRUE(isColour(pixel(230, 405), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(212, 409), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(189, 380), kUnitYellow));
+    EXPECT_FALSE(isColour(pixel(212, 324), kUnitYellow));
+
+    // Drawn again (even after it left its batch) the cached sprite comes back; other key parts
+    // get their own picture.
+    engine::CCNode* batch = unit->getParent();
+    ASSERT_NE(batch, nullptr);
+    unit->removeFromParentAndCleanup(false);
+    EXPECT_EQ(addUnitIllustSprite(plate, 7, kLayer, 4, "7", 1), unit);
+    EXPECT_EQ(unit->getParent(), batch);
+    EXPECT_EQ(UICacheTable::shared()->getNode("unitillsSprite:4", "unitillsSprite7:5:4:1"), unit);
+    EXPECT_NE(addUnitIllustSprite(plate, 7, kLayer, 4, "7", 2), unit);
+
+    // No plate, a name reaching outside the resources or a missing image: nothing.
+    EXPECT_EQ(addUnitIllustSprite(nullptr, 7, kLayer, 4, "7", 1), nullptr);
+    EXPECT_EQ(addUnitIllustSprite(plate, 7, kLayer, 4, "../7", 1), nullptr);
+    EXPECT_EQ(addUnitIllustSprite(plate, 9, kLayer, 4, "9", 1), nullptr);
+    UnitMstList::shared()->clear();
 }
 
 TEST_F(IconBuildersTest, UnitIllustIconUsesItsBoxAndMovesWithTheLayoutFlag)

@@ -31,6 +31,8 @@
 #include "engine/actions/CCActionInstant.h"
 #include "engine/actions/CCActionInterval.h"
 #include "engine/actions/CCActionManager.h"
+#include "engine/sprite_nodes/CCAnimation.h"
+#include "engine/sprite_nodes/CCAnimationFrame.h"
 #include "engine/sprite_nodes/CCSpriteBatchNode.h"
 #include "engine/sprite_nodes/CCSpriteFrameCache.h"
 #include "engine/support/CCUserDefault.h"
@@ -389,6 +391,50 @@ TEST_F(LayoutHelpersTest, EffectCallbackFinishesTheAnimation)
     EXPECT_EQ(sprite->getParent(), nullptr);
     EXPECT_EQ(cache->getSpriteFrameByName("spark.png"), nullptr);
     EXPECT_NE(cache->getSpriteFrameByName("btn1.png"), nullptr);
+}
+
+TEST_F(LayoutHelpersTest, LoopAnimationJoinsItsLayerAndKeepsPlaying)
+{
+    engine::CCSpriteFrameCache* cache = engine::CCSpriteFrameCache::sharedSpriteFrameCache();
+    engine::CCSpriteFrame* first = cache->getSpriteFrameByName("btn1.png");
+    engine::CCSpriteFrame* second = cache->getSpriteFrameByName("btn2.png");
+    engine::CCArray* cells = engine::CCArray::create();
+    for (engine::CCSpriteFrame* frame : {first, second}) {
+        auto* entry = new engine::CCAnimationFrame();
+        entry->initWithSpriteFrame(frame, 1.0f, nullptr);
+        cells->addObject(entry);
+        entry->release();
+    }
+    GameSprite* sprite = addSpriteAt("btn1.png", 20, 0, 0, 0);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setVisible(false);
+    FrameAnime* anime = FrameAnime::create();
+    anime->setSprite(sprite, 20);
+    // Without an animation it joins the layer but nothing runs.
+    EXPECT_FALSE(playLoopAnimationAt(anime, 21, 30, 60));
+    EXPECT_EQ(anime->getParent(), layer(21));
+    EXPECT_FALSE(sprite->isVisible());
+
+    anime->setAnimation(engine::CCAnimation::create(cells, 0.1f, 1));
+    ASSERT_TRUE(playLoopAnimationAt(anime, 22, 30, 60));
+    EXPECT_EQ(anime->getParent(), layer(22));
+    EXPECT_EQ(anime->getLayerIndex(), 22);
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_NEAR(sprite->getPositionX(), 30, 1e-3);
+    EXPECT_NEAR(sprite->getPositionY(), 60, 1e-3);
+    // Played twice at 6 frames a step: first, second, and past the end back to the first.
+    frames(3);
+    EXPECT_TRUE(sprite->isFrameDisplayed(first));
+    frames(6);
+    EXPECT_TRUE(sprite->isFrameDisplayed(second));
+    frames(6);
+    EXPECT_TRUE(sprite->isFrameDisplayed(first));
+    // Asked again on the same layer, it stays where it is.
+    const unsigned int children = layer(22)->getChildrenCount();
+    EXPECT_TRUE(playLoopAnimationAt(anime, 22, 30, 60));
+    EXPECT_EQ(anime->getParent(), layer(22));
+    EXPECT_EQ(layer(22)->getChildrenCount(), children);
+    EXPECT_FALSE(playLoopAnimationAt(nullptr, 22, 0, 0));
 }
 
 TEST_F(LayoutHelpersTest, ItemFramesBuildThenPlace)

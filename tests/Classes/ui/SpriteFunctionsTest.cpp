@@ -2,6 +2,8 @@
 
 #include "tests/Classes/ui/SpriteScreenTest.h"
 
+#include "Classes/ui/DelayedShowElement.h"
+#include "Classes/ui/GameLayer.h"
 #include "Classes/ui/GameSprite.h"
 #include "Classes/ui/NodeHelpers.h"
 #include "Classes/ui/ScrlLayer.h"
@@ -119,4 +121,51 @@ TEST_F(SpriteFunctionsTest, CachedBatchSpriteReturnsToItsBatchWhenItLeftIt)
     EXPECT_TRUE(sprite->isVisible());
     EXPECT_EQ(sprite->getLayoutX(), 30.0f);
     EXPECT_EQ(batch->getChildrenCount(), 1u);
+}
+
+TEST_F(SpriteFunctionsTest, DelayedElementAppearsOnceWhenItsCountdownRunsOut)
+{
+    class Element : public DelayedShowElement {
+    public:
+        Element()
+        {
+            init();
+            autorelease();
+        }
+        int shows = 0;
+        void show(bool visible) override
+        {
+            ++shows;
+            DelayedShowElement::show(visible);
+        }
+    };
+    ScrlLayer* layer = GameLayer::shared()->getLayer(12);
+    auto* element = new Element();
+    element->setVisible(false);
+    element->setFrameCountdown(3);
+    element->setLayer(12, 4);
+    showWhenDue(element);
+    showWhenDue(element);
+    EXPECT_EQ(element->shows, 0);
+    EXPECT_EQ(element->getParent(), nullptr);
+    showWhenDue(element);  // the countdown was 1
+    EXPECT_EQ(element->shows, 1);
+    EXPECT_TRUE(element->isVisible());
+    EXPECT_TRUE(element->isShown());
+    EXPECT_EQ(element->getParent(), layer);
+    EXPECT_EQ(element->getZOrder(), 4);
+    for (int i = 0; i < 3; ++i)
+        showWhenDue(element);
+    EXPECT_EQ(element->shows, 1);
+    EXPECT_EQ(element->getFrameCountdown(), 0);
+
+    // Already placed by its list: shown where it is, not moved to the layer.
+    auto* placed = new Element();
+    engine::CCNode* holder = engine::CCNode::create();
+    holder->addChild(placed);
+    placed->setLayer(12, 0);
+    showWhenDue(placed);
+    EXPECT_EQ(placed->shows, 1);
+    EXPECT_EQ(placed->getParent(), holder);
+    showWhenDue(nullptr);
 }
