@@ -124,14 +124,14 @@ size_t CCDictionary::findStr(const char* pszKey, size_t uLength, unsigned hashv,
     }
     for (size_t i = hashv & m_uMask;; i = (i + 1) & m_uMask) {
         const Slot& slot = m_pSlots[i];
-        if (slot.element == nullptr) {
+        if (slot.object == nullptr) {
             if (pFree != nullptr) {
                 *pFree = i;
             }
             return kNotFound;
         }
-        if (static_cast<unsigned>(slot.tag) == hashv && slot.element->textKey()->length == uLength &&
-            std::memcmp(slot.element->getStrKey(), pszKey, uLength) == 0) {
+        if (static_cast<unsigned>(slot.tag) == hashv && elementAt(i)->textKey()->length == uLength &&
+            std::memcmp(elementAt(i)->getStrKey(), pszKey, uLength) == 0) {
             return i;
         }
     }
@@ -144,7 +144,7 @@ size_t CCDictionary::findInt(intptr_t key, size_t* pFree) const
     }
     for (size_t i = intKeyHash(key) & m_uMask;; i = (i + 1) & m_uMask) {
         const Slot& slot = m_pSlots[i];
-        if (slot.element == nullptr) {
+        if (slot.object == nullptr) {
             if (pFree != nullptr) {
                 *pFree = i;
             }
@@ -169,7 +169,7 @@ CCObject* CCDictionary::objectForKey(const char* pszKey) const
     }
     size_t uLength = std::strlen(pszKey);
     size_t uPlace = findStr(pszKey, uLength, textKeyHash(pszKey, uLength), nullptr);
-    return uPlace != kNotFound ? m_pSlots[uPlace].element->m_pObject : nullptr;
+    return uPlace != kNotFound ? m_pSlots[uPlace].object : nullptr;
 }
 
 CCObject* CCDictionary::objectForIntKey(intptr_t key) const
@@ -178,7 +178,7 @@ CCObject* CCDictionary::objectForIntKey(intptr_t key) const
         return nullptr;
     }
     size_t uPlace = findInt(key, nullptr);
-    return uPlace != kNotFound ? m_pSlots[uPlace].element->m_pObject : nullptr;
+    return uPlace != kNotFound ? m_pSlots[uPlace].object : nullptr;
 }
 
 const CCString* CCDictionary::valueForKey(const std::string& key) const
@@ -246,21 +246,23 @@ bool CCDictionary::reserveOne()
 
 void CCDictionary::rebuildIndex(size_t uCapacity)
 {
-    Slot* pSlots = static_cast<Slot*>(std::calloc(uCapacity, sizeof(Slot)));
+    Slot* pSlots = static_cast<Slot*>(std::calloc(uCapacity, sizeof(Slot) + sizeof(CCDictElement*)));
     if (pSlots == nullptr) {
         throw std::bad_alloc();
     }
     Slot* pOld = m_pSlots;
     const size_t uOldCapacity = pOld != nullptr ? m_uMask + 1 : 0;
+    CCDictElement* const* pOldElements = reinterpret_cast<CCDictElement**>(pOld + uOldCapacity);
     m_pSlots = pSlots;
     m_uMask = uCapacity - 1;
     for (size_t i = 0; i < uOldCapacity; ++i) {
-        if (pOld[i].element != nullptr) {
+        if (pOld[i].object != nullptr) {
             size_t j = homeOf(pOld[i]);
-            while (pSlots[j].element != nullptr) {
+            while (pSlots[j].object != nullptr) {
                 j = (j + 1) & m_uMask;
             }
             pSlots[j] = pOld[i];
+            elementAt(j) = pOldElements[i];
         }
     }
     std::free(pOld);
@@ -297,7 +299,8 @@ void CCDictionary::addElement(CCDictElement* pElement, size_t uPlace)
 {
     m_pSlots[uPlace].tag =
         pElement->hasText() ? static_cast<intptr_t>(pElement->textKey()->hash) : pElement->m_iKey;
-    m_pSlots[uPlace].element = pElement;
+    m_pSlots[uPlace].object = pElement->m_pObject;
+    elementAt(uPlace) = pElement;
     linkLast(pElement);
     ++m_uCount;
 }
@@ -327,23 +330,25 @@ void CCDictionary::freeStorageIfEmpty()
 
 void CCDictionary::removeAt(size_t uPlace)
 {
-    CCDictElement* pElement = m_pSlots[uPlace].element;
+    CCDictElement* pElement = elementAt(uPlace);
     unlink(pElement);
     --m_uCount;
 
     // Close the gap: a later entry of the same probe run whose probe starts at or before the
     // gap moves into it, leaving its own place as the new gap.
     size_t uGap = uPlace;
-    for (size_t j = (uGap + 1) & m_uMask; m_pSlots[j].element != nullptr; j = (j + 1) & m_uMask) {
+    for (size_t j = (uGap + 1) & m_uMask; m_pSlots[j].object != nullptr; j = (j + 1) & m_uMask) {
         const size_t uHome = homeOf(m_pSlots[j]);
         // Stays when its home lies cyclically in (gap, j].
         const bool bStays = uGap <= j ? (uGap < uHome && uHome <= j) : (uGap < uHome || uHome <= j);
         if (!bStays) {
             m_pSlots[uGap] = m_pSlots[j];
+            elementAt(uGap) = elementAt(j);
             uGap = j;
         }
     }
-    m_pSlots[uGap].element = nullptr;
+    m_pSlots[uGap].object = nullptr;
+    elementAt(uGap) = nullptr;
 
     CCObject* pObject = pElement->m_pObject;
     freeElement(pElement);
@@ -370,8 +375,10 @@ bool CCDictionary::setFound(size_t uPlace, CCObject* pObject)
     if (uPlace == kNotFound) {
         return false;
     }
-    CCDictElement* pElement = m_pSlots[uPlace].element;
+    CCDictElement* pElement = elementAt(uPlace);
     if (pElement->m_pObject != pObject) {
+        // Before the old value's release, which may call back into this dictionary.
+        m_pSlots[uPlace].object = pObject;
         moveToEnd(pElement, pObject);
     }
     return true;

@@ -125,11 +125,14 @@ public:
 
 private:
     // One place of the open-addressed index: the integer key, or the text key's hash, beside
-    // its element; no element marks a free place. A look-up by integer key compares keys
-    // without touching any element but the one it finds.
+    // the object of its element; no object marks a free place. The places' elements lie in a
+    // parallel array right behind them, in the same block, read only by text look-ups and by
+    // changes. A look-up by integer key so reads 16 bytes of one place and no element: in a
+    // large dictionary one cache miss instead of two, over a table no larger than before,
+    // which keeps it fast when other work crowds the cache.
     struct Slot {
         intptr_t tag;
-        CCDictElement* element;
+        CCObject* object;  // the element's object
     };
     static constexpr size_t kNotFound = ~size_t(0);
 
@@ -138,6 +141,11 @@ private:
     // where the key would go.
     size_t findStr(const char* pszKey, size_t uLength, unsigned hashv, size_t* pFree) const;
     size_t findInt(intptr_t key, size_t* pFree) const;
+    // The element of the place.
+    CCDictElement*& elementAt(size_t uPlace) const
+    {
+        return reinterpret_cast<CCDictElement**>(m_pSlots + m_uMask + 1)[uPlace];
+    }
     // Where an index entry's probe starts.
     size_t homeOf(const Slot& slot) const;
     // Makes room for one more element; answers whether the index was rebuilt (free places
@@ -162,7 +170,7 @@ private:
 
     CCDictElement* m_pLast = nullptr;
     unsigned int m_uCount = 0;
-    Slot* m_pSlots = nullptr;  // a power of two of them, or null before the first element
+    Slot* m_pSlots = nullptr;  // a power of two of them and their elements, or null before the first element
     size_t m_uMask = 0;        // their number less one
     ccRecordPool* m_pElementPool = nullptr;  // integer-keyed elements; made on first use
 };

@@ -60,9 +60,13 @@ static_assert(offsetof(_hashSelectorEntry, timerCapacity) == 64 && sizeof(_hashS
               "a timer entry is its tick's cache line followed by one more");
 
 // One tick's place in the timer walk. A removal adjusts every walk standing on the entry it
-// changes, whichever tick it comes from.
+// changes, whichever tick it comes from. The walk knows its entry by its place in the order,
+// which stays put while any tick runs, so that a timer run from its dense copy needs no read
+// of its entry.
+constexpr unsigned int kNoTimerSlot = ~0u;
+
 struct _timerWalk {
-    _hashSelectorEntry* entry;  // the entry whose timers run; null between entries
+    unsigned int slot;          // the place of the entry whose timers run; kNoTimerSlot between entries
     unsigned int timerIndex;    // the timer being run
     bool timerSalvaged;         // that timer was removed during its call
     bool entrySalvaged;         // the entry lost its last timer during its turn
@@ -232,11 +236,29 @@ void CCScheduler::removeHashElement(_hashSelectorEntry* element)
     target->release();
 }
 
+void CCScheduler::settleTimers(_hashSelectorEntry* element)
+{
+    _timerHot& hot = m_timerOrder.hot(element->stepSlot);
+    if (hot.target == nullptr)
+        return;
+    element->timers[0].elapsed = hot.elapsed;
+    element->timers[0].interval = hot.interval;
+    hot = _timerHot{};
+}
+
+void CCScheduler::condenseTimers(_hashSelectorEntry* element)
+{
+    if (element->timerCount != 1 || element->paused || !element->timers[0].plain() || !element->timers[0].selector)
+        return;
+    const ccTimerRecord& timer = element->timers[0];
+    m_timerOrder.hot(element->stepSlot) = _timerHot{element->target, timer.selector, timer.elapsed, timer.interval};
+}
+
 void CCScheduler::removeOrDeferHashElement(_hashSelectorEntry* element)
 {
     bool walked = false;
     for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
-        if (walk->entry == element) {
+        if (walk->slot == element->stepSlot) {
             walk->entrySalvaged = true;
             walked = true;
         }
@@ -265,6 +287,8 @@ void CCScheduler::scheduleSelector(SEL_SCHEDULE selector, CCObject* target, floa
         m_timerOrder.append(element);
         // Only a new entry takes the paused flag; an existing one keeps its own.
         element->paused = paused;
+    } else {
+        settleTimers(element);
     }
 
     for (unsigned int i = 0; i < element->timerCount; ++i) {
@@ -284,13 +308,14 @@ void CCScheduler::unscheduleSelector(SEL_SCHEDULE selector, CCObject* target)
     _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (!element)
         return;
+    settleTimers(element);
 
     for (unsigned int i = 0; i < element->timerCount; ++i) {
         if (element->timers[i].selector != selector)
             continue;
         schedulerRemoveTimerAt(element, i);
         for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
-            if (walk->entry != element)
+            if (walk->slot != element->stepSlot)
                 continue;
             // The walk's call finishes on a copy; the walk goes on with the timer that moved
             // into the freed place.
@@ -398,8 +423,9 @@ void CCScheduler::unscheduleAllForTarget(CCObject* target)
 
     _hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target);
     if (element) {
+        settleTimers(element);
         for (_timerWalk* walk = m_timerWalks; walk; walk = walk->outer) {
-            if (walk->entry == element)
+            if (walk->slot == element->stepSlot)
                 walk->timerSalvaged = true;
         }
         element->timerCount = 0;
@@ -446,6 +472,8 @@ void CCScheduler::unscheduleAllWithMinPriority(int minPriority)
 void CCScheduler::pauseTarget(CCObject* target)
 {
     assert(target);
+    if (_hashSelectorEntry* element = findTimersEntry(m_hashForTimers, target))
+        settleTimers(element);
     setTargetPaused(m_hashForTimers, m_hashForUpdates, target, true);
 }
 
@@ -463,9 +491,38 @@ bool CCScheduler::isTargetPaused(CCObject* target)
     return update ? update->entry->paused : false;
 }
 
+namespace {
+
+// Runs the updates of the entries linked from `from` on, each one's successor taken before
+// its call, as a walk along the links goes.
+void updateAlongLinks(_listEntry* from, float dt)
+{
+    _listEntry* next = from;
+    for (_listEntry* linked = next; linked; linked = next) {
+        next = linked->next;
+        if (!linked->paused && !linked->markedForDeletion)
+            linked->target->update(dt);
+    }
+}
+
+// Counts a walk along a list's arrays for as long as it lasts.
+struct ListWalkCount {
+    explicit ListWalkCount(_updateList* list) : list(list) { ++list->walks; }
+    ~ListWalkCount() { --list->walks; }
+    _updateList* list;
+};
+
+} // namespace
+
 void CCScheduler::updateList(_updateList* list, float dt)
 {
     if (!list->orderCurrent) {
+        // A walk along the arrays further out relies on them keeping their entries in place,
+        // so while one lasts this tick follows the links instead of rebuilding them.
+        if (list->walks != 0) {
+            updateAlongLinks(list->head, dt);
+            return;
+        }
         list->order.clear();
         list->targets.clear();
         for (_listEntry* entry = list->head; entry; entry = entry->next) {
@@ -478,6 +535,7 @@ void CCScheduler::updateList(_updateList* list, float dt)
     // Entries unscheduled meanwhile are only marked, so every entry stays alive for the whole
     // tick. A request runs ahead of the walk for the target that a later turn calls.
     constexpr size_t kUpdateAhead = 8;
+    const ListWalkCount counted(list);
     const unsigned int version = m_updateLinksVersion;
     _listEntry* const* const order = list->order.data();
     CCObject* const* const targets = list->targets.data();
@@ -488,19 +546,15 @@ void CCScheduler::updateList(_updateList* list, float dt)
         // Read again at every turn: a call may pause or unschedule a later entry.
         if (list->held != 0 && (order[i]->paused || order[i]->markedForDeletion))
             continue;
-        // The successor as the links had it before the call, which is where a walk along the
-        // links would go on: an entry the call inserts right behind this one waits for the
-        // next tick, one inserted further on runs in this one.
-        _listEntry* next = i + 1 < count ? order[i + 1] : nullptr;
         targets[i]->update(dt);
         if (version == m_updateLinksVersion)
             continue;
-        // The call changed the links (and maybe the arrays): the rest of the walk follows them.
-        for (_listEntry* linked = next; linked; linked = next) {
-            next = linked->next;
-            if (!linked->paused && !linked->markedForDeletion)
-                linked->target->update(dt);
-        }
+        // The call changed the links: the rest of the walk follows them from the successor
+        // the links had before the call, which the arrays still hold (they are not rebuilt
+        // during this walk, at most appended to, maybe moving them). So an entry the call
+        // inserted right behind this one waits for the next tick, one inserted further on
+        // runs in this one.
+        updateAlongLinks(i + 1 < count ? list->order[i + 1] : nullptr, dt);
         return;
     }
 }
@@ -519,30 +573,64 @@ void CCScheduler::update(float dt)
         updateList(list, dt);
 
     // Selector timers, in the order their targets were first scheduled. The size is read
-    // again at every turn: targets scheduled meanwhile are ticked too. Two requests run ahead
-    // of the walk: for an entry far ahead (the one cache line the tick reads of it), then,
-    // once that entry is in, for the target of a nearer one, which its call reaches.
-    _timerWalk walk{nullptr, 0, false, false, m_timerWalks};
+    // again at every turn: targets scheduled meanwhile are ticked too. A target with a dense
+    // copy of its one timer is run from that copy, without reading its entry. Requests run
+    // ahead of the walk: for an entry far ahead that has no copy, then for the target of a
+    // nearer one, which its call reaches.
+    _timerWalk walk{kNoTimerSlot, 0, false, false, m_timerWalks};
     m_timerWalks = &walk;
     constexpr size_t kTimerAhead = 8;
     constexpr size_t kTimerEntryAhead = 32;
     for (size_t slot = 0; slot < m_timerOrder.size(); ++slot) {
-        if (slot + kTimerEntryAhead < m_timerOrder.size())
+        if (slot + kTimerEntryAhead < m_timerOrder.size() && !m_timerOrder.hot(slot + kTimerEntryAhead).target)
             __builtin_prefetch(m_timerOrder[slot + kTimerEntryAhead]);
         if (slot + kTimerAhead < m_timerOrder.size()) {
-            if (const _hashSelectorEntry* ahead = m_timerOrder[slot + kTimerAhead])
-                __builtin_prefetch(ahead->target);
+            if (const CCObject* ahead = m_timerOrder.hot(slot + kTimerAhead).target)
+                __builtin_prefetch(ahead);
+            else if (const _hashSelectorEntry* entryAhead = m_timerOrder[slot + kTimerAhead])
+                __builtin_prefetch(entryAhead->target);
+        }
+        walk.timerIndex = 0;
+        _timerHot& hot = m_timerOrder.hot(slot);
+        if (hot.target) {
+            // The general path's plain timer, on the copy.
+            hot.elapsed += dt;
+            if (hot.elapsed < hot.interval)
+                continue;
+            CCObject* const target = hot.target;
+            const SEL_SCHEDULE selector = hot.selector;
+            walk.slot = static_cast<unsigned int>(slot);
+            walk.entrySalvaged = false;
+            walk.timerSalvaged = false;
+            (target->*selector)(hot.elapsed);
+            // Read again: the call may have appended entries, moving the copies. Any change
+            // of the entry cleared its copy.
+            _timerHot& after = m_timerOrder.hot(slot);
+            if (after.target && !walk.timerSalvaged && !walk.entrySalvaged) {
+                after.elapsed = 0.0f;
+                walk.slot = kNoTimerSlot;
+                continue;
+            }
+            // The call changed the entry: the rest of its turn is the general path's, as if
+            // its first timer had just fired there.
+            _hashSelectorEntry* const element = m_timerOrder[slot];
+            settleTimers(element);
+            if (!walk.timerSalvaged)
+                element->timers[walk.timerIndex].elapsed = 0.0f;
+            ++walk.timerIndex;
         }
         _hashSelectorEntry* element = m_timerOrder[slot];
         if (!element)
             continue;  // removed earlier in this tick
-        walk.entry = element;
-        walk.entrySalvaged = false;
-        if (!element->paused) {
+        const bool fromCopy = walk.slot == slot;
+        walk.slot = static_cast<unsigned int>(slot);
+        if (!fromCopy)
+            walk.entrySalvaged = false;
+        if (fromCopy || !element->paused) {
             CCObject* const target = element->target;
             // The count and the index are read again every turn: the calls may change the
             // records, and a removal moves the index back.
-            for (walk.timerIndex = 0; walk.timerIndex < element->timerCount; ++walk.timerIndex) {
+            for (; walk.timerIndex < element->timerCount; ++walk.timerIndex) {
                 ccTimerRecord* timer = &element->timers[walk.timerIndex];
                 if (timer->plain()) {
                     // The common timer, as the general path below would run it: a call can
@@ -552,6 +640,7 @@ void CCScheduler::update(float dt)
                     if (timer->elapsed >= timer->interval) {
                         walk.timerSalvaged = false;
                         timer->fire(target);
+                        settleTimers(element);
                         if (!walk.timerSalvaged)
                             element->timers[walk.timerIndex].elapsed = 0.0f;
                     }
@@ -565,6 +654,7 @@ void CCScheduler::update(float dt)
                     const bool lastFiring = !timer->runForever && timer->timesExecuted >= timer->repeat;
                     walk.timerSalvaged = false;
                     timer->fire(target);
+                    settleTimers(element);
                     if (walk.timerSalvaged) {
                         if (lastFiring)
                             unscheduleSelector(selector, target);
@@ -577,11 +667,13 @@ void CCScheduler::update(float dt)
                     unscheduleSelector(timer->selector, target);
             }
         }
-        walk.entry = nullptr;
+        walk.slot = kNoTimerSlot;
         // An entry that lost its last timer during its turn and got none back goes now,
         // unless an outer tick's walk stands on it too.
         if (walk.entrySalvaged && element->timerCount == 0)
             removeOrDeferHashElement(element);
+        else
+            condenseTimers(element);
     }
     m_timerWalks = walk.outer;
 

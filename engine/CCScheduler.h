@@ -124,12 +124,26 @@ struct _updateList {
     std::vector<_listEntry*> order;
     std::vector<CCObject*> targets;  // order[i]'s target
     unsigned int held = 0;           // entries paused or marked for deletion
+    unsigned int walks = 0;          // walks along the arrays in progress (ticks inside ticks)
     bool orderCurrent = true;
 };
 
 struct _hashUpdateEntry;
 struct _hashSelectorEntry;
 struct _timerWalk;
+
+// What the tick needs of a target whose only timer repeats forever at its interval with its
+// clock running, while the target is not paused: kept densely in the timer walk's order, so
+// that the tick reads these 32 bytes instead of the target's entry. While a target has them
+// (target set), they, not the entry's record, hold the timer's clock and interval; any change
+// of the entry first writes them back and clears them, and the tick sets them again at the
+// end of the target's next turn when the target still qualifies.
+struct _timerHot {
+    CCObject* target;  // null: the tick goes through the entry
+    SEL_SCHEDULE selector;
+    float elapsed;
+    float interval;
+};
 
 class CCScheduler : public CCObject {
 public:
@@ -158,6 +172,11 @@ public:
 
 private:
     void removeHashElement(_hashSelectorEntry* element);
+    // Hands the entry's timer back from its dense copy, if it has one, before anything else
+    // reads or changes the entry's timers or its paused flag.
+    void settleTimers(_hashSelectorEntry* element);
+    // Gives the entry's timer a dense copy when the entry qualifies (see _timerHot).
+    void condenseTimers(_hashSelectorEntry* element);
     // Removes an entry that has lost its last timer, or leaves that to the end of the turn
     // of every tick whose walk stands on it.
     void removeOrDeferHashElement(_hashSelectorEntry* element);
@@ -182,7 +201,7 @@ private:
     // instead of one record at a time.
     ccRecordPool m_listEntries;
     ccRecordPool m_timerEntries;
-    ccStepOrder<_hashSelectorEntry> m_timerOrder;
+    ccStepOrder<_hashSelectorEntry, _timerHot> m_timerOrder;
     unsigned int m_tickDepth = 0;  // update calls in progress (a callback may tick again)
     // The timer walks in progress, innermost first: each tick has its own place in the walk,
     // so a tick started from a timer's callback leaves the outer one where it was.

@@ -544,6 +544,99 @@ TEST_F(SchedulerTest, TimerTargetsTickInSchedulingOrderThroughRemovals)
     EXPECT_EQ(log, (std::vector<std::string>{"t0:A", "t1:A", "t5:B"}));
 }
 
+// A target whose only timer repeats forever is ticked from a compact copy of its clock once
+// that clock runs. Each change from outside the tick (a new interval, a pause, removals that
+// close up the walk's order) takes the clock as the copy has it: every timer below has run
+// 0.2 s of its 0.3 s by then, so it fires on the next running tick, not later or earlier.
+TEST_F(SchedulerTest, RunningClocksSurviveChangesMadeBetweenTicks)
+{
+    struct Case {
+        const char* change;
+        std::function<void(CCScheduler*, std::vector<Probe*>&)> apply;
+        int ticksWithoutFiring;
+    };
+    const Case cases[] = {
+        {"none", [](CCScheduler*, std::vector<Probe*>&) {}, 0},
+        {"interval lowered", [](CCScheduler* s, std::vector<Probe*>& t) {
+             s->scheduleSelector(schedule_selector(Probe::tickA), t.back(), 0.25f, false);
+         }, 0},
+        {"interval raised", [](CCScheduler* s, std::vector<Probe*>& t) {
+             s->scheduleSelector(schedule_selector(Probe::tickA), t.back(), 0.35f, false);
+         }, 1},
+        {"paused for a tick", [](CCScheduler* s, std::vector<Probe*>& t) {
+             s->pauseTarget(t.back());
+             s->update(0.1f);
+             s->resumeTarget(t.back());
+         }, 0},
+        {"order closed up", [](CCScheduler* s, std::vector<Probe*>& t) {
+             for (size_t i = 0; i + 1 < t.size(); ++i)
+                 s->unscheduleAllForTarget(t[i]);
+         }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        CCScheduler* s = new CCScheduler();
+        std::vector<Probe*> targets;
+        for (int i = 0; i < 4; ++i) {
+            targets.push_back(probe("t" + std::to_string(i)));
+            s->scheduleSelector(schedule_selector(Probe::tickA), targets.back(), 0.3f, false);
+        }
+        for (int i = 0; i < 3; ++i)
+            s->update(0.1f);  // starts the clocks, then 0.2 s
+        c.apply(s, targets);
+        Probe* last = targets.back();
+        for (int i = 0; i < c.ticksWithoutFiring; ++i) {
+            s->update(0.1f);
+            EXPECT_TRUE(last->firedA.empty());
+        }
+        s->update(0.1f);
+        ASSERT_EQ(last->firedA.size(), 1u);
+        EXPECT_NEAR(last->firedA[0], 0.3f + 0.1f * float(c.ticksWithoutFiring), 1e-5f);
+        s->release();
+    }
+}
+
+// The same copy's timer changing its own target from its callback: the rest of the turn
+// runs as for any timer, and the target outlives a removal made during its call.
+TEST_F(SchedulerTest, RunningTimerChangingItsTargetFromItsCallback)
+{
+    bool destroyed = false;
+    bool destroyedInCallback = true;
+    DyingProbe* p = new DyingProbe(&log, &destroyed);
+    Probe* q = probe("q");
+    int firings = 0;
+    p->onA = [&] {
+        ++firings;
+        if (firings == 1) {
+            scheduler->pauseTarget(p);  // this turn ends; the next ticks skip it
+        } else if (firings == 2) {
+            scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.5f, false);
+        } else {
+            scheduler->unscheduleSelector(schedule_selector(Probe::tickA), p);
+            destroyedInCallback = destroyed;
+        }
+    };
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), p, 0.0f, false);
+    scheduler->scheduleSelector(schedule_selector(Probe::tickA), q, 0.0f, false);
+    p->release();  // the scheduler holds the only reference
+    scheduler->update(0.1f);  // starts the clocks
+    scheduler->update(0.1f);  // p pauses itself
+    scheduler->update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"dying:A", "q:A", "q:A"}));
+    scheduler->resumeTarget(p);
+    scheduler->update(0.1f);  // p fires with the 0.1 s since its last firing, takes 0.5 s
+    ASSERT_EQ(p->firedA.size(), 2u);
+    EXPECT_NEAR(p->firedA[1], 0.1f, 1e-5f);
+    for (int i = 0; i < 4; ++i)
+        scheduler->update(0.1f);
+    EXPECT_EQ(p->firedA.size(), 2u);
+    scheduler->update(0.1f);  // 0.5 s: fires and unschedules itself
+    EXPECT_EQ(firings, 3);
+    EXPECT_FALSE(destroyedInCallback);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(q->firedA.size(), 8u);
+}
+
 // A target with eight timers of its own, one selector each.
 class ManyTimers : public CCObject {
 public:
