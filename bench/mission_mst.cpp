@@ -122,11 +122,9 @@ void BM_BareMissionById(benchmark::State& state)
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         for (const Span& e : entries) {
             std::FILE* file = std::fopen(setup.path.c_str(), "rb");
-            std::fseek(file, static_cast<long>(e.offset), SEEK_SET);
-            line.resize(e.length);
-            const std::size_t got = std::fread(&line[0], 1, e.length, file);
+            fields += benchbare::readDecryptParseRow(ctx, key, file, static_cast<long>(e.offset), e.length, line,
+                                                     raw, plain);
             std::fclose(file);
-            fields += benchbare::decryptParseRow(ctx, key, line.data(), got, raw, plain);
         }
         EVP_CIPHER_CTX_free(ctx);
         benchmark::DoNotOptimize(fields);
@@ -179,12 +177,9 @@ void BM_BareMissionsOfEveryDungeon(benchmark::State& state)
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         for (const std::vector<Span>& group : groups) {
             std::FILE* file = std::fopen(setup.path.c_str(), "rb");
-            for (const Span& e : group) {
-                std::fseek(file, static_cast<long>(e.offset), SEEK_SET);
-                line.resize(e.length);
-                const std::size_t got = std::fread(&line[0], 1, e.length, file);
-                fields += benchbare::decryptParseRow(ctx, key, line.data(), got, raw, plain);
-            }
+            for (const Span& e : group)
+                fields += benchbare::readDecryptParseRow(ctx, key, file, static_cast<long>(e.offset), e.length, line,
+                                                         raw, plain);
             std::fclose(file);
         }
         EVP_CIPHER_CTX_free(ctx);

@@ -128,11 +128,9 @@ void BM_BareSeekDecryptParse(benchmark::State& state)
         EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
         for (const IndexEntry& e : entries) {
             std::FILE* file = std::fopen(setup.path.c_str(), "rb");
-            std::fseek(file, static_cast<long>(e.offset), SEEK_SET);
-            line.resize(e.length);
-            const std::size_t got = std::fread(&line[0], 1, e.length, file);
+            fields += benchbare::readDecryptParseRow(ctx, key, file, static_cast<long>(e.offset), e.length, line,
+                                                     raw, plain);
             std::fclose(file);
-            fields += benchbare::decryptParseRow(ctx, key, line.data(), got, raw, plain);
         }
         EVP_CIPHER_CTX_free(ctx);
         benchmark::DoNotOptimize(fields);

@@ -7,6 +7,7 @@
 #include <picojson.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ inline std::size_t decryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[
     std::string err;
     picojson::parse(v, plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(length), &err);
     return v.is<picojson::object>() ? v.get<picojson::object>().size() : 0;
+}
+
+// Reads the `length` bytes at `offset` of the open file into `line`, then decrypts and parses
+// them as decryptParseRow does; the number of fields.
+inline std::size_t readDecryptParseRow(EVP_CIPHER_CTX* ctx, const unsigned char key[16], std::FILE* file,
+                                       long offset, std::size_t length, std::string& line,
+                                       std::vector<unsigned char>& raw, std::vector<unsigned char>& plain)
+{
+    std::fseek(file, offset, SEEK_SET);
+    line.resize(length);
+    const std::size_t got = std::fread(&line[0], 1, length, file);
+    return decryptParseRow(ctx, key, line.data(), got, raw, plain);
 }
 
 }  // namespace benchbare
